@@ -40,8 +40,9 @@ public:
 
 private:
     friend class DatabaseManager;
-    explicit SqlCursor(std::shared_ptr<SQLite::Statement> statement);
+    SqlCursor(std::shared_ptr<void> connection, std::shared_ptr<SQLite::Statement> statement);
 
+    std::shared_ptr<void> connection; ///< Kept open for this cursor even when its manager moves on to another file.
     std::shared_ptr<SQLite::Statement> statement;
 };
 
@@ -51,7 +52,6 @@ class RecordCursor {
 public:
     explicit RecordCursor(SqlCursor rows)
         : cursor(std::move(rows))
-        , hasRow(cursor.Next()) // Before the names are read: the first step notices a changed schema.
     {
         for (const QString& name : cursor.ColumnNames()) {
             targets.push_back(Record::Columns().Find(name));
@@ -60,7 +60,7 @@ public:
 
     std::optional<Record> Next()
     {
-        if (!hasRow) {
+        if (!cursor.Next()) {
             return std::nullopt;
         }
         std::optional<Record> record(std::in_place);
@@ -69,13 +69,11 @@ public:
                 targets[column]->write(*record, cursor.Value(static_cast<int>(column)));
             }
         }
-        hasRow = cursor.Next();
         return record;
     }
 
 private:
     SqlCursor cursor;
-    bool hasRow;
     std::vector<const typename RecordMap<Record>::Column*> targets;
 };
 

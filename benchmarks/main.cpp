@@ -1,0 +1,17 @@
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return EXIT_FAILURE;
+    }
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    const QGuiApplication application(argc, argv);
+    QLoggingCategory::setFilterRules("tarnix.*.debug=false\ntarnix.*.info=false");
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

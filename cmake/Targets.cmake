@@ -1,0 +1,112 @@
+include(GoogleTest)
+
+# The Qt and standard headers that nearly every file needs are compiled once.
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
+add_library(tarnix_precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
+target_link_libraries(tarnix_precompiled PRIVATE Qt6::Core)
+target_precompile_headers(tarnix_precompiled PRIVATE
+    <QCoreApplication> <QDebug> <QDir> <QHash> <QLoggingCategory> <QObject> <QTimer> <QUrl> <QVariant>
+    <algorithm> <array> <chrono> <coroutine> <functional> <map> <memory> <optional> <ranges> <span> <vector>)
+
+# USES names the project's own folders (by their last path segment), LIBRARIES everything else.
+function(_tarnix_link target visibility uses libraries)
+    target_precompile_headers(${target} REUSE_FROM tarnix_precompiled)
+    target_link_libraries(${target} ${visibility} Qt6::Core ${libraries})
+    foreach(used IN LISTS uses)
+        if(NOT TARGET tarnix_${used})
+            message(FATAL_ERROR "${target} may not use ${used}: that folder does not come before it")
+        endif()
+        target_link_libraries(${target} ${visibility} tarnix_${used} $<TARGET_NAME_IF_EXISTS:tarnix_${used}plugin>)
+    endforeach()
+endfunction()
+
+function(_tarnix_glob result)
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${ARGN})
+    set(${result} ${files} PARENT_SCOPE)
+endfunction()
+
+function(_tarnix_add_qml target uri sources uses)
+    _tarnix_glob(qmlFiles qml/*.qml)
+    foreach(file IN LISTS qmlFiles)
+        cmake_path(GET file FILENAME alias)
+        set_source_files_properties(${file} PROPERTIES QT_RESOURCE_ALIAS ${alias})
+        file(STRINGS ${file} singleton REGEX "^pragma Singleton")
+        if(singleton)
+            set_source_files_properties(${file} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+        endif()
+    endforeach()
+
+    # The generated type registration includes headers by their bare names.
+    foreach(file IN LISTS sources)
+        cmake_path(GET file PARENT_PATH directory)
+        target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/${directory})
+    endforeach()
+
+    set(dependencies QtQuick)
+    foreach(used IN LISTS uses)
+        get_target_property(usedUri tarnix_${used} QT_QML_MODULE_URI)
+        if(usedUri)
+            list(APPEND dependencies ${usedUri})
+        endif()
+    endforeach()
+    if(NOT TARNIX_COMPILE_QML)
+        set(options NO_CACHEGEN)
+    endif()
+    string(REPLACE . / path ${uri})
+    qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_LINT ${options}
+        OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${path} DEPENDENCIES ${dependencies} QML_FILES ${qmlFiles})
+    target_link_libraries(${target} PUBLIC Qt6::Quick)
+endfunction()
+
+# Makes the current folder the library tarnix_<name>: its C++ sources, qml/ as the module URI, assets/ as
+# :/<name>/assets, translations/ as :/translations, and tests/ as the program <name>_tests.
+function(tarnix_library name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "URI" "USES;LIBRARIES;TEST_USES;TEST_LIBRARIES")
+    set(target tarnix_${name})
+    _tarnix_glob(sources *.h *.cpp)
+    list(FILTER sources EXCLUDE REGEX "^tests/|^main\\.cpp$")
+    add_library(${target} STATIC ${sources})
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    _tarnix_link(${target} PUBLIC "${arg_USES}" "${arg_LIBRARIES}")
+
+    if(arg_URI)
+        _tarnix_add_qml(${target} ${arg_URI} "${sources}" "${arg_USES}")
+    endif()
+    _tarnix_glob(assets assets/*)
+    if(assets)
+        qt_add_resources(${target} ${name}_assets PREFIX /${name} FILES ${assets})
+    endif()
+    _tarnix_glob(translations translations/*.ts)
+    if(translations)
+        qt_add_translation(compiled ${translations} OPTIONS -silent)
+        qt_add_resources(${target} ${name}_translations PREFIX /translations BASE ${CMAKE_CURRENT_BINARY_DIR}
+            FILES ${compiled})
+    endif()
+    _tarnix_glob(tests tests/*.cpp)
+    if(tests)
+        tarnix_tests(${name}_tests tests USES ${name} ${arg_TEST_USES} LIBRARIES ${arg_TEST_LIBRARIES})
+    endif()
+endfunction()
+
+# A program made of the current folder's main.cpp.
+function(tarnix_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "USES;LIBRARIES")
+    add_executable(${name} main.cpp)
+    _tarnix_link(${name} PRIVATE "${arg_USES}" "${arg_LIBRARIES}")
+endfunction()
+
+# A test program made of the C++ files in `directory`; its other files become resources under :/<directory>.
+function(tarnix_tests name directory)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "USES;LIBRARIES")
+    _tarnix_glob(sources ${directory}/*.h ${directory}/*.cpp)
+    add_executable(${name} ${sources})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    _tarnix_link(${name} PRIVATE "${arg_USES}" "tarnix_testing;${arg_LIBRARIES}")
+    _tarnix_glob(fixtures ${directory}/*)
+    list(REMOVE_ITEM fixtures ${sources})
+    if(fixtures)
+        qt_add_resources(${name} ${name}_fixtures PREFIX / FILES ${fixtures})
+    endif()
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900 LABELS ${name})
+endfunction()

@@ -1,0 +1,7 @@
+#include "app/Services.h"
+
+namespace tarnix {
+
+Services::Services(const Options&) { }
+
+} // namespace tarnix

@@ -1,0 +1,8 @@
+import QtQuick
+
+Window {
+    title: "Tarnix"
+    minimumWidth: 320
+    minimumHeight: 320
+    visible: true
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/Scene.h"
+#include "support/LogCapture.h"
+#include "support/WindowDriver.h"
+
+#include <QTemporaryDir>
+#include <gmock/gmock.h>
+
+namespace tarnix {
+
+/// Runs the real application in a fresh data folder. A test fails on any warning of Qt or QML and on any logged error.
+class Tour : public testing::Test, protected WindowDriver {
+protected:
+    Tour();
+
+    /// Starts the application with `options`; called again, it is a restart on the same data folder.
+    void Launch();
+    /// Saves the screen, upright and on its side, to build/tour/.
+    void Save(const QString& name);
+    /// Accepts the logged errors that contain this text.
+    void ExpectError(const QString& text) { expectedErrors.append(text); }
+
+    void Idle() override;
+    void TearDown() override;
+
+    LogCapture log;
+    QTemporaryDir dataDir;
+    Options options;
+    /// While a test waits for something, the application's own waits pass this much faster than real time.
+    Duration skipPerMoment = std::chrono::milliseconds(50);
+    std::unique_ptr<Scene> scene;
+
+private:
+    void SavePicture(const QString& name);
+
+    QStringList expectedErrors;
+};
+
+} // namespace tarnix
