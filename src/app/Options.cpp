@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "platform/Endpoints.h"
+
 #include <CLI/CLI.hpp>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -16,6 +18,18 @@ QSize ParseSize(const std::string& text)
     return {match.captured(1).toInt(), match.captured(2).toInt()};
 }
 
+void AddEndpoint(Options& options, const QString& assignment)
+{
+    const QString name = assignment.section('=', 0, 0);
+    const QString address = assignment.section('=', 1);
+    try {
+        Endpoints().Set(name, address);
+    } catch (const std::invalid_argument& error) {
+        throw CLI::ValidationError("--endpoint", error.what());
+    }
+    options.endpoints[name] = address;
+}
+
 } // namespace
 
 std::variant<Options, int> ParseOptions(int argc, const char* const* argv)
@@ -25,11 +39,22 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv)
     CLI::App command("Player cards, ratings, training and lists for a football video game.", "tarnix");
     command.failure_message(
         [](const CLI::App*, const CLI::Error& e) { return "tarnix: " + std::string(e.what()) + "\n"; });
-    const auto option = [&command](const char* name, const char* type, const char* help, auto apply) {
+    const auto option = [&command](const char* name, const char* type, const std::string& help, auto apply) {
         return command.add_option_function<std::string>(name, apply, help)->type_name(type);
     };
     option("--data-dir", "DIR", "Where databases, settings and caches are kept",
         [&](const std::string& text) { options.dataDir = QString::fromStdString(text); });
+    option("--endpoint", "NAME=URL", ("An outside host: " + Endpoints::Names().join(", ")).toStdString(),
+        [](const std::string&) {})
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->each([&](const std::string& text) { AddEndpoint(options, QString::fromStdString(text)); });
+    const std::map<std::string, PlatformKind> platforms {
+        {"android", PlatformKind::Android}, {"iphone", PlatformKind::IPhone}, {"desktop", PlatformKind::Desktop}};
+    option("--platform", "KIND", "Behave as on this platform", [&](const std::string& text) {
+        options.platform = platforms.at(text);
+    })->check(CLI::IsMember(platforms));
+    option("LINK", "URL", "A link to open, such as tarnix://open?player=107189",
+        [&](const std::string& text) { options.link = QString::fromStdString(text); });
     option("--size", "WxH", "The window's size", [&](const std::string& text) { options.size = ParseSize(text); });
 
     try {

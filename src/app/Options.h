@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/PlatformKind.h"
+
+#include <QMap>
 #include <QSize>
-#include <QString>
+#include <QUrl>
 
 #include <variant>
 
@@ -10,7 +13,11 @@ namespace tarnix {
 /// What the command line chooses.
 struct Options {
     QString dataDir;
+    /// Addresses by endpoint name; they win over those of the configuration file.
+    QMap<QString, QString> endpoints;
+    PlatformKind platform = PlatformKind::Desktop;
     QSize size {412, 892};
+    QUrl link;
 };
 
 /// The options, or the exit status when the command line asked for help or was wrong; either has been printed then.

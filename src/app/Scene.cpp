@@ -7,6 +7,8 @@ namespace tarnix {
 Scene::Scene(const Options& options)
     : services(options)
 {
+    services.pictures.Serve(engine);
+    QObject::connect(&services.terms, &Terms::languageChanged, &engine, &QQmlEngine::retranslate);
     engine.addImportPath("qrc:/qt/qml");
     engine.setInitialProperties({
         {"width", options.size.width()},

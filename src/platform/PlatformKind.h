@@ -1,0 +1,7 @@
+#pragma once
+
+namespace tarnix {
+
+enum class PlatformKind { Desktop, Android, IPhone };
+
+} // namespace tarnix

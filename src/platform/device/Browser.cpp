@@ -1,0 +1,17 @@
+#include "platform/device/Browser.h"
+
+#include "platform/PlatformLog.h"
+#include "platform/WebClient.h"
+
+#include <QDesktopServices>
+
+namespace tarnix {
+
+void OpenInBrowser(const QUrl& url)
+{
+    if (!IsWebAddress(url) || !QDesktopServices::openUrl(url)) {
+        qCWarning(platformLog) << "Not opened:" << url.toString();
+    }
+}
+
+} // namespace tarnix

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QUrl>
+
+namespace tarnix {
+
+/// Opens an http or https address in the system's browser; any other is logged and ignored.
+void OpenInBrowser(const QUrl& url);
+
+} // namespace tarnix

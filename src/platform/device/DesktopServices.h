@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/device/DeviceServices.h"
+
+namespace tarnix {
+
+// On a desktop each service does something that one can see, mostly in the debug log. Their public fields script them.
+
+class DesktopHaptics : public Haptics {
+    void Vibrate() override;
+};
+
+/// Shares to the clipboard.
+class DesktopShareSheet : public ShareSheet {
+public:
+    void Share(const QString& subject, const QString& text) override;
+};
+
+class DesktopPushClient : public PushClient {
+public:
+    void Initialize(const QString& appId) override;
+    [[nodiscard]] Permission CurrentPermission() const override { return permission; }
+    [[nodiscard]] Subscription CurrentSubscription() const override;
+    void RequestPermission() override;
+
+    Permission permission = Permission::NotDetermined;
+};
+
+class DesktopCrashClient : public CrashClient {
+public:
+    Task<QString> CheckDependencies() override;
+    void ReportUncaughtExceptionsAsFatal() override { reportsAsFatal = true; }
+
+    QString status = available;
+    bool reportsAsFatal = false;
+};
+
+/// The user sizes and turns a desktop window, so resolution, rotation and rendering requests are only logged.
+class DesktopDisplay : public Display {
+public:
+    DesktopDisplay();
+
+    [[nodiscard]] int RefreshRate() const override { return refreshRate; }
+    [[nodiscard]] QSize Resolution() const override { return resolution; }
+    void SetRenderResolution(QSize capped) override;
+    void SetAutoRotation(bool follows) override;
+    void SetFullScreen(bool on) override;
+    void SetQualityLevel(int level) override;
+    void SetVerticalSyncCount(int count) override;
+    [[nodiscard]] QMargins UnsafeMargins() const override { return unsafeMargins; }
+
+    int refreshRate;
+    QSize resolution;
+    QMargins unsafeMargins;
+};
+
+} // namespace tarnix
