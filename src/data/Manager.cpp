@@ -1,0 +1,42 @@
+#include "data/Manager.h"
+
+#include "data/ColumnFamily.h"
+
+#include <QStringList>
+
+namespace tarnix {
+
+const RecordMap<Manager>& Manager::Columns()
+{
+    static const RecordMap<Manager> all = [] {
+        auto columns = RecordMap<Manager>()
+                           .Add("Id", &Manager::Id)
+                           .Add("FavoriteManagerID", &Manager::FavoriteManagerID)
+                           .Add("Country", &Manager::Country)
+                           .Add("coachesName", &Manager::coachesName)
+                           .Add("JapName", &Manager::JapName)
+                           .Add("Adaptability", &Manager::Adaptability)
+                           .Add("Coach", &Manager::Coach)
+                           .Add("TeamId", &Manager::TeamId)
+                           .Add("teamsCountry", &Manager::teamsCountry)
+                           .Add("Name", &Manager::Name)
+                           .Add("New", &Manager::New)
+                           .Add("Affinity", &Manager::Affinity)
+                           .Add("formationid", &Manager::formationid)
+                           .Add("TacticTypeF1", &Manager::TacticTypeF1)
+                           .Add("TacticTypeF2", &Manager::TacticTypeF2);
+        AddFamily(columns, &Manager::playstyles, EnumArray<Playstyle>::Keys(), ColumnName);
+        AddSlots(columns, &Manager::attacking, "F1");
+        AddSlots(columns, &Manager::defensive, "F2");
+        return columns;
+    }();
+    return all;
+}
+
+QString AffinityName(int affinity)
+{
+    return QStringList {"-", "Veteran", "Young Players", "Star Players", "FW Players", "MF Players", "DF Players"}
+        .value(affinity);
+}
+
+} // namespace tarnix
