@@ -136,6 +136,12 @@ QString DatabaseManager::File() const
     return connection ? QString::fromStdString(connection->database.getFilename()) : QString();
 }
 
+void DatabaseManager::UseWriteAheadLog()
+{
+    Execute("PRAGMA journal_mode = WAL");
+    Execute("PRAGMA synchronous = NORMAL");
+}
+
 SqlCursor DatabaseManager::Read(const QString& sql, const SqlValues& values)
 {
     if (!connection) {

@@ -93,6 +93,8 @@ public:
     void Close();
     [[nodiscard]] bool IsOpen() const { return connection != nullptr; }
     [[nodiscard]] QString File() const;
+    /// Makes single statements cheap to commit. A crash loses none; a power cut may lose the latest, never the file.
+    void UseWriteAheadLog();
 
     template<class Record>
     [[nodiscard]] std::vector<Record> Query(const QString& sql, const SqlValues& values = {})

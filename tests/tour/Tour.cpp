@@ -1,9 +1,16 @@
 #include "tour/Tour.h"
 
+#include "tools/sample_content/SampleContent.h"
+
 namespace tarnix {
 
 Tour::Tour()
+    : server([this](const QString& path) {
+        const std::optional<QByteArray> body = SampleAnswer(SAMPLE_DIR, server.Address(), path);
+        return LoopbackServer::Answer {.body = body.value_or(""), .status = body ? 200 : 404};
+    })
 {
+    options.endpoints = {{"content", server.Address()}, {"backup", server.Address()}};
     options.dataDir = dataDir.path();
     // TOUR_SIZE=360x640 takes the whole tour on another screen.
     if (const QStringList size = qEnvironmentVariable("TOUR_SIZE").split('x'); size.size() == 2) {

@@ -2,6 +2,7 @@
 
 #include "app/Scene.h"
 #include "support/LogCapture.h"
+#include "support/LoopbackServer.h"
 #include "support/WindowDriver.h"
 
 #include <QTemporaryDir>
@@ -9,7 +10,8 @@
 
 namespace tarnix {
 
-/// Runs the real application in a fresh data folder. A test fails on any warning of Qt or QML and on any logged error.
+/// Runs the real application on the sample content, in a fresh data folder.
+/// A test fails on any warning of Qt or QML and on any logged error.
 class Tour : public testing::Test, protected WindowDriver {
 protected:
     Tour();
@@ -25,6 +27,8 @@ protected:
     void TearDown() override;
 
     LogCapture log;
+    /// Serves the sample content as both content hosts.
+    LoopbackServer server;
     QTemporaryDir dataDir;
     Options options;
     /// While a test waits for something, the application's own waits pass this much faster than real time.
