@@ -1,20 +1,44 @@
 #include "app/Scene.h"
 
+#include "ui/Fonts.h"
+
+#include <QGuiApplication>
 #include <QQuickWindow>
+#include <QStyleHints>
+#include <QtMath>
 
 namespace tarnix {
 
-Scene::Scene(const Options& options)
-    : services(options)
+Scene::Scene(Services& services, const Options& options)
+    : services(services)
+    , data(services)
+    , shell(services, data)
+    , outside(services, shell)
+    , settings(services, shell, outside)
 {
+    settings.firstStart.Start();
+    if (!options.link.isEmpty()) {
+        services.links.Deliver(options.link);
+    }
+    OpenWindow(options.size);
+}
+
+void Scene::OpenWindow(QSize size)
+{
+    constexpr double dragThresholdPercent = 1.5;
+    QGuiApplication::styleHints()->setStartDragDistance(qCeil(dragThresholdPercent / 100 * size.width()));
+    UseThemeFonts();
     services.pictures.Serve(engine);
     QObject::connect(&services.terms, &Terms::languageChanged, &engine, &QQmlEngine::retranslate);
+
+    const View frame = View::Of("Shell/Frame",
+        {{"navigation", &shell.navigation}, {"bottomBar", &shell.bottomBar}, {"overlays", &shell.overlays},
+            {"appSettings", &settings.appSettings}, {"displaySettings", &settings.display},
+            {"uiScale", &settings.uiScale}});
     engine.addImportPath("qrc:/qt/qml");
-    engine.setInitialProperties({
-        {"width", options.size.width()},
-        {"height", options.size.height()},
-    });
-    engine.load(QUrl("qrc:/qt/qml/Tarnix/App/Main.qml"));
+    engine.setInitialProperties(
+        {{"frame", QVariant::fromValue(frame)}, {"width", size.width()}, {"height", size.height()}});
+    engine.load(View::Of("App/Main").source);
     window = qobject_cast<QQuickWindow*>(engine.rootObjects().value(0));
     if (!window) {
         throw std::runtime_error("the window cannot be created");

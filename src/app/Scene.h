@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Services.h"
+#include "app/wiring/SettingsWiring.h"
 
 #include <QQmlApplicationEngine>
 
@@ -8,17 +8,23 @@ class QQuickWindow;
 
 namespace tarnix {
 
-/// The whole application: the platform's services, every feature in folder order, and the window that shows them.
+/// The whole application: every feature in folder order, and the window that shows them.
 class Scene {
 public:
     /// Throws `std::runtime_error` when the application cannot start, with one line that says why.
-    explicit Scene(const Options& options);
+    Scene(Services& services, const Options& options);
 
     [[nodiscard]] QQuickWindow& Window() const { return *window; }
 
-    Services services;
+    Services& services;
+    DataWiring data;
+    ShellWiring shell;
+    ServicesWiring outside;
+    SettingsWiring settings;
 
 private:
+    void OpenWindow(QSize size);
+
     // Last, so that the screens are gone before the objects that they show.
     QQmlApplicationEngine engine;
     QQuickWindow* window = nullptr;

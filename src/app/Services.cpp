@@ -9,6 +9,7 @@ Services::Services(const Options& options)
     , configuration(folder.SettingsFile("configuration.ini"))
     , terms(settings)
     , pictures(loop, web, folder.CacheFolder("pictures"))
+    , push(settings)
 {
     for (const QString& name : Endpoints::Names()) {
         if (options.endpoints.contains(name)) {

@@ -31,7 +31,9 @@ int main(int argc, char** argv)
     }
     try {
         const Application application(argc, argv);
-        const tarnix::Scene scene(std::get<tarnix::Options>(parsed));
+        const auto& options = std::get<tarnix::Options>(parsed);
+        tarnix::Services services(options);
+        const tarnix::Scene scene(services, options);
         return Application::exec();
     } catch (const std::exception& error) {
         std::cerr << "tarnix: " << error.what() << '\n';

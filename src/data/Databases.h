@@ -15,11 +15,12 @@ inline constexpr std::array all {
     shortlist, myTeam, transferTargets, favourites, "SavedSquads.xml", "sqb.bytes", squads};
 } // namespace stores
 
-/// The databases that come from the content server. Each stays closed until the content update hands its file over.
+/// The databases that hold player cards. Each stays closed until the content update, or its store, hands it a file.
 struct Databases {
     DatabaseManager player;
     DatabaseManager previousPack;
     DatabaseManager history;
+    DatabaseManager myTeam;
 };
 
 } // namespace tarnix

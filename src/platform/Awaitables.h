@@ -27,7 +27,14 @@ Task<std::invoke_result_t<Work>> InBackground(Work work)
     QFutureWatcher<std::invoke_result_t<Work>> watcher;
     watcher.setFuture(QtConcurrent::run(std::move(work)));
     co_await Emitted(&watcher, &QFutureWatcherBase::finished);
-    co_return watcher.result();
+    try {
+        watcher.waitForFinished();
+    } catch (const QUnhandledException& wrapper) {
+        std::rethrow_exception(wrapper.exception());
+    }
+    if constexpr (!std::is_void_v<std::invoke_result_t<Work>>) {
+        co_return watcher.result();
+    }
 }
 
 } // namespace tarnix

@@ -20,9 +20,13 @@ constexpr int longestNameBytes = 200;
 DataFolder::DataFolder(const QString& path)
     : root(QDir(path).absolutePath())
 {
-    if (path.isEmpty() || !root.mkpath("settings") || !QDir(root.filePath(unfinishedFolder)).removeRecursively()
-        || !root.mkpath(unfinishedFolder) || !QTemporaryFile(UnfinishedFile()).open()) {
+    if (path.isEmpty() || !root.mkpath("settings") || !root.mkpath(unfinishedFolder)
+        || !QTemporaryFile(UnfinishedFile()).open()) {
         throw FileError(QString("the data folder \"%1\" cannot be written").arg(path));
+    }
+    const QString ownNames = QString("[0-9a-f]").repeated(32) + '*';
+    for (const QFileInfo& leftOver : QDir(root.filePath(unfinishedFolder)).entryInfoList({ownNames}, QDir::Files)) {
+        QFile::remove(leftOver.filePath());
     }
 }
 

@@ -8,7 +8,7 @@ namespace {
 
 QString Escaped(const QString& text)
 {
-    return text.toHtmlEscaped().replace('\n', "<br>");
+    return text.toHtmlEscaped().replace('\n', "<br>").replace("  ", " &nbsp;");
 }
 
 /// Markup writes a colour's opacity last, Qt first.

@@ -1,6 +1,7 @@
 #include "platform/WebClient.h"
 
 #include "platform/Awaitables.h"
+#include "platform/Guarded.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -80,7 +81,8 @@ Task<Response> WebClient::Get(QUrl url, RequestOptions options)
     });
     QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &sink, [&](qint64 received, qint64 total) {
         if (options.progress && total > 0) {
-            options.progress(static_cast<double>(received) / static_cast<double>(total));
+            Attempt("Showing progress",
+                [&] { options.progress(static_cast<double>(received) / static_cast<double>(total)); });
         }
     });
     co_await Emitted(reply.get(), &QNetworkReply::finished);

@@ -34,7 +34,8 @@ void WebPicture::updatePolish()
     const QSize shown = (size() * window()->effectiveDevicePixelRatio()).toSize();
     const QQmlEngine* engine = qmlEngine(this);
     PictureLoader* loader = engine ? PictureLoader::Of(*engine) : nullptr;
-    if (loader && !source.isEmpty() && !shown.isEmpty() && requested.expandedTo(shown) != requested) {
+    if (loader && !(source.isEmpty() && fallbackSource.isEmpty()) && !shown.isEmpty()
+        && requested.expandedTo(shown) != requested) {
         requested = shown;
         loading.emplace(loader->Loop()).Start(Load(*loader));
     }

@@ -30,7 +30,8 @@ void Collect(const QQuickItem& parent, const Matcher& matches, QList<QQuickItem*
 QString ShownText(const QQuickItem& item)
 {
     const bool showsText = item.inherits("QQuickText") || item.inherits("QQuickTextInput");
-    return showsText ? item.property("text").toString() : QString();
+    const bool isIcon = showsText && item.property("font").value<QFont>().family() == "Material Icons";
+    return showsText && !isIcon ? item.property("text").toString() : QString();
 }
 
 QRectF SceneRect(const QQuickItem& item)
@@ -141,8 +142,7 @@ QStringList WindowDriver::Texts(const QString& path)
         *items.first(), [](const QQuickItem&) { return true; }, items);
     QStringList texts;
     for (const QQuickItem* item : items) {
-        // Icons are characters of Unicode's private area.
-        if (const QString text = ShownText(*item); !text.isEmpty() && text[0].category() != QChar::Other_PrivateUse) {
+        if (const QString text = ShownText(*item); !text.isEmpty()) {
             texts.append(text);
         }
     }

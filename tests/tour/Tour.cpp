@@ -16,15 +16,53 @@ Tour::Tour()
     if (const QStringList size = qEnvironmentVariable("TOUR_SIZE").split('x'); size.size() == 2) {
         options.size = {size[0].toInt(), size[1].toInt()};
     }
+    StoredSettings settings(DataFolder(dataDir.path()).SettingsFile("tarnix.ini"));
+    settings.SetFlag("FirstTimeStart", false);
+    settings.SetFlag(DesktopPushClient::permissionKey, true);
     ExpectError("XDG_RUNTIME_DIR");
     ExpectError("This plugin does not support");
 }
 
-void Tour::Launch()
+void Tour::Open()
 {
     scene.reset();
-    scene = std::make_unique<Scene>(options);
+    services.reset();
+    services = std::make_unique<Services>(options);
+    if (prepare) {
+        prepare(*services);
+    }
+    scene = std::make_unique<Scene>(*services, options);
     Drive(scene->Window());
+    Find("scene");
+}
+
+void Tour::WaitUntilReady()
+{
+    Find("home");
+}
+
+void Tour::Launch()
+{
+    Open();
+    WaitUntilReady();
+}
+
+void Tour::OpenMenu()
+{
+    WaitUntilGone("sideMenu");
+    if (IsShown("home")) {
+        Tap("home > leading");
+    } else {
+        Drag({2, window->height() / 2}, {window->width() - 2, window->height() / 2});
+    }
+    Reveal("sideMenu");
+}
+
+void Tour::OpenFromMenu(const QString& button)
+{
+    OpenMenu();
+    Tap("sideMenu > " + button);
+    WaitUntilGone("sideMenu");
 }
 
 void Tour::Save(const QString& name)
@@ -46,7 +84,7 @@ void Tour::SavePicture(const QString& name)
 void Tour::Idle()
 {
     WindowDriver::Idle();
-    scene->services.loop.Skip(skipPerMoment);
+    services->loop.Skip(skipPerMoment);
 }
 
 void Tour::TearDown()

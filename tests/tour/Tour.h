@@ -10,14 +10,21 @@
 
 namespace tarnix {
 
-/// Runs the real application on the sample content, in a fresh data folder.
+/// Runs the real application on the sample content, in a data folder whose set-up is done.
 /// A test fails on any warning of Qt or QML and on any logged error.
 class Tour : public testing::Test, protected WindowDriver {
 protected:
     Tour();
 
     /// Starts the application with `options`; called again, it is a restart on the same data folder.
+    void Open();
+    /// Waits until the home screen can be used.
+    void WaitUntilReady();
+    /// Both of the above.
     void Launch();
+    void OpenMenu();
+    void OpenFromMenu(const QString& button);
+    void Back() { Press(Qt::Key_Escape); }
     /// Saves the screen, upright and on its side, to build/tour/.
     void Save(const QString& name);
     /// Accepts the logged errors that contain this text.
@@ -33,6 +40,9 @@ protected:
     Options options;
     /// While a test waits for something, the application's own waits pass this much faster than real time.
     Duration skipPerMoment = std::chrono::milliseconds(50);
+    /// Scripts the device before each start.
+    std::function<void(Services&)> prepare;
+    std::unique_ptr<Services> services;
     std::unique_ptr<Scene> scene;
 
 private:

@@ -1,8 +1,30 @@
 import QtQuick
+import Tarnix.Shell
+import Tarnix.Ui
 
 Window {
+    id: window
+
+    required property var frame
+
+    color: Theme.background
+    minimumHeight: Theme.column
+    minimumWidth: Theme.column
     title: "Tarnix"
-    minimumWidth: 320
-    minimumHeight: 320
     visible: true
+
+    ViewLoader {
+        id: scene
+
+        anchors.fill: parent
+        asynchronous: true
+        objectName: "scene"
+        view: window.frame
+        visible: status === Loader.Ready
+    }
+    BootScreen {
+        anchors.fill: parent
+        progress: scene.progress
+        visible: !scene.visible
+    }
 }

@@ -1,6 +1,7 @@
 #include "platform/device/DesktopServices.h"
 
 #include "platform/PlatformLog.h"
+#include "platform/StoredSettings.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -19,6 +20,16 @@ void DesktopShareSheet::Share(const QString& subject, const QString& text)
     qCInfo(platformLog) << "Shared to the clipboard:" << subject;
 }
 
+DesktopPushClient::DesktopPushClient(StoredSettings& settings)
+    : settings(settings)
+{
+}
+
+PushClient::Permission DesktopPushClient::CurrentPermission() const
+{
+    return settings.HasKey(permissionKey) ? Permission::Authorized : Permission::NotDetermined;
+}
+
 void DesktopPushClient::Initialize(const QString&)
 {
     qCInfo(platformLog) << "Push notifications are not delivered on a desktop";
@@ -26,12 +37,12 @@ void DesktopPushClient::Initialize(const QString&)
 
 PushClient::Subscription DesktopPushClient::CurrentSubscription() const
 {
-    return {.userId = "desktop", .subscribed = permission >= Permission::Authorized};
+    return {.userId = "desktop", .subscribed = CurrentPermission() >= Permission::Authorized};
 }
 
 void DesktopPushClient::RequestPermission()
 {
-    permission = Permission::Authorized;
+    settings.SetFlag(permissionKey, true);
     qCInfo(platformLog) << "Notifications allowed";
 }
 
@@ -60,16 +71,6 @@ void DesktopDisplay::SetAutoRotation(bool follows)
 void DesktopDisplay::SetFullScreen(bool on)
 {
     qCInfo(platformLog, on ? "System bars hidden" : "System bars shown");
-}
-
-void DesktopDisplay::SetQualityLevel(int level)
-{
-    qCInfo(platformLog, "Quality level %d", level);
-}
-
-void DesktopDisplay::SetVerticalSyncCount(int count)
-{
-    qCInfo(platformLog, "Vertical sync count %d", count);
 }
 
 } // namespace tarnix

@@ -16,14 +16,22 @@ public:
     void Share(const QString& subject, const QString& text) override;
 };
 
+class StoredSettings;
+
+/// Grants its permission when asked, and remembers that as a phone would.
 class DesktopPushClient : public PushClient {
 public:
+    static constexpr auto permissionKey = "desktopNotificationsAllowed";
+
+    explicit DesktopPushClient(StoredSettings& settings);
+
     void Initialize(const QString& appId) override;
-    [[nodiscard]] Permission CurrentPermission() const override { return permission; }
+    [[nodiscard]] Permission CurrentPermission() const override;
     [[nodiscard]] Subscription CurrentSubscription() const override;
     void RequestPermission() override;
 
-    Permission permission = Permission::NotDetermined;
+private:
+    StoredSettings& settings;
 };
 
 class DesktopCrashClient : public CrashClient {
@@ -35,7 +43,7 @@ public:
     bool reportsAsFatal = false;
 };
 
-/// The user sizes and turns a desktop window, so resolution, rotation and rendering requests are only logged.
+/// The user sizes and turns a desktop window, so requests for resolution and rotation are only logged.
 class DesktopDisplay : public Display {
 public:
     DesktopDisplay();
@@ -45,8 +53,6 @@ public:
     void SetRenderResolution(QSize capped) override;
     void SetAutoRotation(bool follows) override;
     void SetFullScreen(bool on) override;
-    void SetQualityLevel(int level) override;
-    void SetVerticalSyncCount(int count) override;
     [[nodiscard]] QMargins UnsafeMargins() const override { return unsafeMargins; }
 
     int refreshRate;

@@ -71,8 +71,6 @@ public:
     virtual void SetAutoRotation(bool follows) = 0;
     /// Leaving full screen also makes the navigation bar transparent.
     virtual void SetFullScreen(bool on) = 0;
-    virtual void SetQualityLevel(int level) = 0;
-    virtual void SetVerticalSyncCount(int count) = 0;
     /// The room that notches and system bars take.
     [[nodiscard]] virtual QMargins UnsafeMargins() const = 0;
 };

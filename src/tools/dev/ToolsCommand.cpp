@@ -7,7 +7,8 @@
 #include "tools/table_builder_later/Zuz22DatabaseEditor.h"
 
 #include <CLI/CLI.hpp>
-#include <QDeadlineTimer>
+
+#include <csignal>
 
 namespace tarnix {
 namespace {
@@ -15,6 +16,9 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto toolName = "later";
+
+/// An interrupted run ends in order, so that the database is one file again.
+volatile std::sig_atomic_t interrupted = 0;
 
 struct Step {
     std::string name;
@@ -76,8 +80,11 @@ void RunStep(const Step& step, const Zuz22DatabaseEditor& editor)
     FrameLoop loop;
     TaskScope scope(loop);
     const TaskHandle pass = scope.Start(std::move(*task));
-    while (!loop.RunUntil([&] { return !pass.IsRunning(); }, 1s)) {
+    while (!loop.RunUntil([&] { return !pass.IsRunning() || interrupted; }, 1s)) {
         showProgress();
+    }
+    if (interrupted) {
+        throw std::runtime_error(step.name + " was interrupted");
     }
     if (pass.HasFailed()) {
         throw std::runtime_error(step.name + " failed");
@@ -92,6 +99,9 @@ void RunStep(const Step& step, const Zuz22DatabaseEditor& editor)
 
 void RunSteps(const std::vector<Step>& steps, Zuz22DatabaseEditor& editor, DatabaseManager& database)
 {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        std::signal(signal, [](int) { interrupted = 1; });
+    }
     BulkWriting bulk(database);
     for (const Step& step : steps) {
         editor.totalPlayerCount = 0;

@@ -86,8 +86,8 @@ constexpr std::array rangeStarts {0, 0, 71, 55, 20, 87, 101, 89, 106};
 
 void Rename(Player& player, const Spellings& name)
 {
-    player.Name = name.accented;
-    player.AccentedName = name.plain;
+    player.Name = name.plain;
+    player.AccentedName = name.accented;
     player.JapName = name.japanese;
 }
 

@@ -39,15 +39,15 @@ void WriteWorld(DatabaseManager& database, Season& season)
     }
     for (int league = 1; league <= season.leagueCount; ++league) {
         const Spellings name = LeagueName(league - 1);
-        InsertRow(database, "Regulation", {league, name.accented, name.plain, 0});
+        InsertRow(database, "Regulation", {league, name.plain, name.accented, 0});
     }
     for (const auto& [name, managerName, manager, league, squad] : season.sides) {
         using enum Playstyle;
         const auto& skill = manager.playstyles;
         InsertRow(database, "teams",
-            {manager.TeamId, name.accented, name.plain, name.japanese, league == 0, manager.teamsCountry, manager.Id});
+            {manager.TeamId, name.plain, name.accented, name.japanese, league == 0, manager.teamsCountry, manager.Id});
         InsertRow(database, "coaches",
-            {manager.Id, managerName.accented, managerName.plain, managerName.japanese, manager.Country,
+            {manager.Id, managerName.plain, managerName.accented, managerName.japanese, manager.Country,
                 manager.Adaptability, manager.Affinity, skill[PossessionGame], skill[QuickCounter],
                 skill[LongBallCounter], skill[OutWide], skill[LongBall], manager.New});
         WriteFormation(database, manager, season.dice);

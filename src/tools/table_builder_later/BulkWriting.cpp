@@ -7,9 +7,10 @@ namespace tarnix {
 
 BulkWriting::BulkWriting(DatabaseManager& database)
     : database(database)
-    , lentIndexes(CreateIndexes(database))
 {
-    database.UseWriteAheadLog();
+    database.Transaction([this] { lentIndexes = CreateIndexes(this->database); });
+    // Without the log the passes are only slower.
+    Attempt("Switching to a write-ahead log", [&database] { database.UseWriteAheadLog(); });
 }
 
 BulkWriting::~BulkWriting()
@@ -22,10 +23,10 @@ void BulkWriting::Finish()
     if (std::exchange(finished, true)) {
         return;
     }
+    database.Execute("PRAGMA journal_mode = DELETE");
     for (const QString& index : lentIndexes) {
         database.Execute(QString("DROP INDEX IF EXISTS `%1`").arg(index));
     }
-    database.Execute("PRAGMA journal_mode = DELETE");
 }
 
 } // namespace tarnix

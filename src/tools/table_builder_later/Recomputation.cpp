@@ -136,7 +136,7 @@ Task<> Zuz22DatabaseEditor::SinglePlayerEdit(bool reduceStats)
 Task<> Zuz22DatabaseEditor::EditFullDatabase(bool reduceStats)
 {
     Debug("List of all player retrieved");
-    std::vector<PlayerId> ids = dbManager.QueryColumn<PlayerId>("SELECT PlayerID FROM `player export` ORDER BY rowid");
+    std::vector<PlayerId> ids = dbManager.QueryColumn<PlayerId>("SELECT PlayerID FROM `player export`");
     co_await Walk(std::move(ids), [&](PlayerId id) {
         Player player = ExistingPlayer(id);
         Debug(player.Name);

@@ -1,0 +1,37 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>BannerPlaceholder</name>
+    <message>
+        <source>Placeholder ad: %1</source>
+        <translation>広告のプレースホルダー: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FullScreenAdPlaceholder</name>
+    <message>
+        <source>Placeholder ad: %1</source>
+        <translation>広告のプレースホルダー: %1</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>Term</name>
+    <message>
+        <source>Language</source>
+        <translation>言語</translation>
+    </message>
+    <message>
+        <source>Control type</source>
+        <translation>操作タイプ</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+</context>
+</TS>

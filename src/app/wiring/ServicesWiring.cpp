@@ -1,0 +1,36 @@
+#include "app/wiring/ServicesWiring.h"
+
+#include "shell/services/CrashReporting.h"
+
+#include <QGuiApplication>
+
+namespace tarnix {
+
+ServicesWiring::ServicesWiring(Services& services, ShellWiring& shell)
+    : adConfiguration(AdConfiguration::Read(services.configuration))
+    , ads(services.loop, services.ads, adConfiguration)
+    , consent(services.settings, services.ads, adConfiguration.consentNeeded, services.platform == PlatformKind::IPhone)
+    , push(services.loop, shell.navigation, services.settings, services.push,
+          services.configuration.GetString("push/appId").value_or("00000000-0000-0000-0000-000000000000"))
+    , checks(services.loop)
+{
+    shell.bottomBar.Add(0, View::Of("App/BannerPlaceholder", {{"ads", &services.ads}}));
+    shell.overlays.Add(FullScreenAd, View::Of("App/FullScreenAdPlaceholder", {{"ads", &services.ads}}));
+    shell.overlays.Add(Popups, View::Of("Shell/NotificationPrompt", {{"push", &push}}));
+    shell.navigation.AddBackHandler(BackRank::FullScreenAd, [&client = services.ads] {
+        const bool shown = !client.fullScreenUnit.isEmpty();
+        client.CloseFullScreen();
+        return shown;
+    });
+
+    QObject::connect(&shell.menu, &MainMenu::interstitialRequested, &ads, &AdManager::ShowInterstitial);
+    QObject::connect(&shell, &ShellWiring::bannerRequested, &ads,
+        [this](bool shown) { shown ? ads.ShowBanner() : ads.HideBanner(); });
+    QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &ads,
+        [this](Qt::ApplicationState state) { ads.SetForeground(state == Qt::ApplicationActive); });
+
+    checks.Start(GooglePlayerDependencyCheck(services.crashes, ads));
+    checks.Start(StartCrashReporting(services.crashes));
+}
+
+} // namespace tarnix

@@ -1,0 +1,51 @@
+#include "app/wiring/SettingsWiring.h"
+
+namespace tarnix {
+
+SettingsWiring::SettingsWiring(Services& services, ShellWiring& shell, ServicesWiring& outside)
+    : localization(services.settings, services.terms)
+    , game(services.settings)
+    , appSettings(services.settings, services.haptics)
+    , display(services.settings, services.display, services.platform)
+    , frameRate(services.loop, services.settings, services.display, shell.toast, services.platform)
+    , uiScale(services.loop, shell.navigation, services.settings)
+    , credits(shell.navigation, BackRank::SettingsScreen)
+    , firstStart(shell.navigation, services.settings, game, outside.consent)
+{
+    UXManager& navigation = shell.navigation;
+    const auto add = [&](const char* name, const char* term, const char* icon, int rank, const View& view) -> auto&
+    {
+        return shell.menu.Add(navigation.Register(name + QString("Screen"), view),
+            {.name = name,
+                .label = [term] { return Term(term); },
+                .icon = icon,
+                .group = MenuGroup::Application,
+                .rank = rank,
+                .showBannerAd = true});
+    };
+    auto& language = add("language", QT_TRANSLATE_NOOP("Term", "Language"), "language", 1,
+        View::Of("Shell/LanguageScreen", {{"navigation", &navigation}, {"localization", &localization}}));
+    auto& controlType = add("controlType", QT_TRANSLATE_NOOP("Term", "Control type"), "sports_esports", 2,
+        View::Of("Shell/ControlTypeScreen", {{"navigation", &navigation}, {"game", &game}}));
+    add("settings", QT_TRANSLATE_NOOP("Term", "Settings"), "settings", 0,
+        View::Of("Shell/SettingsScreen",
+            {{"navigation", &navigation}, {"appSettings", &appSettings}, {"displaySettings", &display}, {"game", &game},
+                {"localization", &localization}, {"frameRate", &frameRate}, {"uiScale", &uiScale},
+                {"consent", &outside.consent}, {"links", &shell.outsideLinks}, {"credits", &credits},
+                {"languageButton", &language}, {"controlTypeButton", &controlType}}));
+
+    shell.overlays.Add(Popups, View::Of("Shell/ScalePanel", {{"uiScale", &uiScale}}));
+    shell.overlays.Add(SetUp,
+        View::Of("Shell/FirstStart",
+            {{"setup", &firstStart}, {"localization", &localization}, {"game", &game}, {"consent", &outside.consent},
+                {"links", &shell.outsideLinks}}));
+
+    QObject::connect(&navigation, &UXManager::screensDisabled, &credits, &SlideOutPanelScript::Hide);
+    QObject::connect(&services.terms, &Terms::languageChanged, &frameRate, &PlatformManager::changed);
+    QObject::connect(&firstStart, &FirstTimeStart::firstRunBegan, &outside.ads,
+        [&ads = outside.ads] { ads.timings = firstRunAdTimings; });
+    QObject::connect(
+        &firstStart, &FirstTimeStart::finished, &shell.home, [&home = shell.home] { home.backTotitleScreen(); });
+}
+
+} // namespace tarnix

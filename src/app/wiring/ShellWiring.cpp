@@ -1,0 +1,40 @@
+#include "app/wiring/ShellWiring.h"
+
+namespace tarnix {
+
+ShellWiring::ShellWiring(Services& services, DataWiring& data)
+    : menu(navigation)
+    , home(services.loop, navigation, menu)
+    , toast(services.loop)
+    , share(services.endpoints, services.shareSheet)
+    , playerMenu(navigation, services.haptics, share)
+    , managerMenu(navigation, services.haptics, share)
+    , announcement(services.loop, navigation)
+    , outsideLinks(services.endpoints)
+{
+    overlays.Add(SidePanels, View::Of("Shell/SideMenu", {{"menu", &menu}}));
+    overlays.Add(Menus, View::Of("Shell/ContextMenuDialog", {{"menu", &playerMenu}}));
+    overlays.Add(Menus, View::Of("Shell/ContextMenuDialog", {{"menu", &managerMenu}}));
+    overlays.Add(Popups, View::Of("Shell/AnnouncementDialog", {{"announcement", &announcement}}));
+    overlays.Add(Toast, View::Of("Shell/Toast", {{"toast", &toast}}));
+    home.Sections()->Add(TitleScreen::Shop, View::Of("Shell/ShopSection", {{"links", &outsideLinks}}));
+
+    playerMenu.nameOf = deepLinks.playerName = [&data](PlayerId id) { return data.players.GetPlayerName(id); };
+    connect(&services.links, &LinkReceiver::linkActivated, &deepLinks, &DeepLinkController::Receive);
+    connect(&services.terms, &Terms::languageChanged, &menu, &MainMenu::Retranslate);
+    connect(&menu, &MainMenu::bannerRequested, this, &ShellWiring::bannerRequested);
+    connect(&home, &TitleScreen::returnedHome, this, [this] { emit bannerRequested(true); });
+}
+
+void ShellWiring::Connect(DetailScreen& screen, bool keepsBanner)
+{
+    connect(&screen, &DetailScreen::opening, this, [this, keepsBanner] {
+        playerMenu.Hide();
+        managerMenu.Hide();
+        if (!keepsBanner) {
+            emit bannerRequested(false);
+        }
+    });
+}
+
+} // namespace tarnix

@@ -1,0 +1,7 @@
+#include "shell/ShellLog.h"
+
+namespace tarnix {
+
+Q_LOGGING_CATEGORY(shellLog, "tarnix.shell")
+
+} // namespace tarnix

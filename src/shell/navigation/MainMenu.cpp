@@ -1,0 +1,85 @@
+#include "shell/navigation/MainMenu.h"
+
+#include "platform/Guarded.h"
+
+namespace tarnix {
+
+MainMenu::MainMenu(UXManager& navigation)
+    : navigation(navigation)
+    , panel(navigation)
+{
+}
+
+CatergoryButtonScript& MainMenu::Add(Screen& target, const CatergoryButtonScript::Setup& setup)
+{
+    const auto order = [](const auto& button) { return std::pair(button->setup.group, button->setup.rank); };
+    const auto place = std::ranges::upper_bound(buttons, std::pair(setup.group, setup.rank), {}, order);
+    CatergoryButtonScript& button
+        = **buttons.insert(place, std::make_unique<Guarded<CatergoryButtonScript>>(*this, target, setup));
+    emit entriesChanged();
+    return button;
+}
+
+void MainMenu::Press(CatergoryButtonScript& button)
+{
+    navigation.AddToUXHistory(button);
+    navigation.DisableAllScreens();
+    // Whatever a feature's part does, the user must end up on a screen.
+    Attempt("Opening a category", [&] {
+        emit categoryEntered();
+        emit interstitialRequested();
+        emit bannerRequested(button.setup.showBannerAd);
+        emit categoryPreparing(button);
+        selectedCategory = &button;
+        emit looksChanged();
+        emit categoryOpening(button);
+    });
+    panel.Hide();
+    navigation.Show(button.Target(), Screen::Slide::In);
+    emit categoryOpened(button);
+}
+
+void MainMenu::ClearSelection()
+{
+    selectedCategory = nullptr;
+    emit looksChanged();
+}
+
+void MainMenu::Retranslate()
+{
+    emit looksChanged();
+    emit entriesChanged();
+}
+
+QVariantList MainMenu::Groups() const
+{
+    using enum MenuGroup;
+    const std::pair<MenuGroup, QString> titles[] = {{Database, tr("Database")}, {Lists, tr("My lists")},
+        {Cards, tr("Cards")}, {Featured, tr("Featured")}, {Upcoming, tr("Upcoming")}, {Application, tr("Application")}};
+    QVariantList groups;
+    for (const auto& titled : titles) {
+        if (const auto members = Where([&](const auto& setup) { return setup.group == titled.first; });
+            !members.isEmpty()) {
+            groups.append(QVariantMap {{"title", titled.second}, {"buttons", QVariant::fromValue(members)}});
+        }
+    }
+    return groups;
+}
+
+QVariant MainMenu::Shortcuts() const
+{
+    return QVariant::fromValue(Where(&CatergoryButtonScript::Setup::shortcut));
+}
+
+QList<QObject*> MainMenu::Where(const std::function<bool(const CatergoryButtonScript::Setup&)>& wanted) const
+{
+    QList<QObject*> found;
+    for (const auto& button : buttons) {
+        if (wanted(button->setup)) {
+            found.append(button.get());
+        }
+    }
+    return found;
+}
+
+} // namespace tarnix

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "shell/navigation/CatergoryButtonScript.h"
+#include "shell/navigation/SlideOutPanelScript.h"
+
+namespace tarnix {
+
+/// Owns the category buttons and the side menu that lists them, and runs a button's press. Features take part in the
+/// press through the signals, which come in the order of their declaration.
+class MainMenu : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The scene owns it")
+    Q_PROPERTY(tarnix::SlideOutPanelScript* panel READ Panel CONSTANT)
+    /// Each a map of `title` and `buttons`.
+    Q_PROPERTY(QVariantList groups READ Groups NOTIFY entriesChanged)
+    Q_PROPERTY(QVariant shortcuts READ Shortcuts NOTIFY entriesChanged)
+
+public:
+    explicit MainMenu(UXManager& navigation);
+
+    /// Also possible while the application runs.
+    CatergoryButtonScript& Add(Screen& target, const CatergoryButtonScript::Setup& setup);
+    void Press(CatergoryButtonScript& button);
+    void ClearSelection();
+    void Retranslate();
+
+    [[nodiscard]] const CatergoryButtonScript* SelectedCategory() const { return selectedCategory; }
+    [[nodiscard]] SlideOutPanelScript* Panel() { return &panel; }
+    [[nodiscard]] QVariantList Groups() const;
+    [[nodiscard]] QVariant Shortcuts() const;
+
+signals:
+    /// The button is in the history and every screen is closed.
+    void categoryEntered();
+    void interstitialRequested();
+    void bannerRequested(bool shown);
+    /// Time to leave special modes and to run the lazy set-ups of this button's screen.
+    void categoryPreparing(const tarnix::CatergoryButtonScript& button);
+    /// The button is selected; its screen is about to show.
+    void categoryOpening(const tarnix::CatergoryButtonScript& button);
+    void categoryOpened(const tarnix::CatergoryButtonScript& button);
+
+    void entriesChanged();
+    void looksChanged();
+
+private:
+    [[nodiscard]] QList<QObject*> Where(const std::function<bool(const CatergoryButtonScript::Setup&)>& wanted) const;
+
+    UXManager& navigation;
+    SlideOutPanelScript panel;
+    std::vector<std::unique_ptr<CatergoryButtonScript>> buttons;
+    const CatergoryButtonScript* selectedCategory = nullptr;
+};
+
+} // namespace tarnix

@@ -1,0 +1,27 @@
+#include "shell/navigation/Screen.h"
+
+namespace tarnix {
+
+Screen::Screen(const QString& name, View view)
+    : view(std::move(view))
+{
+    setObjectName(name);
+}
+
+void Screen::Show(Slide slide)
+{
+    shown = true;
+    emit shownChanged();
+    if (slide != Slide::None) {
+        emit slideRequested(slide == Slide::In ? 1 : -1);
+    }
+}
+
+void Screen::Close()
+{
+    shown = false;
+    emit shownChanged();
+    emit closed();
+}
+
+} // namespace tarnix

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "data/CardIdentity.h"
+#include "shell/popups/ContextMenu.h"
+
+namespace tarnix {
+
+class ShareController;
+
+/// The menu of a player. Features provide its actions.
+class ContextMenuController : public ContextMenu {
+    Q_OBJECT
+
+public:
+    ContextMenuController(UXManager& navigation, Haptics& haptics, ShareController& share);
+
+    void ShowContextMenu(PlayerId id, bool previousVersionBool = false);
+
+    std::function<QString(PlayerId)> nameOf;
+    /// Also told whether the card is in My Team.
+    std::function<void(PlayerId, bool)> compare;
+    std::function<void(PlayerId)> addToShortList;
+    Membership<PlayerId> myTeam;
+    Membership<PlayerId> transferTargets;
+    std::function<void(PlayerId)> showPreviousVersion;
+    std::function<void(PlayerId)> viewCard;
+
+private:
+    ShareController& share;
+};
+
+/// The menu of a manager. Features provide its actions.
+class CoachContextMenuController : public ContextMenu {
+    Q_OBJECT
+
+public:
+    CoachContextMenuController(UXManager& navigation, Haptics& haptics, ShareController& share);
+
+    void ShowContextMenu(int id);
+
+    std::function<QString(int)> nameOf;
+    Membership<int> myTeam;
+    std::function<void(int)> addToSquad;
+    std::function<void(int)> makeOpposition;
+
+private:
+    ShareController& share;
+};
+
+} // namespace tarnix

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/TaskScope.h"
+
+#include <QObject>
+#include <qqmlintegration.h>
+
+namespace tarnix {
+
+/// The toast that tells the outcome of what the user asked for. A new notice replaces the one shown.
+class NotificationController : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The scene owns it")
+    Q_PROPERTY(QString text MEMBER text NOTIFY changed)
+    Q_PROPERTY(bool open MEMBER open NOTIFY changed)
+
+public:
+    explicit NotificationController(FrameLoop& loop);
+
+    void ShowNotification(const QString& description);
+    /// "137 Results", or "No Results".
+    void ShowResultCount(qsizetype count);
+    void ShowComingSoonNotification() { ShowNotification(tr("Coming Soon..")); }
+    /// The latest notice, also after it has gone.
+    [[nodiscard]] QString Text() const { return text; }
+
+signals:
+    void changed();
+
+private:
+    Task<> Display();
+
+    QString text;
+    bool open = false;
+    TaskScope display;
+};
+
+} // namespace tarnix

@@ -1,0 +1,36 @@
+import QtQuick
+import Tarnix.Shell as Shell
+import Tarnix.Ui
+
+Shell.ViewLoader {
+    id: host
+
+    required property Shell.Screen modelData
+
+    // A hidden screen must not keep the keyboard.
+    enabled: visible
+    height: parent.height
+    objectName: modelData.objectName
+    view: modelData.view
+    visible: modelData.shown
+    wanted: modelData.shown
+    width: parent.width
+
+    Connections {
+        function onSlideRequested(direction: int) {
+            slide.from = direction * host.width;
+            slide.restart();
+        }
+
+        target: host.modelData
+    }
+    NumberAnimation {
+        id: slide
+
+        duration: Theme.slide
+        easing.type: Easing.OutQuad
+        property: "x"
+        target: host
+        to: 0
+    }
+}

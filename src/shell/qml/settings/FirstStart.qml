@@ -1,0 +1,150 @@
+import QtQuick
+import QtQuick.Layouts
+import Tarnix.Shell
+import Tarnix.Ui
+
+// Covers the window until the set-up is done.
+Scrim {
+    id: root
+
+    required property FirstTimeStart setup
+    required property LocalizationController localization
+    required property GameSettings game
+    required property AdConsent consent
+    required property OutsideLinks links
+
+    objectName: "firstStart"
+    visible: setup.step !== FirstTimeStart.Done
+
+    component Step: ColumnLayout {
+        spacing: Theme.gap
+    }
+    component Action: Button {
+        Layout.fillWidth: true
+    }
+
+    gradient: Gradient {
+        GradientStop {
+            color: Theme.cards[5]
+            position: 0
+        }
+        GradientStop {
+            color: Theme.background
+            position: 0.35
+        }
+    }
+
+    ScrollColumn {
+        anchors.centerIn: parent
+        height: Math.min(implicitHeight, parent.height)
+        padding: Theme.large
+        widest: Theme.column + Theme.tile
+        width: parent.width
+
+        Step {
+            objectName: "languageStep"
+            visible: root.setup.step === FirstTimeStart.Language
+
+            Message {
+                Layout.bottomMargin: Theme.gap
+                glyph: "sports_soccer"
+                text: qsTr("Every card, every rating, exactly. Choose your language to begin.")
+                title: qsTr("Welcome to Tarnix")
+            }
+            LanguageChoice {
+                localization: root.localization
+            }
+            Action {
+                Layout.topMargin: Theme.gap
+                text: qsTr("OK")
+
+                onClicked: root.setup.FirstTimeStartupLanguageOKButton()
+            }
+        }
+        Step {
+            objectName: "controlStep"
+            visible: root.setup.step === FirstTimeStart.ControlType
+
+            Message {
+                glyph: "sports_esports"
+                text: qsTr("Contract costs follow the edition that you play.")
+                title: qsTr("How do you play?")
+            }
+            ControlTypeChoice {
+                game: root.game
+            }
+            Action {
+                Layout.topMargin: Theme.gap
+                text: qsTr("OK")
+
+                onClicked: root.setup.FirstTimeStartupControlTypeOKButton()
+            }
+            Action {
+                primary: false
+                text: qsTr("Choose the platform only")
+
+                onClicked: root.setup.ShowPlatformTypeCanvas()
+            }
+        }
+        Step {
+            objectName: "platformStep"
+            visible: root.setup.step === FirstTimeStart.PlatformType
+
+            Message {
+                Layout.bottomMargin: Theme.gap
+                glyph: "devices"
+                title: qsTr("Where do you play?")
+            }
+            ChoiceRow {
+                glyph: "smartphone"
+                selected: root.game.mobileVersion
+                text: qsTr("Mobile")
+
+                onClicked: root.setup.SelectedMobilePlayformType()
+            }
+            ChoiceRow {
+                glyph: "sports_esports"
+                selected: !root.game.mobileVersion
+                text: qsTr("Console")
+
+                onClicked: root.setup.SelectedConsolePlatformType()
+            }
+        }
+        Step {
+            objectName: "consentStep"
+            visible: root.setup.step === FirstTimeStart.Consent
+
+            Message {
+                Layout.bottomMargin: Theme.gap
+                glyph: "privacy_tip"
+                text: qsTr("Ads keep Tarnix free. May they be chosen to suit you? You can change this in the settings.")
+                title: qsTr("Personalised ads")
+            }
+            Action {
+                text: qsTr("Allow")
+
+                onClicked: root.consent.RelevantAdsButton()
+            }
+            Action {
+                primary: false
+                text: qsTr("Don't allow")
+
+                onClicked: root.consent.NoRelevantAds()
+            }
+            Action {
+                primary: false
+                text: qsTr("Decide later")
+                visible: root.consent.mayPostpone
+
+                onClicked: root.consent.iosAdNotDeterminedButton()
+            }
+            Action {
+                fill: Theme.none
+                primary: false
+                text: qsTr("Privacy policy")
+
+                onClicked: root.links.ShowPrivacyPolicy()
+            }
+        }
+    }
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick.Layouts
+import Tarnix.Shell
+import Tarnix.Ui
+
+// Each language is named in its own words.
+ColumnLayout {
+    id: choice
+
+    required property LocalizationController localization
+
+    spacing: Theme.small
+
+    ChoiceRow {
+        selected: !choice.localization.japanese
+        text: "English"
+
+        onClicked: choice.localization.SetLanguage(false)
+    }
+    ChoiceRow {
+        selected: choice.localization.japanese
+        text: "日本語"
+
+        onClicked: choice.localization.SetLanguage(true)
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/TaskScope.h"
+#include "shell/navigation/SlideOutPanelScript.h"
+
+#include <QDateTime>
+
+namespace tarnix {
+
+class PushClient;
+class StoredSettings;
+
+/// Starts the push client, and invites the user to allow notifications before the system asks.
+class OnesignalControllerScript : public tarnix::SlideOutPanelScript {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The scene owns it")
+
+public:
+    OnesignalControllerScript(
+        FrameLoop& loop, UXManager& navigation, StoredSettings& settings, PushClient& client, const QString& appId);
+
+    /// Does nothing within 14 days of a dismissal.
+    void ShowNotificationPrompt();
+    Q_INVOKABLE void CloseNotificationPrompt();
+    Q_INVOKABLE void EnableNotificationsButton();
+    void DeletePlayerPref();
+    void TestDeviceInfo() const;
+
+    std::function<QDateTime()> wallClock = [] { return QDateTime::currentDateTime(); };
+
+private:
+    Task<> PromptSoon();
+
+    StoredSettings& settings;
+    PushClient& client;
+    TaskScope tasks;
+};
+
+} // namespace tarnix

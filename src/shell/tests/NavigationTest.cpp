@@ -1,0 +1,116 @@
+#include "shell/links/DeepLinkController.h"
+#include "shell/navigation/BootSceneController.h"
+#include "shell/navigation/DetailScreen.h"
+#include "support/LogCapture.h"
+
+#include <gtest/gtest.h>
+
+namespace tarnix {
+namespace {
+
+class NavigationTest : public testing::Test {
+protected:
+    CatergoryButtonScript& Add(const QString& name)
+    {
+        CatergoryButtonScript& button = menu.Add(navigation.Register(name, {}), {.name = name});
+        QObject::connect(&button.Target(), &Screen::shownChanged,
+            [this, &button] { trace << (button.Target().IsShown() ? "+" : "-") + button.objectName(); });
+        return button;
+    }
+
+    template<class Signal>
+    void Trace(Signal signal, const char* step)
+    {
+        QObject::connect(&menu, signal, [this, step] { trace << step; });
+    }
+
+    QString Taken() { return std::exchange(trace, {}).join(' '); }
+
+    QStringList trace;
+    UXManager navigation;
+    MainMenu menu {navigation};
+    CatergoryButtonScript& a = Add("a");
+    CatergoryButtonScript& b = Add("b");
+};
+
+TEST_F(NavigationTest, APressRunsItsStepsInOrder)
+{
+    a.Click();
+    Trace(&MainMenu::categoryOpened, "opened");
+    Trace(&MainMenu::categoryOpening, "opening");
+    Trace(&MainMenu::categoryPreparing, "preparing");
+    Trace(&MainMenu::bannerRequested, "banner");
+    Trace(&MainMenu::interstitialRequested, "interstitial");
+    Trace(&MainMenu::categoryEntered, "entered");
+    b.Click();
+    EXPECT_EQ(Taken(), "+a -a entered interstitial banner preparing opening +b opened");
+    EXPECT_TRUE(b.IsSelected() && !a.IsSelected());
+}
+
+TEST_F(NavigationTest, BackAsksByRankAndADirectReturnDoesNotPressAgain)
+{
+    Trace(&MainMenu::categoryEntered, "pressed");
+    navigation.AddDirectReturn(BackRank::OSAPlayerScreen, [this](const auto& previous) { return &previous == &a; });
+    SlideOutPanelScript credits(navigation, BackRank::SettingsScreen);
+    SlideOutPanelScript popup(navigation, BackRank::ComparePlayerScreen);
+    a.Click();
+    b.Click();
+    credits.Show();
+    popup.Show();
+    Taken();
+
+    navigation.BackButton();
+    EXPECT_TRUE(credits.IsOpen() && !popup.IsOpen());
+    navigation.BackButton();
+    EXPECT_EQ(Taken(), "");
+    navigation.BackButton();
+    EXPECT_EQ(Taken(), "-b +a");
+
+    b.Click();
+    a.Click();
+    Taken();
+    navigation.BackButton();
+    EXPECT_EQ(Taken(), "-a pressed +b");
+}
+
+TEST_F(NavigationTest, ADetailScreenRefreshesExceptOnTheWayBackAndALinkAddsNoHistory)
+{
+    DetailScreen detail(navigation, menu, navigation.Register("detail", {}));
+    QObject::connect(&detail, &DetailScreen::refreshing, [this] { trace << "refresh"; });
+    detail.DeepLinkShowFocusedScreen();
+    EXPECT_TRUE(navigation.History().empty());
+    detail.ShowFocusedScreen();
+    a.Click();
+    navigation.BackButton();
+    EXPECT_EQ(Taken(), "refresh refresh +a -a");
+    EXPECT_TRUE(detail.HistoryButton().Target().IsShown());
+}
+
+TEST(DeepLinkTest, WaitsForTheDatabaseAndActsOnTheFirstKnownKeyOnly)
+{
+    const LogCapture log;
+    DeepLinkController links;
+    QList<PlayerId> opened;
+    QObject::connect(&links, &DeepLinkController::playerRequested, [&](PlayerId id) { opened << id; });
+    QObject::connect(&links, &DeepLinkController::managerRequested, [&](int id) { opened << -id; });
+    for (const char* query : {"manager=1&player=52799912125109", "player=x&manager=2", "manager=5000000000", "Player=3",
+             "manager=4", "squad=1&locations=1,2,3.5,4,5"}) {
+        links.Receive(QUrlQuery(query));
+    }
+    EXPECT_TRUE(opened.isEmpty());
+    links.DatabaseReady();
+    EXPECT_EQ(opened, (QList<PlayerId> {52'799'912'125'109, -4}));
+    EXPECT_EQ(log.Lines(), (QStringList {"player 1 postion = 1,2", "player 2 postion = 3.5,4"}));
+}
+
+TEST(BootTest, ShowsThePercentageUnrounded)
+{
+    BootSceneController boot;
+    for (const auto& [progress, text] : {std::pair {0.45F, "50"}, {0.3F, "33.33334"}, {1.0F, "100"}}) {
+        boot.loadProgress = progress;
+        EXPECT_EQ(boot.ProgressText(), QString("Loading... %1%").arg(text));
+    }
+}
+
+} // namespace
+} // namespace tarnix

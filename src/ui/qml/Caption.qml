@@ -1,0 +1,7 @@
+import QtQuick
+import Tarnix.Ui
+
+Label {
+    color: Theme.secondary
+    size: Theme.smallSize
+}

@@ -1,0 +1,73 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Tarnix.Ui
+
+Pressable {
+    id: control
+
+    property var options: []
+    property int current: 0
+
+    signal chosen(int index)
+
+    Accessible.role: Accessible.ComboBox
+    fill: Theme.raised
+    leftPadding: Theme.gap
+    rightPadding: Theme.small
+    text: options[current] ?? ""
+
+    contentItem: RowLayout {
+        Label {
+            Layout.fillWidth: true
+            text: control.text
+        }
+        Icon {
+            color: Theme.secondary
+            name: "expand_more"
+        }
+    }
+
+    onClicked: popup.open()
+
+    T.Popup {
+        id: popup
+
+        focus: true
+        implicitHeight: Math.min(control.options.length, 6.5) * Theme.touch + 2 * padding
+        margins: Theme.small
+        modal: true
+        padding: Theme.tiny
+        scale: Theme.scale
+        transformOrigin: T.Popup.TopLeft
+        width: Math.max(control.width, Theme.column * 0.7)
+        y: control.height + Theme.tiny
+
+        background: Rectangle {
+            border.color: Theme.line
+            color: Theme.raised
+            radius: Theme.cardRadius
+        }
+        contentItem: ScrollList {
+            currentIndex: control.current
+            model: popup.visible ? control.options : []
+            objectName: "options"
+
+            delegate: ListRow {
+                required property int index
+                required property string modelData
+
+                height: Theme.touch
+                selected: index === control.current
+                text: modelData
+                width: popup.availableWidth
+
+                onClicked: {
+                    control.chosen(index);
+                    popup.close();
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tarnix.Ui
+
+T.ScrollBar {
+    id: bar
+
+    implicitHeight: Theme.small
+    implicitWidth: Theme.small
+    minimumSize: 0.06
+    padding: Theme.stroke
+    visible: size < 1
+
+    contentItem: Rectangle {
+        color: Theme.secondary
+        opacity: bar.active ? 2 * Theme.dimmed : 0
+        radius: Theme.stroke
+
+        Behavior on opacity {
+            NumberAnimation {
+                duration: Theme.slide
+            }
+        }
+    }
+}

@@ -1,0 +1,43 @@
+import QtQuick
+import QtQuick.Templates as T
+import Tarnix.Ui
+
+// Shows `shown` and emits `asked`; the handle stays where its owner says, even when a drag goes further.
+T.Slider {
+    id: slider
+
+    property real shown: 0
+    property color tint: Theme.accent
+    property color handleColor: Theme.text
+    readonly property real fraction: to > from ? (shown - from) / (to - from) : 0
+
+    signal asked(real value)
+
+    focusPolicy: Qt.TabFocus
+    implicitHeight: Theme.touch
+    implicitWidth: Theme.touch
+    snapMode: T.Slider.SnapAlways
+    stepSize: 1
+
+    background: Meter {
+        height: implicitHeight
+        tint: slider.tint
+        value: slider.fraction
+        width: slider.width - Theme.icon
+        x: Theme.icon / 2
+        y: (slider.height - height) / 2
+    }
+    handle: SliderHandle {
+        color: slider.handleColor
+        focused: slider.visualFocus
+        x: slider.fraction * (slider.width - width)
+    }
+
+    onMoved: asked(value)
+
+    Binding on value {
+        restoreMode: Binding.RestoreNone
+        value: slider.from + slider.fraction * (slider.to - slider.from)
+        when: !slider.pressed
+    }
+}

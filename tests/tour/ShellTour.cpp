@@ -1,0 +1,192 @@
+#include "tour/Tour.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QRawFont>
+#include <QTextLayout>
+
+namespace tarnix {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+class ShellTour : public Tour {
+protected:
+    void EnableAds() { WriteFile(dataDir.filePath("settings/configuration.ini"), "[ads]\nenabled=true\n"); }
+    bool IsOn(const QString& path) { return Find(path).property("on").toBool(); }
+
+    QStringList History()
+    {
+        QStringList names;
+        for (const QObject* button : scene->shell.navigation.History()) {
+            names.append(button->objectName());
+        }
+        return names;
+    }
+};
+
+TEST_F(ShellTour, TheFirstStartAsksInOrderAndTheSecondGoesStraightHome)
+{
+    QFile::remove(dataDir.filePath("settings/tarnix.ini"));
+    EnableAds();
+    Open();
+    Find("languageStep");
+    Save("first-start-language");
+    Tap("OK");
+    Back();
+    Tap("controlStep > Choose the platform only");
+    Save("first-start-platform");
+    Tap("platformStep > Mobile");
+    Tap("mobileAlternative");
+    Save("first-start-controls");
+    Tap("OK");
+    Back();
+    Find("consentStep");
+    Save("first-start-consent");
+    EXPECT_THAT(server.Requests(), ElementsAre());
+
+    Tap("Allow");
+    WaitUntilGone("firstStart");
+    WaitUntilReady();
+    EXPECT_TRUE(services->ads.personalized);
+    Tap("notificationPrompt > Not now");
+
+    Launch();
+    EXPECT_FALSE(IsShown("firstStart"));
+    OpenFromMenu("settings");
+    EXPECT_TRUE(IsOn("mobileMode"));
+    EXPECT_TRUE(IsOn("personalizedAds"));
+    Tap("personalizedAds");
+    EXPECT_FALSE(services->ads.personalized);
+    EXPECT_FALSE(IsShown("notificationPrompt"));
+}
+
+TEST_F(ShellTour, BackClosesOverlaysThenWalksTheHistoryAndNeverQuits)
+{
+    Launch();
+    OpenFromMenu("language");
+    Save("language");
+    OpenFromMenu("controlType");
+    Save("control-type");
+    OpenFromMenu("language");
+    EXPECT_THAT(History(), ElementsAre("controlType", "language"));
+
+    OpenFromMenu("settings");
+    Tap("Credits");
+    Save("credits");
+    Back();
+    WaitUntilGone("credits");
+    OpenMenu();
+    Save("side-menu");
+    Back();
+    WaitUntilGone("sideMenu");
+    Tap("settingsScreen > leading");
+    Find("languageScreen");
+    Back();
+    Find("controlTypeScreen");
+    Back();
+    Back();
+    Find("home");
+    EXPECT_THAT(History(), ElementsAre());
+    EXPECT_TRUE(window->isVisible());
+    services->loop.Skip(21s);
+    Find("swipeHint");
+}
+
+TEST_F(ShellTour, EverySettingTakesEffectAndSurvivesARestart)
+{
+    options.platform = PlatformKind::Android;
+    prepare = [](Services& device) { device.display.refreshRate = 120; };
+    Launch();
+    const QColor firstTheme = window->color();
+    OpenFromMenu("settings");
+    Save("settings");
+    const QStringList switches {"mobileMode", "japNames", "statStyle", "feedback", "rotation", "fullScreen"};
+    QList<bool> flipped;
+    for (const QString& name : switches) {
+        flipped.append(!IsOn(name));
+        Tap(name);
+    }
+    Tap("frameRate");
+    Tap("theme");
+    Tap("options > Dark");
+    skipPerMoment = {};
+    Tap("uiScale");
+    Tap("scaleSlider", {0.01, 0.5});
+    Save("interface-scale");
+    services->loop.Skip(5s);
+    WaitUntilGone("scalePanel");
+
+    for (int run = 0; run < 2; ++run) {
+        for (qsizetype i = 0; i < switches.size(); ++i) {
+            EXPECT_EQ(IsOn(switches[i]), flipped[i]) << switches[i].toStdString();
+        }
+        EXPECT_EQ(Text("frameRate"), "FRAME RATE: 90 FPS");
+        EXPECT_EQ(services->loop.TargetFrameRate(), 90);
+        EXPECT_EQ(scene->settings.game.Mode(), GameMode::Mobile);
+        EXPECT_FALSE(services->haptics.enabled);
+        EXPECT_NE(window->color(), firstTheme);
+        EXPECT_NEAR(Find("settingsScreen").width(), window->width() / 0.8, 0.1);
+        Launch();
+        OpenFromMenu("settings");
+    }
+    Tap("uiScale");
+    Tap("scalePanel > Default");
+    EXPECT_EQ(Find("settingsScreen").width(), window->width());
+    EXPECT_FALSE(services->settings.HasKey("uiScale"));
+}
+
+TEST_F(ShellTour, JapaneseTurnsJapaneseNamesOnAndHasRealGlyphs)
+{
+    Launch();
+    OpenFromMenu("language");
+    Tap("日本語");
+    EXPECT_EQ(Text("title"), "言語");
+    Launch();
+    OpenFromMenu("settings");
+    EXPECT_TRUE(IsOn("japNames"));
+    Save("settings-japanese");
+
+    QTextLayout layout(Text("title"), Find("title").property("font").value<QFont>());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    EXPECT_THAT(layout.glyphRuns().at(0).glyphIndexes(), testing::Each(testing::Ne(0U)));
+}
+
+TEST_F(ShellTour, ThePlayerMenuSharesALinkAndClosesOnBack)
+{
+    Launch();
+    scene->data.databases.player.Open(":memory:");
+    scene->data.databases.player.Execute("CREATE TABLE `player export` AS SELECT 52799912125109 PlayerID, '<b>A' Name");
+    scene->shell.playerMenu.ShowContextMenu(52'799'912'125'109);
+    Back();
+    WaitUntilGone("contextMenu");
+    scene->shell.playerMenu.ShowContextMenu(52'799'912'125'109);
+    Tap("contextMenu > Share");
+    EXPECT_EQ(
+        QGuiApplication::clipboard()->text(), "<b>A\nhttps://share.tarnix.invalid/tarnix21/?player=52799912125109");
+}
+
+TEST_F(ShellTour, AdsShowAsPlaceholdersOnlyWhenConfigured)
+{
+    Launch();
+    OpenFromMenu("settings");
+    EXPECT_THAT(services->ads.loadRequests, ElementsAre());
+
+    EnableAds();
+    prepare = [](Services& device) { device.settings.SetFlag("RelevantAds", false); };
+    Launch();
+    services->loop.Skip(usualAdTimings.beforeFirstAd + 1s);
+    OpenFromMenu("settings");
+    Find("fullScreenAd");
+    Save("ads");
+    Back();
+    WaitUntilGone("fullScreenAd");
+    Find("banner");
+    Find("settingsScreen");
+}
+
+} // namespace
+} // namespace tarnix
