@@ -15,6 +15,7 @@ Scene::Scene(Services& services, const Options& options)
     , shell(services, data)
     , outside(services, shell)
     , settings(services, shell, outside)
+    , update(services, data, shell, settings)
 {
     settings.firstStart.Start();
     if (!options.link.isEmpty()) {

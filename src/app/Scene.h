@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/wiring/SettingsWiring.h"
+#include "app/wiring/UpdateWiring.h"
 
 #include <QQmlApplicationEngine>
 
@@ -21,6 +21,7 @@ public:
     ShellWiring shell;
     ServicesWiring outside;
     SettingsWiring settings;
+    UpdateWiring update;
 
 private:
     void OpenWindow(QSize size);

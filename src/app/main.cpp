@@ -2,6 +2,7 @@
 #include "platform/Guarded.h"
 
 #include <QGuiApplication>
+#include <QQuickWindow>
 
 #include <iostream>
 
@@ -20,6 +21,22 @@ public:
     }
 };
 
+/// Runs the scene, and a fresh one whenever the user asks for a reload.
+int RunScenes(tarnix::Options options)
+{
+    constexpr int reload = -1;
+    int status = reload;
+    while (status == reload) {
+        tarnix::Services services(options);
+        const tarnix::Scene scene(services, options);
+        QObject::connect(&scene.update, &tarnix::UpdateWiring::reloadRequested, [] { Application::exit(reload); });
+        status = Application::exec();
+        options.size = scene.Window().size();
+        options.link.clear();
+    }
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -31,10 +48,7 @@ int main(int argc, char** argv)
     }
     try {
         const Application application(argc, argv);
-        const auto& options = std::get<tarnix::Options>(parsed);
-        tarnix::Services services(options);
-        const tarnix::Scene scene(services, options);
-        return Application::exec();
+        return RunScenes(std::get<tarnix::Options>(parsed));
     } catch (const std::exception& error) {
         std::cerr << "tarnix: " << error.what() << '\n';
         return EXIT_FAILURE;

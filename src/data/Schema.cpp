@@ -91,6 +91,14 @@ bool HasPlayerTable(DatabaseManager& database)
     return HasColumn(database, "player export", "PlayerID");
 }
 
+void ConvertMarketValues(DatabaseManager& database)
+{
+    if (HasColumn(database, "player export", "MarketValue")) {
+        database.Execute("UPDATE `player export` SET MarketValue = CAST(MarketValue AS INTEGER) "
+                         "WHERE typeof(MarketValue) NOT IN ('integer', 'null')");
+    }
+}
+
 QStringList CreateIndexes(DatabaseManager& database)
 {
     static constexpr std::pair<const char*, const char*> keys[] = {{"player export", "PlayerID"}, {"teams", "TeamId"},

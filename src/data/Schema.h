@@ -13,6 +13,9 @@ void CreatePlayerTable(DatabaseManager& database);
 /// Adds those of the look-up indexes whose columns exist and that are missing; gives the names of the new ones.
 QStringList CreateIndexes(DatabaseManager& database);
 
+/// Makes every `MarketValue` an integer, as sorting needs. Rows that are so already are not written.
+void ConvertMarketValues(DatabaseManager& database);
+
 /// Inserts a record, by column name, into a table that has all of `columns`.
 template<class Record>
 void Insert(DatabaseManager& database, const QString& table, const RecordMap<Record>& columns, const Record& record)

@@ -9,19 +9,19 @@ namespace {
 
 constexpr qint64 pieceBytes = 1 << 18;
 
-FileError Damaged(const QString& file)
-{
-    return FileError(QString("%1 is not a readable bundle").arg(QFileInfo(file).fileName()));
-}
-
 } // namespace
+
+DamagedBundle::DamagedBundle()
+    : FileError("the bundle is damaged or incomplete")
+{
+}
 
 Bundle::Bundle(QString path)
     : file(std::move(path))
 {
     QuaZip zip(file);
     if (!zip.open(QuaZip::mdUnzip)) {
-        throw Damaged(file);
+        throw DamagedBundle();
     }
     assets = zip.getFileNameList();
 }
@@ -70,7 +70,7 @@ void Bundle::Copy(const QString& asset, QIODevice& target) const
 {
     QuaZipFile entry(file, asset, QuaZip::csSensitive);
     if (!entry.open(QIODevice::ReadOnly)) {
-        throw Damaged(file);
+        throw DamagedBundle();
     }
     if (!target.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         throw FileError(target.errorString());
@@ -78,7 +78,7 @@ void Bundle::Copy(const QString& asset, QIODevice& target) const
     for (qint64 left = entry.usize(); left > 0;) {
         const QByteArray piece = entry.read(std::min(left, pieceBytes));
         if (piece.isEmpty()) {
-            throw Damaged(file);
+            throw DamagedBundle();
         }
         if (target.write(piece) != piece.size()) {
             throw FileError(target.errorString());
@@ -87,7 +87,7 @@ void Bundle::Copy(const QString& asset, QIODevice& target) const
     }
     entry.close(); // Compares the checksum.
     if (entry.getZipError() != UNZ_OK) {
-        throw Damaged(file);
+        throw DamagedBundle();
     }
 }
 

@@ -9,7 +9,13 @@ class QIODevice;
 
 namespace tarnix {
 
-/// A ZIP archive whose entries are assets. A damaged archive or entry is a `FileError`.
+/// The fault lies in the archive, not in the place that it is unpacked to.
+class DamagedBundle : public FileError {
+public:
+    DamagedBundle();
+};
+
+/// A ZIP archive whose entries are assets.
 class Bundle {
 public:
     explicit Bundle(QString file);

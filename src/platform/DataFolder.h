@@ -24,6 +24,8 @@ public:
     /// Whether a name from outside can stand as a file name: no path, no control character, not empty.
     [[nodiscard]] static bool IsPlainFileName(const QString& name);
 
+    [[nodiscard]] static QStringList SubfolderNames() { return {"settings", "cache", "unfinished"}; }
+
     /// A file of the top level. Throws `FileError` for a name that is not plain.
     [[nodiscard]] QString File(const QString& name) const;
     [[nodiscard]] QStringList FileNames() const;

@@ -158,8 +158,8 @@ TEST_F(ShellTour, JapaneseTurnsJapaneseNamesOnAndHasRealGlyphs)
 TEST_F(ShellTour, ThePlayerMenuSharesALinkAndClosesOnBack)
 {
     Launch();
-    scene->data.databases.player.Open(":memory:");
-    scene->data.databases.player.Execute("CREATE TABLE `player export` AS SELECT 52799912125109 PlayerID, '<b>A' Name");
+    scene->data.databases.player.Execute(
+        "INSERT INTO `player export` (PlayerID, Name) VALUES (52799912125109, '<b>A')");
     scene->shell.playerMenu.ShowContextMenu(52'799'912'125'109);
     Back();
     WaitUntilGone("contextMenu");

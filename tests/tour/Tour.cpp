@@ -2,12 +2,16 @@
 
 #include "tools/sample_content/SampleContent.h"
 
+#include <QScopedValueRollback>
+
 namespace tarnix {
 
 Tour::Tour()
     : server([this](const QString& path) {
         const std::optional<QByteArray> body = SampleAnswer(SAMPLE_DIR, server.Address(), path);
-        return LoopbackServer::Answer {.body = body.value_or(""), .status = body ? 200 : 404};
+        // The announcement comes only when a test skips ahead to it.
+        return LoopbackServer::Answer {
+            .body = body.value_or("").replace("<TimerSeconds>90<", "<TimerSeconds>9000<"), .status = body ? 200 : 404};
     })
 {
     options.endpoints = {{"content", server.Address()}, {"backup", server.Address()}};
@@ -38,7 +42,16 @@ void Tour::Open()
 
 void Tour::WaitUntilReady()
 {
-    Find("home");
+    // The application's waits are skipped only while it waits, so that no later timer fires early.
+    const QScopedValueRollback patient(skipPerMoment, Duration::zero());
+    WaitFor("the content update", [this] {
+        const LiveUpdate& live = scene->update.live;
+        if (scene->update.panel.shown && scene->data.databases.player.IsOpen()) {
+            services->loop.Skip(std::chrono::milliseconds(250));
+        }
+        return !IsShown("updatePanel") && !live.feeds.IsBusy() && !live.previousPack.IsBusy()
+            && !live.historyPack.IsBusy();
+    });
 }
 
 void Tour::Launch()

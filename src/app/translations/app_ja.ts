@@ -34,4 +34,11 @@
         <translation>設定</translation>
     </message>
 </context>
+<context>
+    <name>tarnix::UpdateWiring</name>
+    <message>
+        <source>Check for updates</source>
+        <translation>更新を確認</translation>
+    </message>
+</context>
 </TS>

@@ -15,7 +15,7 @@
 namespace tarnix {
 
 /// The ranks of `ShellWiring::overlays`, from the back.
-enum OverlayRank { SidePanels, Menus, Popups, UpdatePanel, SetUp, Toast, FullScreenAd };
+enum OverlayRank { SidePanels, Menus, Popups, ContentUpdate, SetUp, Toast, FullScreenAd };
 
 /// Navigation, menus, the toast and links.
 class ShellWiring : public QObject {

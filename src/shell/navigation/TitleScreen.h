@@ -24,7 +24,7 @@ public:
     [[nodiscard]] ViewSlot* Sections() { return &sections; }
     /// The buttons at the end of the app bar.
     [[nodiscard]] ViewSlot* Actions() { return &actions; }
-    [[nodiscard]] const Screen& Home() const { return home; }
+    [[nodiscard]] Screen& Home() const { return home; }
 
     void backTotitleScreen(Screen::Slide slide = Screen::Slide::None);
 

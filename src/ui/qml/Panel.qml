@@ -28,9 +28,9 @@ Rectangle {
         y: panel.padding
 
         Overline {
-            Layout.bottomMargin: Theme.tiny - Layout.topMargin / 4
+            Layout.bottomMargin: Theme.tiny
             Layout.fillWidth: true
-            Layout.leftMargin: Theme.margin - Math.max(panel.padding, Theme.tiny) > Theme.tiny ? Theme.gap : 0
+            Layout.leftMargin: panel.padding < Theme.gap ? Theme.gap : 0
             Layout.topMargin: Theme.gap - panel.padding
             text: panel.title
             visible: text !== ""

@@ -13,7 +13,7 @@ Item {
 
     // How much of the panel shows, 0 to 1.
     property real reveal: open ? 1 : 0
-    property real dragged: 0
+    readonly property real dragged: pull.x / (fromRight ? -sheet.width : sheet.width)
     readonly property real showing: Math.max(0, Math.min(1, reveal + dragged))
 
     signal asked(bool open)
@@ -22,7 +22,7 @@ Item {
         const reached = showing;
         easing.enabled = false;
         reveal = reached;
-        dragged = 0;
+        pull.x = 0;
         easing.enabled = true;
         asked(reached >= 0.5);
         reveal = Qt.binding(() => open ? 1 : 0);
@@ -39,61 +39,49 @@ Item {
         }
     }
 
-    component Pull: DragHandler {
-        required property real length
-
-        signal pulled(real fraction)
-
-        target: null
-        yAxis.enabled: false
-
-        onCentroidChanged: if (active) pulled((centroid.position.x - centroid.pressPosition.x) / length)
-    }
-
     Item {
         height: parent.height
         width: control.open ? 0 : control.swipeZone
 
-        Pull {
-            length: sheet.width
-
-            onActiveChanged: if (!active) control.settle()
-            onPulled: fraction => control.dragged = fraction
-        }
-    }
-    Scrim {
-        enabled: control.open
-        opacity: control.showing
-        visible: control.showing > 0
-
-        onTapped: control.asked(false)
-
-        Pull {
-            length: control.fromRight ? -sheet.width : sheet.width
-
-            onActiveChanged: if (!active) control.settle()
-            onPulled: fraction => control.dragged = fraction
-        }
-    }
-    Rectangle {
-        id: sheet
-
-        color: Theme.panel
-        enabled: control.open
-        height: parent.height
-        visible: control.showing > 0
-        width: Math.min(Theme.column, control.width - Theme.touch)
-        x: control.fromRight ? control.width - width * control.showing : width * (control.showing - 1)
-
-        MouseArea {
-            anchors.fill: parent
-        }
         DragHandler {
             target: null
             yAxis.enabled: false
 
             onActiveChanged: if (!active) control.settle()
-            onCentroidChanged: if (active) control.dragged = (centroid.scenePosition.x - centroid.scenePressPosition.x) / Theme.scale / (control.fromRight ? -sheet.width : sheet.width)
+            onCentroidChanged: if (active) pull.x = centroid.position.x - centroid.pressPosition.x
+        }
+    }
+    // Stands in for the panel under the finger: its x is how far the drag has gone.
+    Item {
+        id: pull
+
+    }
+    MouseArea {
+        anchors.fill: parent
+        drag.axis: Drag.XAxis
+        drag.filterChildren: true
+        drag.target: pull
+        enabled: control.open
+        visible: control.showing > 0 || drag.active
+
+        drag.onActiveChanged: if (!drag.active) control.settle()
+
+        Scrim {
+            opacity: control.showing
+
+            onTapped: control.asked(false)
+        }
+        Rectangle {
+            id: sheet
+
+            color: Theme.panel
+            height: parent.height
+            width: Math.min(Theme.column, control.width - Theme.touch)
+            x: control.fromRight ? control.width - width * control.showing : width * (control.showing - 1)
+
+            MouseArea {
+                anchors.fill: parent
+            }
         }
     }
 }

@@ -1,0 +1,38 @@
+#include "app/wiring/UpdateWiring.h"
+
+namespace tarnix {
+
+UpdateWiring::UpdateWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings)
+    : cleaner(services.folder)
+    , context {services.loop, services.folder, services.settings, services.web, cleaner}
+    , live(context, services.endpoints, services.platform, data.databases, panel)
+    , older(context, services.endpoints, data.databases.player, panel)
+{
+    shell.overlays.Add(ContentUpdate, View::Of("Content/UpdateOverlay", {{"panel", &panel}}));
+    shell.navigation.AddBackHandler(BackRank::UpdatePanel, [this] { return panel.shown; });
+    shell.menu
+        .Add(shell.home.Home(),
+            {.name = "liveUpdate",
+                .label = [] { return tr("Check for updates"); },
+                .icon = "sync",
+                .group = MenuGroup::Application,
+                .rank = 9})
+        .action
+        = [this] { emit reloadRequested(); };
+
+    const bool useOlder = services.configuration.GetFlag("update/older").value_or(false);
+    connect(&settings.firstStart, &FirstTimeStart::finished, this,
+        [this, useOlder] { useOlder ? older.Start() : live.Start(); });
+    connect(&older, &DatabaseDownloader::databaseReady, &live, &LiveUpdate::databaseReady);
+    // Queued, so that every feature has heard of the database before a link opens one of their screens.
+    connect(
+        &live, &LiveUpdate::databaseReady, &shell.deepLinks, &DeepLinkController::DatabaseReady, Qt::QueuedConnection);
+    connect(&live, &LiveUpdate::frameRateOptionsWanted, &settings.frameRate, &PlatformManager::Refresh);
+    connect(&live, &LiveUpdate::controlFileRead, this, [&shell](const ControlFile& file) {
+        if (file.announcement) {
+            shell.announcement.Announcement(*file.announcement);
+        }
+    });
+}
+
+} // namespace tarnix

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "app/wiring/SettingsWiring.h"
+#include "content/update/DatabaseDownloader.h"
+#include "content/update/DirectoryCleaner.h"
+#include "content/update/LiveUpdate.h"
+
+namespace tarnix {
+
+/// The content update. Features that wait for its steps connect to `live`.
+class UpdateWiring : public QObject {
+    Q_OBJECT
+
+public:
+    UpdateWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings);
+
+    DirectoryCleaner cleaner;
+    const UpdateContext context;
+    Guarded<UpdatePanel> panel;
+    LiveUpdate live;
+    DatabaseDownloader older;
+
+signals:
+    /// The user wants the whole scene started afresh, and with it the update.
+    void reloadRequested();
+};
+
+} // namespace tarnix

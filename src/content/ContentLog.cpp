@@ -1,0 +1,7 @@
+#include "content/ContentLog.h"
+
+namespace tarnix {
+
+Q_LOGGING_CATEGORY(contentLog, "tarnix.content")
+
+} // namespace tarnix

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "content/update/ContentFeeds.h"
+#include "content/update/DataPackLoader.h"
+#include "content/update/UpdatePanel.h"
+#include "data/Databases.h"
+#include "platform/PlatformKind.h"
+
+namespace tarnix {
+
+/// Brings the player database and its feeds up to the server's versions, once per start. However that goes, the user
+/// can end up with a working database: the new one, the last good one, or an empty one.
+class LiveUpdate : public QObject {
+    Q_OBJECT
+
+public:
+    LiveUpdate(const UpdateContext& context, const Endpoints& endpoints, PlatformKind platform, Databases& databases,
+        UpdatePanel& panel);
+
+    void Start();
+    void StopLiveUpdate();
+    void CloseLiveUpdatePanel();
+    void RetryUpdateButton() { Start(); }
+
+    /// Copies the conditions of a new database into My Team. It stays due, across starts, until it has returned.
+    std::function<void()> updatePlayerConditionRatings;
+    ContentFeeds feeds;
+    DataPackLoader previousPack;
+    DataPackLoader historyPack;
+
+signals:
+    void controlFileRead(const tarnix::ControlFile& file);
+    /// From now on the player database may be read.
+    void databaseReady();
+
+    // The post-load sequence, in its order. A step that fails does not keep the others from running.
+    void maxLevelSwitchWanted();
+    void featuredGroupsArrived(const QByteArray& xml);
+    void recentManagerChangesWanted();
+    void newPlayersWanted();
+    void inFormPlayersWanted();
+    void shortListWanted();
+    void frameRateOptionsWanted();
+
+private:
+    Task<> Update();
+    Task<bool> GetRequest();
+    Task<bool> VersionCheck();
+    Task<> LoadLastDatabase();
+    Task<> AfterLoading(QString version);
+    Task<> ShowCancelButtonTimer();
+    void StopCancelTimer();
+    void RunPostLoadSequence(const QByteArray& featuredGroups);
+
+    UpdateContext context;
+    Databases& databases;
+    UpdatePanel& panel;
+    MirroredFile controlFile;
+    BundleStore store;
+    ControlFile control;
+    TaskScope cancelTimer;
+    TaskScope steps;
+};
+
+} // namespace tarnix

@@ -1,0 +1,53 @@
+#include "tour/Tour.h"
+
+#include <QSignalSpy>
+
+namespace tarnix {
+namespace {
+
+using namespace std::chrono_literals;
+using UpdateTour = Tour;
+
+TEST_F(UpdateTour, WithoutAServerThePanelOffersRetryAndBackDoesNotLeaveIt)
+{
+    server.Script("/quorvel22/database/TESTdatabase.xml", {.status = 503});
+    server.Script("/database/TESTdatabase.xml", {.status = 503});
+    Open();
+    Find("updatePanel > Retry");
+    Back();
+    Save("update-failed");
+    EXPECT_FALSE(IsShown("Cancel"));
+    server.Reset();
+    Tap("Retry");
+    WaitUntilReady();
+    EXPECT_EQ(scene->data.databases.player.QueryValue<int>("SELECT count(*) FROM `player export`"), 3000);
+
+    services->loop.Skip(9000s);
+    WaitFor("the link's picture", [this] { return Find("announcementLink").isEnabled(); });
+    Save("announcement");
+    Back();
+    WaitUntilGone("announcement");
+    const QSignalSpy reloads(&scene->update, &UpdateWiring::reloadRequested);
+    OpenMenu();
+    Tap("Check for updates");
+    EXPECT_EQ(reloads.size(), 1);
+}
+
+TEST_F(UpdateTour, ASilentServerCanBeCancelledAndAnEarlyLinkWaitsForTheDatabase)
+{
+    Launch();
+    server.Script("/quorvel22/database/TESTdatabase.xml",
+        {.body = "<r></r>", .transfer = LoopbackServer::Answer::Transfer::Stalled});
+    options.link = QUrl("tarnix://open?showplayers=107189");
+    Open();
+    services->links.Deliver(QUrl("tarnix://open?player=nobody"));
+    Find("updatePanel > Cancel");
+    Save("update");
+    EXPECT_FALSE(log.Contains("T. Halvorsen"));
+    Tap("Cancel");
+    WaitUntilReady();
+    EXPECT_TRUE(log.Contains("T. Halvorsen"));
+}
+
+} // namespace
+} // namespace tarnix
