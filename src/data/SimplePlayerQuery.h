@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Databases.h"
+#include "data/GridSearch.h"
 #include "data/Player.h"
 #include "data/PlayerRequest.h"
 
@@ -19,6 +20,12 @@ public:
         PlayerId id, PlayerSource source = PlayerSource::Main, HistoryKey history = {}) const;
     /// The empty text for an unknown card.
     [[nodiscard]] QString GetPlayerName(PlayerId id) const;
+
+    // The card grid's lists. They give identifiers, so that only the cards near the screen are ever read.
+    [[nodiscard]] std::vector<PlayerId> OSAFeaturedPlayerSearch(const GridSearch& search, bool searchMaxStats) const;
+    [[nodiscard]] std::vector<PlayerId> OSAPayerOfTheSeasonSearch() const;
+    [[nodiscard]] std::vector<PlayerId> OSAFilteredPlayerSearch(
+        const QString& condition, SqlValues values, int resultLimit) const;
 
 private:
     [[nodiscard]] DatabaseManager& DatabaseOf(PlayerSource source) const;

@@ -21,6 +21,8 @@ public:
     void ShowNotification(const QString& description);
     /// "137 Results", or "No Results".
     void ShowResultCount(qsizetype count);
+    /// The same, but "0 Results" for none.
+    void ShowListSize(qsizetype count) { ShowNotification(QString::number(count) + ' ' + tr("Results")); }
     void ShowComingSoonNotification() { ShowNotification(tr("Coming Soon..")); }
     /// The latest notice, also after it has gone.
     [[nodiscard]] QString Text() const { return text; }
