@@ -25,6 +25,8 @@ QtObject {
     readonly property color star: "#FFD54A"
     readonly property color worse: "#FF6B6B"
     readonly property color better: "#7BE06A"
+    readonly property color pitch: "#123A2E"
+    readonly property color pitchLine: "#2EFFFFFF"
 
     // By stat band and by condition code, lowest first.
     readonly property var bands: ["#FF6B6B", "#FF9F45", "#FFD54A", "#7BE06A", "#38E1D0"]
