@@ -22,10 +22,7 @@ struct Installation {
     void Start()
     {
         update.Start();
-        services.loop.RunUntil([this] {
-            return !panel.shown && !update.feeds.IsBusy() && !update.previousPack.IsBusy()
-                && !update.historyPack.IsBusy();
-        });
+        services.loop.RunUntil([this] { return !panel.shown && !update.IsBusy(); });
     }
 
     const QString set = SampleSet();

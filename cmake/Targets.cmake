@@ -66,7 +66,10 @@ function(tarnix_library name)
     _tarnix_glob(sources *.h *.cpp)
     list(FILTER sources EXCLUDE REGEX "^tests/|^main\\.cpp$")
     add_library(${target} STATIC ${sources})
-    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    # Without the dependency, a build folder that has been used would not notice a new header.
+    list(TRANSFORM sources PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE paths)
+    list(FILTER paths INCLUDE REGEX "\\.h$")
+    set_target_properties(${target} PROPERTIES AUTOMOC ON AUTOGEN_TARGET_DEPENDS "${paths}")
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     _tarnix_link(${target} PUBLIC "${arg_USES}" "${arg_LIBRARIES}")
 

@@ -16,6 +16,7 @@ Scene::Scene(Services& services, const Options& options)
     , outside(services, shell)
     , settings(services, shell, outside)
     , update(services, data, shell, settings)
+    , playerScreens(services, data, shell, settings, update)
 {
     settings.firstStart.Start();
     if (!options.link.isEmpty()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/wiring/UpdateWiring.h"
+#include "app/wiring/PlayerScreensWiring.h"
 
 #include <QQmlApplicationEngine>
 
@@ -22,6 +22,7 @@ public:
     ServicesWiring outside;
     SettingsWiring settings;
     UpdateWiring update;
+    PlayerScreensWiring playerScreens;
 
 private:
     void OpenWindow(QSize size);

@@ -9,6 +9,9 @@
 
 namespace tarnix {
 
+/// The condition code of C.
+inline constexpr int neutralCondition = 2;
+
 /// One player card. Single fields bear the names of their columns; what a query does not select stays 0 or empty.
 struct Player {
     /// The columns of the player database's `player export`.

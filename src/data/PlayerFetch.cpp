@@ -28,6 +28,12 @@ std::optional<Player> SimplePlayerQuery::SearchPlayerId(PlayerId id, PlayerSourc
     return DatabaseOf(source).QueryFirst<Player>(sql, {id});
 }
 
+std::vector<PlayerId> SimplePlayerQuery::SearchOtherPlayerVersions(const QString& name, int age) const
+{
+    return databases.player.QueryColumn<PlayerId>(
+        "SELECT PlayerID FROM `player export` WHERE Age = ? AND Name LIKE ?", {age, name});
+}
+
 QString SimplePlayerQuery::GetPlayerName(PlayerId id) const
 {
     return databases.player.QueryValue<QString>("SELECT Name FROM `player export` WHERE PlayerID = ?", {id})

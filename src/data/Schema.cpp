@@ -101,10 +101,11 @@ void ConvertMarketValues(DatabaseManager& database)
 
 QStringList CreateIndexes(DatabaseManager& database)
 {
-    static constexpr std::pair<const char*, const char*> keys[] = {{"player export", "PlayerID"}, {"teams", "TeamId"},
-        {"teams", "Coach"}, {"coaches", "Id"}, {"formations", "formationid"}, {"playerAssignments", "IdTeam"},
-        {"playerAssignments", "IdPlayer"}, {"CompetitionEntry", "TeamId"}, {"Regulation", "IdCompetition"},
-        {"CountryBin", "CountryID"}, {"PlayerConditionHistory", "PlayerID"}};
+    static constexpr std::pair<const char*, const char*> keys[]
+        = {{"player export", "PlayerID"}, {"player export", "Age"}, {"teams", "TeamId"}, {"teams", "Coach"},
+            {"coaches", "Id"}, {"formations", "formationid"}, {"playerAssignments", "IdTeam"},
+            {"playerAssignments", "IdPlayer"}, {"CompetitionEntry", "TeamId"}, {"Regulation", "IdCompetition"},
+            {"CountryBin", "CountryID"}, {"PlayerConditionHistory", "PlayerID"}};
     QStringList created;
     for (const auto& [table, column] : keys) {
         if (HasColumn(database, table, column) && !IsIndexed(database, table, column)) {

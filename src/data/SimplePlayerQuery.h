@@ -27,6 +27,20 @@ public:
     [[nodiscard]] std::vector<PlayerId> OSAFilteredPlayerSearch(
         const QString& condition, SqlValues values, int resultLimit) const;
 
+    /// The cards of the same name and age, this one included.
+    [[nodiscard]] std::vector<PlayerId> SearchOtherPlayerVersions(const QString& name, int age) const;
+
+    // A card's past.
+    /// Condition codes, week by week; all C for a card without a row.
+    [[nodiscard]] QList<int> PlayerConditionHistoryList(PlayerId id) const;
+    /// Its rows in the data-pack history, newest first; none while that database is absent.
+    [[nodiscard]] std::vector<Player> GetPlayerHistory(PlayerId id) const;
+    /// Only a visible standard card is set against the previous data pack.
+    [[nodiscard]] std::optional<Player> SearchPlayerIdCompareDataPackOne(PlayerId id) const;
+    /// A standard card's row of one pack, or else its newest.
+    [[nodiscard]] std::optional<Player> SearchPlayerIdCompareDataPackHistory(
+        PlayerId id, std::optional<HistoryKey> pack) const;
+
 private:
     [[nodiscard]] DatabaseManager& DatabaseOf(PlayerSource source) const;
 

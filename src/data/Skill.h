@@ -62,6 +62,12 @@ enum class Skill {
     Count
 };
 
+constexpr bool IsStyle(Skill skill)
+{
+    return skill <= Skill::LongBallExpert;
+}
+
 [[nodiscard]] QString ColumnName(Skill skill);
+[[nodiscard]] QString SkillName(Skill skill);
 
 } // namespace tarnix

@@ -34,6 +34,16 @@ PlayerForm CardTraining::Form() const
         card, {points.GetAllPotentialButtonValues(), condition, tps, boosted ? boost : Abilities(), useFamiliarity});
 }
 
+EnumArray<Playstyle> CardTraining::Playstyles() const
+{
+    EnumArray<Playstyle> figures;
+    for (const Playstyle playstyle : figures.Keys()) {
+        const int increments = points.GetAllPotentialButtonValues()[GroupOf(playstyle)];
+        figures[playstyle] = std::clamp(std::min(card.playstyles[playstyle], 99) + 10 * increments, 0, 99);
+    }
+    return figures;
+}
+
 int CardTraining::ContractCost(GameMode mode) const
 {
     return CalculateContractCost(card.Overall, level, mode);

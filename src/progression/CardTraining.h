@@ -25,6 +25,8 @@ public:
     [[nodiscard]] int HighestLevel() const { return std::max(card.LevelCap, 1); }
 
     [[nodiscard]] PlayerForm Form() const;
+    /// The team playstyle proficiencies, which each increment of their groups raises by ten.
+    [[nodiscard]] EnumArray<Playstyle> Playstyles() const;
     [[nodiscard]] int ContractCost(GameMode mode) const;
     [[nodiscard]] Experience ExperienceAtLevel() const;
 

@@ -49,8 +49,7 @@ void Tour::WaitUntilReady()
         if (scene->update.panel.shown && scene->data.databases.player.IsOpen()) {
             services->loop.Skip(std::chrono::milliseconds(250));
         }
-        return !IsShown("updatePanel") && !live.feeds.IsBusy() && !live.previousPack.IsBusy()
-            && !live.historyPack.IsBusy();
+        return !IsShown("updatePanel") && !live.IsBusy();
     });
 }
 

@@ -35,6 +35,17 @@
     </message>
 </context>
 <context>
+    <name>tarnix::PlayerScreensWiring</name>
+    <message>
+        <source>DATAPACK %1</source>
+        <translation>データパック %1</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>比較</translation>
+    </message>
+</context>
+<context>
     <name>tarnix::UpdateWiring</name>
     <message>
         <source>Check for updates</source>

@@ -33,10 +33,7 @@ struct AppRun {
     /// Until the update is over or waits for the user.
     void Settle()
     {
-        ASSERT_TRUE(loop.RunUntil([this] {
-            return (!panel.shown || panel.failed) && !update.feeds.IsBusy() && !update.previousPack.IsBusy()
-                && !update.historyPack.IsBusy();
-        }));
+        ASSERT_TRUE(loop.RunUntil([this] { return (!panel.shown || panel.failed) && !update.IsBusy(); }));
     }
 
     void Answer(void (UpdatePanel::*button)())

@@ -21,6 +21,8 @@ public:
     void StopLiveUpdate();
     void CloseLiveUpdatePanel();
     void RetryUpdateButton() { Start(); }
+    /// Feeds or data packs are still on their way, as they may be after the panel has gone.
+    [[nodiscard]] bool IsBusy() const { return feeds.IsBusy() || previousPack.IsBusy() || historyPack.IsBusy(); }
 
     /// Copies the conditions of a new database into My Team. It stays due, across starts, until it has returned.
     std::function<void()> updatePlayerConditionRatings;

@@ -1127,5 +1127,285 @@
         <source>Out Wide</source>
         <translation>サイド攻撃</translation>
     </message>
+    <message>
+        <source>Early Cross</source>
+        <translation>アーリークロス</translation>
+    </message>
+    <message>
+        <source>Speeding Bullet</source>
+        <translation>スピードスター</translation>
+    </message>
+    <message>
+        <source>Incisive Run</source>
+        <translation>カットイン</translation>
+    </message>
+    <message>
+        <source>Long Ranger</source>
+        <translation>ロングレンジャー</translation>
+    </message>
+    <message>
+        <source>Trickster</source>
+        <translation>トリックスター</translation>
+    </message>
+    <message>
+        <source>Mazing Run</source>
+        <translation>縫うようなドリブル</translation>
+    </message>
+    <message>
+        <source>Long Ball Expert</source>
+        <translation>ロングパスの名手</translation>
+    </message>
+    <message>
+        <source>Pinpoint Crossing</source>
+        <translation>ピンポイントクロス</translation>
+    </message>
+    <message>
+        <source>Sombrero</source>
+        <translation>シャペウ</translation>
+    </message>
+    <message>
+        <source>Scotch Move</source>
+        <translation>軸裏タッチ</translation>
+    </message>
+    <message>
+        <source>GK Long Throw</source>
+        <translation>GKロングスロー</translation>
+    </message>
+    <message>
+        <source>Long Throw</source>
+        <translation>ロングスロー</translation>
+    </message>
+    <message>
+        <source>Scissors Feint</source>
+        <translation>シザーズ</translation>
+    </message>
+    <message>
+        <source>Track Back</source>
+        <translation>プレスバック</translation>
+    </message>
+    <message>
+        <source>Super-sub</source>
+        <translation>スーパーサブ</translation>
+    </message>
+    <message>
+        <source>Rabona</source>
+        <translation>ラボーナ</translation>
+    </message>
+    <message>
+        <source>Acrobatic Finishing</source>
+        <translation>アクロバティックシュート</translation>
+    </message>
+    <message>
+        <source>Knuckle Shot</source>
+        <translation>無回転シュート</translation>
+    </message>
+    <message>
+        <source>First-time Shot</source>
+        <translation>ワンタッチシュート</translation>
+    </message>
+    <message>
+        <source>One-touch Pass</source>
+        <translation>ワンタッチパス</translation>
+    </message>
+    <message>
+        <source>Heel Trick</source>
+        <translation>ヒールトリック</translation>
+    </message>
+    <message>
+        <source>Man Marking</source>
+        <translation>マンマーク</translation>
+    </message>
+    <message>
+        <source>Marseille Turn</source>
+        <translation>マルセイユターン</translation>
+    </message>
+    <message>
+        <source>Heading Specialist</source>
+        <translation>ヘディングの名手</translation>
+    </message>
+    <message>
+        <source>Outside Curler</source>
+        <translation>アウトサイドカーブ</translation>
+    </message>
+    <message>
+        <source>Captaincy</source>
+        <translation>キャプテンシー</translation>
+    </message>
+    <message>
+        <source>Gamesmanship</source>
+        <translation>駆け引き</translation>
+    </message>
+    <message>
+        <source>GK Low Punt</source>
+        <translation>低弾道パントキック</translation>
+    </message>
+    <message>
+        <source>Low Lofted Pass</source>
+        <translation>低弾道の浮き球</translation>
+    </message>
+    <message>
+        <source>Fighting Spirit</source>
+        <translation>闘争心</translation>
+    </message>
+    <message>
+        <source>Flip Flap</source>
+        <translation>エラシコ</translation>
+    </message>
+    <message>
+        <source>Weighted Pass</source>
+        <translation>バックスピンパス</translation>
+    </message>
+    <message>
+        <source>Acrobatic Clear</source>
+        <translation>アクロバティッククリア</translation>
+    </message>
+    <message>
+        <source>Cut Behind &amp; Turn</source>
+        <translation>軸裏ターン</translation>
+    </message>
+    <message>
+        <source>Long Range Drive</source>
+        <translation>ミドルのカーブ</translation>
+    </message>
+    <message>
+        <source>Cross Over Turn</source>
+        <translation>チョップターン</translation>
+    </message>
+    <message>
+        <source>Chip Shot Control</source>
+        <translation>チップシュート</translation>
+    </message>
+    <message>
+        <source>Double Touch</source>
+        <translation>ダブルタッチ</translation>
+    </message>
+    <message>
+        <source>Step On Skill Control</source>
+        <translation>足裏コントロール</translation>
+    </message>
+    <message>
+        <source>Dipping Shot</source>
+        <translation>ドロップシュート</translation>
+    </message>
+    <message>
+        <source>GK High Punt</source>
+        <translation>高弾道パントキック</translation>
+    </message>
+    <message>
+        <source>Rising Shots</source>
+        <translation>ライジングシュート</translation>
+    </message>
+    <message>
+        <source>Penalty Specialist</source>
+        <translation>PKキッカー</translation>
+    </message>
+    <message>
+        <source>GK Penalty Saver</source>
+        <translation>PKストッパー</translation>
+    </message>
+    <message>
+        <source>Interception</source>
+        <translation>インターセプト</translation>
+    </message>
+    <message>
+        <source>No Look Pass</source>
+        <translation>ノールックパス</translation>
+    </message>
+    <message>
+        <source>Long Range Shooting</source>
+        <translation>ミドルシュート</translation>
+    </message>
+    <message>
+        <source>Through Passing</source>
+        <translation>スルーパス</translation>
+    </message>
+    <message>
+        <source>Aerial Superiority</source>
+        <translation>空中戦</translation>
+    </message>
+    <message>
+        <source>Blocker</source>
+        <translation>ブロッカー</translation>
+    </message>
+    <message>
+        <source>Sliding Tackle</source>
+        <translation>スライディングタックル</translation>
+    </message>
+    <message>
+        <source>Quick step-over</source>
+        <translation>クイックシザース</translation>
+    </message>
+    <message>
+        <source>Sharp double touch</source>
+        <translation>シャープダブルタッチ</translation>
+    </message>
+    <message>
+        <source>Side shift</source>
+        <translation>サイドシフト</translation>
+    </message>
+    <message>
+        <source>Reverse flip</source>
+        <translation>逆エラシコ</translation>
+    </message>
+    <message>
+        <source>Roulette</source>
+        <translation>ルーレット</translation>
+    </message>
+    <message>
+        <source>Rainbow flick</source>
+        <translation>ヒールリフト</translation>
+    </message>
+    <message>
+        <source>Chop and go</source>
+        <translation>チョップ&amp;ゴー</translation>
+    </message>
+    <message>
+        <source>Drag-back turn</source>
+        <translation>引き技ターン</translation>
+    </message>
+    <message>
+        <source>Inside bounce</source>
+        <translation>インサイドバウンス</translation>
+    </message>
+    <message>
+        <source>Sole roll</source>
+        <translation>足裏ロール</translation>
+    </message>
+    <message>
+        <source>Controlled chip</source>
+        <translation>コントロールループ</translation>
+    </message>
+    <message>
+        <source>Knuckle free kick</source>
+        <translation>無回転フリーキック</translation>
+    </message>
+    <message>
+        <source>Dipping strike</source>
+        <translation>ドロップシュート</translation>
+    </message>
+    <message>
+        <source>Rising strike</source>
+        <translation>ライジングシュート</translation>
+    </message>
+    <message>
+        <source>Curler from range</source>
+        <translation>ロングカーブシュート</translation>
+    </message>
+    <message>
+        <source>Outside-foot shot</source>
+        <translation>アウトサイドシュート</translation>
+    </message>
+    <message>
+        <source>Overhead volley</source>
+        <translation>オーバーヘッドボレー</translation>
+    </message>
+    <message>
+        <source>Back-heel finish</source>
+        <translation>ヒールシュート</translation>
+    </message>
+    <message>
+        <source>Rabona shot</source>
+        <translation>ラボーナシュート</translation>
+    </message>
 </context>
 </TS>

@@ -15,19 +15,19 @@ T.RangeSlider {
         setValues(low, high);
     }
 
+    bottomInset: topInset
     focusPolicy: Qt.TabFocus
     implicitHeight: Theme.touch
     implicitWidth: Theme.touch
+    leftInset: Theme.icon / 2
+    rightInset: leftInset
     snapMode: T.RangeSlider.SnapAlways
     stepSize: 1
+    topInset: (height - Theme.bar) / 2
 
     background: Meter {
-        height: implicitHeight
         start: slider.first.position
         value: slider.second.position
-        width: slider.width - Theme.icon
-        x: Theme.icon / 2
-        y: (slider.height - height) / 2
     }
     first.handle: SliderHandle {
         focused: activeFocus

@@ -13,19 +13,19 @@ T.Slider {
 
     signal asked(real value)
 
+    bottomInset: topInset
     focusPolicy: Qt.TabFocus
     implicitHeight: Theme.touch
     implicitWidth: Theme.touch
+    leftInset: Theme.icon / 2
+    rightInset: leftInset
     snapMode: T.Slider.SnapAlways
     stepSize: 1
+    topInset: (height - Theme.bar) / 2
 
     background: Meter {
-        height: implicitHeight
         tint: slider.tint
         value: slider.fraction
-        width: slider.width - Theme.icon
-        x: Theme.icon / 2
-        y: (slider.height - height) / 2
     }
     handle: SliderHandle {
         color: slider.handleColor

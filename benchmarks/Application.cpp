@@ -1,0 +1,20 @@
+#include "Application.h"
+
+#include "tools/sample_content/SampleContent.h"
+
+namespace tarnix {
+
+Application::Application()
+    : server([this, set = SampleSet()](const QString& path) {
+        return LoopbackServer::Answer {SampleAnswer(set, server.Address(), path).value_or("")};
+    })
+    , options {.dataDir = folder.path(), .endpoints = {{"content", server.Address()}}}
+{
+    services.settings.SetFlag("FirstTimeStart", false);
+    services.settings.SetFlag(DesktopPushClient::permissionKey, true);
+    scene.emplace(services, options);
+    services.loop.RunUntil([this] { return !scene->update.panel.shown && !scene->update.live.IsBusy(); });
+    scene->shell.announcement.Hide();
+}
+
+} // namespace tarnix

@@ -1,0 +1,89 @@
+#include "app/wiring/PlayerScreensWiring.h"
+
+namespace tarnix {
+
+PlayerScreensWiring::PlayerScreensWiring(
+    Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings, UpdateWiring& update)
+    : favourites(services.folder.File(stores::favourites))
+    , boosts(data.databases.player)
+    , context {services.loop, services.haptics, data.players, boosts, data.urls, settings.localization, settings.game}
+    , comparison(context, shell.navigation)
+    , player(context, favourites, maxStats, comparison)
+    , iconicMoment(services.pictures, data.urls, shell.toast)
+    , playerScreen(shell.navigation, shell.menu,
+          shell.navigation.Register("playerScreen",
+              View::Of("PlayerScreens/PlayerScreen",
+                  {{"navigation", &shell.navigation}, {"player", &player}, {"names", &names},
+                      {"appSettings", &settings.appSettings}})))
+{
+    ConnectPlayerScreen(shell);
+    ConnectComparison(shell, settings);
+    connect(&services.terms, &Terms::languageChanged, &names, &CardNames::changed);
+
+    connect(&update.live.historyPack, &DataPackLoader::packReady, &player,
+        &FocusedPlayerScript::EnableDatapackPlayerComparison);
+    connect(&update.live.previousPack, &DataPackLoader::packReady, this,
+        [this](const QString& newName, const QString& oldName) {
+            comparison.SetCompareTitleString(tr("DATAPACK %1").arg(newName), tr("DATAPACK %1").arg(oldName));
+            player.SetComparepreviousDPButtonText(oldName);
+            player.EnableDatapackPlayerComparison();
+        });
+}
+
+void PlayerScreensWiring::OpenPlayer(const PlayerRequest& request)
+{
+    if (player.SearchPlayerId(request)) {
+        playerScreen.ShowFocusedScreen();
+    }
+}
+
+void PlayerScreensWiring::ConnectPlayerScreen(ShellWiring& shell)
+{
+    shell.Connect(playerScreen, false);
+    shell.navigation.AddDirectReturn(
+        BackRank::PlayerFocusScreen,
+        [this](const auto& previous) { return &previous == &playerScreen.HistoryButton(); },
+        [&shell] { emit shell.bannerRequested(false); });
+    connect(&playerScreen, &DetailScreen::refreshing, &player, &FocusedPlayerScript::refreshed);
+    connect(&playerScreen.HistoryButton().Target(), &Screen::closed, player.Card(),
+        &PlayerPotentials::ResetPlayerFormDropdown);
+
+    connect(&shell.controller, &Controller::playerRequested, this, &PlayerScreensWiring::OpenPlayer);
+    connect(&player, &FocusedPlayerScript::playerWanted, this, &PlayerScreensWiring::OpenPlayer);
+    connect(&shell.deepLinks, &DeepLinkController::playerRequested, this, [this](PlayerId id) {
+        if (player.SearchPlayerId({id})) {
+            playerScreen.DeepLinkShowFocusedScreen();
+        }
+    });
+    shell.playerMenu.showPreviousVersion = [this](PlayerId id) { OpenPlayer({id, PlayerSource::PreviousPack}); };
+    connect(&player, &FocusedPlayerScript::menuWanted, &shell.playerMenu, &ContextMenuController::ShowContextMenu);
+    connect(&player, &FocusedPlayerScript::webPageWanted, &shell.outsideLinks, &OutsideLinks::OpenPlayerPage);
+
+    Screen& viewer = shell.navigation.Register("iconicMomentScreen",
+        View::Of("PlayerScreens/IconicMomentScreen", {{"navigation", &shell.navigation}, {"viewer", &iconicMoment}}));
+    connect(
+        &player, &FocusedPlayerScript::iconicMomentWanted, &iconicMoment, &IconicMomentImageViewer::ShowIconicMoment);
+    connect(&iconicMoment, &IconicMomentImageViewer::arrived, &shell.menu.Add(viewer, {.name = "iconicMoment"}),
+        &CatergoryButtonScript::Click);
+}
+
+void PlayerScreensWiring::ConnectComparison(ShellWiring& shell, SettingsWiring& settings)
+{
+    Screen& screen = shell.navigation.Register("comparisonScreen",
+        View::Of("PlayerScreens/ComparisonScreen",
+            {{"navigation", &shell.navigation}, {"comparison", &comparison}, {"names", &names},
+                {"appSettings", &settings.appSettings}}));
+    auto& button = shell.menu.Add(screen,
+        {.name = "compare",
+            .label = [] { return tr("Compare"); },
+            .icon = "compare_arrows",
+            .group = MenuGroup::Database,
+            .rank = 1,
+            .shortcut = true});
+    connect(&comparison, &PlayerComparisonMain::opening, &button, &CatergoryButtonScript::CategoryButtonClicked);
+    shell.playerMenu.compare = [this](PlayerId id, bool myPlayer) {
+        comparison.SearchPlayerId({id, myPlayer ? PlayerSource::MyTeam : PlayerSource::Main});
+    };
+}
+
+} // namespace tarnix

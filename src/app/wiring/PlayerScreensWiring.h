@@ -1,0 +1,36 @@
+#pragma once
+
+#include "app/wiring/UpdateWiring.h"
+#include "data/SimpleFavoritesQuery.h"
+#include "player_screens/CardNames.h"
+#include "player_screens/FocusedPlayerScript.h"
+#include "player_screens/IconicMomentImageViewer.h"
+#include "player_screens/SearchByMaxStatScript.h"
+
+namespace tarnix {
+
+/// The player screen, the comparison and the iconic-moment viewer.
+class PlayerScreensWiring : public QObject {
+    Q_OBJECT
+
+public:
+    PlayerScreensWiring(
+        Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings, UpdateWiring& update);
+
+    SimpleFavoritesQuery favourites;
+    PlayerSpecialBoostManager boosts;
+    const CardContext context;
+    CardNames names;
+    Guarded<SearchByMaxStatScript> maxStats;
+    Guarded<PlayerComparisonMain> comparison;
+    Guarded<FocusedPlayerScript> player;
+    IconicMomentImageViewer iconicMoment;
+    DetailScreen playerScreen;
+
+private:
+    void OpenPlayer(const PlayerRequest& request);
+    void ConnectPlayerScreen(ShellWiring& shell);
+    void ConnectComparison(ShellWiring& shell, SettingsWiring& settings);
+};
+
+} // namespace tarnix

@@ -1,0 +1,66 @@
+#include "player_screens/CardProfile.h"
+
+#include "data/Nationality.h"
+#include "data/PlayingStyle.h"
+#include "data/Technique.h"
+#include "platform/Terms.h"
+
+#include <QLocale>
+
+namespace tarnix {
+namespace {
+
+QStringList OpenTechniques(std::span<const Technique> techniques, const Player& player, bool byAbility)
+{
+    QStringList names;
+    for (const Technique& technique : techniques) {
+        if (technique.IsOpenTo(player, byAbility)) {
+            names.append(Term(technique.term));
+        }
+    }
+    return names;
+}
+
+} // namespace
+
+QString Grouped(int number)
+{
+    return (QLocale() == QLocale::c() ? QLocale(QLocale::English) : QLocale()).toString(number);
+}
+
+CardProfile CardProfile::Of(const Player& player, const UrlHelper& urls, bool byAbility)
+{
+    const int accuracy = player.abilities[Ability::WeakFootAccuracy];
+    const bool standard = player.PlayerType <= CardType::Standard;
+    CardProfile profile {
+        .playingStyle = PlayingStyle(player.PlayingStyles),
+        .team = player.TeamName,
+        .league = player.LeagueName,
+        .nationality = Nationality(player.Country),
+        .body = tr("%1cm %2kg Age %3").arg(player.Height).arg(player.Weight).arg(player.Age),
+        .foot = QStringList {tr("Right foot"), tr("Left foot")}.value(player.StrongerFoot),
+        .cost = Grouped(player.Cost),
+        .potential = player.OverallPotential,
+        .emblem = player.Club > 0 ? urls.GetTeamImageUrl(player.Club) : QUrl(),
+        .leagueLogo = standard && player.LeagueID > 0 ? urls.GetLeagueImageUrl(player.LeagueID) : QUrl(),
+        .flag = standard ? urls.GetCountryImageUrl(player.Country) : QUrl(),
+        .hasBoost = player.BoostID > 0,
+        .traits = {player.WeakFootUsage, accuracy, player.Form, player.InjuryResistance},
+        .traitBands = {PlayerDisplay::FootStatColor(player.WeakFootUsage), PlayerDisplay::FootStatColor(accuracy),
+            PlayerDisplay::FormStatColor(player.Form), PlayerDisplay::InjuryResStatColor(player.InjuryResistance)},
+        .dribblingTechniques = OpenTechniques(DribblingTechniques(), player, byAbility),
+        .shootingTechniques = OpenTechniques(ShootingTechniques(), player, byAbility),
+    };
+    for (const int proficiency : player.proficiencies.values) {
+        profile.proficiencies.append(proficiency >= 0 && proficiency <= fullProficiency ? proficiency : 0);
+    }
+    for (const Skill skill : EnumArray<Skill>::Keys()) {
+        if (!IsStyle(skill) && player.Has(skill)) {
+            profile.skills.append(SkillName(skill));
+        }
+    }
+    profile.skills.sort();
+    return profile;
+}
+
+} // namespace tarnix

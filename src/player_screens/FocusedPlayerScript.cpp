@@ -1,0 +1,160 @@
+#include "player_screens/FocusedPlayerScript.h"
+
+#include "data/SimpleFavoritesQuery.h"
+#include "player_screens/Charts.h"
+#include "player_screens/SearchByMaxStatScript.h"
+
+#include <QMetaMethod>
+
+namespace tarnix {
+namespace {
+
+HistoryKey KeyOf(const Player& row)
+{
+    return {row.GameYear, row.DatapackVersion, row.DatapackID};
+}
+
+} // namespace
+
+FocusedPlayerScript::FocusedPlayerScript(const CardContext& context, SimpleFavoritesQuery& favourites,
+    const SearchByMaxStatScript& maxStats, PlayerComparisonMain& comparison)
+    : context(context)
+    , favourites(favourites)
+    , maxStats(maxStats)
+    , comparison(comparison)
+    , card(context, PlayerPotentials::Kind::PlayerScreen)
+{
+    connect(&context.localization, &LocalizationController::changed, this, &FocusedPlayerScript::filled);
+}
+
+bool FocusedPlayerScript::SearchPlayerId(const PlayerRequest& request)
+{
+    const std::optional<Player> player = CardContext::Fetch(
+        request.id, [&] { return context.players.SearchPlayerId(request.id, request.source, request.history); });
+    if (!player) {
+        return false;
+    }
+    shown = request;
+    PlayerRequest start = request;
+    start.atLevelCap |= maxStats.IsOn();
+    if (maxStats.IsOn() && !request.ignoreSearchByMaxStatsToggle) {
+        start.allocation = player->maxAllocation;
+    }
+    card.FocusPlayer(*player, start);
+
+    chances.clear();
+    chanceTexts.clear();
+    for (const float chance : GetConditionProbabilities(player->Form, player->Condition)) {
+        chances.append(chance);
+        chanceTexts.append(QString::number(chance) + '%');
+    }
+
+    // A database that lacks one of the side tables still shows its cards.
+    favourite = false;
+    conditionHistory.clear();
+    otherPlayerVersionsIDList.clear();
+    Attempt("Reading the favourites", [&] { favourite = favourites.CheckIfPlayerAlreadyInDatabase(shown.id); });
+    Attempt("Reading the conditions", [&] { conditionHistory = context.players.PlayerConditionHistoryList(shown.id); });
+    Attempt("Finding other versions",
+        [&] { otherPlayerVersionsIDList = context.players.SearchOtherPlayerVersions(player->Name, player->Age); });
+    SetPlayerHistory();
+    emit favouriteChanged();
+    emit filled();
+    return true;
+}
+
+void FocusedPlayerScript::SetPlayerHistory()
+{
+    cachedPlayerHistoryList.clear();
+    if (CurrentPlayer().PlayerType == CardType::Standard) {
+        Attempt(
+            "Reading the history", [this] { cachedPlayerHistoryList = context.players.GetPlayerHistory(shown.id); });
+    }
+}
+
+void FocusedPlayerScript::EnableDatapackPlayerComparison()
+{
+    SetPlayerHistory();
+    emit filled();
+}
+
+void FocusedPlayerScript::FavoritesPlayerToggle(bool on)
+{
+    if (on) {
+        favourites.AddToPlayerFavorites(shown.id, card.Training().Level());
+    } else {
+        favourites.RemovePlayerFromFavorites(shown.id);
+    }
+    favourite = on;
+    emit favouriteChanged();
+}
+
+void FocusedPlayerScript::ComparePlayer()
+{
+    PlayerRequest request = shown;
+    request.allocation = card.Training().points.GetAllPotentialButtonValues();
+    comparison.SearchPlayerId(request);
+}
+
+void FocusedPlayerScript::CompareDatapackButton()
+{
+    comparison.CompareDataPackOne(shown.id);
+}
+
+void FocusedPlayerScript::PlayerHistoryDropdownSelected(int value)
+{
+    if (value > 0) {
+        comparison.CompareDataPackHistory(shown.id, KeyOf(cachedPlayerHistoryList.at(value - 1)));
+    }
+}
+
+void FocusedPlayerScript::ShowPlayer(int entry)
+{
+    emit playerWanted(entry == 0
+            ? PlayerRequest {shown.id}
+            : PlayerRequest {shown.id, PlayerSource::History, KeyOf(cachedPlayerHistoryList.at(entry - 1))});
+}
+
+QVariantList FocusedPlayerScript::History() const
+{
+    QVariantList entries;
+    const auto add = [&](const QString& label, int overall, int datapackID) {
+        const bool selected = shown.source != PlayerSource::PreviousPack && datapackID == shown.history.datapackID;
+        entries.append(QVariantMap {{"label", label}, {"overall", overall}, {"selected", selected}});
+    };
+    if (!cachedPlayerHistoryList.empty()) {
+        add(tr("Latest Version"), 0, 0);
+    }
+    for (const Player& row : cachedPlayerHistoryList) {
+        add(QString("eF%1 DP %2").arg(row.GameYear).arg(row.DatapackVersion), row.Overall, row.DatapackID);
+    }
+    return entries;
+}
+
+QStringList FocusedPlayerScript::HistoryComparisons() const
+{
+    QStringList options {tr("Compare")};
+    for (const Player& row : cachedPlayerHistoryList) {
+        options.append(tr("eF%1 Data Pack %2").arg(row.GameYear).arg(row.DatapackVersion));
+    }
+    return options;
+}
+
+QString FocusedPlayerScript::PreviousPackText() const
+{
+    const bool differs = CurrentPlayer().DataPackOneChange == 1 || !cachedPlayerHistoryList.empty();
+    return previousPackName && differs ? tr("DataPack %1").arg(*previousPackName) : QString();
+}
+
+bool FocusedPlayerScript::OffersOtherVersions() const
+{
+    return otherPlayerVersionsIDList.size() >= 2
+        && isSignalConnected(QMetaMethod::fromSignal(&FocusedPlayerScript::otherVersionsWanted));
+}
+
+bool FocusedPlayerScript::OffersShortlist() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&FocusedPlayerScript::shortlistWanted));
+}
+
+} // namespace tarnix

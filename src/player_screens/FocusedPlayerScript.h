@@ -1,0 +1,93 @@
+#pragma once
+
+#include "player_screens/PlayerComparisonMain.h"
+
+namespace tarnix {
+
+class SearchByMaxStatScript;
+class SimpleFavoritesQuery;
+
+/// The player screen: one card in training, with its condition, its data-pack history and the ways onward from it.
+class FocusedPlayerScript : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The scene owns it")
+    Q_PROPERTY(tarnix::PlayerPotentials* card READ Card CONSTANT)
+    Q_PROPERTY(bool favourite MEMBER favourite NOTIFY favouriteChanged)
+    // The chances of the conditions E to A.
+    Q_PROPERTY(QList<qreal> chances MEMBER chances NOTIFY filled)
+    Q_PROPERTY(QStringList chanceTexts MEMBER chanceTexts NOTIFY filled)
+    Q_PROPERTY(QList<int> conditionHistory MEMBER conditionHistory NOTIFY filled)
+    /// The latest version, then the earlier ones; each a map of `label`, `overall` and `selected`.
+    Q_PROPERTY(QVariantList history READ History NOTIFY filled)
+    /// A heading, then the earlier versions.
+    Q_PROPERTY(QStringList historyComparisons READ HistoryComparisons NOTIFY filled)
+    /// Empty while there is nothing to compare with in the previous data pack.
+    Q_PROPERTY(QString previousPackText READ PreviousPackText NOTIFY filled)
+    Q_PROPERTY(bool offersOtherVersions READ OffersOtherVersions NOTIFY filled)
+    Q_PROPERTY(bool offersIconicMoment READ OffersIconicMoment NOTIFY filled)
+    Q_PROPERTY(bool offersShortlist READ OffersShortlist NOTIFY filled)
+
+public:
+    FocusedPlayerScript(const CardContext& context, SimpleFavoritesQuery& favourites,
+        const SearchByMaxStatScript& maxStats, PlayerComparisonMain& comparison);
+
+    /// Fetches a card and fills the screen with it. When there is none, nothing changes and the result is false.
+    bool SearchPlayerId(const PlayerRequest& request);
+    /// A data pack has arrived, perhaps while a card is shown.
+    void EnableDatapackPlayerComparison();
+    void SetComparepreviousDPButtonText(const QString& version) { previousPackName = version; }
+
+    Q_INVOKABLE void FavoritesPlayerToggle(bool on);
+    Q_INVOKABLE void ComparePlayer();
+    Q_INVOKABLE void CompareDatapackButton();
+    Q_INVOKABLE void PlayerHistoryDropdownSelected(int value);
+    /// By its index in `history`.
+    Q_INVOKABLE void ShowPlayer(int entry);
+    Q_INVOKABLE void ShowOtherVersions() { emit otherVersionsWanted(otherPlayerVersionsIDList); }
+    Q_INVOKABLE void ShowIconicMoment() { emit iconicMomentWanted(shown.id); }
+    Q_INVOKABLE void AddFocusedPlayerToShortlist() { emit shortlistWanted(shown.id); }
+    Q_INVOKABLE void ShowContextMenuForButtons() { emit menuWanted(shown.id, CurrentPlayer().DataPackOneChange > 0); }
+    Q_INVOKABLE void OpenWebPage() { emit webPageWanted(shown.id); }
+
+    [[nodiscard]] PlayerPotentials* Card() { return &card; }
+    [[nodiscard]] QVariantList History() const;
+    [[nodiscard]] QStringList HistoryComparisons() const;
+    [[nodiscard]] QString PreviousPackText() const;
+    [[nodiscard]] bool OffersOtherVersions() const;
+    [[nodiscard]] bool OffersIconicMoment() const { return CurrentPlayer().PlayerType == CardType::Icon; }
+    [[nodiscard]] bool OffersShortlist() const;
+
+signals:
+    void filled();
+    void favouriteChanged();
+    /// The screen has opened on a new card.
+    void refreshed();
+
+    void playerWanted(const tarnix::PlayerRequest& request);
+    void otherVersionsWanted(const std::vector<tarnix::PlayerId>& ids);
+    void iconicMomentWanted(tarnix::PlayerId id);
+    void shortlistWanted(tarnix::PlayerId id);
+    void menuWanted(tarnix::PlayerId id, bool hasPreviousVersion);
+    void webPageWanted(tarnix::PlayerId id);
+
+private:
+    [[nodiscard]] const Player& CurrentPlayer() const { return card.Training().Card(); }
+    void SetPlayerHistory();
+
+    CardContext context;
+    SimpleFavoritesQuery& favourites;
+    const SearchByMaxStatScript& maxStats;
+    PlayerComparisonMain& comparison;
+    Guarded<PlayerPotentials> card;
+    PlayerRequest shown;
+    bool favourite = false;
+    QList<qreal> chances;
+    QStringList chanceTexts;
+    QList<int> conditionHistory;
+    std::vector<PlayerId> otherPlayerVersionsIDList;
+    std::vector<Player> cachedPlayerHistoryList;
+    std::optional<QString> previousPackName;
+};
+
+} // namespace tarnix

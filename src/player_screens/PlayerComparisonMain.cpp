@@ -1,0 +1,108 @@
+#include "player_screens/PlayerComparisonMain.h"
+
+namespace tarnix {
+
+PlayerComparisonMain::PlayerComparisonMain(const CardContext& context, UXManager& navigation)
+    : context(context)
+    , left(context, PlayerPotentials::Kind::ComparisonSide)
+    , right(context, PlayerPotentials::Kind::ComparisonSide)
+    , replacePopup(navigation, BackRank::ComparePlayerScreen)
+{
+    for (const PlayerPotentials* side : {&left, &right}) {
+        connect(side, &PlayerPotentials::figuresChanged, this, &PlayerComparisonMain::differencesChanged);
+    }
+    connect(&navigation, &UXManager::screensDisabled, &replacePopup, &SlideOutPanelScript::Hide);
+}
+
+void PlayerComparisonMain::SearchPlayerId(const PlayerRequest& request)
+{
+    SetTitles({});
+    emit opening();
+    if (left.IsFilled() && right.IsFilled()) {
+        storedPlayer = request;
+        replacePopup.Show();
+    } else {
+        Fill(left.IsFilled() ? right : left, request);
+    }
+}
+
+void PlayerComparisonMain::ReplacePlayerButton(int side)
+{
+    Fill(side == 0 ? left : right, storedPlayer);
+    replacePopup.Hide();
+}
+
+void PlayerComparisonMain::PlayerButton(int side)
+{
+    (side == 0 ? left : right).Clear();
+    SetTitles({});
+    emit playerListWanted();
+}
+
+void PlayerComparisonMain::ToggleTPSBoostForCompareScreen(bool on)
+{
+    tpsBoosted = on;
+    emit tpsChanged();
+    left.ToggleTPSBoost(on);
+    right.ToggleTPSBoost(on);
+}
+
+void PlayerComparisonMain::CompareDataPackOne(PlayerId id)
+{
+    CompareWithOlder(
+        id, CardContext::Fetch(id, [&] { return context.players.SearchPlayerIdCompareDataPackOne(id); }), packTitles);
+}
+
+void PlayerComparisonMain::CompareDataPackHistory(PlayerId id, std::optional<HistoryKey> pack)
+{
+    const std::optional<Player> older
+        = CardContext::Fetch(id, [&] { return context.players.SearchPlayerIdCompareDataPackHistory(id, pack); });
+    const QString label = older ? tr("eF%1 DataPack %2").arg(older->GameYear).arg(older->DatapackVersion) : QString();
+    CompareWithOlder(id, older, {tr("Latest"), label});
+}
+
+void PlayerComparisonMain::CompareWithOlder(PlayerId id, std::optional<Player> older, const QStringList& labels)
+{
+    emit opening();
+    Fill(left, {.id = id});
+    if (older) {
+        older->BoostID = 0;
+    }
+    Show(right, std::move(older));
+    SetTitles(labels);
+}
+
+void PlayerComparisonMain::Fill(PlayerPotentials& side, const PlayerRequest& request)
+{
+    Show(side,
+        CardContext::Fetch(
+            request.id, [&] { return context.players.SearchPlayerId(request.id, request.source, request.history); }),
+        request.allocation);
+}
+
+void PlayerComparisonMain::Show(PlayerPotentials& side, std::optional<Player> card, const Allocation& allocation)
+{
+    if (card) {
+        side.FocusPlayer(std::move(*card), {.allocation = allocation, .tps = tpsBoosted ? highestTps : neutralTps});
+    } else {
+        side.Clear();
+    }
+}
+
+QList<int> PlayerComparisonMain::CalculateAbilityDifference() const
+{
+    QList<int> differences;
+    if (left.IsFilled() && right.IsFilled()) {
+        std::ranges::transform(
+            left.Figures().stats, right.Figures().stats, std::back_inserter(differences), std::minus());
+    }
+    return differences;
+}
+
+void PlayerComparisonMain::SetTitles(const QStringList& labels)
+{
+    titles = labels;
+    emit titlesChanged();
+}
+
+} // namespace tarnix

@@ -1,0 +1,35 @@
+import QtQuick
+import Tarnix.Platform
+import Tarnix.PlayerScreens
+import Tarnix.Shell
+import Tarnix.Ui
+
+Item {
+    id: page
+
+    required property UXManager navigation
+    required property IconicMomentImageViewer viewer
+
+    AppBar {
+        id: bar
+
+        title: qsTr("Iconic moment")
+        width: parent.width
+
+        onLeadingClicked: page.navigation.BackButton()
+    }
+    Spinner {
+        anchors.centerIn: picture
+        visible: !picture.ready
+    }
+    WebPicture {
+        id: picture
+
+        anchors.fill: parent
+        anchors.margins: Theme.margin
+        anchors.topMargin: bar.height
+        objectName: "moment"
+        radius: Theme.panelRadius
+        source: page.viewer.picture
+    }
+}

@@ -1,0 +1,167 @@
+#include "data/Schema.h"
+#include "data/SimpleFavoritesQuery.h"
+#include "data/Technique.h"
+#include "platform/FrameLoop.h"
+#include "platform/StoredSettings.h"
+#include "platform/Terms.h"
+#include "platform/device/DesktopServices.h"
+#include "player_screens/Charts.h"
+#include "player_screens/FocusedPlayerScript.h"
+#include "player_screens/SearchByMaxStatScript.h"
+#include "support/LogCapture.h"
+#include "support/TestCard.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace tarnix {
+namespace {
+
+using namespace std::chrono_literals;
+
+class PlayerScreensTest : public testing::Test {
+protected:
+    PlayerScreensTest()
+    {
+        databases.player.Open(":memory:");
+        CreatePlayerDatabase(databases.player);
+        for (const int ability : {70, 80, 85}) {
+            Player card = TestCard(ability, ability);
+            card.LevelCap = ability == 70 ? 0 : 30;
+            card.Overall = ability;
+            card.maxAllocation[TrainingGroup::Shooting] = 4;
+            card.maxAbilities.values.fill(90);
+            Insert(databases.player, "player export", Player::TableColumns(), card);
+        }
+    }
+
+    const CardFigures& Figures() { return screen.Card()->Figures(); }
+
+    LogCapture log;
+    QTemporaryDir folder;
+    StoredSettings settings {folder.filePath("settings.ini")};
+    Terms terms {settings};
+    FrameLoop loop {FrameLoop::FrozenClock()};
+    DesktopHaptics haptics;
+    Databases databases;
+    SimplePlayerQuery players {databases};
+    PlayerSpecialBoostManager boosts {databases.player};
+    Endpoints endpoints;
+    UrlHelper urls {endpoints};
+    LocalizationController localization {settings, terms};
+    GameSettings game {settings};
+    CardContext context {loop, haptics, players, boosts, urls, localization, game};
+    UXManager navigation;
+    SimpleFavoritesQuery favourites {folder.filePath("fav.bytes")};
+    SearchByMaxStatScript maxStats;
+    PlayerComparisonMain comparison {context, navigation};
+    FocusedPlayerScript screen {context, favourites, maxStats, comparison};
+};
+
+TEST_F(PlayerScreensTest, MaxStatsStartACardTrainedUnlessItsOpenerBringsAnAllocation)
+{
+    maxStats.SetOn(true);
+    screen.SearchPlayerId({85});
+    EXPECT_EQ(Figures().points, "54/58");
+    EXPECT_EQ(Figures().contractCost, 3360);
+    EXPECT_GT(Figures().radar[0], Figures().radar[1]) << "the radar shows the trained values";
+    EXPECT_TRUE(Figures().experienceGathered.endsWith("77,220"));
+
+    screen.SearchPlayerId(
+        {.id = 85, .allocation = {{0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2}}, .ignoreSearchByMaxStatsToggle = true});
+    EXPECT_EQ(Figures().points, "55/58");
+    EXPECT_EQ(Figures().playstyles, (QList {0, 20, 0, 0, 0}));
+}
+
+TEST_F(PlayerScreensTest, NothingOfTheCardBeforeStays)
+{
+    screen.SearchPlayerId({80});
+    screen.Card()->SetCustomLevelCap("999");
+    screen.Card()->SetCustomLevelCap("many");
+    EXPECT_EQ(Figures().levelCap, 150);
+    screen.Card()->ChangeRegisteredPosition(1);
+    EXPECT_FALSE(screen.SearchPlayerId({404}));
+    EXPECT_FALSE(screen.SearchPlayerId({80, PlayerSource::PreviousPack}));
+
+    EXPECT_TRUE(screen.SearchPlayerId({70}));
+    EXPECT_EQ(Figures().position, 12);
+    EXPECT_EQ(Figures().experienceNeeded, "");
+    EXPECT_EQ(Figures().stats, QList<int>(26, 70));
+}
+
+TEST_F(PlayerScreensTest, ShowingAFavouriteKeepsItsStoredLevel)
+{
+    screen.SearchPlayerId({80});
+    screen.Card()->SetLevel(12);
+    screen.FavoritesPlayerToggle(true);
+    screen.SearchPlayerId({80});
+    DatabaseManager store;
+    store.Open(folder.filePath("fav.bytes"));
+    EXPECT_EQ(store.QueryColumn<int>("SELECT FavoritePlayerLevel FROM Favorites"), std::vector {12});
+    EXPECT_TRUE(screen.property("favourite").toBool());
+}
+
+TEST_F(PlayerScreensTest, AGroupsAbilitiesStandOutUntilTwoSecondsAfterItsLastMove)
+{
+    const auto lit = [this] { return screen.Card()->property("dimmed").value<QList<bool>>().count(false); };
+    screen.SearchPlayerId({80});
+    for (const int increments : {1, 2}) {
+        screen.Card()->SetGroup(7, increments);
+        loop.Skip(1500ms);
+        EXPECT_EQ(lit(), 2);
+    }
+    loop.Skip(500ms);
+    EXPECT_EQ(lit(), 26);
+}
+
+TEST_F(PlayerScreensTest, TheComparisonUsesTheStoredCardAndLeavesAFailedSideEmpty)
+{
+    for (const PlayerId id : {80, 70, 85}) {
+        comparison.SearchPlayerId({id});
+    }
+    screen.SearchPlayerId({70});
+    comparison.ReplacePlayerButton(1);
+    EXPECT_EQ(comparison.CalculateAbilityDifference(), QList<int>(26, -5));
+    comparison.Left()->SetMaxStats();
+    EXPECT_EQ(comparison.CalculateAbilityDifference(), QList<int>(26, 5));
+
+    comparison.CompareDataPackOne(80);
+    EXPECT_TRUE(comparison.Left()->IsFilled() && !comparison.Right()->IsFilled());
+    EXPECT_TRUE(comparison.CalculateAbilityDifference().isEmpty());
+}
+
+TEST_F(PlayerScreensTest, ASpecialCardReadsItsBaseCardsConditions)
+{
+    databases.player.Execute("DROP TABLE PlayerConditionHistory");
+    databases.player.Execute("CREATE TABLE PlayerConditionHistory AS SELECT 107189 PlayerID, 4 A, 0 B, 4 Total");
+    EXPECT_EQ(players.PlayerConditionHistoryList(52'799'912'125'109), (QList {4, 0}));
+    EXPECT_EQ(players.PlayerConditionHistoryList(1), (QList {2, 2, 2}));
+}
+
+TEST(ChartsTest, FollowTheirTables)
+{
+    Abilities stats = TestCard(30).abilities;
+    stats[Ability::Finishing] = 90;
+    stats[Ability::KickingPower] = 80;
+    stats[Ability::Speed] = stats[Ability::Acceleration] = 120;
+    const QList<qreal> radar = SetRadarChartValues(stats);
+    EXPECT_NEAR(radar[0], 0.797, 0.001);
+    EXPECT_EQ(radar.mid(1, 2), (QList {0.0, 1.0}));
+    EXPECT_EQ(GetConditionProbabilities(8, 9), (std::array {0.0F, 0.0F, 23.6F, 61.6F, 14.8F}));
+    EXPECT_EQ(GetConditionProbabilities(0, 2), (std::array {17.6F, 28.4F, 6.8F, 14.8F, 32.4F}));
+}
+
+TEST(TechniqueTest, NeedsAllSkillsOrAnAbilityStrictlyInRange)
+{
+    const Technique technique {"", {Skill::Rabona, Skill::Sombrero}, {{Ability::Dribbling, 80, 90}}};
+    Player player = TestCard(80);
+    player.skills[Skill::Rabona] = 1;
+    EXPECT_FALSE(technique.IsOpenTo(player, true));
+    EXPECT_TRUE(technique.IsOpenTo(TestCard(81), true));
+    EXPECT_FALSE(technique.IsOpenTo(TestCard(81), false));
+    player.skills[Skill::Sombrero] = 1;
+    EXPECT_TRUE(technique.IsOpenTo(player, false));
+}
+
+} // namespace
+} // namespace tarnix

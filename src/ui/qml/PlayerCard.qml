@@ -1,0 +1,101 @@
+import QtQuick
+import Tarnix.Platform
+import Tarnix.Ui
+
+// A player card of any width; everything on it scales with that.
+CardArt {
+    id: root
+
+    readonly property real unit: width / 100
+
+    Accessible.name: card.name
+    faceBottom: plate.y
+    faceShift: 8 * unit
+    faceSize: 84 * unit
+    implicitHeight: 1.4 * width
+    radius: Theme.cardRadius
+
+    Rectangle {
+        id: plate
+
+        clip: true
+        color: Theme.none
+        height: 36 * root.unit
+        width: root.width
+        y: root.height - height
+
+        // Rounded below only: the upper corners lie outside the clip.
+        Rectangle {
+            color: Theme.shade
+            height: parent.height + radius
+            radius: root.radius
+            width: parent.width
+            y: -radius
+        }
+        Label {
+            height: 15 * root.unit
+            horizontalAlignment: Text.AlignHCenter
+            size: Math.max(Theme.tinySize, 11 * root.unit)
+            strong: true
+            text: root.card.name
+            width: 92 * root.unit
+            x: 4 * root.unit
+            y: 3 * root.unit
+        }
+        Icon {
+            id: unlit
+
+            anchors.horizontalCenter: parent.horizontalCenter
+            color: Theme.pressed
+            name: "grade".repeat(5)
+            size: Math.max(1, 11 * root.unit)
+            y: 19 * root.unit
+        }
+        Icon {
+            color: Theme.star
+            name: "grade".repeat(root.card.stars)
+            size: unlit.size
+            x: unlit.x
+            y: unlit.y
+        }
+    }
+    WebPicture {
+        anchors.fill: parent
+        crop: true
+        radius: root.radius
+        source: root.card.foreground
+    }
+    Column {
+        spacing: -2 * root.unit
+        x: 7 * root.unit
+        y: 3 * root.unit
+
+        Label {
+            objectName: "overall"
+            size: Math.max(1, 25 * root.unit)
+            strong: true
+            text: root.card.overall
+        }
+        Label {
+            size: Math.max(1, 11 * root.unit)
+            strong: true
+            text: root.card.position
+        }
+    }
+    Rectangle {
+        color: Theme.shade
+        height: width
+        radius: width / 2
+        width: 18 * root.unit
+        x: 76 * root.unit
+        y: 6 * root.unit
+
+        Label {
+            anchors.centerIn: parent
+            color: Theme.conditions[PlayerDisplay.PlayerConditionColor(root.card.condition)]
+            size: Math.max(1, 11 * root.unit)
+            strong: true
+            text: PlayerDisplay.PlayerCondition(root.card.condition)
+        }
+    }
+}
