@@ -7,6 +7,17 @@
 
 namespace tarnix {
 
+/// Which ranking to read.
+struct ChartRequest {
+    Position registeredPosition = Position::GK;
+    int lowOverallSearch = 0;
+    /// The first overall above the band.
+    int maxOverallSearch = 0;
+    /// Written into the statement, so it must come from a fixed list.
+    QString sortColumn;
+    int limitPerPosition = 0;
+};
+
 /// The queries on player cards. It keeps no results: each belongs to its caller. Every subject has a file of its own.
 class SimplePlayerQuery {
 public:
@@ -40,6 +51,10 @@ public:
     /// A standard card's row of one pack, or else its newest.
     [[nodiscard]] std::optional<Player> SearchPlayerIdCompareDataPackHistory(
         PlayerId id, std::optional<HistoryKey> pack) const;
+
+    // Rankings.
+    /// Visible standard cards, with their names and their figures at the level cap.
+    [[nodiscard]] std::vector<Player> SearchPlayerCharts(const ChartRequest& request) const;
 
 private:
     [[nodiscard]] DatabaseManager& DatabaseOf(PlayerSource source) const;

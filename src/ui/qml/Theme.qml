@@ -33,6 +33,9 @@ QtObject {
     readonly property var conditions: bands
     // By position group: goalkeeper, defence, midfield, attack, none.
     readonly property var positions: ["#F5B83D", "#5A9BFF", "#4CC97F", "#F5627A", "#FFFFFF"]
+    // By overall band of the rankings: black, gold, silver, bronze, white; and the text on each.
+    readonly property var balls: ["#262A33", "#E3B84A", "#667186", "#8F5630", "#E4E8F0"]
+    readonly property var ballTexts: [text, ink, text, text, ink]
     // By proficiency: none, partial, full.
     readonly property var proficiencies: [raised, "#1F6444", "#4CC97F"]
     // By card theme: hidden, standard, featured, trending, icon, epic.

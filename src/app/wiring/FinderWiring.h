@@ -1,0 +1,26 @@
+#pragma once
+
+#include "app/wiring/UpdateWiring.h"
+#include "search/finder/HiddenGemFinder.h"
+#include "search/rankings/PlayerCharts.h"
+
+namespace tarnix {
+
+/// The rankings and the hidden-gem finder.
+class FinderWiring : public QObject {
+    Q_OBJECT
+
+public:
+    FinderWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings, UpdateWiring& update);
+
+    Guarded<RankedPlayers> ranking;
+    Guarded<PlayerCharts> charts;
+    Guarded<HiddenGemFinderUI> form;
+    Guarded<HiddenGemFinder> finder;
+
+private:
+    void AddRankings(ShellWiring& shell);
+    void AddFinder(ShellWiring& shell);
+};
+
+} // namespace tarnix

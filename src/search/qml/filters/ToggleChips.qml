@@ -1,0 +1,31 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import Tarnix.Search
+import Tarnix.Ui
+
+Flow {
+    id: chips
+
+    required property ToggleGroup group
+
+    Layout.fillWidth: true
+
+    Repeater {
+        model: chips.group.labels
+
+        Chip {
+            required property int index
+            required property string modelData
+
+            glyph: selected ? "check" : ""
+            leftInset: Theme.tiny / 2
+            rightInset: leftInset
+            selected: chips.group.chosen.includes(index)
+            text: modelData
+
+            onClicked: chips.group.Toggle(index)
+        }
+    }
+}

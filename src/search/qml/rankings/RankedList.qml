@@ -1,0 +1,36 @@
+pragma ComponentBehavior: Bound
+
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Tarnix.Search
+import Tarnix.Ui
+
+GridView {
+    id: list
+
+    required property RankedPlayers rows
+    property color rowColor: Theme.raised
+    property color textColor: Theme.text
+
+    Layout.fillHeight: true
+    Layout.fillWidth: true
+    Layout.leftMargin: Theme.gap
+    Layout.rightMargin: Theme.gap
+    boundsBehavior: Flickable.StopAtBounds
+    cellHeight: Theme.row + Theme.tile
+    cellWidth: Math.floor(width / Math.max(1, Theme.columnsIn(width - Theme.tile)))
+    clip: true
+    model: rows
+
+    T.ScrollBar.vertical: ScrollBar {
+    }
+    delegate: RankedRow {
+        height: list.cellHeight
+        rowColor: list.rowColor
+        textColor: list.textColor
+        width: list.cellWidth
+
+        onClicked: list.rows.SearchPlayerId(index)
+    }
+}

@@ -1,0 +1,83 @@
+#include "tour/Tour.h"
+
+#include <gmock/gmock.h>
+
+namespace tarnix {
+namespace {
+
+class FinderTour : public Tour {
+protected:
+    FinderTour()
+    {
+        Launch();
+        QObject::connect(&scene->shell.controller, &Controller::playerRequested, [this](const PlayerRequest& request) { opened = request; });
+ QObject::connect(&scene->finder.finder, &HiddenGemFinder::found, [this](const std::vector<Player>& players) { gems = players; });
+    }
+
+    Player Card(PlayerId id) { return scene->data.players.SearchPlayerId(id).value(); }
+
+    PlayerRequest opened;
+    std::vector<Player> gems;
+};
+
+TEST_F(FinderTour, RankingsListTheBestOfAPositionAndOpenThemAtTheLevelCap)
+{
+    OpenFromMenu("rankings");
+    Find("The best of each position");
+    Tap("rankingsScreen > 80–84");
+    Tap("rankingsScreen > AMF");
+    Save("rankings");
+    Tap("rankingsScreen > 75–79");
+    Tap("sortOrder");
+    Tap("options > Dribbling");
+    const QString name = Text("ranking > row > name");
+    const QString rating = Text("ranking > row > rating");
+
+    Tap("ranking > row");
+    const Player card = Card(opened.id);
+    EXPECT_TRUE(opened.atLevelCap);
+    EXPECT_EQ(card.RegisteredPosition, Position::AMF);
+    EXPECT_EQ(name, card.Name);
+    EXPECT_EQ(rating.toInt(), card.OverallPotential);
+}
+
+TEST_F(FinderTour, TheFinderTrainsAnEventsPlayersToTheTargets)
+{
+    OpenFromMenu("hiddenGems");
+    Tap("event");
+    Tap("autoAllocate > dropDown");
+    Tap("options > Main position");
+    Save("finder");
+    Tap("abilities > menuButton");
+    Type("abilities > Finishing > low", "88");
+    Tap("search");
+    WaitFor("the results", [this] { return !gems.empty(); });
+
+    QSet<int> leagues;
+    for (const Player& gem : gems) {
+        EXPECT_GE(gem.abilities[Ability::Finishing], 88);
+        leagues.insert(gem.LeagueID);
+    }
+    EXPECT_EQ(leagues.size(), 1);
+
+    Find("abilities > 1 selected");
+    Save("finder-targets");
+    Tap("abilities > menuButton");
+    Type("team > editor", "a");
+    Tap("team > suggestion");
+    EXPECT_GT(scene->finder.form.team.Text().size(), 1);
+    Tap("attributes > menuButton");
+    Type("attributes > Age > low", "49");
+    Save("finder-attributes");
+    Tap("search");
+    Find("No Results");
+    Tap("positions > menuButton");
+    Tap("positions > CB");
+    Save("finder-positions");
+
+    Tap("Defaults");
+    WaitUntilGone("1 selected");
+}
+
+} // namespace
+} // namespace tarnix
