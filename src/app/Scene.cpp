@@ -17,6 +17,7 @@ Scene::Scene(Services& services, const Options& options)
     , settings(services, shell, outside)
     , update(services, data, shell, settings)
     , playerScreens(services, data, shell, settings, update)
+    , finder(services, data, shell, settings, update)
 {
     settings.firstStart.Start();
     if (!options.link.isEmpty()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/wiring/FinderWiring.h"
 #include "app/wiring/PlayerScreensWiring.h"
 
 #include <QQmlApplicationEngine>
@@ -23,6 +24,7 @@ public:
     SettingsWiring settings;
     UpdateWiring update;
     PlayerScreensWiring playerScreens;
+    FinderWiring finder;
 
 private:
     void OpenWindow(QSize size);

@@ -13,7 +13,8 @@ std::vector<Player> SimplePlayerQuery::SearchPlayerCharts(const ChartRequest& re
         QString("SELECT %1 FROM `player export` WHERE RegisteredPosition = ? AND Overall >= ? AND Overall < ? "
                 "AND HiddenPlayer = 0 AND PlayerID < ? ORDER BY CAST(%2 AS INTEGER) DESC LIMIT ?")
             .arg(columns.join(", "), request.sortColumn),
-        {request.registeredPosition, request.lowOverallSearch, request.maxOverallSearch, standardIdLimit, request.limitPerPosition});
+        {request.registeredPosition, request.lowOverallSearch, request.maxOverallSearch, standardIdLimit,
+            request.limitPerPosition});
 }
 
 } // namespace tarnix

@@ -10,8 +10,10 @@ protected:
     FinderTour()
     {
         Launch();
-        QObject::connect(&scene->shell.controller, &Controller::playerRequested, [this](const PlayerRequest& request) { opened = request; });
- QObject::connect(&scene->finder.finder, &HiddenGemFinder::found, [this](const std::vector<Player>& players) { gems = players; });
+        QObject::connect(&scene->shell.controller, &Controller::playerRequested,
+            [this](const PlayerRequest& request) { opened = request; });
+        QObject::connect(&scene->finder.finder, &HiddenGemFinder::found,
+            [this](const std::vector<Player>& players) { gems = players; });
     }
 
     Player Card(PlayerId id) { return scene->data.players.SearchPlayerId(id).value(); }
@@ -43,7 +45,7 @@ TEST_F(FinderTour, RankingsListTheBestOfAPositionAndOpenThemAtTheLevelCap)
 
 TEST_F(FinderTour, TheFinderTrainsAnEventsPlayersToTheTargets)
 {
-    OpenFromMenu("hiddenGems");
+    OpenFromMenu("finder");
     Tap("event");
     Tap("autoAllocate > dropDown");
     Tap("options > Main position");

@@ -35,6 +35,17 @@
     </message>
 </context>
 <context>
+    <name>tarnix::FinderWiring</name>
+    <message>
+        <source>Rankings</source>
+        <translation>ランキング</translation>
+    </message>
+    <message>
+        <source>Hidden Gems</source>
+        <translation>掘り出し物</translation>
+    </message>
+</context>
+<context>
     <name>tarnix::PlayerScreensWiring</name>
     <message>
         <source>DATAPACK %1</source>

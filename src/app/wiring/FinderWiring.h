@@ -11,7 +11,8 @@ class FinderWiring : public QObject {
     Q_OBJECT
 
 public:
-    FinderWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings, UpdateWiring& update);
+    FinderWiring(
+        Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings, UpdateWiring& update);
 
     Guarded<RankedPlayers> ranking;
     Guarded<PlayerCharts> charts;

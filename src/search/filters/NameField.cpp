@@ -19,7 +19,8 @@ QString Statement(NameField::Kind kind)
 {
     static const Source sources[] = {
         {"Name, TeamId FROM teams", {"AccentedName", "Name", "NameJapanese"}, ""},
-        {"LeagueName, IdCompetition FROM Regulation", {"LeagueName", "LeagueNameAccented"}, "ORDER BY IdCompetition DESC"},
+        {"LeagueName, IdCompetition FROM Regulation", {"LeagueName", "LeagueNameAccented"},
+            "ORDER BY IdCompetition DESC"},
         {"CountryName, CountryID FROM CountryBin", {"CountryName"}, "ORDER BY CountryID DESC"},
     };
     const Source& source = sources[static_cast<int>(kind)];
@@ -45,7 +46,8 @@ void NameField::Edit(const QString& typed)
     if (!text.isEmpty()) {
         // LIKE ignores case in ASCII letters only, so an accented one is tried in both forms.
         const QString pattern = '%' + text.left(longestPattern) + '%';
-        const auto names = database.QueryColumn<QString>(Statement(kind), {pattern, pattern.toUpper(), mostSuggestions});
+        const auto names
+            = database.QueryColumn<QString>(Statement(kind), {pattern, pattern.toUpper(), mostSuggestions});
         suggestions = QStringList(names.begin(), names.end());
     }
     emit changed();

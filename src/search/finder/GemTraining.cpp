@@ -66,7 +66,8 @@ bool TrainToTargets(Player& player, const GemTargets& targets)
         player.RegisteredPosition = *position;
         modifiers.familiarity = player.proficiencies[*position];
     }
-    player.maxAllocation = targets.allocationOption == noAllocation ? steps : TestMaxOut(player.RegisteredPosition, points, steps);
+    player.maxAllocation
+        = targets.allocationOption == noAllocation ? steps : TestMaxOut(player.RegisteredPosition, points, steps);
     player.abilities = Trained(player.abilities, player.maxAllocation);
     for (const Ability ability : allAbilities) {
         player.abilities[ability] = std::clamp(player.abilities[ability], lowestTarget, highestTarget);

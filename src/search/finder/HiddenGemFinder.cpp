@@ -42,7 +42,8 @@ std::vector<Player> Descending(std::vector<Player> players, const QString& colum
 
 } // namespace
 
-HiddenGemFinder::HiddenGemFinder(FrameLoop& loop, const Terms& terms, DatabaseManager& database, const UrlHelper& urls, NotificationController& toast, HiddenGemFinderUI& form)
+HiddenGemFinder::HiddenGemFinder(FrameLoop& loop, const Terms& terms, DatabaseManager& database, const UrlHelper& urls,
+    NotificationController& toast, HiddenGemFinderUI& form)
     : database(database)
     , urls(urls)
     , toast(toast)

@@ -21,7 +21,8 @@ class HiddenGemFinder : public QObject {
     Q_PROPERTY(int percent READ Percent NOTIFY progressChanged)
 
 public:
-    HiddenGemFinder(FrameLoop& loop, const Terms& terms, DatabaseManager& database, const UrlHelper& urls, NotificationController& toast, HiddenGemFinderUI& form);
+    HiddenGemFinder(FrameLoop& loop, const Terms& terms, DatabaseManager& database, const UrlHelper& urls,
+        NotificationController& toast, HiddenGemFinderUI& form);
 
     /// Cancels a search that is still running.
     Q_INVOKABLE void Search();

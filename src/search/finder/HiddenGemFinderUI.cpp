@@ -30,9 +30,9 @@ constexpr std::array<Category, 9> cardCategories {{
 
 QStringList SortKeys()
 {
-    return QStringList {"Overall", "Cost", "Condition"}
-        + LabelsOf(allAbilities, [](Ability ability) { return ColumnName(ability); })
-        + QStringList {"WeakFootUsage", "WeakFootAccuracy", "Form", "InjuryResistance", "Age", "Height", "Weight"};
+    return QStringList {"Overall", "Cost", "Condition"} + LabelsOf(allAbilities, [](Ability ability) {
+        return ColumnName(ability);
+    }) + QStringList {"WeakFootUsage", "WeakFootAccuracy", "Form", "InjuryResistance", "Age", "Height", "Weight"};
 }
 
 std::vector<RangeGroup::Range> TargetRanges()
@@ -74,8 +74,14 @@ HiddenGemFinderUI::HiddenGemFinderUI(const Terms& terms, DatabaseManager& databa
     , otherPositions(terms, PositionNames)
     , categories(terms, [] { return LabelsOf(cardCategories, &Category::Name); }, {1, 2, 3, 4, 5, 6, 7, 8})
     , position(terms, [] { return QStringList {tr("Any")} + PositionNames(); })
-    , foot(terms, [] { return QStringList {tr("Any"), tr("Right"), tr("Left")}; })
-    , autoAllocate(terms, [] { return QStringList {tr("Keep unspent"), tr("Main position")} + PositionNames(); })
+    , foot(terms,
+          [] {
+              return QStringList {tr("Any"), tr("Right"), tr("Left")};
+          })
+    , autoAllocate(terms,
+          [] {
+              return QStringList {tr("Keep unspent"), tr("Main position")} + PositionNames();
+          })
     , sortOrder(terms, [] { return LabelsOf(SortKeys(), ColumnLabel); })
     , nationality(database, NameField::Kind::Country)
     , team(database, NameField::Kind::Team)
@@ -127,7 +133,8 @@ void HiddenGemFinderUI::AddFiltersTo(ConditionBuilder& condition) const
         condition.Equal(ColumnName(*trainedAt), fullProficiency);
     }
     AddNamesTo(condition);
-    for (const auto& [choice, column] : {std::pair(&position, "RegisteredPosition"), std::pair(&foot, "StrongerFoot")}) {
+    for (const auto& [choice, column] :
+        {std::pair(&position, "RegisteredPosition"), std::pair(&foot, "StrongerFoot")}) {
         if (choice->Current() > 0) {
             condition.Equal(column, choice->Current() - 1);
         }
@@ -139,7 +146,9 @@ void HiddenGemFinderUI::AddFiltersTo(ConditionBuilder& condition) const
 void HiddenGemFinderUI::AddNamesTo(ConditionBuilder& condition) const
 {
     if (const QString name = nationality.Text(); !name.isEmpty()) {
-        condition.OneOf("Country", database.QueryColumn<std::int64_t>("SELECT CountryID FROM CountryBin WHERE CountryName = ? COLLATE NOCASE", {name}));
+        condition.OneOf("Country",
+            database.QueryColumn<std::int64_t>(
+                "SELECT CountryID FROM CountryBin WHERE CountryName = ? COLLATE NOCASE", {name}));
     }
     for (const auto& [field, column] : {std::pair(&team, "TeamName"), std::pair(&league, "LeagueName")}) {
         if (!field->Text().isEmpty()) {

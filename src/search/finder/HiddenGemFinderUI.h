@@ -1,11 +1,11 @@
 #pragma once
 
+#include "platform/Guarded.h"
 #include "search/filters/Choice.h"
 #include "search/filters/NameField.h"
 #include "search/filters/RangeGroup.h"
 #include "search/filters/ToggleGroup.h"
 #include "search/finder/GemTraining.h"
-#include "platform/Guarded.h"
 
 namespace tarnix {
 

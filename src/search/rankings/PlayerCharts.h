@@ -23,7 +23,8 @@ class PlayerCharts : public QObject {
     Q_PROPERTY(bool failed MEMBER failed NOTIFY changed)
 
 public:
-    PlayerCharts(FrameLoop& loop, const Terms& terms, const SimplePlayerQuery& players, const LocalizationController& localization, RankedPlayers& rows);
+    PlayerCharts(FrameLoop& loop, const Terms& terms, const SimplePlayerQuery& players,
+        const LocalizationController& localization, RankedPlayers& rows);
 
     Guarded<Choice> position;
     /// The overall band: black, gold, silver, bronze or white.

@@ -17,7 +17,8 @@ QVariantList KeyStats(const Abilities& abilities)
     QVariantList stats;
     for (const Ability ability : BestAbilities(abilities)) {
         const int value = abilities[ability];
-        stats.append(QVariantMap {{"label", AbilityName(ability)}, {"value", value}, {"band", PlayerDisplay::StatColor(value)}});
+        stats.append(
+            QVariantMap {{"label", AbilityName(ability)}, {"value", value}, {"band", PlayerDisplay::StatColor(value)}});
     }
     return stats;
 }
@@ -89,7 +90,8 @@ QVariant RankedPlayers::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> RankedPlayers::roleNames() const
 {
-    return {{NameRole, "name"}, {FaceRole, "face"}, {RatingRole, "rating"}, {RatingBandRole, "ratingBand"}, {KeyStatsRole, "keyStats"}};
+    return {{NameRole, "name"}, {FaceRole, "face"}, {RatingRole, "rating"}, {RatingBandRole, "ratingBand"},
+        {KeyStatsRole, "keyStats"}};
 }
 
 } // namespace tarnix

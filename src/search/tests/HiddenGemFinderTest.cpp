@@ -1,5 +1,6 @@
 #include "search/finder/HiddenGemFinder.h"
 
+#include "ratings/OverallRatingCalculator.h"
 #include "search/tests/SearchFixture.h"
 #include "shell/popups/NotificationController.h"
 #include "support/LogCapture.h"
@@ -29,7 +30,10 @@ protected:
         return ids;
     }
 
-    static int At(const LabelledInput& input, const char* label) { return static_cast<int>(input.Labels().indexOf(label)); }
+    static int At(const LabelledInput& input, const char* label)
+    {
+        return static_cast<int>(input.Labels().indexOf(label));
+    }
 
     NotificationController toast {loop};
     HiddenGemFinderUI form {terms, database};
@@ -69,10 +73,16 @@ TEST_F(HiddenGemFinderTest, EachFilterNarrowsTheListAndDefaultsUndoIt)
         [&] { form.foot.Choose(At(form.foot, "Left")); },
         [&] { form.position.Choose(At(form.position, "CB")); },
         [&] { form.playingStyles.Toggle(1), form.playingStyles.Toggle(5); },
-        [&] { form.otherPositions.Toggle(At(form.otherPositions, "SS")), form.otherPositions.Toggle(At(form.otherPositions, "CF")); },
+        [&] {
+            form.otherPositions.Toggle(At(form.otherPositions, "SS")),
+                form.otherPositions.Toggle(At(form.otherPositions, "CF"));
+        },
         [&] { form.autoAllocate.Choose(At(form.autoAllocate, "SS")); },
         [&] { form.skills.Toggle(At(form.skills, "Rabona")); },
-        [&] { form.categories.Toggle(At(form.categories, "Standard")), form.categories.Toggle(At(form.categories, "Icon")); },
+        [&] {
+            form.categories.Toggle(At(form.categories, "Standard")),
+                form.categories.Toggle(At(form.categories, "Icon"));
+        },
         [&] { form.abilities.SetLow(At(form.abilities, "Dribbling"), "95"); },
     };
     for (const auto& filter : filters) {
@@ -160,7 +170,8 @@ TEST_F(HiddenGemFinderTest, HostileTextFindsNothingAndAFailureReleasesTheScreen)
 
 TEST_F(HiddenGemFinderTest, ATeamIsSuggestedByAnyOfItsSpellings)
 {
-    database.Execute("INSERT INTO teams (TeamId, Name, AccentedName, NameJapanese) VALUES (1, 'Münster', 'Munster', 'ミュンスター'), (2, 'Oslo', 'Oslo', '')");
+    database.Execute("INSERT INTO teams (TeamId, Name, AccentedName, NameJapanese) VALUES (1, 'Münster', 'Munster', "
+                     "'ミュンスター'), (2, 'Oslo', 'Oslo', '')");
     for (const char* typed : {"münst", "MUNS", "ンス"}) {
         form.team.Edit(typed);
         EXPECT_THAT(form.team.Suggestions(), ElementsAre("Münster")) << typed;

@@ -58,7 +58,8 @@ TEST_F(PlayerChartsTest, AbilitiesRankAsNumbersHoweverTheyAreStored)
     for (const PlayerId id : {1, 2, 3}) {
         AddRated(id, 90);
     }
-    database.Execute("UPDATE `player export` SET MAXSpeed = CASE PlayerID WHEN 1 THEN '99' WHEN 2 THEN '101' ELSE 100 END");
+    database.Execute(
+        "UPDATE `player export` SET MAXSpeed = CASE PlayerID WHEN 1 THEN '99' WHEN 2 THEN '101' ELSE 100 END");
     charts.sortOrder.Choose(15);
     EXPECT_THAT(Ranked(), ElementsAre(2, 3, 1));
 }

@@ -23,7 +23,8 @@ protected:
         CreatePlayerDatabase(database);
     }
 
-    void Add(PlayerId id, const std::function<void(Player&)>& change = [](Player&) {})
+    void Add(
+        PlayerId id, const std::function<void(Player&)>& change = [](Player&) {})
     {
         Player card = TestCard(70, id);
         change(card);

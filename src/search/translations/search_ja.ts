@@ -2,6 +2,137 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>FilterMenu</name>
+    <message>
+        <source>%1 selected</source>
+        <translation>%1 件選択中</translation>
+    </message>
+</context>
+<context>
+    <name>FinderProgress</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>FinderScreen</name>
+    <message>
+        <source>Hidden Gems</source>
+        <translation>掘り出し物</translation>
+    </message>
+    <message>
+        <source>Finds the players who can reach your ability targets with their progression points.</source>
+        <translation>タレントポイントで目標の能力値に届く選手を探します。</translation>
+    </message>
+    <message>
+        <source>Ability targets</source>
+        <translation>目標の能力値</translation>
+    </message>
+    <message>
+        <source>Remaining points</source>
+        <translation>残りのポイント</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>並び順</translation>
+    </message>
+    <message>
+        <source>Main position</source>
+        <translation>メインポジション</translation>
+    </message>
+    <message>
+        <source>Stronger Foot</source>
+        <translation>利き足</translation>
+    </message>
+    <message>
+        <source>Team playstyle proficiency: %1</source>
+        <translation>チームスタイル適性: %1</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>イベント</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>チーム</translation>
+    </message>
+    <message>
+        <source>League</source>
+        <translation>リーグ</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>国籍</translation>
+    </message>
+    <message>
+        <source>Attributes</source>
+        <translation>基本情報</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>スキル</translation>
+    </message>
+    <message>
+        <source>Other positions</source>
+        <translation>その他のポジション</translation>
+    </message>
+    <message>
+        <source>Playing styles</source>
+        <translation>プレースタイル</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>カード</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>初期設定</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+</context>
+<context>
+    <name>RangeRows</name>
+    <message>
+        <source>%1, at least</source>
+        <translation>%1の下限</translation>
+    </message>
+    <message>
+        <source>%1, at most</source>
+        <translation>%1の上限</translation>
+    </message>
+</context>
+<context>
+    <name>RankingsScreen</name>
+    <message>
+        <source>Rankings</source>
+        <translation>ランキング</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>並び順</translation>
+    </message>
+    <message>
+        <source>Choose an overall band and a position.</source>
+        <translation>総合値の範囲とポジションを選んでください。</translation>
+    </message>
+    <message>
+        <source>The search failed</source>
+        <translation>検索に失敗しました</translation>
+    </message>
+    <message>
+        <source>No Results</source>
+        <translation>該当なし</translation>
+    </message>
+    <message>
+        <source>The best of each position</source>
+        <translation>ポジション別のベスト選手</translation>
+    </message>
+</context>
+<context>
     <name>SimpleTransferTargetQuery</name>
     <message>
         <source>Added to Transfer Targets</source>
@@ -16,11 +147,11 @@
     <name>Term</name>
     <message>
         <source>Potential</source>
-        <translation type="unfinished"></translation>
+        <translation>ポテンシャル</translation>
     </message>
     <message>
         <source>Weak Foot Usage</source>
-        <translation type="unfinished"></translation>
+        <translation>逆足頻度</translation>
     </message>
     <message>
         <source>Weak Foot Accuracy</source>
@@ -28,31 +159,117 @@
     </message>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>コンディションの波</translation>
     </message>
     <message>
         <source>Injury Resistance</source>
-        <translation type="unfinished"></translation>
+        <translation>ケガ耐性</translation>
     </message>
     <message>
         <source>Stronger Foot</source>
-        <translation type="unfinished"></translation>
+        <translation>利き足</translation>
     </message>
     <message>
         <source>Age</source>
-        <translation type="unfinished"></translation>
+        <translation>年齢</translation>
     </message>
     <message>
         <source>Height</source>
-        <translation type="unfinished"></translation>
+        <translation>身長</translation>
     </message>
     <message>
         <source>Weight</source>
-        <translation type="unfinished"></translation>
+        <translation>体重</translation>
     </message>
     <message>
         <source>Market Value</source>
-        <translation type="unfinished"></translation>
+        <translation>市場価値</translation>
+    </message>
+    <message>
+        <source>Overall</source>
+        <translation>総合値</translation>
+    </message>
+    <message>
+        <source>Max Overall</source>
+        <translation>最大総合値</translation>
+    </message>
+    <message>
+        <source>Level Cap</source>
+        <translation>レベル上限</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>コスト</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>コンディション</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>非公開</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>スタンダード</translation>
+    </message>
+    <message>
+        <source>Featured</source>
+        <translation>注目</translation>
+    </message>
+    <message>
+        <source>Legend</source>
+        <translation>レジェンド</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>アイコン</translation>
+    </message>
+    <message>
+        <source>Epic</source>
+        <translation>エピック</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>ハイライト</translation>
+    </message>
+    <message>
+        <source>Big Time</source>
+        <translation>ビッグタイム</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>ショータイム</translation>
+    </message>
+</context>
+<context>
+    <name>tarnix::HiddenGemFinder</name>
+    <message>
+        <source>The search failed</source>
+        <translation>検索に失敗しました</translation>
+    </message>
+</context>
+<context>
+    <name>tarnix::HiddenGemFinderUI</name>
+    <message>
+        <source>Any</source>
+        <translation>指定なし</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Keep unspent</source>
+        <translation>割り振らない</translation>
+    </message>
+    <message>
+        <source>Main position</source>
+        <translation>メインポジション</translation>
     </message>
 </context>
 <context>
