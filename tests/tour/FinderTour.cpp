@@ -9,7 +9,10 @@ class FinderTour : public Tour {
 protected:
     FinderTour()
     {
-        Launch();
+        Open();
+        QObject::connect(&scene->update.live.feeds, &ContentFeeds::eventsArrived,
+            [this](const std::vector<JsonEvent>& feed) { events = feed; });
+        WaitUntilReady();
         QObject::connect(&scene->shell.controller, &Controller::playerRequested,
             [this](const PlayerRequest& request) { opened = request; });
         QObject::connect(&scene->finder.finder, &HiddenGemFinder::found,
@@ -19,6 +22,7 @@ protected:
     Player Card(PlayerId id) { return scene->data.players.SearchPlayerId(id).value(); }
 
     PlayerRequest opened;
+    std::vector<JsonEvent> events;
     std::vector<Player> gems;
 };
 
@@ -33,6 +37,7 @@ TEST_F(FinderTour, RankingsListTheBestOfAPositionAndOpenThemAtTheLevelCap)
     Tap("sortOrder");
     Tap("options > Dribbling");
     const QString name = Text("ranking > row > name");
+    EXPECT_EQ(Texts("ranking > row > keyStats").size(), 10);
     const QString rating = Text("ranking > row > rating");
 
     Tap("ranking > row");
@@ -41,6 +46,9 @@ TEST_F(FinderTour, RankingsListTheBestOfAPositionAndOpenThemAtTheLevelCap)
     EXPECT_EQ(card.RegisteredPosition, Position::AMF);
     EXPECT_EQ(name, card.Name);
     EXPECT_EQ(rating.toInt(), card.OverallPotential);
+    EXPECT_EQ(Text("playerScreen > title"), name);
+    Back();
+    EXPECT_EQ(Text("ranking > row > name"), name);
 }
 
 TEST_F(FinderTour, TheFinderTrainsAnEventsPlayersToTheTargets)
@@ -55,12 +63,10 @@ TEST_F(FinderTour, TheFinderTrainsAnEventsPlayersToTheTargets)
     Tap("search");
     WaitFor("the results", [this] { return !gems.empty(); });
 
-    QSet<int> leagues;
     for (const Player& gem : gems) {
         EXPECT_GE(gem.abilities[Ability::Finishing], 88);
-        leagues.insert(gem.LeagueID);
+        EXPECT_THAT(events.front().teamsIDs, testing::Contains(gem.Club));
     }
-    EXPECT_EQ(leagues.size(), 1);
 
     Find("abilities > 1 selected");
     Save("finder-targets");

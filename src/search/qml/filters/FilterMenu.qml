@@ -11,15 +11,18 @@ Panel {
     property alias glyph: header.glyph
     property int count: 0
     property bool open: false
+    // Until the layout has given the opened menu its height.
+    property bool opening: false
     default property alias filters: body.data
 
     function slideIntoView() {
         const top = mapToItem(view.contentItem, 0, 0).y - Theme.small;
         const wanted = Math.min(top, top + height + Theme.large - view.height);
-        if (open && wanted > view.contentY) {
+        if (opening && wanted > view.contentY) {
             slide.to = wanted;
             slide.restart();
         }
+        opening = false;
     }
 
     padding: Theme.tiny
@@ -52,8 +55,11 @@ Panel {
         }
     ]
 
-    onHeightChanged: Qt.callLater(slideIntoView)
-    onOpenChanged: slide.stop()
+    onHeightChanged: slideIntoView()
+    onOpenChanged: {
+        slide.stop();
+        opening = open;
+    }
 
     readonly property NumberAnimation slide: NumberAnimation {
         duration: Theme.slide

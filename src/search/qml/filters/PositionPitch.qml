@@ -10,6 +10,7 @@ GridLayout {
     id: pitch
 
     required property ToggleGroup group
+    readonly property var chosen: group.chosen
     // Row and column by position code.
     readonly property var cells: [[6, 1], [5, 1], [5, 0], [5, 2], [4, 1], [3, 1], [2, 0], [2, 2], [2, 1], [0, 0], [0, 2], [1, 1], [0, 1]]
 
@@ -27,7 +28,7 @@ GridLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.row: pitch.cells[index][0]
-            selected: pitch.group.chosen.includes(index)
+            selected: pitch.chosen.includes(index)
             text: modelData
 
             onClicked: pitch.group.Toggle(index)

@@ -34,13 +34,14 @@ GridLayout {
             columnSpacing: Theme.small
             columns: 3
             objectName: modelData
-            rowSpacing: 0
+            rowSpacing: Theme.tiny
 
             Label {
                 Layout.columnSpan: grid.lowOnly ? 1 : 3
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
                 color: row.low > row.from || row.high < row.to ? Theme.accent : Theme.text
+                elide: Text.ElideNone
                 text: row.modelData
                 wrapMode: Text.WordWrap
             }

@@ -9,6 +9,7 @@ Flow {
     id: chips
 
     required property ToggleGroup group
+    readonly property var chosen: group.chosen
 
     Layout.fillWidth: true
 
@@ -22,7 +23,7 @@ Flow {
             glyph: selected ? "check" : ""
             leftInset: Theme.tiny / 2
             rightInset: leftInset
-            selected: chips.group.chosen.includes(index)
+            selected: chips.chosen.includes(index)
             text: modelData
 
             onClicked: chips.group.Toggle(index)

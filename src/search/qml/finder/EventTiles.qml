@@ -10,6 +10,7 @@ GridLayout {
     id: grid
 
     required property HiddenGemFinder finder
+    readonly property var chosen: finder.events.chosen
 
     columnSpacing: Theme.small
     columns: 3 * Theme.columnsIn(width)
@@ -23,7 +24,7 @@ GridLayout {
 
             required property int index
             required property string modelData
-            readonly property bool selected: grid.finder.events.chosen.includes(index)
+            readonly property bool selected: grid.chosen.includes(index)
 
             Accessible.checked: selected
             Layout.fillHeight: true

@@ -89,36 +89,38 @@ Pressable {
         RowLayout {
             Layout.fillHeight: true
             Layout.margins: Theme.tiny
+            objectName: "keyStats"
             spacing: Theme.tiny
 
             Repeater {
                 model: row.keyStats
 
-                Column {
+                ColumnLayout {
                     id: stat
 
                     required property var modelData
 
-                    Layout.alignment: Qt.AlignTop
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
                     spacing: Theme.stroke
 
                     Label {
+                        Layout.fillWidth: true
                         color: Theme.bands[stat.modelData.band]
                         horizontalAlignment: Text.AlignHCenter
                         size: Theme.sectionSize
                         strong: true
                         text: stat.modelData.value
-                        width: stat.width
                     }
                     Label {
+                        Layout.fillHeight: true
+                        Layout.fillWidth: true
                         color: Theme.bands[stat.modelData.band]
                         horizontalAlignment: Text.AlignHCenter
                         maximumLineCount: 2
                         size: Theme.tinySize
                         text: stat.modelData.label
-                        width: stat.width
+                        verticalAlignment: Text.AlignTop
                         wrapMode: Text.Wrap
                     }
                 }

@@ -87,16 +87,16 @@ ColumnLayout {
                         id: ball
 
                         choice: screen.charts.ball
-                        leftPadding: Theme.margin
+                        topPadding: Theme.margin
 
                         Rectangle {
-                            anchors.verticalCenter: parent.verticalCenter
+                            anchors.horizontalCenter: parent.horizontalCenter
                             border.color: Theme.secondary
                             color: Theme.balls[ball.index]
                             height: Theme.gap
                             radius: width / 2
                             width: Theme.gap
-                            x: Theme.bar
+                            y: Theme.small
                         }
                     }
                 }
