@@ -14,10 +14,4 @@ const RecordMap<Squad>& Squad::Columns()
     return columns;
 }
 
-const RecordMap<ShortListPlayer>& ShortListPlayer::Columns()
-{
-    static const auto columns = RecordMap<ShortListPlayer>().Add("playerId", &ShortListPlayer::playerId);
-    return columns;
-}
-
 } // namespace tarnix

@@ -18,10 +18,4 @@ struct Squad {
     int TeamStrength = 0;
 };
 
-struct ShortListPlayer {
-    [[nodiscard]] static const RecordMap<ShortListPlayer>& Columns();
-
-    PlayerId playerId = 0;
-};
-
 } // namespace tarnix

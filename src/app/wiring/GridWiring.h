@@ -1,0 +1,19 @@
+#pragma once
+
+#include "app/wiring/ListsWiring.h"
+#include "content/grid/GridCategories.h"
+
+namespace tarnix {
+
+/// The card grid with its categories and its filter panel.
+struct GridWiring {
+    GridWiring(Services& services, ShellWiring& shell, PlayerScreensWiring& playerScreens, ListsWiring& lists);
+
+    /// For every `CardList`.
+    const CardServices cardServices;
+    Guarded<OSASearchPlayerDatabaseScript> filter;
+    Guarded<FeaturedPlayerGridAdapter> adapter;
+    GridCategories categories;
+};
+
+} // namespace tarnix

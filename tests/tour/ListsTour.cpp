@@ -1,0 +1,231 @@
+#include "tools/sample_content/Season.h"
+#include "tour/Tour.h"
+
+#include <QSignalSpy>
+
+namespace tarnix {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+
+class ListsTour : public Tour {
+protected:
+    std::vector<PlayerId> Where(const QString& condition)
+    {
+        return scene->data.databases.player.QueryColumn<PlayerId>("SELECT PlayerID FROM `player export` WHERE " + condition);
+    }
+
+    /// Waits for the grid's list.
+    std::vector<PlayerId> Listed()
+    {
+        WaitFor("the cards", [this] { return !scene->grid.adapter.IsSearching(); });
+        return scene->grid.adapter.Cards()->Ids();
+    }
+
+    std::vector<PlayerId> OpenList(const QString& button)
+    {
+        scene->shell.home.backTotitleScreen();
+        OpenFromMenu(button);
+        return Listed();
+    }
+
+    void Choose(int card, const QString& entry)
+    {
+        LongPress(QString("grid > card#%1").arg(card));
+        Tap(entry);
+        WaitUntilGone(entry);
+    }
+
+    QString Notice() { return scene->shell.toast.Text(); }
+
+    const QString best = " ORDER BY Overall DESC, OverallPotential DESC";
+};
+
+TEST_F(ListsTour, EveryCategoryListsItsCards)
+{
+    Launch();
+    const std::pair<const char*, QString> lists[] = {{"newPlayers", "New = 1" + best},
+        {"inFormPlayers", "PlayerType = 1 AND Condition > 2" + best}, {"featuredPlayers", "PlayerType = 2 ORDER BY PlayerID DESC"},
+        {"trendingPlayers", "PlayerType = 3 ORDER BY PlayerID DESC"}, {"iconPlayers", "PlayerType = 4" + best},
+        {"epicPlayers", "PlayerType = 5" + best}, {"highlightPlayers", "PlayerType = 6" + best}, {"bigTimePlayers", "PlayerType = 7" + best},
+        {"showTimePlayers", "PlayerType = 8" + best}, {"standardPlayers", "PlayerType = 1" + best},
+        {"dataPackChanges", "DataPackOneChange = 1" + best}};
+    for (const auto& [button, condition] : lists) {
+        const auto listed = OpenList(button);
+        EXPECT_EQ(listed, Where(condition)) << button;
+        EXPECT_EQ(Notice(), QString("%1 Results").arg(listed.size()));
+        Find("grid > card");
+    }
+    Tap("grid > card");
+    Find("comparisonScreen");
+
+    EXPECT_EQ(OpenList("playersOfTheSeason").size(), 100);
+    scene->grid.categories.OSAShowPlayers("T. Halvorsen");
+    EXPECT_EQ(Listed(), Where("Name = 'T. Halvorsen'" + best));
+    Save("grid");
+}
+
+TEST_F(ListsTour, TheGridBuildsOnlyWhatIsNearAndKeepsItsPlace)
+{
+    Launch();
+    const auto listed = OpenList("standardPlayers");
+    Find("grid > card");
+    EXPECT_LT(FindAll("grid > card").size(), 10);
+    const QString name = scene->data.players.GetPlayerName(listed[30]);
+    ScrollUntil("grid", name);
+    Tap("layout");
+    Save("grid-compact");
+    Tap("grid > " + name);
+    EXPECT_EQ(Text("playerScreen > title"), name);
+    Back();
+    Find("gridScreen");
+    EXPECT_FALSE(scene->grid.adapter.IsSearching());
+    EXPECT_GT(Find("grid").property("contentY").toReal(), 0);
+}
+
+TEST_F(ListsTour, KeyStatsFollowTheMaxSwitchExceptForHiddenGems)
+{
+    Launch();
+    const Player card = scene->data.players.SearchPlayerId(landmarks::striker).value();
+    const auto highest = [](const Abilities& abilities) { return QString::number(std::ranges::max(abilities.values)); };
+    scene->playerScreens.maxStats.SetOn(true);
+    scene->lists.transferTargets.AddToPlayerTransferTargets(card.PlayerID);
+    OpenList("transferTargets");
+    EXPECT_EQ(Texts("keyStats").size(), 12);
+    EXPECT_EQ(Texts("keyStats").value(0), highest(card.maxAbilities));
+
+    PlayerRequest opened;
+    QObject::connect(&scene->shell.controller, &Controller::playerRequested, [&](const PlayerRequest& request) { opened = request; });
+    scene->grid.categories.OSAShowHiddenGems({card}, 85, static_cast<int>(Position::SS));
+    Listed();
+    EXPECT_EQ(Texts("keyStats").value(0), highest(card.abilities));
+    Tap("grid > card");
+    EXPECT_EQ(opened.allocation, card.maxAllocation);
+    EXPECT_EQ(opened.tps, 85);
+    EXPECT_EQ(opened.autoAllocatePosition, Position::SS);
+}
+
+TEST_F(ListsTour, TheFilterPanelSearchesAtEveryChange)
+{
+    Launch();
+    OpenList("newPlayers");
+    Tap("filters");
+    Tap("positionsButton");
+    Tap("mainPositions > position12");
+    Tap("mainPositions > position9");
+    Tap("otherPositions > position11");
+    Save("grid-filter-positions");
+    Tap("gridFilters > Age");
+    Drag("rangeSlider", {0.04, 0.5}, {0.3, 0.5});
+    Drag("rangeSlider", {0.96, 0.5}, {0.6, 0.5});
+    const QStringList bounds = Text("bounds").split(" – ");
+    EXPECT_GT(bounds[0].toInt(), 15);
+    EXPECT_LT(bounds[1].toInt(), 50);
+    const auto listed = Listed();
+    EXPECT_FALSE(listed.empty());
+    EXPECT_THAT(listed, testing::UnorderedElementsAreArray(
+        Where(QString("RegisteredPosition IN (9, 12) AND SS > 0 AND Age BETWEEN %1 AND %2").arg(bounds[0], bounds[1]))));
+    Save("grid-filter");
+
+    Tap("Defaults");
+    EXPECT_EQ(Listed(), listed);
+    EXPECT_EQ(scene->grid.filter.WhereStringBuilder().queryString, "SS > 0");
+    Back();
+    EXPECT_EQ(Text("gridScreen > title"), "Players");
+}
+
+TEST_F(ListsTour, MyTeamAndTargetsAreEditedByLongPressAndSurviveARestart)
+{
+    Launch();
+    OpenList("myTeam");
+    EXPECT_EQ(Notice(), "Add players to your team to view them here");
+    Save("my-team-empty");
+
+    const auto icons = OpenList("iconPlayers");
+    for (const int card : {0, 1, 2}) {
+        Choose(card, "Add to My Team");
+    }
+    Choose(1, "Add to Transfer Targets");
+    Choose(0, "Remove from My Team");
+    EXPECT_EQ(Notice(), "Player removed from My Team");
+    EXPECT_EQ(Text("gridScreen > title"), "My Team");
+
+    Launch();
+    EXPECT_THAT(OpenList("myTeam"), testing::UnorderedElementsAre(icons[1], icons[2]));
+    Save("my-team");
+    Tap("sortOptions");
+    Tap("sortOrder");
+    Tap("options > Ball Control");
+    EXPECT_EQ(Listed(), Where(QString("PlayerID IN (%1, %2) ORDER BY BallControl DESC, OverallPotential DESC").arg(icons[1]).arg(icons[2])));
+    Save("my-team-sort");
+    Back();
+    WaitUntilGone("myTeamPanel");
+    Tap("myTeamPositions > GK");
+    EXPECT_EQ(Listed(), Where(QString("PlayerID IN (%1, %2) AND GK > 0").arg(icons[1]).arg(icons[2])));
+
+    EXPECT_THAT(OpenList("transferTargets"), ElementsAre(icons[1]));
+    EXPECT_FALSE(IsShown("sortOptions"));
+    Choose(0, "Remove from Transfer Targets");
+    // The empty list must also cancel a fill that is still waiting.
+    scene->grid.adapter.SearchNewPlayers();
+    scene->grid.adapter.SearchTransferTargets();
+    services->loop.Skip(1s);
+    EXPECT_THAT(Listed(), testing::IsEmpty());
+    EXPECT_EQ(Notice(), "No Transfer Targets");
+}
+
+TEST_F(ListsTour, TheShortlistKeepsItsOrderAndItsLimit)
+{
+    Launch();
+    const auto icons = OpenList("iconPlayers");
+    for (const int card : {2, 0, 2}) {
+        Choose(card, "Add player to shortlist");
+    }
+    Tap("grid > card#1 > addToShortList");
+    Save("shortlist-tab");
+
+    Launch();
+    WaitFor("the rows", [this] { return scene->lists.shortList.Ids().size() == 3; });
+    EXPECT_THAT(scene->lists.shortList.Ids(), ElementsAre(icons[2], icons[0], icons[1]));
+    Tap("shortListTab");
+    Tap("deleteToggle");
+    Save("shortlist");
+    Tap("shortListRow#1 > delete");
+    EXPECT_THAT(scene->lists.shortListStore.GetAllPlayersFromShortlistSql(), ElementsAre(icons[2], icons[1]));
+    Tap("shortListRow#0", {0.3, 0.5});
+    EXPECT_EQ(Text("playerScreen > title"), scene->data.players.GetPlayerName(icons[2]));
+
+    // Cards added before the stored ones show come after them; these are unknown to the database.
+    scene->lists.shortList.StartPopulatingPlayerShortListAtStart();
+    for (PlayerId id = 1; id <= 40; ++id) {
+        scene->lists.shortList.InstantiatePlayerShortListItem(id);
+    }
+    EXPECT_EQ(Notice(), "Shorltlist limit reached");
+    EXPECT_EQ(scene->lists.shortList.Ids().size(), ShortListController::sortListMaxNumber);
+    EXPECT_THAT(scene->lists.shortList.Ids(), ElementsAreArray(scene->lists.shortListStore.GetAllPlayersFromShortlistSql()));
+    Tap("shortListTab");
+    Tap("shortList > Clear");
+    WaitUntilGone("shortListTab");
+    EXPECT_THAT(scene->lists.shortListStore.GetAllPlayersFromShortlistSql(), testing::IsEmpty());
+}
+
+TEST_F(ListsTour, ADamagedStoreIsLeftAloneAndTheOthersWork)
+{
+    const QString file = dataDir.filePath(stores::myTeam);
+    const QByteArray damaged(4096, 'x');
+    WriteFile(file, damaged);
+    ExpectError("Opening My Team");
+    ExpectError("no database is open");
+    Launch();
+    OpenList("myTeam");
+    EXPECT_TRUE(Texts("emptyGrid").contains("This list cannot be read"));
+    OpenList("newPlayers");
+    Choose(0, "Add to Transfer Targets");
+    EXPECT_EQ(Notice(), "Added to Transfer Targets");
+    EXPECT_EQ(ReadFile(file), damaged);
+}
+
+} // namespace
+} // namespace tarnix
