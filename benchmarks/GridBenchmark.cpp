@@ -58,7 +58,8 @@ void ScrollTheGrid(benchmark::State& state)
         scroll();
     }
     state.counters["heapGrowthMB"] = heapMb() - before;
-    state.counters["views"] = static_cast<double>(view.property("contentItem").value<QQuickItem*>()->childItems().size());
+    state.counters["views"]
+        = static_cast<double>(view.property("contentItem").value<QQuickItem*>()->childItems().size());
 }
 BENCHMARK(ScrollTheGrid)->Iterations(500)->Unit(benchmark::kMillisecond);
 

@@ -17,7 +17,9 @@ Scene::Scene(Services& services, const Options& options)
     , settings(services, shell, outside)
     , update(services, data, shell, settings)
     , playerScreens(services, data, shell, settings, update)
+    , lists(services, data, shell, update, playerScreens)
     , finder(services, data, shell, settings, update)
+    , grid(services, shell, playerScreens, lists)
 {
     settings.firstStart.Start();
     if (!options.link.isEmpty()) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/wiring/FinderWiring.h"
-#include "app/wiring/PlayerScreensWiring.h"
+#include "app/wiring/GridWiring.h"
 
 #include <QQmlApplicationEngine>
 
@@ -24,7 +24,9 @@ public:
     SettingsWiring settings;
     UpdateWiring update;
     PlayerScreensWiring playerScreens;
+    ListsWiring lists;
     FinderWiring finder;
+    GridWiring grid;
 
 private:
     void OpenWindow(QSize size);

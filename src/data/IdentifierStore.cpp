@@ -17,7 +17,8 @@ void IdentifierStore::CreateTable(const QStringList& furtherColumns)
 
 bool IdentifierStore::Contains(PlayerId id) const
 {
-    return database.IsOpen() && database.QueryValue<int>(QString("SELECT 1 FROM `%1` WHERE %2 = ?").arg(table, column), {id}).has_value();
+    return database.IsOpen()
+        && database.QueryValue<int>(QString("SELECT 1 FROM `%1` WHERE %2 = ?").arg(table, column), {id}).has_value();
 }
 
 std::vector<PlayerId> IdentifierStore::All() const

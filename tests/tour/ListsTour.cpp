@@ -14,7 +14,8 @@ class ListsTour : public Tour {
 protected:
     std::vector<PlayerId> Where(const QString& condition)
     {
-        return scene->data.databases.player.QueryColumn<PlayerId>("SELECT PlayerID FROM `player export` WHERE " + condition);
+        return scene->data.databases.player.QueryColumn<PlayerId>(
+            "SELECT PlayerID FROM `player export` WHERE " + condition);
     }
 
     /// Waits for the grid's list.
@@ -46,12 +47,13 @@ protected:
 TEST_F(ListsTour, EveryCategoryListsItsCards)
 {
     Launch();
-    const std::pair<const char*, QString> lists[] = {{"newPlayers", "New = 1" + best},
-        {"inFormPlayers", "PlayerType = 1 AND Condition > 2" + best}, {"featuredPlayers", "PlayerType = 2 ORDER BY PlayerID DESC"},
-        {"trendingPlayers", "PlayerType = 3 ORDER BY PlayerID DESC"}, {"iconPlayers", "PlayerType = 4" + best},
-        {"epicPlayers", "PlayerType = 5" + best}, {"highlightPlayers", "PlayerType = 6" + best}, {"bigTimePlayers", "PlayerType = 7" + best},
-        {"showTimePlayers", "PlayerType = 8" + best}, {"standardPlayers", "PlayerType = 1" + best},
-        {"dataPackChanges", "DataPackOneChange = 1" + best}};
+    const std::pair<const char*, QString> lists[]
+        = {{"newPlayers", "New = 1" + best}, {"inFormPlayers", "PlayerType = 1 AND Condition > 2" + best},
+            {"featuredPlayers", "PlayerType = 2 ORDER BY PlayerID DESC"},
+            {"trendingPlayers", "PlayerType = 3 ORDER BY PlayerID DESC"}, {"iconPlayers", "PlayerType = 4" + best},
+            {"epicPlayers", "PlayerType = 5" + best}, {"highlightPlayers", "PlayerType = 6" + best},
+            {"bigTimePlayers", "PlayerType = 7" + best}, {"showTimePlayers", "PlayerType = 8" + best},
+            {"standardPlayers", "PlayerType = 1" + best}, {"dataPackChanges", "DataPackOneChange = 1" + best}};
     for (const auto& [button, condition] : lists) {
         const auto listed = OpenList(button);
         EXPECT_EQ(listed, Where(condition)) << button;
@@ -97,7 +99,8 @@ TEST_F(ListsTour, KeyStatsFollowTheMaxSwitchExceptForHiddenGems)
     EXPECT_EQ(Texts("keyStats").value(0), highest(card.maxAbilities));
 
     PlayerRequest opened;
-    QObject::connect(&scene->shell.controller, &Controller::playerRequested, [&](const PlayerRequest& request) { opened = request; });
+    QObject::connect(&scene->shell.controller, &Controller::playerRequested,
+        [&](const PlayerRequest& request) { opened = request; });
     scene->grid.categories.OSAShowHiddenGems({card}, 85, static_cast<int>(Position::SS));
     Listed();
     EXPECT_EQ(Texts("keyStats").value(0), highest(card.abilities));
@@ -125,8 +128,9 @@ TEST_F(ListsTour, TheFilterPanelSearchesAtEveryChange)
     EXPECT_LT(bounds[1].toInt(), 50);
     const auto listed = Listed();
     EXPECT_FALSE(listed.empty());
-    EXPECT_THAT(listed, testing::UnorderedElementsAreArray(
-        Where(QString("RegisteredPosition IN (9, 12) AND SS > 0 AND Age BETWEEN %1 AND %2").arg(bounds[0], bounds[1]))));
+    EXPECT_THAT(listed,
+        testing::UnorderedElementsAreArray(Where(
+            QString("RegisteredPosition IN (9, 12) AND SS > 0 AND Age BETWEEN %1 AND %2").arg(bounds[0], bounds[1]))));
     Save("grid-filter");
 
     Tap("Defaults");
@@ -158,7 +162,10 @@ TEST_F(ListsTour, MyTeamAndTargetsAreEditedByLongPressAndSurviveARestart)
     Tap("sortOptions");
     Tap("sortOrder");
     Tap("options > Ball Control");
-    EXPECT_EQ(Listed(), Where(QString("PlayerID IN (%1, %2) ORDER BY BallControl DESC, OverallPotential DESC").arg(icons[1]).arg(icons[2])));
+    EXPECT_EQ(Listed(),
+        Where(QString("PlayerID IN (%1, %2) ORDER BY BallControl DESC, OverallPotential DESC")
+                  .arg(icons[1])
+                  .arg(icons[2])));
     Save("my-team-sort");
     Back();
     WaitUntilGone("myTeamPanel");
@@ -204,7 +211,8 @@ TEST_F(ListsTour, TheShortlistKeepsItsOrderAndItsLimit)
     }
     EXPECT_EQ(Notice(), "Shorltlist limit reached");
     EXPECT_EQ(scene->lists.shortList.Ids().size(), ShortListController::sortListMaxNumber);
-    EXPECT_THAT(scene->lists.shortList.Ids(), ElementsAreArray(scene->lists.shortListStore.GetAllPlayersFromShortlistSql()));
+    EXPECT_THAT(
+        scene->lists.shortList.Ids(), ElementsAreArray(scene->lists.shortListStore.GetAllPlayersFromShortlistSql()));
     Tap("shortListTab");
     Tap("shortList > Clear");
     WaitUntilGone("shortListTab");

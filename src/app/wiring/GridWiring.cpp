@@ -5,16 +5,19 @@ namespace tarnix {
 GridWiring::GridWiring(Services& services, ShellWiring& shell, PlayerScreensWiring& playerScreens, ListsWiring& lists)
     : cardServices {playerScreens.context, shell.controller, shell.playerMenu, playerScreens.comparison}
     , filter(shell.navigation)
-    , adapter(cardServices, GridSources {lists.myTeam, lists.myClubController, lists.transferTargets, filter, playerScreens.maxStats}, shell.toast)
+    , adapter(cardServices,
+          GridSources {lists.myTeam, lists.myClubController, lists.transferTargets, filter, playerScreens.maxStats},
+          shell.toast)
     , categories(adapter, lists.myClubController, shell.menu)
 {
     Screen& screen = shell.navigation.Register("gridScreen",
-        View::Of("Content/GridScreen", {{"navigation", &shell.navigation}, {"grid", &adapter}, {"categories", &categories},
-            {"filter", &filter}, {"myClub", &lists.myClubController}}));
+        View::Of("Content/GridScreen",
+            {{"navigation", &shell.navigation}, {"grid", &adapter}, {"categories", &categories}, {"filter", &filter},
+                {"myClub", &lists.myClubController}}));
     categories.AddButtons(screen);
     shell.overlays.Add(SidePanels, View::Of("Content/GridFilterPanel", {{"filter", &filter}}));
-    shell.navigation.AddDirectReturn(BackRank::OSAPlayerScreen, std::bind_front(&GridCategories::IsMostRecent, &categories),
-        [&shell] { emit shell.bannerRequested(true); });
+    shell.navigation.AddDirectReturn(BackRank::OSAPlayerScreen,
+        std::bind_front(&GridCategories::IsMostRecent, &categories), [&shell] { emit shell.bannerRequested(true); });
 
     QObject::connect(&lists.myTeam, &SimpleMyClubQuery::playerRemoved, &categories, [this, &screen] {
         if (screen.IsShown()) {

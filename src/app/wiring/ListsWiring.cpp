@@ -2,7 +2,8 @@
 
 namespace tarnix {
 
-ListsWiring::ListsWiring(Services& services, DataWiring& data, ShellWiring& shell, UpdateWiring& update, PlayerScreensWiring& playerScreens)
+ListsWiring::ListsWiring(
+    Services& services, DataWiring& data, ShellWiring& shell, UpdateWiring& update, PlayerScreensWiring& playerScreens)
     : myTeam(data.databases, shell.toast)
     , myClubController(shell.navigation)
     , transferTargets(shell.toast)
@@ -10,16 +11,18 @@ ListsWiring::ListsWiring(Services& services, DataWiring& data, ShellWiring& shel
 {
     // A file that cannot be opened is left as it is, and the application runs without that list.
     Attempt("Opening My Team", [&] { myTeam.Open(services.folder.File(stores::myTeam)); });
-    Attempt("Opening the transfer targets", [&] { transferTargets.Open(services.folder.File(stores::transferTargets)); });
+    Attempt(
+        "Opening the transfer targets", [&] { transferTargets.Open(services.folder.File(stores::transferTargets)); });
     Attempt("Opening the shortlist", [&] { shortListStore.Open(services.folder.File(stores::shortlist)); });
 
     shell.playerMenu.addToShortList = std::bind_front(&ShortListController::InstantiatePlayerShortListItem, &shortList);
     shell.playerMenu.myTeam = {std::bind_front(&SimpleMyClubQuery::CheckIfPlayerAlreadyInDatabase, &myTeam),
         [this](PlayerId id) { myTeam.AddPlayerToMyClub(id, 1); },
         std::bind_front(&SimpleMyClubQuery::RemovePlayerFromMyClub, &myTeam)};
-    shell.playerMenu.transferTargets = {std::bind_front(&SimpleTransferTargetQuery::CheckIfPlayerAlreadyInDatabase, &transferTargets),
-        std::bind_front(&SimpleTransferTargetQuery::AddToPlayerTransferTargets, &transferTargets),
-        std::bind_front(&SimpleTransferTargetQuery::RemovePlayerFromTransferTargets, &transferTargets)};
+    shell.playerMenu.transferTargets
+        = {std::bind_front(&SimpleTransferTargetQuery::CheckIfPlayerAlreadyInDatabase, &transferTargets),
+            std::bind_front(&SimpleTransferTargetQuery::AddToPlayerTransferTargets, &transferTargets),
+            std::bind_front(&SimpleTransferTargetQuery::RemovePlayerFromTransferTargets, &transferTargets)};
     shell.managerMenu.myTeam = {std::bind_front(&SimpleMyClubQuery::CheckIfManagerAlreadyInDatabase, &myTeam),
         std::bind_front(&SimpleMyClubQuery::AddManagerToMyclub, &myTeam),
         std::bind_front(&SimpleMyClubQuery::RemoveManagerFromMyClub, &myTeam)};
@@ -29,7 +32,8 @@ ListsWiring::ListsWiring(Services& services, DataWiring& data, ShellWiring& shel
     shell.home.Actions()->Add(0, View::Of("Search/ShortListButton", {{"shortList", &shortList}}));
 
     update.live.updatePlayerConditionRatings = [this] { myTeam.UpdatePlayerConditionRatings(); };
-    QObject::connect(&update.live, &LiveUpdate::shortListWanted, &shortList, &ShortListController::StartPopulatingPlayerShortListAtStart);
+    QObject::connect(&update.live, &LiveUpdate::shortListWanted, &shortList,
+        &ShortListController::StartPopulatingPlayerShortListAtStart);
     QObject::connect(&shortList, &ShortListController::playerWanted, &shell.controller, &Controller::OpenPlayer);
     QObject::connect(&services.terms, &Terms::languageChanged, &myClubController, &MyClubController::namesChanged);
 }

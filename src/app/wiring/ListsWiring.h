@@ -9,7 +9,8 @@ namespace tarnix {
 
 /// The user's own lists: My Team, the transfer targets and the shortlist.
 struct ListsWiring {
-    ListsWiring(Services& services, DataWiring& data, ShellWiring& shell, UpdateWiring& update, PlayerScreensWiring& playerScreens);
+    ListsWiring(Services& services, DataWiring& data, ShellWiring& shell, UpdateWiring& update,
+        PlayerScreensWiring& playerScreens);
 
     SimpleMyClubQuery myTeam;
     Guarded<MyClubController> myClubController;

@@ -8,7 +8,8 @@
 
 namespace tarnix {
 
-CardList::CardList(const CardServices& services) : services(services)
+CardList::CardList(const CardServices& services)
+    : services(services)
 {
     connect(&services.context.localization, &LocalizationController::changed, this, [this] {
         if (!ids.empty()) {
@@ -72,8 +73,9 @@ Player CardList::CardAt(int row) const
 {
     Player card;
     Attempt("Reading a card", [&] {
-        card = records.empty() ? services.context.players.SearchPlayerId(ids.at(row), options.request.source).value_or(card)
-                               : records.at(row);
+        card = records.empty()
+            ? services.context.players.SearchPlayerId(ids.at(row), options.request.source).value_or(card)
+            : records.at(row);
     });
     return card;
 }

@@ -15,12 +15,20 @@ constexpr auto noPlayersFound = QT_TRANSLATE_NOOP("Term", "No players found");
 
 } // namespace
 
-FeaturedPlayerGridAdapter::FeaturedPlayerGridAdapter(const CardServices& services, const GridSources& sources, NotificationController& toast)
-    : players(services.context.players), sources(sources), toast(toast), cards(services), fetch(services.context.loop)
+FeaturedPlayerGridAdapter::FeaturedPlayerGridAdapter(
+    const CardServices& services, const GridSources& sources, NotificationController& toast)
+    : players(services.context.players)
+    , sources(sources)
+    , toast(toast)
+    , cards(services)
+    , fetch(services.context.loop)
 {
-    connect(&sources.filter, &OSASearchPlayerDatabaseScript::searchWanted, this, &FeaturedPlayerGridAdapter::SearchFilteredPlayers);
-    connect(&sources.myClubController, &MyClubController::filterChanged, this, &FeaturedPlayerGridAdapter::SearchMyClubPlayers);
-    connect(&services.context.localization, &LocalizationController::changed, this, &FeaturedPlayerGridAdapter::stateChanged);
+    connect(&sources.filter, &OSASearchPlayerDatabaseScript::searchWanted, this,
+        &FeaturedPlayerGridAdapter::SearchFilteredPlayers);
+    connect(&sources.myClubController, &MyClubController::filterChanged, this,
+        &FeaturedPlayerGridAdapter::SearchMyClubPlayers);
+    connect(&services.context.localization, &LocalizationController::changed, this,
+        &FeaturedPlayerGridAdapter::stateChanged);
 }
 
 void FeaturedPlayerGridAdapter::SearchPlayerType(CardType type, bool featuredPlayer)
@@ -52,8 +60,10 @@ void FeaturedPlayerGridAdapter::SearchPlayerName(const QString& playerName)
 void FeaturedPlayerGridAdapter::SearchMyClubPlayers()
 {
     Begin();
-    RetrieveDataAndUpdate(sources.myTeam.OSAFeaturedPlayerSearch(sources.myClubController.Filter(), sources.maxStats.IsOn()),
-        {.request = {.source = PlayerSource::MyTeam}}, QT_TRANSLATE_NOOP("Term", "Add players to your team to view them here"));
+    RetrieveDataAndUpdate(
+        sources.myTeam.OSAFeaturedPlayerSearch(sources.myClubController.Filter(), sources.maxStats.IsOn()),
+        {.request = {.source = PlayerSource::MyTeam}},
+        QT_TRANSLATE_NOOP("Term", "Add players to your team to view them here"));
 }
 
 void FeaturedPlayerGridAdapter::SearchFilteredPlayers()
@@ -86,7 +96,8 @@ void FeaturedPlayerGridAdapter::SearchTransferTargets()
     toast.ShowNotification(EmptyText());
 }
 
-void FeaturedPlayerGridAdapter::SearchHiddenGemFinder(const std::vector<Player>& playerList, int tps, int autoAllocatePosition)
+void FeaturedPlayerGridAdapter::SearchHiddenGemFinder(
+    const std::vector<Player>& playerList, int tps, int autoAllocatePosition)
 {
     Begin();
     CardOptions options {.request = {.ignoreSearchByMaxStatsToggle = true, .tps = tps}, .withAllocation = true};
@@ -125,13 +136,15 @@ void FeaturedPlayerGridAdapter::Search(const GridSearch& search, const CardOptio
     RetrieveDataAndUpdate(std::move(ids), options);
 }
 
-void FeaturedPlayerGridAdapter::RetrieveDataAndUpdate(std::vector<PlayerId> ids, CardOptions options, const char* emptyTerm)
+void FeaturedPlayerGridAdapter::RetrieveDataAndUpdate(
+    std::vector<PlayerId> ids, CardOptions options, const char* emptyTerm)
 {
     if (ids.empty() && emptyTerm) {
         toast.ShowNotification(Term(emptyTerm));
     }
     options.maxStats = sources.maxStats.IsOn();
-    FillLater([this, ids = std::move(ids), options] { cards.SetItems(ids, options); }, emptyTerm ? emptyTerm : noPlayersFound);
+    FillLater([this, ids = std::move(ids), options] { cards.SetItems(ids, options); },
+        emptyTerm ? emptyTerm : noPlayersFound);
 }
 
 void FeaturedPlayerGridAdapter::FillLater(std::function<void()> fill, const char* emptyTerm)

@@ -32,7 +32,9 @@ std::function<QString()> LabelOf(const char* term)
 } // namespace
 
 GridCategories::GridCategories(FeaturedPlayerGridAdapter& grid, MyClubController& myClubController, MainMenu& menu)
-    : grid(grid), myClubController(myClubController), menu(menu)
+    : grid(grid)
+    , myClubController(myClubController)
+    , menu(menu)
 {
     connect(&menu, &MainMenu::looksChanged, this, &GridCategories::titleChanged);
     connect(&grid, &FeaturedPlayerGridAdapter::filterApplied, this, [this] {
@@ -55,17 +57,31 @@ void GridCategories::AddButtons(Screen& screen)
     };
     const auto run = [this](void (Grid::*search)()) { return std::bind_front(search, &grid); };
 
-    myPlayers = add({.name = "myTeam", .label = LabelOf(QT_TRANSLATE_NOOP("Term", "My Team")), .icon = "groups", .group = MenuGroup::Lists, .shortcut = true},
+    myPlayers = add({.name = "myTeam",
+                        .label = LabelOf(QT_TRANSLATE_NOOP("Term", "My Team")),
+                        .icon = "groups",
+                        .group = MenuGroup::Lists,
+                        .shortcut = true},
         run(&Grid::SearchMyClubPlayers));
-    add({"transferTargets", LabelOf(QT_TRANSLATE_NOOP("Term", "Transfer Targets")), "gps_fixed", MenuGroup::Lists}, run(&Grid::SearchTransferTargets));
-    newPlayers = add({"newPlayers", LabelOf(QT_TRANSLATE_NOOP("Term", "New Players")), "fiber_new", MenuGroup::Cards}, run(&Grid::SearchNewPlayers));
-    inFormPlayers = add({"inFormPlayers", LabelOf(QT_TRANSLATE_NOOP("Term", "In Form")), "local_fire_department", MenuGroup::Cards}, run(&Grid::SearchPlayerCondition));
-    add({"playersOfTheSeason", LabelOf(QT_TRANSLATE_NOOP("Term", "Players of the Season")), "emoji_events", MenuGroup::Cards}, run(&Grid::SearchInforPlayersOfTheSeason));
-    add({"dataPackChanges", LabelOf(QT_TRANSLATE_NOOP("Term", "Data Pack Changes")), "published_with_changes", MenuGroup::Cards}, run(&Grid::SearchDataPackChanges));
+    add({"transferTargets", LabelOf(QT_TRANSLATE_NOOP("Term", "Transfer Targets")), "gps_fixed", MenuGroup::Lists},
+        run(&Grid::SearchTransferTargets));
+    newPlayers = add({"newPlayers", LabelOf(QT_TRANSLATE_NOOP("Term", "New Players")), "fiber_new", MenuGroup::Cards},
+        run(&Grid::SearchNewPlayers));
+    inFormPlayers = add(
+        {"inFormPlayers", LabelOf(QT_TRANSLATE_NOOP("Term", "In Form")), "local_fire_department", MenuGroup::Cards},
+        run(&Grid::SearchPlayerCondition));
+    add({"playersOfTheSeason", LabelOf(QT_TRANSLATE_NOOP("Term", "Players of the Season")), "emoji_events",
+            MenuGroup::Cards},
+        run(&Grid::SearchInforPlayersOfTheSeason));
+    add({"dataPackChanges", LabelOf(QT_TRANSLATE_NOOP("Term", "Data Pack Changes")), "published_with_changes",
+            MenuGroup::Cards},
+        run(&Grid::SearchDataPackChanges));
     for (const TypeEntry& entry : typeEntries) {
-        add({entry.name, LabelOf(entry.term), entry.icon, MenuGroup::Cards}, [this, entry] { grid.SearchPlayerType(entry.type, entry.newestFirst); });
+        add({entry.name, LabelOf(entry.term), entry.icon, MenuGroup::Cards},
+            [this, entry] { grid.SearchPlayerType(entry.type, entry.newestFirst); });
     }
-    namedPlayers = add({"namedPlayers", [this] { return searchedName; }}, [this] { grid.SearchPlayerName(searchedName); });
+    namedPlayers
+        = add({"namedPlayers", [this] { return searchedName; }}, [this] { grid.SearchPlayerName(searchedName); });
     hiddenGems = add({"foundGems", LabelOf(QT_TRANSLATE_NOOP("Term", "Hidden Gems"))});
 }
 

@@ -25,7 +25,10 @@ public:
     void OSAShowHiddenGems(const std::vector<Player>& playerList, int tps, int autoAllocatePosition);
 
     /// Whether the grid still holds this button's list.
-    [[nodiscard]] bool IsMostRecent(const CatergoryButtonScript& button) const { return &button == mostRecentOsaButton; }
+    [[nodiscard]] bool IsMostRecent(const CatergoryButtonScript& button) const
+    {
+        return &button == mostRecentOsaButton;
+    }
     [[nodiscard]] QString Title() const;
 
 signals:

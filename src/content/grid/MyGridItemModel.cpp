@@ -39,9 +39,12 @@ MyGridItemModel MyGridItemModel::Of(const Player& player, const CardOptions& opt
     item.playingStyle = PlayingStyle(player.PlayingStyles);
     item.levelCap = QString("Lv %1").arg(player.LevelCap);
     item.potential = player.OverallPotential;
-    item.foot = QStringList {Term(QT_TRANSLATE_NOOP("Term", "Right foot")), Term(QT_TRANSLATE_NOOP("Term", "Left foot"))}.value(player.StrongerFoot);
+    item.foot
+        = QStringList {Term(QT_TRANSLATE_NOOP("Term", "Right foot")), Term(QT_TRANSLATE_NOOP("Term", "Left foot"))}
+              .value(player.StrongerFoot);
     item.details = {Line(player.Height, Term(QT_TRANSLATE_NOOP("Term", "Height"))),
-        Line(player.Weight, Term(QT_TRANSLATE_NOOP("Term", "Weight"))), Line(player.Age, Term(QT_TRANSLATE_NOOP("Term", "Age")))};
+        Line(player.Weight, Term(QT_TRANSLATE_NOOP("Term", "Weight"))),
+        Line(player.Age, Term(QT_TRANSLATE_NOOP("Term", "Age")))};
     QLocale locale;
     locale.setNumberOptions(QLocale::DefaultNumberOptions);
     item.price = player.Cost != 0 ? locale.toString(player.Cost) : QString();

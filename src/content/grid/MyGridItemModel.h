@@ -25,7 +25,8 @@ struct MyGridItemModel {
     Q_PROPERTY(QList<qreal> radar MEMBER radar CONSTANT)
 
 public:
-    [[nodiscard]] static MyGridItemModel Of(const Player& player, const CardOptions& options, const CardContext& context);
+    [[nodiscard]] static MyGridItemModel Of(
+        const Player& player, const CardOptions& options, const CardContext& context);
 
     CardFace face;
     QString playingStyle;

@@ -6,7 +6,8 @@
 
 namespace tarnix {
 
-OSASearchPlayerDatabaseScript::OSASearchPlayerDatabaseScript(UXManager& navigation) : panel(navigation)
+OSASearchPlayerDatabaseScript::OSASearchPlayerDatabaseScript(UXManager& navigation)
+    : panel(navigation)
 {
     connect(&panel, &SlideOutPanelScript::openChanged, this, &OSASearchPlayerDatabaseScript::HideAllSearchControls);
     connect(&navigation, &UXManager::screensDisabled, &panel, &SlideOutPanelScript::Hide);

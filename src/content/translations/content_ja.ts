@@ -2,6 +2,178 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>CardDetails</name>
+    <message>
+        <source>Potential</source>
+        <translation>ポテンシャル</translation>
+    </message>
+    <message>
+        <source>GP %1</source>
+        <translation>GP %1</translation>
+    </message>
+    <message>
+        <source>Add player to shortlist</source>
+        <translation>候補リストに追加</translation>
+    </message>
+</context>
+<context>
+    <name>GridFilterPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation>フィルター</translation>
+    </message>
+    <message>
+        <source>Defaults</source>
+        <translation>初期設定</translation>
+    </message>
+    <message>
+        <source>Positions</source>
+        <translation>ポジション</translation>
+    </message>
+    <message>
+        <source>Main position</source>
+        <translation>メインポジション</translation>
+    </message>
+    <message>
+        <source>Other positions</source>
+        <translation>その他のポジション</translation>
+    </message>
+    <message>
+        <source>Ranges</source>
+        <translation>範囲</translation>
+    </message>
+</context>
+<context>
+    <name>GridScreen</name>
+    <message>
+        <source>Sort options</source>
+        <translation>並べ替えオプション</translation>
+    </message>
+    <message>
+        <source>Show details</source>
+        <translation>詳細を表示</translation>
+    </message>
+    <message>
+        <source>Show cards only</source>
+        <translation>カードのみ表示</translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation>フィルター</translation>
+    </message>
+</context>
+<context>
+    <name>Term</name>
+    <message>
+        <source>No players found</source>
+        <translation>選手が見つかりません</translation>
+    </message>
+    <message>
+        <source>Add players to your team to view them here</source>
+        <translation>マイチームに選手を追加するとここに表示されます</translation>
+    </message>
+    <message>
+        <source>No Transfer Targets</source>
+        <translation>獲得候補はいません</translation>
+    </message>
+    <message>
+        <source>This list cannot be read</source>
+        <translation>このリストを読み込めません</translation>
+    </message>
+    <message>
+        <source>Featured</source>
+        <translation>注目</translation>
+    </message>
+    <message>
+        <source>Trending</source>
+        <translation>トレンド</translation>
+    </message>
+    <message>
+        <source>Icon</source>
+        <translation>アイコン</translation>
+    </message>
+    <message>
+        <source>Epic</source>
+        <translation>エピック</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>ハイライト</translation>
+    </message>
+    <message>
+        <source>Big Time</source>
+        <translation>ビッグタイム</translation>
+    </message>
+    <message>
+        <source>Show Time</source>
+        <translation>ショータイム</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>スタンダード</translation>
+    </message>
+    <message>
+        <source>My Team</source>
+        <translation>マイチーム</translation>
+    </message>
+    <message>
+        <source>Transfer Targets</source>
+        <translation>獲得候補</translation>
+    </message>
+    <message>
+        <source>New Players</source>
+        <translation>新規選手</translation>
+    </message>
+    <message>
+        <source>In Form</source>
+        <translation>好調選手</translation>
+    </message>
+    <message>
+        <source>Players of the Season</source>
+        <translation>シーズンの好調選手</translation>
+    </message>
+    <message>
+        <source>Data Pack Changes</source>
+        <translation>データパックの変更</translation>
+    </message>
+    <message>
+        <source>Hidden Gems</source>
+        <translation>掘り出し物</translation>
+    </message>
+    <message>
+        <source>Right foot</source>
+        <translation>右足</translation>
+    </message>
+    <message>
+        <source>Left foot</source>
+        <translation>左足</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>身長</translation>
+    </message>
+    <message>
+        <source>Weight</source>
+        <translation>体重</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>年齢</translation>
+    </message>
+    <message>
+        <source>Overall</source>
+        <translation>総合値</translation>
+    </message>
+    <message>
+        <source>Potential</source>
+        <translation>ポテンシャル</translation>
+    </message>
+</context>
+<context>
     <name>UpdateOverlay</name>
     <message>
         <source>The update failed</source>
@@ -57,6 +229,13 @@
     <message>
         <source>Finished</source>
         <translation>完了</translation>
+    </message>
+</context>
+<context>
+    <name>tarnix::GridCategories</name>
+    <message>
+        <source>Players</source>
+        <translation>選手</translation>
     </message>
 </context>
 <context>

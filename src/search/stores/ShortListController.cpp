@@ -6,8 +6,13 @@ namespace tarnix {
 
 using namespace std::chrono_literals;
 
-ShortListController::ShortListController(const CardContext& context, SimpleShortlistQuery& store, UXManager& navigation, NotificationController& toast)
-    : context(context), store(store), toast(toast), panel(navigation), populating(context.loop)
+ShortListController::ShortListController(
+    const CardContext& context, SimpleShortlistQuery& store, UXManager& navigation, NotificationController& toast)
+    : context(context)
+    , store(store)
+    , toast(toast)
+    , panel(navigation)
+    , populating(context.loop)
 {
     connect(&panel, &SlideOutPanelScript::openChanged, this, [this] { ShowDeleteButtonToggle(false); });
     connect(&navigation, &UXManager::screensDisabled, &panel, &SlideOutPanelScript::Hide);
@@ -112,7 +117,8 @@ QVariantList ShortListController::Rows() const
 {
     QVariantList rows;
     for (const Player& card : cards) {
-        rows.append(QVariantMap {{"face", QVariant::fromValue(context.FaceOf(card, true))}, {"band", OverallColor(card.Overall)}});
+        rows.append(QVariantMap {
+            {"face", QVariant::fromValue(context.FaceOf(card, true))}, {"band", OverallColor(card.Overall)}});
     }
     return rows;
 }

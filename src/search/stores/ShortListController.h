@@ -24,7 +24,8 @@ class ShortListController : public QObject {
 public:
     static constexpr std::size_t sortListMaxNumber = 30;
 
-    ShortListController(const CardContext& context, SimpleShortlistQuery& store, UXManager& navigation, NotificationController& toast);
+    ShortListController(
+        const CardContext& context, SimpleShortlistQuery& store, UXManager& navigation, NotificationController& toast);
 
     void StartPopulatingPlayerShortListAtStart();
     void InstantiatePlayerShortListItem(PlayerId id);

@@ -54,7 +54,8 @@ void SimpleMyClubQuery::Open(const QString& file)
 
 bool SimpleMyClubQuery::CheckIfPlayerAlreadyInDatabase(PlayerId id) const
 {
-    return myClubManager.IsOpen() && myClubManager.QueryValue<int>("SELECT 1 FROM `player export` WHERE PlayerID = ?", {id}).has_value();
+    return myClubManager.IsOpen()
+        && myClubManager.QueryValue<int>("SELECT 1 FROM `player export` WHERE PlayerID = ?", {id}).has_value();
 }
 
 void SimpleMyClubQuery::AddPlayerToMyClub(PlayerId id, int playerLevel)
@@ -119,7 +120,8 @@ std::vector<PlayerId> SimpleMyClubQuery::OSAFeaturedPlayerSearch(const MyTeamFil
 
 bool SimpleMyClubQuery::CheckIfManagerAlreadyInDatabase(int id) const
 {
-    return myClubManager.IsOpen() && myClubManager.QueryValue<int>("SELECT 1 FROM coaches WHERE Id = ?", {id}).has_value();
+    return myClubManager.IsOpen()
+        && myClubManager.QueryValue<int>("SELECT 1 FROM coaches WHERE Id = ?", {id}).has_value();
 }
 
 void SimpleMyClubQuery::AddManagerToMyclub(int id)

@@ -45,7 +45,8 @@ protected:
     std::vector<int> Managers()
     {
         return kept.QueryColumn<int>(QString("SELECT Id FROM coaches %1 JOIN CountryBin ON CountryID = teams.Country "
-                                             "WHERE BuildUpF2 = 1 ORDER BY Id").arg(managerJoin));
+                                             "WHERE BuildUpF2 = 1 ORDER BY Id")
+                                         .arg(managerJoin));
     }
 
     FrameLoop loop {FrameLoop::FrozenClock()};
@@ -137,7 +138,8 @@ TEST_F(MyTeam, AnOlderFileGainsItsMissingColumnsAndKeepsItsCards)
     kept.Execute("INSERT INTO `player export` VALUES (1, 'Early')");
     store.Open(folder.filePath("club"));
     Keep(TestCard(80, 2));
-    EXPECT_THAT(kept.QueryColumn<int>("SELECT CurrentPlayerLevel FROM `player export` ORDER BY PlayerID"), ElementsAre(0, 1));
+    EXPECT_THAT(
+        kept.QueryColumn<int>("SELECT CurrentPlayerLevel FROM `player export` ORDER BY PlayerID"), ElementsAre(0, 1));
 }
 
 } // namespace

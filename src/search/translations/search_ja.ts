@@ -95,6 +95,32 @@
     </message>
 </context>
 <context>
+    <name>MyTeamPanel</name>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Sort options</source>
+        <translation>並べ替えオプション</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>並べ替え</translation>
+    </message>
+    <message>
+        <source>Lowest condition</source>
+        <translation>最低コンディション</translation>
+    </message>
+</context>
+<context>
+    <name>MyTeamPositions</name>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+</context>
+<context>
     <name>RangeRows</name>
     <message>
         <source>%1, at least</source>
@@ -130,6 +156,51 @@
     <message>
         <source>The best of each position</source>
         <translation>ポジション別のベスト選手</translation>
+    </message>
+</context>
+<context>
+    <name>ShortListButton</name>
+    <message>
+        <source>Shortlist</source>
+        <translation>ショートリスト</translation>
+    </message>
+</context>
+<context>
+    <name>ShortListPanel</name>
+    <message>
+        <source>Shortlist</source>
+        <translation>ショートリスト</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>Press and hold a player to add them here.</source>
+        <translation>選手を長押しするとここに追加できます。</translation>
+    </message>
+    <message>
+        <source>No players yet</source>
+        <translation>まだ選手がいません</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Compare</source>
+        <translation>比較</translation>
+    </message>
+</context>
+<context>
+    <name>ShortListRow</name>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
     </message>
 </context>
 <context>
@@ -270,6 +341,13 @@
     <message>
         <source>Main position</source>
         <translation>メインポジション</translation>
+    </message>
+</context>
+<context>
+    <name>tarnix::ShortListController</name>
+    <message>
+        <source>Shorltlist limit reached</source>
+        <translation>ショートリストの上限に達しました</translation>
     </message>
 </context>
 <context>

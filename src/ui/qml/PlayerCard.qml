@@ -12,7 +12,7 @@ CardArt {
     faceBottom: plate.y
     faceShift: 8 * unit
     faceSize: 84 * unit
-    implicitHeight: 1.4 * width
+    implicitHeight: Theme.cardAspect * width
     radius: Theme.cardRadius
 
     Rectangle {

@@ -13,7 +13,7 @@ Item {
     property bool picking: false
     readonly property var columns: [1, 1, 0, 2, 1, 1, 0, 2, 1, 0, 2, 1, 1]
     readonly property var rows: [6, 5, 5, 5, 4, 3, 2, 2, 2, 0, 0, 1, 0]
-    readonly property real pitch: picking ? Theme.touch : Theme.icon
+    property real pitch: picking ? Theme.touch : Theme.icon
 
     signal picked(int position)
 

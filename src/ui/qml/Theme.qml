@@ -69,6 +69,9 @@ QtObject {
     readonly property int row: 56
     readonly property int tile: 72
     readonly property int bar: 6
+    // The width of a card in a list, and any card's height in widths.
+    readonly property int smallCard: 112
+    readonly property real cardAspect: 1.4
     // The narrowest a column of content gets, and the widest a single one grows.
     readonly property int column: 320
     readonly property int readingWidth: 560
