@@ -21,6 +21,8 @@ Scene::Scene(Services& services, const Options& options)
     , finder(services, data, shell, settings, update)
     , grid(services, shell, playerScreens, lists)
 {
+    QObject::connect(&finder.finder, &HiddenGemFinder::found, &grid.categories, &GridCategories::OSAShowHiddenGems);
+
     settings.firstStart.Start();
     if (!options.link.isEmpty()) {
         services.links.Deliver(options.link);

@@ -61,13 +61,23 @@ TEST_F(FinderTour, TheFinderTrainsAnEventsPlayersToTheTargets)
     Tap("abilities > menuButton");
     Type("abilities > Finishing > low", "88");
     Tap("search");
-    WaitFor("the results", [this] { return !gems.empty(); });
+    Find("grid > card");
+    EXPECT_EQ(scene->grid.adapter.Cards()->Ids().size(), gems.size());
+    Save("finder-results");
 
     for (const Player& gem : gems) {
         EXPECT_GE(gem.abilities[Ability::Finishing], 88);
         EXPECT_THAT(events.front().teamsIDs, testing::Contains(gem.Club));
     }
 
+    Tap("grid > card");
+    Find("playerScreen");
+    EXPECT_EQ(opened.id, gems.front().PlayerID);
+    EXPECT_EQ(opened.allocation, gems.front().maxAllocation);
+    Save("finder-player");
+    Back();
+    Find("grid > card");
+    Back();
     Find("abilities > 1 selected");
     Save("finder-targets");
     Tap("abilities > menuButton");

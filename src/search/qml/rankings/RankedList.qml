@@ -10,8 +10,8 @@ GridView {
     id: list
 
     required property RankedPlayers rows
-    property color rowColor: Theme.raised
-    property color textColor: Theme.text
+    required property color rowColor
+    required property color textColor
 
     Layout.fillHeight: true
     Layout.fillWidth: true
