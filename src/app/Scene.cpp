@@ -20,6 +20,7 @@ Scene::Scene(Services& services, const Options& options)
     , lists(services, data, shell, update, playerScreens)
     , finder(services, data, shell, settings, update)
     , grid(services, shell, playerScreens, lists)
+    , managers(services, data, shell, settings, update, playerScreens, lists)
 {
     QObject::connect(&finder.finder, &HiddenGemFinder::found, &grid.categories, &GridCategories::OSAShowHiddenGems);
 

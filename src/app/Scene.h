@@ -2,6 +2,7 @@
 
 #include "app/wiring/FinderWiring.h"
 #include "app/wiring/GridWiring.h"
+#include "app/wiring/ManagersWiring.h"
 
 #include <QQmlApplicationEngine>
 
@@ -27,6 +28,7 @@ public:
     ListsWiring lists;
     FinderWiring finder;
     GridWiring grid;
+    ManagersWiring managers;
 
 private:
     void OpenWindow(QSize size);

@@ -57,4 +57,12 @@ void SimpleFavoritesQuery::RemoveManagerFromFavorites(int id)
     database.Execute("DELETE FROM ManagerFavorites WHERE FavoriteManagerID = ?", {id});
 }
 
+std::vector<std::int64_t> SimpleFavoritesQuery::FavoriteManagers()
+{
+    if (!database.IsOpen()) {
+        return {};
+    }
+    return database.QueryColumn<std::int64_t>("SELECT FavoriteManagerID FROM ManagerFavorites");
+}
+
 } // namespace tarnix

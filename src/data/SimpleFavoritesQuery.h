@@ -20,6 +20,7 @@ public:
     [[nodiscard]] bool CheckIfManagerAlreadyInDatabase(int id);
     void AddToManagerFavorites(int id);
     void RemoveManagerFromFavorites(int id);
+    [[nodiscard]] std::vector<std::int64_t> FavoriteManagers();
 
 private:
     DatabaseManager database;

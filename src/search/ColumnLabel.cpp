@@ -10,6 +10,9 @@ namespace tarnix {
 QString ColumnLabel(const QString& column)
 {
     static const QHash<QString, const char*> attributes {
+        {"SupportRange", QT_TRANSLATE_NOOP("Term", "Support Range")},
+        {"DefensiveLine", QT_TRANSLATE_NOOP("Term", "Defensive Line")},
+        {"Compactness", QT_TRANSLATE_NOOP("Term", "Compactness")},
         {"Overall", QT_TRANSLATE_NOOP("Term", "Overall")},
         {"OverallPotential", QT_TRANSLATE_NOOP("Term", "Max Overall")},
         {"LevelCap", QT_TRANSLATE_NOOP("Term", "Level Cap")},

@@ -46,6 +46,21 @@
     </message>
 </context>
 <context>
+    <name>tarnix::ManagersWiring</name>
+    <message>
+        <source>Managers</source>
+        <translation>監督</translation>
+    </message>
+    <message>
+        <source>My Managers</source>
+        <translation>マイ監督</translation>
+    </message>
+    <message>
+        <source>Manager Updates</source>
+        <translation>監督の更新</translation>
+    </message>
+</context>
+<context>
     <name>tarnix::PlayerScreensWiring</name>
     <message>
         <source>DATAPACK %1</source>

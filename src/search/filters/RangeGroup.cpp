@@ -57,14 +57,14 @@ int RangeGroup::Narrowed() const
     return count;
 }
 
-void RangeGroup::AddTo(ConditionBuilder& condition) const
+void RangeGroup::AddTo(ConditionBuilder& condition, const QString& columnSuffix) const
 {
     for (int i = 0; i < lows.size(); ++i) {
         if (lows[i] > MinValue(i)) {
-            condition.AtLeast(ranges[i].column, lows[i]);
+            condition.AtLeast(ranges[i].column + columnSuffix, lows[i]);
         }
         if (highs[i] < MaxValue(i)) {
-            condition.AtMost(ranges[i].column, highs[i]);
+            condition.AtMost(ranges[i].column + columnSuffix, highs[i]);
         }
     }
 }

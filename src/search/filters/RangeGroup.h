@@ -33,7 +33,8 @@ public:
 
     [[nodiscard]] int Low(int index) const { return lows[index]; }
     [[nodiscard]] int Narrowed() const;
-    void AddTo(ConditionBuilder& condition) const;
+    /// `columnSuffix` picks one of several families of these columns.
+    void AddTo(ConditionBuilder& condition, const QString& columnSuffix = {}) const;
 
 signals:
     void changed();

@@ -312,6 +312,18 @@
         <source>Show Time</source>
         <translation>ショータイム</translation>
     </message>
+    <message>
+        <source>Support Range</source>
+        <translation>サポート距離</translation>
+    </message>
+    <message>
+        <source>Defensive Line</source>
+        <translation>ディフェンスライン</translation>
+    </message>
+    <message>
+        <source>Compactness</source>
+        <translation>コンパクトネス</translation>
+    </message>
 </context>
 <context>
     <name>tarnix::HiddenGemFinder</name>

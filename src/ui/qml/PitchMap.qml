@@ -14,7 +14,6 @@ Rectangle {
     readonly property real iconSize: labelled ? Math.min(Theme.chip, height / 7.5) : Theme.bar
 
     color: Theme.pitch
-    implicitHeight: width * 0.9
     radius: labelled ? Theme.cardRadius : Theme.badgeRadius
 
     Rectangle {

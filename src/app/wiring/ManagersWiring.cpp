@@ -1,0 +1,120 @@
+#include "app/wiring/ManagersWiring.h"
+
+namespace tarnix {
+
+ManagersWiring::ManagersWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings,
+    UpdateWiring& update, PlayerScreensWiring& playerScreens, ListsWiring& lists)
+    : query(data.databases)
+    , context {query, playerScreens.favourites, data.urls, settings.localization, settings.game}
+    , form(services.terms, settings.game, playerScreens.favourites)
+    , results(context, form, shell.toast)
+    , manager(context)
+    , recentChanges(context)
+    , searchScreen(shell.navigation.Register("managerSearch",
+          View::Of("Managers/ManagerSearchScreen",
+              {{"navigation", &shell.navigation}, {"form", &form}, {"results", &results}})))
+    , managerScreen(shell.navigation, shell.menu,
+          shell.navigation.Register("managerScreen",
+              View::Of("Managers/ManagerScreen", {{"navigation", &shell.navigation}, {"manager", &manager}})))
+{
+    ConnectSearchScreen(shell, lists);
+    ConnectManagerScreen(shell);
+
+    shell.home.Sections()->Add(
+        TitleScreen::Managers, View::Of("Managers/RecentManagers", {{"changes", &recentChanges}}));
+    connect(
+        &recentChanges, &RecentManagerChangesManager::appeared, this, [this, &shell] { AddUpdatesButton(shell.menu); });
+    connect(&update.live, &LiveUpdate::recentManagerChangesWanted, &recentChanges,
+        &RecentManagerChangesManager::ShowRecentManagerChangesOnHomescreen);
+    connect(&update.live, &LiveUpdate::databaseReady, this, [this] {
+        Attempt("Listing the formations", [this] { form.OfferFormationsOf(query.All(ManagerSource::Main)); });
+    });
+
+    connect(&services.terms, &Terms::languageChanged, this, &ManagersWiring::Refresh);
+    connect(&settings.localization, &LocalizationController::changed, this, &ManagersWiring::Refresh);
+    connect(&settings.game, &GameSettings::gameModeChanged, this, &ManagersWiring::Refresh);
+}
+
+void ManagersWiring::ConnectSearchScreen(ShellWiring& shell, ListsWiring& lists)
+{
+    auto& search = shell.menu.Add(searchScreen,
+        {.name = "managers",
+            .label = [] { return tr("Managers"); },
+            .icon = "sports",
+            .group = MenuGroup::Database,
+            .rank = 5,
+            .shortcut = true});
+    connect(&results, &ManagerResults::screenWanted, &search, &CatergoryButtonScript::CategoryButtonClicked);
+
+    auto& myManagers = shell.menu.Add(searchScreen,
+        {.name = "myManagers",
+            .label = [] { return tr("My Managers"); },
+            .icon = "assignment_ind",
+            .group = MenuGroup::Lists,
+            .rank = 5});
+    myManagers.action = [this, &myManagers, &lists] {
+        if (results.ShowMyClubManagers()) {
+            myManagers.CategoryButtonClicked();
+            lists.myClubController.HideMyTeamPanel();
+        }
+    };
+    connect(&lists.myTeam, &SimpleMyClubQuery::managerRemoved, &myManagers, &CatergoryButtonScript::Click);
+
+    shell.navigation.AddDirectReturn(
+        BackRank::ManagerDBScreen, [this](const auto& previous) { return &previous.Target() == &searchScreen; });
+    connect(&results, &ManagerResults::menuWanted, &shell.managerMenu, &CoachContextMenuController::ShowContextMenu);
+}
+
+void ManagersWiring::ConnectManagerScreen(ShellWiring& shell)
+{
+    shell.Connect(managerScreen, true);
+    connect(&results, &ManagerResults::managerWanted, this, &ManagersWiring::OpenManager);
+    connect(&shell.controller, &Controller::managerRequested, this, [this](int id, bool fromMyTeam) {
+        OpenManager(id, fromMyTeam ? ManagerSource::MyTeam : ManagerSource::Main, FormationSet::Attacking);
+    });
+    connect(&shell.deepLinks, &DeepLinkController::managerRequested, this, [this](int id) {
+        if (manager.SearchManagerId(id, ManagerSource::Main)) {
+            managerScreen.DeepLinkShowFocusedScreen();
+        }
+    });
+
+    connect(&manager, &FocusedManagerScript::favouritesEdited, &results, &ManagerResults::RefreshRows);
+    connect(
+        &manager, &FocusedManagerScript::menuWanted, &shell.managerMenu, &CoachContextMenuController::ShowContextMenu);
+    shell.managerMenu.nameOf = [this](int id) {
+        const QString name = query.GetManagerName(id);
+        // My Team keeps managers whom the player database has lost.
+        return name.isEmpty() ? query.Find(id, ManagerSource::MyTeam).value_or(Manager()).coachesName : name;
+    };
+}
+
+void ManagersWiring::AddUpdatesButton(MainMenu& menu)
+{
+    auto& button = menu.Add(searchScreen,
+        {.name = "managerUpdates",
+            .label = [] { return tr("Manager Updates"); },
+            .icon = "published_with_changes",
+            .group = MenuGroup::Database,
+            .rank = 6});
+    button.action = [this, &button] {
+        button.CategoryButtonClicked();
+        results.ShowUpdatedManagers();
+    };
+    connect(&recentChanges, &RecentManagerChangesManager::listWanted, &button, &CatergoryButtonScript::Click);
+}
+
+void ManagersWiring::OpenManager(int id, ManagerSource source, FormationSet set)
+{
+    if (manager.SearchManagerId(id, source, set)) {
+        managerScreen.ShowFocusedScreen();
+    }
+}
+
+void ManagersWiring::Refresh()
+{
+    results.RefreshRows();
+    emit manager.changed();
+    emit recentChanges.changed();
+}
+
+} // namespace tarnix

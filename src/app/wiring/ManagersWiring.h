@@ -1,0 +1,35 @@
+#pragma once
+
+#include "app/wiring/ListsWiring.h"
+#include "managers/FocusedManagerScript.h"
+#include "managers/ManagerResults.h"
+#include "managers/RecentManagerChangesManager.h"
+
+namespace tarnix {
+
+/// The manager search, the manager screen and the home screen's box of changed managers.
+class ManagersWiring : public QObject {
+    Q_OBJECT
+
+public:
+    ManagersWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings,
+        UpdateWiring& update, PlayerScreensWiring& playerScreens, ListsWiring& lists);
+
+    const SimpleManagerQuery query;
+    const ManagerContext context;
+    Guarded<SearchManagerDatabase> form;
+    Guarded<ManagerResults> results;
+    Guarded<FocusedManagerScript> manager;
+    Guarded<RecentManagerChangesManager> recentChanges;
+    Screen& searchScreen;
+    DetailScreen managerScreen;
+
+private:
+    void ConnectSearchScreen(ShellWiring& shell, ListsWiring& lists);
+    void ConnectManagerScreen(ShellWiring& shell);
+    void AddUpdatesButton(MainMenu& menu);
+    void OpenManager(int id, ManagerSource source, FormationSet set);
+    void Refresh();
+};
+
+} // namespace tarnix

@@ -1,0 +1,100 @@
+#include "managers/FocusedManagerScript.h"
+
+#include "data/Nationality.h"
+#include "managers/AdaptabilityScript.h"
+
+#include <QMetaMethod>
+
+namespace tarnix {
+
+FocusedManagerScript::FocusedManagerScript(const ManagerContext& context)
+    : context(context)
+{
+}
+
+bool FocusedManagerScript::SearchManagerId(int id, ManagerSource source, FormationSet set)
+{
+    const std::optional<Manager> found = context.query.Find(id, source);
+    if (found) {
+        FocusManager(*found, set);
+    }
+    return found.has_value();
+}
+
+void FocusedManagerScript::FocusManager(const Manager& shown, FormationSet set)
+{
+    favourite = context.favourites.CheckIfManagerAlreadyInDatabase(shown.Id);
+    manager = shown;
+    defensive = set == FormationSet::Defensive;
+    emit changed();
+    emit defensiveChanged();
+    emit favouriteChanged();
+    emit focused();
+}
+
+void FocusedManagerScript::FavoritesManagerToggle(bool on)
+{
+    if (on) {
+        context.favourites.AddToManagerFavorites(manager.Id);
+    } else {
+        context.favourites.RemoveManagerFromFavorites(manager.Id);
+    }
+    favourite = on;
+    emit favouriteChanged();
+    emit favouritesEdited();
+}
+
+void FocusedManagerScript::ShowTeamInfo()
+{
+    if (manager.TeamId > 0) {
+        emit teamWanted(manager.TeamId);
+    }
+}
+
+QString FocusedManagerScript::NationalityText() const
+{
+    return Nationality(manager.Country);
+}
+
+bool FocusedManagerScript::HasMobileMarker() const
+{
+    constexpr int markedCountry = 13;
+    return manager.teamsCountry == markedCountry;
+}
+
+int FocusedManagerScript::Skill() const
+{
+    return ManagerSkill(manager.Adaptability);
+}
+
+QString FocusedManagerScript::GpCost() const
+{
+    return "GP " + QString::number(ManagerCost(manager.Adaptability).gp);
+}
+
+int FocusedManagerScript::CoinCost() const
+{
+    return ManagerCost(manager.Adaptability).gold;
+}
+
+QVariantList FocusedManagerScript::Playstyles() const
+{
+    QVariantList list;
+    for (const Playstyle playstyle : EnumArray<Playstyle>::Keys()) {
+        list.append(QVariantMap {{"name", PlaystyleName(playstyle)}, {"value", manager.playstyles[playstyle]}});
+    }
+    return list;
+}
+
+QVariantList FocusedManagerScript::Formations() const
+{
+    return {
+        context.FormationOf(manager, FormationSet::Attacking), context.FormationOf(manager, FormationSet::Defensive)};
+}
+
+bool FocusedManagerScript::IsTeamOffered() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&FocusedManagerScript::teamWanted));
+}
+
+} // namespace tarnix

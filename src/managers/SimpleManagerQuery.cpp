@@ -1,0 +1,94 @@
+#include "managers/SimpleManagerQuery.h"
+
+namespace tarnix {
+namespace {
+
+constexpr auto bestFirst = " ORDER BY coaches.Adaptability DESC";
+constexpr auto asStored = " ORDER BY coaches.rowid";
+
+/// Takes the two values of `NameTerms`.
+QString WhereAnyContains(const QStringList& columns)
+{
+    QStringList tests;
+    for (const QString& column : columns) {
+        tests.append(QString("%1 LIKE ?1 OR %1 LIKE ?2").arg(column));
+    }
+    return " WHERE " + tests.join(" OR ");
+}
+
+/// LIKE ignores the case of ASCII letters only, so "müller" needs both forms to find "MÜLLER" and "Müller".
+SqlValues NameTerms(const QString& text)
+{
+    const QString term = '%' + text + '%';
+    return {term.toUpper(), term};
+}
+
+} // namespace
+
+SimpleManagerQuery::SimpleManagerQuery(Databases& databases)
+    : databases(databases)
+{
+}
+
+std::optional<Manager> SimpleManagerQuery::Find(int id, ManagerSource source) const
+{
+    const Managers found = Select(source, " WHERE coaches.Id = ? LIMIT 1", {id});
+    return found.empty() ? std::nullopt : std::optional(found.front());
+}
+
+QString SimpleManagerQuery::GetManagerName(int id) const
+{
+    return databases.player.QueryValue<QString>("SELECT coachesName FROM coaches WHERE Id = ?", {id}).value_or("");
+}
+
+SimpleManagerQuery::Managers SimpleManagerQuery::All(ManagerSource source) const
+{
+    return Select(source, asStored);
+}
+
+SimpleManagerQuery::Managers SimpleManagerQuery::BySuggestedName(const QString& name) const
+{
+    return Select(
+        ManagerSource::Main, WhereAnyContains({"coachesName", "JapName", "Name"}) + asStored, NameTerms(name));
+}
+
+SimpleManagerQuery::Managers SimpleManagerQuery::Matching(
+    const ConditionBuilder& condition, ManagerSource source, bool ascending) const
+{
+    return Select(
+        source, condition.Where() + (ascending ? " ORDER BY coaches.Adaptability ASC" : bestFirst), condition.Values());
+}
+
+SimpleManagerQuery::Managers SimpleManagerQuery::ByManagerOrTeamName(const QString& text) const
+{
+    return Select(ManagerSource::Main,
+        WhereAnyContains({"coachesName", "coaches.AccentedName", "JapName", "Name"}) + bestFirst, NameTerms(text));
+}
+
+SimpleManagerQuery::Managers SimpleManagerQuery::Updated() const
+{
+    return Select(ManagerSource::Main, QString(" WHERE New = 1") + bestFirst);
+}
+
+SimpleManagerQuery::Managers SimpleManagerQuery::SearchForNewManagersForHomescreen() const
+{
+    return Select(ManagerSource::Main, QString(" WHERE New = 1%1 LIMIT 7").arg(bestFirst));
+}
+
+SimpleManagerQuery::Managers SimpleManagerQuery::AutoCompleteManagerNameSearch(const QString& searchString) const
+{
+    return databases.player.Query<Manager>("SELECT DISTINCT coachesName, JapName FROM coaches"
+            + WhereAnyContains({"coachesName", "AccentedName", "JapName"}) + bestFirst + " LIMIT 12",
+        NameTerms(searchString));
+}
+
+SimpleManagerQuery::Managers SimpleManagerQuery::Select(
+    ManagerSource source, const QString& clauses, const SqlValues& values) const
+{
+    // A My Team file may declare `teamid`, which would not fill the record.
+    constexpr auto columns = "coaches.*, Name, Coach, TeamId AS TeamId, teams.Country AS teamsCountry, formations.*";
+    DatabaseManager& database = source == ManagerSource::Main ? databases.player : databases.myTeam;
+    return database.Query<Manager>(QString("SELECT %1 FROM coaches %2").arg(columns, managerJoin) + clauses, values);
+}
+
+} // namespace tarnix
