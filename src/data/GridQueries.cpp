@@ -38,13 +38,11 @@ std::vector<PlayerId> SimplePlayerQuery::OSAPayerOfTheSeasonSearch() const
 }
 
 std::vector<PlayerId> SimplePlayerQuery::OSAFilteredPlayerSearch(
-    const QString& condition, SqlValues values, int resultLimit) const
+    const QString& whereClause, SqlValues values, int resultLimit) const
 {
     values.emplace_back(resultLimit);
     return databases.player.QueryColumn<PlayerId>(
-        QString("SELECT PlayerID FROM `player export` %1 ORDER BY Overall DESC LIMIT ?")
-            .arg(condition.isEmpty() ? "" : "WHERE " + condition),
-        values);
+        QString("SELECT PlayerID FROM `player export`%1 ORDER BY Overall DESC LIMIT ?").arg(whereClause), values);
 }
 
 } // namespace tarnix

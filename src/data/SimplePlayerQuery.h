@@ -36,7 +36,7 @@ public:
     [[nodiscard]] std::vector<PlayerId> OSAFeaturedPlayerSearch(const GridSearch& search, bool searchMaxStats) const;
     [[nodiscard]] std::vector<PlayerId> OSAPayerOfTheSeasonSearch() const;
     [[nodiscard]] std::vector<PlayerId> OSAFilteredPlayerSearch(
-        const QString& condition, SqlValues values, int resultLimit) const;
+        const QString& whereClause, SqlValues values, int resultLimit) const;
 
     /// The cards of the same name and age, this one included.
     [[nodiscard]] std::vector<PlayerId> SearchOtherPlayerVersions(const QString& name, int age) const;

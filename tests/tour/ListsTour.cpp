@@ -1,8 +1,6 @@
 #include "tools/sample_content/Season.h"
 #include "tour/Tour.h"
 
-#include <QSignalSpy>
-
 namespace tarnix {
 namespace {
 
@@ -135,7 +133,9 @@ TEST_F(ListsTour, TheFilterPanelSearchesAtEveryChange)
 
     Tap("Defaults");
     EXPECT_EQ(Listed(), listed);
-    EXPECT_EQ(scene->grid.filter.WhereStringBuilder().queryString, "SS > 0");
+    Tap("positionsButton");
+    Tap("mainPositions > position8");
+    EXPECT_THAT(Listed(), testing::UnorderedElementsAreArray(Where("RegisteredPosition = 8 AND SS > 0")));
     Back();
     EXPECT_EQ(Text("gridScreen > title"), "Players");
 }
@@ -217,6 +217,32 @@ TEST_F(ListsTour, TheShortlistKeepsItsOrderAndItsLimit)
     Tap("shortList > Clear");
     WaitUntilGone("shortListTab");
     EXPECT_THAT(scene->lists.shortListStore.GetAllPlayersFromShortlistSql(), testing::IsEmpty());
+}
+
+TEST_F(ListsTour, AllFourListsOutliveANewDatabaseWhichChangesOnlyMyTeamsConditions)
+{
+    Launch();
+    const PlayerId id = OpenList("iconPlayers").front();
+    ASSERT_EQ(QString::number(id).size(), 14);
+    for (const char* entry : {"Add to My Team", "Add to Transfer Targets", "Add player to shortlist"}) {
+        Choose(0, entry);
+    }
+    Tap("grid > card");
+    Tap("playerScreen > favourite");
+    scene->data.databases.myTeam.Execute("UPDATE `player export` SET Condition = (Condition + 1) % 5, Overall = 41");
+
+    // Without its bundle and working copy the next start downloads the database anew.
+    const QString workingCopy = scene->data.databases.player.File();
+    scene.reset();
+    ASSERT_TRUE(QFile::remove(workingCopy) && QFile::remove(workingCopy.chopped(QString(".bytes").size())));
+    Launch();
+    WaitFor("the shortlist", [this] { return !scene->lists.shortList.Ids().empty(); });
+    EXPECT_THAT(scene->lists.shortList.Ids(), ElementsAre(id));
+    EXPECT_THAT(scene->lists.transferTargets.GetListOfTransferTargetIDs(), ElementsAre(id));
+    EXPECT_THAT(scene->playerScreens.favourites.FavoritePlayers(), ElementsAre(id));
+    const Player kept = scene->data.players.SearchPlayerId(id, PlayerSource::MyTeam).value();
+    EXPECT_EQ(kept.Condition, scene->data.players.SearchPlayerId(id)->Condition);
+    EXPECT_EQ(kept.Overall, 41);
 }
 
 TEST_F(ListsTour, ADamagedStoreIsLeftAloneAndTheOthersWork)

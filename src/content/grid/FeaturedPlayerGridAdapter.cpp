@@ -71,7 +71,7 @@ void FeaturedPlayerGridAdapter::SearchFilteredPlayers()
     emit filterApplied();
     Begin();
     const auto condition = sources.filter.WhereStringBuilder();
-    auto ids = players.OSAFilteredPlayerSearch(condition.queryString, condition.values, filterResultLimit);
+    auto ids = players.OSAFilteredPlayerSearch(condition.Where(), condition.Values(), filterResultLimit);
     toast.ShowListSize(std::ssize(ids));
     RetrieveDataAndUpdate(std::move(ids), {}, noPlayersFound);
 }

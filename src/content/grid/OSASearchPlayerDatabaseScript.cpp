@@ -1,8 +1,8 @@
 #include "content/grid/OSASearchPlayerDatabaseScript.h"
 
 #include "data/Ability.h"
-#include "platform/Terms.h"
 #include "player_screens/CardNames.h"
+#include "search/ColumnLabel.h"
 
 namespace tarnix {
 
@@ -18,16 +18,10 @@ std::vector<OSASearchPlayerDatabaseScript::Range> OSASearchPlayerDatabaseScript:
     constexpr int lowestRating = 40;
     constexpr int highestAbility = 99;
     constexpr int highestOverall = 110;
-    const auto term = [](const char* key) { return [key] { return Term(key); }; };
-    std::vector<Range> all {
-        {term(QT_TRANSLATE_NOOP("Term", "Overall")), "Overall", lowestRating, highestOverall},
-        {term(QT_TRANSLATE_NOOP("Term", "Potential")), "OverallPotential", lowestRating, highestOverall},
-        {term(QT_TRANSLATE_NOOP("Term", "Age")), "Age", 15, 50},
-        {term(QT_TRANSLATE_NOOP("Term", "Height")), "Height", 150, 210},
-        {term(QT_TRANSLATE_NOOP("Term", "Weight")), "Weight", 50, 110},
-    };
+    std::vector<Range> all {{"Overall", lowestRating, highestOverall},
+        {"OverallPotential", lowestRating, highestOverall}, {"Age", 15, 50}, {"Height", 150, 210}, {"Weight", 50, 110}};
     for (const Ability ability : displayedAbilities) {
-        all.push_back({[ability] { return AbilityName(ability); }, ColumnName(ability), lowestRating, highestAbility});
+        all.push_back({ColumnName(ability), lowestRating, highestAbility});
     }
     return all;
 }
@@ -61,43 +55,39 @@ void OSASearchPlayerDatabaseScript::DefaultsButton()
     emit changed();
 }
 
-OSASearchPlayerDatabaseScript::Condition OSASearchPlayerDatabaseScript::WhereStringBuilder() const
+ConditionBuilder OSASearchPlayerDatabaseScript::WhereStringBuilder() const
 {
-    QStringList pieces;
-    SqlValues values;
+    ConditionBuilder condition;
     for (const Range& range : ranges) {
         if (range.minRange < range.minValue) {
-            pieces.append(range.databaseColumnName + " >= ?");
-            values.emplace_back(range.minValue);
+            condition.AtLeast(range.databaseColumnName, range.minValue);
         }
         if (range.maxValue < range.maxRange) {
-            pieces.append(range.databaseColumnName + " <= ?");
-            values.emplace_back(range.maxValue);
+            condition.AtMost(range.databaseColumnName, range.maxValue);
         }
     }
-    QStringList registered;
-    QStringList playable;
+    std::vector<std::int64_t> registered;
     for (const Position position : allPositions) {
-        if (mainPositions[static_cast<int>(position)]) {
-            registered.append("RegisteredPosition = ?");
-            values.emplace_back(position);
+        const int code = static_cast<int>(position);
+        if (mainPositions[code]) {
+            registered.push_back(code);
         }
-        if (otherPositions[static_cast<int>(position)]) {
-            playable.append(ColumnName(position) + " > 0");
+        if (otherPositions[code]) {
+            condition.AtLeast(ColumnName(position), 1);
         }
     }
-    if (!registered.isEmpty()) {
-        pieces.append('(' + registered.join(" OR ") + ')');
+    if (!registered.empty()) {
+        condition.OneOf("RegisteredPosition", registered);
     }
-    return {(pieces + playable).join(" AND "), values};
+    return condition;
 }
 
 QVariantList OSASearchPlayerDatabaseScript::Ranges() const
 {
     QVariantList list;
     for (const Range& range : ranges) {
-        list.append(QVariantMap {{"name", range.name()}, {"minRange", range.minRange}, {"maxRange", range.maxRange},
-            {"minValue", range.minValue}, {"maxValue", range.maxValue},
+        list.append(QVariantMap {{"name", ColumnLabel(range.databaseColumnName)}, {"minRange", range.minRange},
+            {"maxRange", range.maxRange}, {"minValue", range.minValue}, {"maxValue", range.maxValue},
             {"narrowed", range.minRange < range.minValue || range.maxValue < range.maxRange}});
     }
     return list;

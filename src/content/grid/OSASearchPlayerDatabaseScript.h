@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/Position.h"
-#include "platform/SqlValue.h"
+#include "search/ConditionBuilder.h"
 #include "shell/navigation/SlideOutPanelScript.h"
 
 namespace tarnix {
@@ -24,12 +24,6 @@ class OSASearchPlayerDatabaseScript : public QObject {
     Q_PROPERTY(QList<bool> otherPositions MEMBER otherPositions NOTIFY changed)
 
 public:
-    struct Condition {
-        /// Empty when no filter is set.
-        QString queryString;
-        SqlValues values;
-    };
-
     explicit OSASearchPlayerDatabaseScript(UXManager& navigation);
 
     Q_INVOKABLE void SetRangeSlider(int range) { ShowControls(range, false); }
@@ -44,7 +38,7 @@ public:
     /// Leaves the other positions as they are, and runs no search.
     Q_INVOKABLE void DefaultsButton();
 
-    [[nodiscard]] Condition WhereStringBuilder() const;
+    [[nodiscard]] ConditionBuilder WhereStringBuilder() const;
 
     [[nodiscard]] SlideOutPanelScript* Panel() { return &panel; }
     [[nodiscard]] QVariantList Ranges() const;
@@ -57,7 +51,6 @@ signals:
 
 private:
     struct Range {
-        std::function<QString()> name;
         QString databaseColumnName;
         int minRange;
         int maxRange;

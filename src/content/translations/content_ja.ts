@@ -164,14 +164,6 @@
         <source>Age</source>
         <translation>年齢</translation>
     </message>
-    <message>
-        <source>Overall</source>
-        <translation>総合値</translation>
-    </message>
-    <message>
-        <source>Potential</source>
-        <translation>ポテンシャル</translation>
-    </message>
 </context>
 <context>
     <name>UpdateOverlay</name>

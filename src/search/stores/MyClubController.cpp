@@ -1,5 +1,7 @@
 #include "search/stores/MyClubController.h"
 
+#include "player_screens/CardNames.h"
+
 namespace tarnix {
 
 MyClubController::MyClubController(UXManager& navigation)
@@ -42,11 +44,7 @@ void MyClubController::SetLowestCondition(int condition)
 
 QStringList MyClubController::PositionNames()
 {
-    QStringList names;
-    for (const Position position : allPositions) {
-        names.append(PlayerPosition(position));
-    }
-    return names;
+    return CardNames::PositionNames();
 }
 
 } // namespace tarnix

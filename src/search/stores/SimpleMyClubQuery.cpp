@@ -1,34 +1,22 @@
 #include "search/stores/SimpleMyClubQuery.h"
 
 #include "data/Manager.h"
-#include "platform/Terms.h"
+#include "search/ColumnLabel.h"
 #include "search/stores/MyTeamTables.h"
 #include "shell/popups/NotificationController.h"
 
 namespace tarnix {
 namespace {
 
-struct SortKey {
-    QString name;
-    QString column;
-    QString maxColumn = column;
-};
-
-std::vector<SortKey> SortKeys()
+QStringList SortKeys(bool searchMaxStats)
 {
-    std::vector<SortKey> keys {{Term(QT_TRANSLATE_NOOP("Term", "Potential")), "OverallPotential"}};
+    QStringList keys {"OverallPotential"};
     for (const Ability ability : allAbilities) {
-        keys.push_back({AbilityName(ability), ColumnName(ability), MaxColumnName(ability)});
+        keys.append(searchMaxStats ? MaxColumnName(ability) : ColumnName(ability));
     }
-    for (const char* term : {QT_TRANSLATE_NOOP("Term", "Weak Foot Usage"),
-             QT_TRANSLATE_NOOP("Term", "Weak Foot Accuracy"), QT_TRANSLATE_NOOP("Term", "Form"),
-             QT_TRANSLATE_NOOP("Term", "Injury Resistance"), QT_TRANSLATE_NOOP("Term", "Stronger Foot"),
-             QT_TRANSLATE_NOOP("Term", "Age"), QT_TRANSLATE_NOOP("Term", "Height"), QT_TRANSLATE_NOOP("Term", "Weight"),
-             QT_TRANSLATE_NOOP("Term", "Market Value")}) {
-        // These columns bear their English names.
-        keys.push_back({Term(term), QString(term).remove(' ')});
-    }
-    return keys;
+    return keys
+        + QStringList {"WeakFootUsage", "WeakFootAccuracy", "Form", "InjuryResistance", "StrongerFoot", "Age", "Height",
+            "Weight", "MarketValue"};
 }
 
 std::optional<Manager> FindManager(DatabaseManager& database, int id)
@@ -102,17 +90,16 @@ void SimpleMyClubQuery::UpdatePlayerConditionRatings()
 QStringList SimpleMyClubQuery::SortKeyNames()
 {
     QStringList names;
-    std::ranges::transform(SortKeys(), std::back_inserter(names), &SortKey::name);
+    std::ranges::transform(SortKeys(false), std::back_inserter(names), ColumnLabel);
     return names;
 }
 
 std::vector<PlayerId> SimpleMyClubQuery::OSAFeaturedPlayerSearch(const MyTeamFilter& filter, bool searchMaxStats) const
 {
-    const SortKey key = SortKeys().at(filter.sortOrder);
+    const QString key = SortKeys(searchMaxStats).value(filter.sortOrder);
     auto ids = myClubManager.QueryColumn<PlayerId>(
         QString("SELECT PlayerID FROM `player export` WHERE %1Condition >= ? ORDER BY %2 DESC, OverallPotential DESC")
-            .arg(filter.position ? ColumnName(*filter.position) + " > 0 AND " : "",
-                searchMaxStats ? key.maxColumn : key.column),
+            .arg(filter.position ? ColumnName(*filter.position) + " > 0 AND " : "", key),
         {filter.lowestCondition});
     toast.ShowListSize(std::ssize(ids));
     return ids;

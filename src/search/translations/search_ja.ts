@@ -217,16 +217,8 @@
 <context>
     <name>Term</name>
     <message>
-        <source>Potential</source>
-        <translation>ポテンシャル</translation>
-    </message>
-    <message>
         <source>Weak Foot Usage</source>
         <translation>逆足頻度</translation>
-    </message>
-    <message>
-        <source>Weak Foot Accuracy</source>
-        <translation>逆足の精度</translation>
     </message>
     <message>
         <source>Form</source>
