@@ -18,7 +18,7 @@ QString SelectList()
     const auto column = [](auto key) { return ColumnName(key); };
     const QStringList singles {"PlayerID", "PlayerType", "Name", "JapName", "RegisteredPosition", "PlayingStyles",
         "Overall", "OverallPotential", "LevelCap", "Condition", "Height", "Weight", "Age", "Cost", "Variation", "Club",
-        "LeagueID", "WeakFootUsage", "Form", "InjuryResistance"};
+        "LeagueID", "StrongerFoot", "WeakFootUsage", "Form", "InjuryResistance"};
     return (singles + LabelsOf(Abilities::Keys(), column) + LabelsOf(allPositions, column)).join(", ");
 }
 

@@ -114,10 +114,14 @@ TEST_F(HiddenGemFinderTest, EveryKeySortsDescendingAndTiesKeepTheirOrder)
 TEST_F(HiddenGemFinderTest, CardsStayAsStoredUntilSomethingAsksForTraining)
 {
     Add(1, [](Player& card) { card.LevelCap = 0; });
-    Add(2, [](Player& card) { card.JapName = "オニール"; });
+    Add(2, [](Player& card) {
+        card.JapName = "オニール";
+        card.StrongerFoot = 1;
+    });
     EXPECT_THAT(Search(), ElementsAre(1, 2));
     EXPECT_EQ(results.back().Overall, 0);
     EXPECT_EQ(results.back().JapName, "オニール");
+    EXPECT_EQ(results.back().StrongerFoot, 1);
 
     form.ChangeTPS();
     ASSERT_THAT(Search(), ElementsAre(2));

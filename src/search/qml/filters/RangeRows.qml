@@ -47,7 +47,8 @@ GridLayout {
             }
             Slider {
                 Accessible.name: row.modelData
-                Layout.preferredWidth: Theme.column / 2
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1.25
                 from: row.from
                 objectName: "slider"
                 shown: row.low

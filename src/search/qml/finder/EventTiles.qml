@@ -41,7 +41,7 @@ GridLayout {
 
                 WebPicture {
                     Layout.fillWidth: true
-                    Layout.preferredHeight: Theme.row
+                    Layout.preferredHeight: Theme.touch + Theme.tiny
                     crop: true
                     radius: Theme.small
                     source: grid.finder.EventPicture(tile.index)
