@@ -18,11 +18,14 @@ Scene::Scene(Services& services, const Options& options)
     , update(services, data, shell, settings)
     , playerScreens(services, data, shell, settings, update)
     , lists(services, data, shell, update, playerScreens)
+    , search(services, data, shell, settings, playerScreens, lists)
     , finder(services, data, shell, settings, update)
     , grid(services, shell, playerScreens, lists)
     , managers(services, data, shell, settings, update, playerScreens, lists)
 {
     QObject::connect(&finder.finder, &HiddenGemFinder::found, &grid.categories, &GridCategories::OSAShowHiddenGems);
+    QObject::connect(&playerScreens.comparison, &PlayerComparisonMain::playerListWanted, &search, [this] { shell.navigation.CheckForPreviousPlayerSearchResultScreen(search.button, grid.screen); });
+    managers.Suggest(search.autoComplete);
 
     settings.firstStart.Start();
     if (!options.link.isEmpty()) {

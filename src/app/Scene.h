@@ -3,6 +3,7 @@
 #include "app/wiring/FinderWiring.h"
 #include "app/wiring/GridWiring.h"
 #include "app/wiring/ManagersWiring.h"
+#include "app/wiring/SearchWiring.h"
 
 #include <QQmlApplicationEngine>
 
@@ -26,6 +27,7 @@ public:
     UpdateWiring update;
     PlayerScreensWiring playerScreens;
     ListsWiring lists;
+    SearchWiring search;
     FinderWiring finder;
     GridWiring grid;
     ManagersWiring managers;

@@ -32,6 +32,14 @@ public:
     /// The empty text for an unknown card.
     [[nodiscard]] QString GetPlayerName(PlayerId id) const;
 
+    // The player search.
+    /// `clauses` follow the table's name, and are built from fixed texts alone.
+    [[nodiscard]] std::vector<PlayerId> Identifiers(PlayerSource source, const QString& clauses, const SqlValues& values = {}) const;
+    /// What a result row shows of these few cards.
+    [[nodiscard]] std::vector<Player> PageRows(PlayerSource source, std::span<const PlayerId> ids, const QStringList& furtherColumns, const QString& order) const;
+    /// Distinct names, the greatest potential first.
+    [[nodiscard]] std::vector<Player> AutoCompletePlayerNameSearch(const QString& searchString) const;
+
     // The card grid's lists. They give identifiers, so that only the cards near the screen are ever read.
     [[nodiscard]] std::vector<PlayerId> OSAFeaturedPlayerSearch(const GridSearch& search, bool searchMaxStats) const;
     [[nodiscard]] std::vector<PlayerId> OSAPayerOfTheSeasonSearch() const;

@@ -82,7 +82,7 @@ ConditionBuilder SearchManagerDatabase::ManagerWhereStringBuilder() const
     for (const auto& selector : dropDownList) {
         selector->AddTo(condition, Set());
     }
-    ranges.AddTo(condition, ColumnSuffix(Set()));
+    ranges.AddTo(condition, QString("%1") + ColumnSuffix(Set()));
     if (favoritesOnly) {
         condition.OneOf("Id", favourites.FavoriteManagers());
     }

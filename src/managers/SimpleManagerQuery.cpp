@@ -1,27 +1,12 @@
 #include "managers/SimpleManagerQuery.h"
 
+#include "data/NameMatch.h"
+
 namespace tarnix {
 namespace {
 
 constexpr auto bestFirst = " ORDER BY coaches.Adaptability DESC";
 constexpr auto asStored = " ORDER BY coaches.rowid";
-
-/// Takes the two values of `NameTerms`.
-QString WhereAnyContains(const QStringList& columns)
-{
-    QStringList tests;
-    for (const QString& column : columns) {
-        tests.append(QString("%1 LIKE ?1 OR %1 LIKE ?2").arg(column));
-    }
-    return " WHERE " + tests.join(" OR ");
-}
-
-/// LIKE ignores the case of ASCII letters only, so "müller" needs both forms to find "MÜLLER" and "Müller".
-SqlValues NameTerms(const QString& text)
-{
-    const QString term = '%' + text + '%';
-    return {term.toUpper(), term};
-}
 
 } // namespace
 
@@ -48,8 +33,8 @@ SimpleManagerQuery::Managers SimpleManagerQuery::All(ManagerSource source) const
 
 SimpleManagerQuery::Managers SimpleManagerQuery::BySuggestedName(const QString& name) const
 {
-    return Select(
-        ManagerSource::Main, WhereAnyContains({"coachesName", "JapName", "Name"}) + asStored, NameTerms(name));
+    const NameMatch match({"coachesName", "JapName", "Name"}, name);
+ return Select(ManagerSource::Main, " WHERE " + match.test + asStored, match.values);
 }
 
 SimpleManagerQuery::Managers SimpleManagerQuery::Matching(
@@ -61,8 +46,8 @@ SimpleManagerQuery::Managers SimpleManagerQuery::Matching(
 
 SimpleManagerQuery::Managers SimpleManagerQuery::ByManagerOrTeamName(const QString& text) const
 {
-    return Select(ManagerSource::Main,
-        WhereAnyContains({"coachesName", "coaches.AccentedName", "JapName", "Name"}) + bestFirst, NameTerms(text));
+    const NameMatch match({"coachesName", "coaches.AccentedName", "JapName", "Name"}, text);
+ return Select(ManagerSource::Main, " WHERE " + match.test + bestFirst, match.values);
 }
 
 SimpleManagerQuery::Managers SimpleManagerQuery::Updated() const
@@ -77,9 +62,8 @@ SimpleManagerQuery::Managers SimpleManagerQuery::SearchForNewManagersForHomescre
 
 SimpleManagerQuery::Managers SimpleManagerQuery::AutoCompleteManagerNameSearch(const QString& searchString) const
 {
-    return databases.player.Query<Manager>("SELECT DISTINCT coachesName, JapName FROM coaches"
-            + WhereAnyContains({"coachesName", "AccentedName", "JapName"}) + bestFirst + " LIMIT 12",
-        NameTerms(searchString));
+    const NameMatch match({"coachesName", "AccentedName", "JapName"}, searchString);
+ return databases.player.Query<Manager>(QString("SELECT DISTINCT coachesName, JapName FROM coaches WHERE %1%2 LIMIT %3").arg(match.test, bestFirst).arg(mostSuggestions), match.values);
 }
 
 SimpleManagerQuery::Managers SimpleManagerQuery::Select(

@@ -1,6 +1,8 @@
 #include "search/ColumnLabel.h"
 
 #include "data/Ability.h"
+#include "data/Position.h"
+#include "data/TrainingGroup.h"
 #include "platform/Terms.h"
 
 #include <QHash>
@@ -33,6 +35,16 @@ QString ColumnLabel(const QString& column)
     for (const Ability ability : Abilities::Keys()) {
         if (column == ColumnName(ability) || column == MaxColumnName(ability)) {
             return AbilityName(ability);
+        }
+    }
+    for (const Position position : allPositions) {
+        if (column == OverallColumnName(position)) {
+            return Term("Overall") + ' ' + PlayerPosition(position);
+        }
+    }
+    for (const Playstyle playstyle : EnumArray<Playstyle>::Keys()) {
+        if (column == ColumnName(playstyle)) {
+            return PlaystyleName(playstyle);
         }
     }
     return column;

@@ -9,17 +9,17 @@ GridWiring::GridWiring(Services& services, ShellWiring& shell, PlayerScreensWiri
           GridSources {lists.myTeam, lists.myClubController, lists.transferTargets, filter, playerScreens.maxStats},
           shell.toast)
     , categories(adapter, lists.myClubController, shell.menu)
-{
-    Screen& screen = shell.navigation.Register("gridScreen",
+, screen(shell.navigation.Register("gridScreen",
         View::Of("Content/GridScreen",
             {{"navigation", &shell.navigation}, {"grid", &adapter}, {"categories", &categories}, {"filter", &filter},
-                {"myClub", &lists.myClubController}}));
+                {"myClub", &lists.myClubController}})))
+{
     categories.AddButtons(screen);
     shell.overlays.Add(SidePanels, View::Of("Content/GridFilterPanel", {{"filter", &filter}}));
     shell.navigation.AddDirectReturn(BackRank::OSAPlayerScreen,
         std::bind_front(&GridCategories::IsMostRecent, &categories), [&shell] { emit shell.bannerRequested(true); });
 
-    QObject::connect(&lists.myTeam, &SimpleMyClubQuery::playerRemoved, &categories, [this, &screen] {
+    QObject::connect(&lists.myTeam, &SimpleMyClubQuery::playerRemoved, &categories, [this] {
         if (screen.IsShown()) {
             categories.ShowMyClubPlayers();
         }

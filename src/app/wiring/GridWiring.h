@@ -14,6 +14,7 @@ struct GridWiring {
     Guarded<OSASearchPlayerDatabaseScript> filter;
     Guarded<FeaturedPlayerGridAdapter> adapter;
     GridCategories categories;
+    Screen& screen;
 };
 
 } // namespace tarnix

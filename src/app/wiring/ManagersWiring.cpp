@@ -35,6 +35,17 @@ ManagersWiring::ManagersWiring(Services& services, DataWiring& data, ShellWiring
     connect(&settings.game, &GameSettings::gameModeChanged, this, &ManagersWiring::Refresh);
 }
 
+void ManagersWiring::Suggest(AutoCompleteManager& autoComplete)
+{
+    autoComplete.sources[AutoCompleteManager::Managers] = [this](const QString& text) {
+        std::vector<AutoCompleteManager::Suggestion> suggestions;
+        for (const Manager& found : query.AutoCompleteManagerNameSearch(text)) {
+            suggestions.push_back({context.localization.Shown(found.coachesName, found.JapName), [this, name = found.coachesName] { results.HomeScreenManagerNameSearch(name); }});
+        }
+        return suggestions;
+    };
+}
+
 void ManagersWiring::ConnectSearchScreen(ShellWiring& shell, ListsWiring& lists)
 {
     auto& search = shell.menu.Add(searchScreen,

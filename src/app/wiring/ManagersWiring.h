@@ -4,6 +4,7 @@
 #include "managers/FocusedManagerScript.h"
 #include "managers/ManagerResults.h"
 #include "managers/RecentManagerChangesManager.h"
+#include "search/players/AutoCompleteManager.h"
 
 namespace tarnix {
 
@@ -14,6 +15,8 @@ class ManagersWiring : public QObject {
 public:
     ManagersWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings,
         UpdateWiring& update, PlayerScreensWiring& playerScreens, ListsWiring& lists);
+
+    void Suggest(AutoCompleteManager& autoComplete);
 
     const SimpleManagerQuery query;
     const ManagerContext context;

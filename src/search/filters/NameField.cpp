@@ -1,34 +1,24 @@
 #include "search/filters/NameField.h"
 
-#include "platform/DatabaseManager.h"
+#include "data/WorldQueries.h"
+#include "search/filters/LabelledInput.h"
 
 namespace tarnix {
 namespace {
 
-constexpr int mostSuggestions = 12;
-/// Longer than any name, and far below SQLite's limit for a pattern.
-constexpr int longestPattern = 200;
-
-struct Source {
-    QString select;
-    QStringList matchedColumns;
-    QString order;
-};
-
-QString Statement(NameField::Kind kind)
+QStringList Suggest(DatabaseManager& database, NameField::Kind kind, const QString& text)
 {
-    static const Source sources[] = {
-        {"Name, TeamId FROM teams", {"AccentedName", "Name", "NameJapanese"}, ""},
-        {"LeagueName, IdCompetition FROM Regulation", {"LeagueName", "LeagueNameAccented"},
-            "ORDER BY IdCompetition DESC"},
-        {"CountryName, CountryID FROM CountryBin", {"CountryName"}, "ORDER BY CountryID DESC"},
-    };
-    const Source& source = sources[static_cast<int>(kind)];
-    QStringList tests;
-    for (const QString& column : source.matchedColumns) {
-        tests << column + " LIKE ?1" << column + " LIKE ?2";
+    switch (kind) {
+    case NameField::Kind::Team:
+        return LabelsOf(SimpleTeamQuery {database}.AutoCompleteTeamNameSearch(text), &Team::Name);
+    case NameField::Kind::SearchScreenTeam:
+        return LabelsOf(SimpleTeamQuery {database}.AutoCompleteSearchScreenTeamName(text), &Team::Name);
+    case NameField::Kind::League:
+        return LabelsOf(SimpleLeagueQuery {database}.AutoCompleteLeagueNameSearch(text), &League::LeagueName);
+    case NameField::Kind::Country:
+        return LabelsOf(SimpleCountryQuery {database}.AutoCompleteCountryNameSearch(text), &Country::CountryName);
     }
-    return QString("SELECT DISTINCT %1 WHERE %2 %3 LIMIT ?3").arg(source.select, tests.join(" OR "), source.order);
+    return {};
 }
 
 } // namespace
@@ -42,14 +32,7 @@ NameField::NameField(DatabaseManager& database, Kind kind)
 void NameField::Edit(const QString& typed)
 {
     text = typed;
-    suggestions.clear();
-    if (!text.isEmpty()) {
-        // LIKE ignores case in ASCII letters only, so an accented one is tried in both forms.
-        const QString pattern = '%' + text.left(longestPattern) + '%';
-        const auto names
-            = database.QueryColumn<QString>(Statement(kind), {pattern, pattern.toUpper(), mostSuggestions});
-        suggestions = QStringList(names.begin(), names.end());
-    }
+    suggestions = text.isEmpty() ? QStringList() : Suggest(database, kind, text);
     emit changed();
 }
 

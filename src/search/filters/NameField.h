@@ -17,7 +17,7 @@ class NameField : public QObject {
     Q_PROPERTY(QStringList suggestions READ Suggestions NOTIFY changed)
 
 public:
-    enum class Kind { Team, League, Country };
+    enum class Kind { Team, SearchScreenTeam, League, Country };
 
     NameField(DatabaseManager& database, Kind kind);
 

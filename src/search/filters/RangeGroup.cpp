@@ -57,14 +57,14 @@ int RangeGroup::Narrowed() const
     return count;
 }
 
-void RangeGroup::AddTo(ConditionBuilder& condition, const QString& columnSuffix) const
+void RangeGroup::AddTo(ConditionBuilder& condition, const QString& form) const
 {
     for (int i = 0; i < lows.size(); ++i) {
         if (lows[i] > MinValue(i)) {
-            condition.AtLeast(ranges[i].column + columnSuffix, lows[i]);
+            condition.AtLeast(form.arg(ranges[i].column), lows[i]);
         }
         if (highs[i] < MaxValue(i)) {
-            condition.AtMost(ranges[i].column + columnSuffix, highs[i]);
+            condition.AtMost(form.arg(ranges[i].column), highs[i]);
         }
     }
 }

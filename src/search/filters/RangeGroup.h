@@ -34,7 +34,8 @@ public:
     [[nodiscard]] int Low(int index) const { return lows[index]; }
     [[nodiscard]] int Narrowed() const;
     /// `columnSuffix` picks one of several families of these columns.
-    void AddTo(ConditionBuilder& condition, const QString& columnSuffix = {}) const;
+    /// `form` gives the twin of each column that is meant, as "MAX%1" does.
+    void AddTo(ConditionBuilder& condition, const QString& form = "%1") const;
 
 signals:
     void changed();

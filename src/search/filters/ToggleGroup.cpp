@@ -17,10 +17,21 @@ void ToggleGroup::Toggle(int index)
     emit changed();
 }
 
-void ToggleGroup::Reset()
+void ToggleGroup::SetChosen(QList<int> indexes)
 {
-    chosen = defaults;
+    chosen = std::move(indexes);
     emit changed();
+}
+
+void ToggleGroup::AddAnyTo(ConditionBuilder& condition, const QString& column, int firstCode) const
+{
+    std::vector<std::int64_t> codes;
+    for (const int index : chosen) {
+        codes.push_back(firstCode + index);
+    }
+    if (!codes.empty()) {
+        condition.OneOf(column, codes);
+    }
 }
 
 } // namespace tarnix

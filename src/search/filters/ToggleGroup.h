@@ -1,5 +1,6 @@
 #pragma once
 
+#include "search/ConditionBuilder.h"
 #include "search/filters/LabelledInput.h"
 
 namespace tarnix {
@@ -15,7 +16,10 @@ public:
     ToggleGroup(const Terms& terms, LabelSource source, QList<int> defaults = {});
 
     Q_INVOKABLE void Toggle(int index);
-    void Reset();
+    void SetChosen(QList<int> indexes);
+    void Reset() { SetChosen(defaults); }
+    /// If any entry is on, asks for one of their codes, which count from `firstCode`.
+    void AddAnyTo(ConditionBuilder& condition, const QString& column, int firstCode = 0) const;
     /// The indexes of the entries that are on.
     [[nodiscard]] const QList<int>& Chosen() const { return chosen; }
 

@@ -2,6 +2,7 @@
 
 #include "shell/navigation/CatergoryButtonScript.h"
 #include "shell/navigation/SlideOutPanelScript.h"
+#include "shell/navigation/ViewSlot.h"
 
 namespace tarnix {
 
@@ -12,6 +13,7 @@ class MainMenu : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The scene owns it")
     Q_PROPERTY(tarnix::SlideOutPanelScript* panel READ Panel CONSTANT)
+    Q_PROPERTY(tarnix::ViewSlot* switches READ Switches CONSTANT)
     /// Each a map of `title` and `buttons`.
     Q_PROPERTY(QVariantList groups READ Groups NOTIFY entriesChanged)
     Q_PROPERTY(QVariant shortcuts READ Shortcuts NOTIFY entriesChanged)
@@ -27,6 +29,8 @@ public:
 
     [[nodiscard]] const CatergoryButtonScript* SelectedCategory() const { return selectedCategory; }
     [[nodiscard]] SlideOutPanelScript* Panel() { return &panel; }
+    /// The rows above the groups.
+    [[nodiscard]] ViewSlot* Switches() { return &switches; }
     [[nodiscard]] QVariantList Groups() const;
     [[nodiscard]] QVariant Shortcuts() const;
 
@@ -49,6 +53,7 @@ private:
 
     UXManager& navigation;
     SlideOutPanelScript panel;
+    ViewSlot switches;
     std::vector<std::unique_ptr<CatergoryButtonScript>> buttons;
     const CatergoryButtonScript* selectedCategory = nullptr;
 };

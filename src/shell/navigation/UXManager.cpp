@@ -91,8 +91,25 @@ void UXManager::BackButton()
     RemoveLastItemFromUXHistory();
     if (Button* previous = GetCurrentScreen()) {
         previous->Click();
+        // Its action may have declined, as for a list that has become empty.
+        if (GetCurrentScreen() == previous && shown != &previous->Target()) {
+            previous->CategoryButtonClicked();
+        }
     } else {
         emit historyRanEmpty();
+    }
+}
+
+void UXManager::CheckForPreviousPlayerSearchResultScreen(Button& search, Screen& grid)
+{
+    RemoveLastItemFromUXHistory();
+    const auto latest = std::find_if(categoryHistoryList.rbegin(), categoryHistoryList.rend(), [&](const Button* button) { return button == &search || &button->Target() == &grid; });
+    if (latest == categoryHistoryList.rend() || *latest == &search) {
+        search.Click();
+    } else {
+        AddToUXHistory(**latest);
+        DisableAllScreens();
+        Show(grid, Screen::Slide::InReverse);
     }
 }
 

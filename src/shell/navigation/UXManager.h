@@ -67,6 +67,8 @@ public:
     void AddDirectReturn(
         BackRank rank, std::function<bool(const Button&)> returnsTo, std::function<void()> returned = {});
     Q_INVOKABLE void BackButton();
+    /// Leaves the current screen for the card grid as it was, if that was opened after the search; else for the search.
+    void CheckForPreviousPlayerSearchResultScreen(Button& search, Screen& grid);
 
 signals:
     /// For whatever lies over a screen and must close with it.

@@ -36,6 +36,16 @@ SidePanel {
             }
         }
         Repeater {
+            model: side.menu.switches.views
+
+            ViewLoader {
+                required property var modelData
+
+                Layout.fillWidth: true
+                view: modelData
+            }
+        }
+        Repeater {
             model: side.menu.groups
 
             ColumnLayout {

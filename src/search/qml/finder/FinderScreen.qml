@@ -90,96 +90,16 @@ Item {
                     finder: screen.finder
                 }
             }
-            Panel {
-                NameInput {
-                    field: screen.form.team
-                    glyph: "shield"
-                    objectName: "team"
-                    title: qsTr("Team")
-                }
-                NameInput {
-                    field: screen.form.league
-                    glyph: "emoji_events"
-                    title: qsTr("League")
-                }
-                NameInput {
-                    field: screen.form.nationality
-                    glyph: "flag"
-                    title: qsTr("Nationality")
-                }
-            }
-            FilterMenu {
-                count: screen.form.attributes.narrowed
-                glyph: "straighten"
-                objectName: "attributes"
-                text: qsTr("Attributes")
+            CardFilterMenus {
+                form: screen.form
                 view: column
-
-                RangeRows {
-                    group: screen.form.attributes
-                }
-            }
-            FilterMenu {
-                count: screen.form.skills.chosen.length
-                glyph: "bolt"
-                text: qsTr("Skills")
-                view: column
-
-                ToggleChips {
-                    group: screen.form.skills
-                }
-            }
-            FilterMenu {
-                count: screen.form.otherPositions.chosen.length
-                glyph: "grid_view"
-                objectName: "positions"
-                text: qsTr("Other positions")
-                view: column
-
-                PositionPitch {
-                    group: screen.form.otherPositions
-                }
-            }
-            FilterMenu {
-                count: screen.form.playingStyles.chosen.length
-                glyph: "directions_run"
-                text: qsTr("Playing styles")
-                view: column
-
-                ToggleChips {
-                    group: screen.form.playingStyles
-                }
-            }
-            Panel {
-                title: qsTr("Cards")
-
-                ToggleChips {
-                    group: screen.form.categories
-                }
             }
         }
-        RowLayout {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.margins: Theme.small
+        FormButtons {
             Layout.maximumWidth: column.columnWidth
-            spacing: Theme.small
 
-            Button {
-                focusPolicy: Qt.StrongFocus
-                primary: false
-                text: qsTr("Defaults")
-
-                onClicked: screen.finder.DefaultsButton()
-            }
-            Button {
-                Layout.fillWidth: true
-                // Taking the focus commits a number that is still being typed.
-                focusPolicy: Qt.StrongFocus
-                objectName: "search"
-                text: qsTr("Search")
-
-                onClicked: screen.finder.Search()
-            }
+            onDefaultsWanted: screen.finder.DefaultsButton()
+            onSearchWanted: screen.finder.Search()
         }
     }
     FinderProgress {

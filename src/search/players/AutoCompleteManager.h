@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QVariantList>
+#include <qqmlintegration.h>
+
+namespace tarnix {
+
+/// The home screen's search field, whose suggestions mix players, managers and teams.
+class AutoCompleteManager : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The scene owns it")
+    Q_PROPERTY(QString text MEMBER text NOTIFY changed)
+    /// Each a map of `name` and `kind`.
+    Q_PROPERTY(QVariantList rows READ Rows NOTIFY changed)
+
+public:
+    enum Kind { Players, Managers, Teams };
+
+    struct Suggestion {
+        QString name;
+        std::function<void()> choose;
+    };
+    using Source = std::function<std::vector<Suggestion>(const QString& text)>;
+
+    Q_INVOKABLE void AutoCompleteSort(const QString& str);
+    Q_INVOKABLE void Choose(int row);
+    /// Searches players by the text as it stands.
+    Q_INVOKABLE void Submit();
+    Q_INVOKABLE void HideAutoCompletePanel();
+    void ResetSearchInputFields();
+
+    [[nodiscard]] QVariantList Rows() const;
+
+    /// By `Kind`. A kind without a source is not suggested.
+    std::array<Source, 3> sources;
+
+signals:
+    void changed();
+    void nameSearchWanted(const QString& text);
+
+private:
+    QString text;
+    std::vector<std::pair<Kind, Suggestion>> rows;
+};
+
+} // namespace tarnix

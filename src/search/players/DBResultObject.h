@@ -1,0 +1,33 @@
+#pragma once
+
+#include "data/CardIdentity.h"
+#include "ui/PlayerDisplay.h"
+
+namespace tarnix {
+
+/// One row of the result table.
+struct DBResultObject {
+    Q_GADGET
+    QML_VALUE_TYPE(resultRow)
+    Q_PROPERTY(tarnix::CardFace card MEMBER card CONSTANT)
+    Q_PROPERTY(QString playingStyle MEMBER playingStyle CONSTANT)
+    Q_PROPERTY(bool favourite MEMBER favourite CONSTANT)
+    Q_PROPERTY(int rating MEMBER rating CONSTANT)
+    Q_PROPERTY(int potential MEMBER potential CONSTANT)
+    Q_PROPERTY(int levelCap MEMBER levelCap CONSTANT)
+    Q_PROPERTY(QList<int> values MEMBER values CONSTANT)
+
+public:
+    PlayerId Id = 0;
+    CardFace card;
+    QString playingStyle;
+    bool favourite = false;
+    /// The overall or, with max stats, the potential.
+    int rating = 0;
+    int potential = 0;
+    int levelCap = 0;
+    /// One for each column shown.
+    QList<int> values;
+};
+
+} // namespace tarnix

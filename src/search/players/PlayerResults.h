@@ -1,0 +1,80 @@
+#pragma once
+
+#include "player_screens/CardContext.h"
+#include "search/players/DBResultObject.h"
+#include "search/players/PlayerDBTableView.h"
+#include "search/players/SearchPlayerDatabaseScript.h"
+
+#include <QAbstractListModel>
+
+namespace tarnix {
+
+class SimpleFavoritesQuery;
+
+/// The current result list, as identifiers, and the rows of the page shown. Only that page is read in full.
+class PlayerResults : public QAbstractListModel {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The scene owns it")
+    Q_PROPERTY(int resultsCount READ ResultCount NOTIFY pageChanged)
+    Q_PROPERTY(int pageCount READ Pagination NOTIFY pageChanged)
+    Q_PROPERTY(int pageNumber MEMBER pageNumber NOTIFY pageChanged)
+    Q_PROPERTY(QStringList header MEMBER header NOTIFY pageChanged)
+    /// The highest value of each column while the rows are being compared; otherwise empty.
+    Q_PROPERTY(QList<int> best READ Best NOTIFY comparingChanged)
+    Q_PROPERTY(bool comparing MEMBER comparing NOTIFY comparingChanged)
+
+public:
+    static constexpr int searchResultLimitPublic = 25;
+    static constexpr int maxPageButtonLimit = 2000;
+
+    PlayerResults(const CardContext& context, const SearchPlayerDatabaseScript& form, const PlayerDBTableView& table, const SearchByMaxStatScript& maxStats, SimpleFavoritesQuery& favourites);
+
+    /// Replaces the list and shows its first page.
+    void ShowPlayerResults(std::vector<PlayerId> ids, PlayerSource from);
+    Q_INVOKABLE void NextPage(int pageNo);
+    /// Reads the page again and leaves it where it is scrolled to.
+    void ReloadPage();
+
+    Q_INVOKABLE void ComparePlayers() { SetComparing(true); }
+    Q_INVOKABLE void SetNormalColors() { SetComparing(false); }
+    Q_INVOKABLE void SearchPlayerId(int row) { emit playerWanted({rows.at(row).Id, source}); }
+    Q_INVOKABLE void ShowContextMenu(int row) { emit menuWanted(rows.at(row).Id, false); }
+
+    [[nodiscard]] int ResultCount() const { return static_cast<int>(players.size()); }
+    [[nodiscard]] int Pagination() const;
+    [[nodiscard]] const std::vector<DBResultObject>& Rows() const { return rows; }
+    [[nodiscard]] QList<int> Best() const;
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : static_cast<int>(rows.size()); }
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole, "result"}}; }
+
+signals:
+    void pageChanged();
+    /// Time to scroll to the top.
+    void pageTurned();
+    void comparingChanged();
+    void playerWanted(const tarnix::PlayerRequest& request);
+    void menuWanted(tarnix::PlayerId id, bool hasPreviousVersion);
+
+private:
+    [[nodiscard]] std::vector<DBResultObject> ReadPage(const QStringList& columns) const;
+    void Replace(std::vector<DBResultObject> page);
+    void SetComparing(bool on);
+
+    const CardContext& context;
+    const SearchPlayerDatabaseScript& form;
+    const PlayerDBTableView& table;
+    const SearchByMaxStatScript& maxStats;
+    SimpleFavoritesQuery& favourites;
+
+    std::vector<PlayerId> players;
+    PlayerSource source = PlayerSource::Main;
+    int pageNumber = 1;
+    QStringList header;
+    std::vector<DBResultObject> rows;
+    bool comparing = false;
+};
+
+} // namespace tarnix

@@ -1,0 +1,129 @@
+#include "search/players/PlayerSearch.h"
+
+#include "data/NameMatch.h"
+#include "shell/popups/NotificationController.h"
+
+namespace tarnix {
+
+PlayerSearch::PlayerSearch(const SimplePlayerQuery& players, SearchPlayerDatabaseScript& form, PlayerResults& results, NotificationController& toast)
+    : players(players)
+    , form(form)
+    , results(results)
+    , toast(toast)
+{
+}
+
+void PlayerSearch::StringBuilderForButtons()
+{
+    const PlayerSource source = form.searchMyPlayersSwitch ? PlayerSource::MyTeam : PlayerSource::Main;
+    const auto query = [this, source] {
+        const ConditionBuilder condition = form.WhereStringBuilder();
+        return players.Identifiers(source, condition.Where() + form.SortOrderStringBuilder(), condition.Values());
+    };
+    Show({query, Notice::Count, source});
+}
+
+void PlayerSearch::ShowKind(CardType kind)
+{
+    form.DefaultsButton(false);
+    for (const CardType other : {CardType::Standard, CardType::Featured, CardType::Trending, CardType::Icon}) {
+        if (other != kind) {
+            form.categories.Toggle(static_cast<int>(other));
+        }
+    }
+    StringBuilderForButtons();
+}
+
+void PlayerSearch::PlayerNameSearch(const QString& text)
+{
+    ShowMatching({"Name", "AccentedName", "JapName"}, text, "%1");
+}
+
+void PlayerSearch::HomeScreenPlayerNameSearch(const QString& text)
+{
+    ShowMatching({"Name", "JapName"}, text, "%1");
+}
+
+void PlayerSearch::PlayerTeamNameSearch(const QString& text)
+{
+    ShowMatching({"teams.Name"}, text, "PlayerID IN (SELECT IdPlayer FROM playerAssignments JOIN teams ON TeamId = IdTeam WHERE %1)");
+}
+
+void PlayerSearch::PlayerNationalitySearch(const QString& text)
+{
+    ShowMatching({"teams.Name"}, text, "Country IN (SELECT teams.Country FROM teams WHERE National = '1' AND %1)");
+}
+
+void PlayerSearch::ShowMatching(const QStringList& columns, const QString& text, const QString& where)
+{
+    if (!text.isEmpty()) {
+        Show({[this, where, match = NameMatch(columns, text)] {
+            return players.Identifiers(PlayerSource::Main, " WHERE " + where.arg(match.test) + form.SortKeyClause(), match.values);
+        }});
+    }
+}
+
+void PlayerSearch::StringBuilderForFavoritesButtons()
+{
+    Show({[this] {
+        const ConditionBuilder condition = form.FavoritesButtonWhereStringBuilder();
+        return players.Identifiers(PlayerSource::Main, condition.Where() + form.SortOrderStringBuilder(), condition.Values());
+    }});
+    form.favoritesSwitch = true;
+    emit form.switched();
+}
+
+void PlayerSearch::StringBuilderForShortListButton(const std::vector<PlayerId>& playerIdList)
+{
+    ConditionBuilder condition;
+    condition.OneOf("PlayerID", playerIdList);
+    const auto ids = players.Identifiers(PlayerSource::Main, condition.Where() + form.SortOrderStringBuilder(), condition.Values());
+    Show({[ids] { return ids; }});
+    // It keeps the order of its query: a new sort key orders only the rows of a page.
+    current->notice = Notice::None;
+}
+
+void PlayerSearch::ShowOtherVersionsInDatabase(const std::vector<PlayerId>& otherPlayersList)
+{
+    Show({[otherPlayersList] { return otherPlayersList; }, Notice::None});
+}
+
+void PlayerSearch::ShowPlayerType(int playerType)
+{
+    Show({[this, playerType] { return players.Identifiers(PlayerSource::Main, " WHERE PlayerType = ? ORDER BY Overall DESC", {playerType}); }, Notice::OnlyWhenEmpty});
+}
+
+void PlayerSearch::ShowChanges(const QString& column)
+{
+    Show({[this, column] { return players.Identifiers(PlayerSource::Main, QString(" WHERE %1 = 1 ORDER BY Overall DESC").arg(column)); }, Notice::None});
+}
+
+void PlayerSearch::PlayerSearchDropdown()
+{
+    if (current) {
+        Show(*current);
+    }
+}
+
+void PlayerSearch::Show(List list)
+{
+    results.ShowPlayerResults(list.query(), list.source);
+    const int count = results.ResultCount();
+    if (count > 0) {
+        SetShowingResults(true);
+        emit screenWanted();
+    }
+    if (list.notice == Notice::Count || (list.notice == Notice::OnlyWhenEmpty && count == 0)) {
+        toast.ShowResultCount(count);
+    }
+    current = std::move(list);
+}
+
+void PlayerSearch::SetShowingResults(bool shown)
+{
+    if (std::exchange(showingResults, shown) != shown) {
+        emit viewChanged();
+    }
+}
+
+} // namespace tarnix

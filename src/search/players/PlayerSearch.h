@@ -1,0 +1,71 @@
+#pragma once
+
+#include "search/players/PlayerResults.h"
+
+namespace tarnix {
+
+class NotificationController;
+
+/// Every list that the search screen can show, and which of its two views is up.
+class PlayerSearch : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The scene owns it")
+    Q_PROPERTY(bool showingResults MEMBER showingResults NOTIFY viewChanged)
+
+public:
+    PlayerSearch(const SimplePlayerQuery& players, SearchPlayerDatabaseScript& form, PlayerResults& results, NotificationController& toast);
+
+    /// The form's search.
+    Q_INVOKABLE void StringBuilderForButtons();
+    Q_INVOKABLE void ShowLegendPlayers() { ShowKind(CardType::Trending); }
+    Q_INVOKABLE void ShowIconicMomentPlayers() { ShowKind(CardType::Icon); }
+
+    // An empty text does nothing.
+    Q_INVOKABLE void PlayerNameSearch(const QString& text);
+    Q_INVOKABLE void PlayerTeamNameSearch(const QString& text);
+    Q_INVOKABLE void PlayerNationalitySearch(const QString& text);
+    /// Matches the plain and the Japanese name, which are the forms that a suggestion shows.
+    void HomeScreenPlayerNameSearch(const QString& text);
+
+    Q_INVOKABLE void StringBuilderForFavoritesButtons();
+    void StringBuilderForShortListButton(const std::vector<PlayerId>& playerIdList);
+    void ShowOtherVersionsInDatabase(const std::vector<PlayerId>& otherPlayersList);
+    Q_INVOKABLE void ShowPlayerType(int playerType);
+    Q_INVOKABLE void ShowDataPackTwoChanges() { ShowChanges("DataPackOneChange"); }
+    Q_INVOKABLE void ShowDataPackThreeChanges() { ShowChanges("DataPackTwoChange"); }
+
+    /// Runs the current list again, in the current order.
+    Q_INVOKABLE void PlayerSearchDropdown();
+    Q_INVOKABLE void ShowPlayerSearchPanel() { SetShowingResults(false); }
+    [[nodiscard]] bool IsShowingResults() const { return showingResults; }
+
+signals:
+    void viewChanged();
+    /// A list has results, which need the search screen.
+    void screenWanted();
+
+private:
+    enum class Notice { Count, OnlyWhenEmpty, None };
+
+    struct List {
+        std::function<std::vector<PlayerId>()> query;
+        Notice notice = Notice::Count;
+        PlayerSource source = PlayerSource::Main;
+    };
+
+    void Show(List list);
+    void ShowMatching(const QStringList& columns, const QString& text, const QString& where);
+    void ShowKind(CardType kind);
+    void ShowChanges(const QString& column);
+    void SetShowingResults(bool shown);
+
+    const SimplePlayerQuery& players;
+    SearchPlayerDatabaseScript& form;
+    PlayerResults& results;
+    NotificationController& toast;
+    std::optional<List> current;
+    bool showingResults = false;
+};
+
+} // namespace tarnix

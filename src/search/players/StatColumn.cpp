@@ -1,0 +1,41 @@
+#include "search/players/StatColumn.h"
+
+#include "data/Ability.h"
+#include "data/Position.h"
+#include "search/ColumnLabel.h"
+
+namespace tarnix {
+
+QString StatColumn::Label() const
+{
+    return ColumnLabel(normalColumnName);
+}
+
+const std::vector<StatColumn>& TableColumns()
+{
+    static const auto columns = [] {
+        std::vector<StatColumn> list;
+        for (const Ability ability : allAbilities) {
+            list.push_back({ColumnName(ability), MaxColumnName(ability)});
+        }
+        list.insert(list.end(), {{"WeakFootUsage"}, {"WeakFootAccuracy"}, {"Form"}, {"InjuryResistance"}});
+        return list;
+    }();
+    return columns;
+}
+
+const std::vector<StatColumn>& CreateSortOrderList()
+{
+    static const auto keys = [] {
+        std::vector<StatColumn> list {{"Overall"}, {"OverallPotential"}, {"Condition"}};
+        list.insert(list.end(), TableColumns().begin(), TableColumns().end());
+        list.insert(list.end(), {{"StrongerFoot"}, {"Age"}, {"Height"}, {"Weight"}, {"MarketValue"}});
+        for (const Position position : allPositions) {
+            list.push_back({OverallColumnName(position), MaxColumnName(position)});
+        }
+        return list;
+    }();
+    return keys;
+}
+
+} // namespace tarnix

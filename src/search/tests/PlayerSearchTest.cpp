@@ -1,0 +1,213 @@
+#include "search/players/PlayerSearch.h"
+
+#include "data/SimpleFavoritesQuery.h"
+#include "data/WorldQueries.h"
+#include "platform/device/DesktopServices.h"
+#include "search/players/AutoCompleteManager.h"
+#include "search/tests/SearchFixture.h"
+#include "shell/popups/NotificationController.h"
+
+#include <numeric>
+
+namespace tarnix {
+namespace {
+
+using testing::ElementsAre;
+using Ids = std::vector<PlayerId>;
+
+class PlayerSearchTest : public SearchFixture {
+protected:
+    Ids Page() const
+    {
+        Ids ids;
+        std::ranges::transform(results.Rows(), std::back_inserter(ids), &DBResultObject::Id);
+        return ids;
+    }
+
+    Ids Search()
+    {
+        search.StringBuilderForButtons();
+        return Page();
+    }
+
+    void SortBy(const QString& column)
+    {
+        const auto& keys = CreateSortOrderList();
+        form.sortOrder.Choose(static_cast<int>(std::ranges::find(keys, column, &StatColumn::normalColumnName) - keys.begin()));
+    }
+
+    DesktopHaptics haptics;
+    SimplePlayerQuery players {databases};
+    PlayerSpecialBoostManager boosts {database};
+    LocalizationController localization {settings, terms};
+    GameSettings game {settings};
+    const CardContext context {loop, haptics, players, boosts, urls, localization, game};
+    SimpleFavoritesQuery favourites {folder.filePath("favourites")};
+    Ids targets;
+    SearchByMaxStatScript maxStats;
+    SearchPlayerDatabaseScript form {terms, database, maxStats, {[this] { return favourites.FavoritePlayers(); }, [this] { return targets; }}};
+    PlayerDBTableView table {terms, settings};
+    PlayerResults results {context, form, table, maxStats, favourites};
+    NotificationController toast {loop};
+    PlayerSearch search {players, form, results, toast};
+};
+
+TEST_F(PlayerSearchTest, MaxStatsFilterSortAndShowAsNumbersEvenWhenStoredAsText)
+{
+    constexpr int speedRange = 15;
+    for (const auto& [id, base, max] : {std::tuple(1, 90, 91), {2, 60, 100}, {3, 70, 72}}) {
+        Add(id);
+        database.Execute("UPDATE `player export` SET Speed = ?, MAXSpeed = ? WHERE PlayerID = ?", {base, QString::number(max), id});
+    }
+    form.abilities.SetLow(speedRange, "80");
+    SortBy("Speed");
+    table.SetChosen({28, speedRange});
+    EXPECT_THAT(Search(), ElementsAre(1));
+    maxStats.SetOn(true);
+    search.PlayerSearchDropdown();
+    EXPECT_THAT(Page(), ElementsAre(2, 1));
+    EXPECT_EQ(results.Rows()[1].values.first(), 91);
+    results.ComparePlayers();
+    EXPECT_EQ(results.Best().first(), 100);
+    results.NextPage(1);
+    EXPECT_TRUE(results.Best().isEmpty());
+}
+
+TEST_F(PlayerSearchTest, EverySortKeyAndColumnExistsAtBothLevels)
+{
+    Add(1);
+    table.SelectAllTableTogglesButton();
+    ASSERT_EQ(CreateSortOrderList().size(), 51);
+    EXPECT_EQ(CreateSortOrderList()[38].Name(true), "MAXOverallGK");
+    for (int key = 0; key < 2 * 51; ++key) {
+        maxStats.SetOn(key % 2 == 1);
+        form.sortOrder.Choose(key / 2);
+        ASSERT_THAT(Search(), ElementsAre(1)) << key;
+        EXPECT_EQ(results.Rows()[0].values.size(), 30);
+    }
+}
+
+TEST_F(PlayerSearchTest, TiesChooseThePageByTheHigherOverallAndOrderItsRowsInTheChosenDirection)
+{
+    for (int id = 1; id <= 26; ++id) {
+        Add(id, [&](Player& card) { card.Overall = 50 + id; });
+    }
+    SortBy("Age");
+    form.ascending = true;
+    EXPECT_EQ(Search().front(), 2);
+    EXPECT_EQ(toast.Text(), "26 Results");
+    EXPECT_EQ(results.Pagination(), 2);
+    results.NextPage(2);
+    EXPECT_THAT(Page(), ElementsAre(1));
+    results.NextPage(-4);
+    EXPECT_EQ(Page().size(), 25);
+}
+
+TEST_F(PlayerSearchTest, PersonalListsHaveAnyLengthAndFavouritesNeedNoNationalTeam)
+{
+    constexpr PlayerId special = 52'776'558'240'309;
+    Add(7);
+    Add(special);
+    form.transferTargetSwitch = true;
+    EXPECT_THAT(Search(), ElementsAre());
+    EXPECT_EQ(toast.Text(), "No Results");
+    EXPECT_FALSE(search.IsShowingResults());
+    targets.resize(40'000);
+    std::iota(targets.begin(), targets.end(), 1);
+    EXPECT_THAT(Search(), ElementsAre(7));
+
+    favourites.AddToPlayerFavorites(special, 1);
+    search.StringBuilderForFavoritesButtons();
+    EXPECT_THAT(Page(), ElementsAre(special));
+    EXPECT_TRUE(results.Rows()[0].favourite);
+    EXPECT_THAT(Search(), ElementsAre(special)) << "favourites win over transfer targets";
+}
+
+TEST_F(PlayerSearchTest, NamesMatchAsTypedAndAPlayerOfTwoMatchingTeamsIsListedOnce)
+{
+    Add(1, [](Player& card) { card.AccentedName = "Müller"; });
+    Add(2, [](Player& card) { card.AccentedName = "MÜLLER"; });
+    Add(3, [](Player& card) { card.Name = "O'Neil"; card.JapName = "オニール"; });
+    search.PlayerNameSearch("müller");
+    EXPECT_EQ(results.ResultCount(), 2);
+    search.PlayerNameSearch("o'neil");
+    EXPECT_THAT(Page(), ElementsAre(3));
+    search.HomeScreenPlayerNameSearch("オニール");
+    EXPECT_THAT(Page(), ElementsAre(3));
+
+    database.Execute("INSERT INTO teams (TeamId, Name) VALUES (1, 'North Rovers'), (2, 'South Rovers')");
+    database.Execute("INSERT INTO playerAssignments VALUES (2, 1, 0), (2, 2, 0)");
+    search.PlayerTeamNameSearch("rovers");
+    EXPECT_EQ(toast.Text(), "1 Results");
+}
+
+TEST_F(PlayerSearchTest, SortingAgainKeepsTheListThatIsShown)
+{
+    Add(1);
+    Add(2, [](Player& card) { card.PlayerType = CardType::Epic; });
+    EXPECT_EQ(Search().size(), 2);
+    search.ShowPlayerType(5);
+    search.PlayerSearchDropdown();
+    EXPECT_THAT(Page(), ElementsAre(2));
+}
+
+TEST_F(PlayerSearchTest, HostileInputGivesACountAndNeverAnError)
+{
+    Add(1);
+    for (const QString& text : {QString("'"), QString("\"; DROP TABLE teams; --"), QString("%1 ?2 %"), QString("-5"), QString(30, '9'), QString(60'000, 'x')}) {
+        form.abilities.SetLow(0, text);
+        form.attributes.SetHigh(0, text);
+        for (NameField* field : {&form.team, &form.league, &form.nationality}) {
+            field->Edit(text);
+        }
+        for (const auto run : {&PlayerSearch::PlayerNameSearch, &PlayerSearch::PlayerTeamNameSearch, &PlayerSearch::PlayerNationalitySearch}) {
+            (search.*run)(text);
+        }
+        EXPECT_THAT(Search(), ElementsAre());
+        EXPECT_THAT(players.AutoCompletePlayerNameSearch(text), ElementsAre());
+    }
+}
+
+TEST_F(PlayerSearchTest, ATeamNeedsItsManagerAndFormationAndListsItsSquadInOrder)
+{
+    Add(1);
+    Add(2);
+    Add(3, [](Player& card) { card.Club = 9; card.PlayerType = CardType::Icon; });
+    for (const char* rows : {"teams (TeamId, Name, Coach) VALUES (9, 'Rovers', 4)", "coaches (Id, coachesName) VALUES (4, 'Berg')", "playerAssignments VALUES (1, 9, 1), (2, 9, 0)",
+             "IDTeam VALUES (9, 33, 44)", "CompetitionEntry VALUES (9, 5), (9, 5)", "Regulation (IdCompetition) VALUES (5)"}) {
+        database.Execute(QString("INSERT INTO ") + rows);
+    }
+    const SimpleTeamQuery teams {database};
+    EXPECT_FALSE(teams.GetTeamInfo(9));
+    database.Execute("INSERT INTO formations (formationid) VALUES (9)");
+    const TeamInfo info = teams.GetTeamInfo(9).value();
+    EXPECT_EQ(info.team.coachesName, "Berg");
+    EXPECT_EQ(Ids({info.squad.at(0).PlayerID, info.squad.at(1).PlayerID, info.otherCards.at(0).PlayerID}), Ids({2, 1, 3}));
+    EXPECT_EQ(info.fixtureParams, FixtureParams({33, 44}));
+    EXPECT_EQ(teams.SetFixtureParams(8), FixtureParams({-1, -1}));
+    EXPECT_EQ(teams.GetTeamIDFromAPI(33), 9);
+    EXPECT_EQ(SimpleLeagueQuery {database}.GetTeams(5).size(), 1);
+}
+
+TEST(AutoCompleteManager, MixesPlayersManagersAndTeamsBySlot)
+{
+    const std::pair<std::array<int, 3>, QString> cases[] = {{{12, 12, 12}, "P0 P1 P2 M0 M1 T0 T1 P7 P8 P9 P10 P11"}, {{12, 0, 0}, "P0 P1 P2 P3 P4 P7 P8 P9 P10 P11"},
+        {{1, 5, 3}, "P0 M0 M1 M2 M3 T0 T1 M4"}, {{0, 0, 12}, "T0 T1"}};
+    for (const auto& [counts, expected] : cases) {
+        AutoCompleteManager autoComplete;
+        for (int kind = 0; kind < 3; ++kind) {
+            autoComplete.sources.at(kind) = [kind, count = counts.at(kind)](const QString&) {
+                std::vector<AutoCompleteManager::Suggestion> found;
+                for (int i = 0; i < count; ++i) {
+                    found.push_back({"PMT"[kind] + QString::number(i), {}});
+                }
+                return found;
+            };
+        }
+        autoComplete.AutoCompleteSort("a");
+        EXPECT_EQ(LabelsOf(autoComplete.Rows(), [](const QVariant& row) { return row.toMap()["name"].toString(); }).join(' '), expected);
+    }
+}
+
+} // namespace
+} // namespace tarnix
