@@ -30,7 +30,8 @@ void SearchAllCardsFloor(benchmark::State& state)
 {
     Application application;
     for ([[maybe_unused]] auto round : state) {
-        SqlCursor cursor = application.scene->data.databases.player.Read("SELECT PlayerID FROM `player export` WHERE PlayerType != 0 ORDER BY Overall DESC, OverallPotential DESC");
+        SqlCursor cursor = application.scene->data.databases.player.Read(
+            "SELECT PlayerID FROM `player export` WHERE PlayerType != 0 ORDER BY Overall DESC, OverallPotential DESC");
         while (cursor.Next()) { }
     }
 }

@@ -24,7 +24,8 @@ Scene::Scene(Services& services, const Options& options)
     , managers(services, data, shell, settings, update, playerScreens, lists)
 {
     QObject::connect(&finder.finder, &HiddenGemFinder::found, &grid.categories, &GridCategories::OSAShowHiddenGems);
-    QObject::connect(&playerScreens.comparison, &PlayerComparisonMain::playerListWanted, &search, [this] { shell.navigation.CheckForPreviousPlayerSearchResultScreen(search.button, grid.screen); });
+    QObject::connect(&playerScreens.comparison, &PlayerComparisonMain::playerListWanted, &search,
+        [this] { shell.navigation.CheckForPreviousPlayerSearchResultScreen(search.button, grid.screen); });
     managers.Suggest(search.autoComplete);
 
     settings.firstStart.Start();

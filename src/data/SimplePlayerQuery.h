@@ -34,9 +34,11 @@ public:
 
     // The player search.
     /// `clauses` follow the table's name, and are built from fixed texts alone.
-    [[nodiscard]] std::vector<PlayerId> Identifiers(PlayerSource source, const QString& clauses, const SqlValues& values = {}) const;
+    [[nodiscard]] std::vector<PlayerId> Identifiers(
+        PlayerSource source, const QString& clauses, const SqlValues& values = {}) const;
     /// What a result row shows of these few cards.
-    [[nodiscard]] std::vector<Player> PageRows(PlayerSource source, std::span<const PlayerId> ids, const QStringList& furtherColumns, const QString& order) const;
+    [[nodiscard]] std::vector<Player> PageRows(PlayerSource source, std::span<const PlayerId> ids,
+        const QStringList& furtherColumns, const QString& order) const;
     /// Distinct names, the greatest potential first.
     [[nodiscard]] std::vector<Player> AutoCompletePlayerNameSearch(const QString& searchString) const;
 

@@ -34,7 +34,7 @@ SimpleManagerQuery::Managers SimpleManagerQuery::All(ManagerSource source) const
 SimpleManagerQuery::Managers SimpleManagerQuery::BySuggestedName(const QString& name) const
 {
     const NameMatch match({"coachesName", "JapName", "Name"}, name);
- return Select(ManagerSource::Main, " WHERE " + match.test + asStored, match.values);
+    return Select(ManagerSource::Main, " WHERE " + match.test + asStored, match.values);
 }
 
 SimpleManagerQuery::Managers SimpleManagerQuery::Matching(
@@ -47,7 +47,7 @@ SimpleManagerQuery::Managers SimpleManagerQuery::Matching(
 SimpleManagerQuery::Managers SimpleManagerQuery::ByManagerOrTeamName(const QString& text) const
 {
     const NameMatch match({"coachesName", "coaches.AccentedName", "JapName", "Name"}, text);
- return Select(ManagerSource::Main, " WHERE " + match.test + bestFirst, match.values);
+    return Select(ManagerSource::Main, " WHERE " + match.test + bestFirst, match.values);
 }
 
 SimpleManagerQuery::Managers SimpleManagerQuery::Updated() const
@@ -63,7 +63,11 @@ SimpleManagerQuery::Managers SimpleManagerQuery::SearchForNewManagersForHomescre
 SimpleManagerQuery::Managers SimpleManagerQuery::AutoCompleteManagerNameSearch(const QString& searchString) const
 {
     const NameMatch match({"coachesName", "AccentedName", "JapName"}, searchString);
- return databases.player.Query<Manager>(QString("SELECT DISTINCT coachesName, JapName FROM coaches WHERE %1%2 LIMIT %3").arg(match.test, bestFirst).arg(mostSuggestions), match.values);
+    return databases.player.Query<Manager>(
+        QString("SELECT DISTINCT coachesName, JapName FROM coaches WHERE %1%2 LIMIT %3")
+            .arg(match.test, bestFirst)
+            .arg(mostSuggestions),
+        match.values);
 }
 
 SimpleManagerQuery::Managers SimpleManagerQuery::Select(

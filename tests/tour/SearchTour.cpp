@@ -14,7 +14,10 @@ protected:
 
     QString CountWhere(const QString& condition)
     {
-        return scene->data.databases.player.QueryValue<QString>("SELECT COUNT(*) FROM `player export` WHERE PlayerType != 0 AND " + condition).value() + " Results";
+        return scene->data.databases.player
+                   .QueryValue<QString>("SELECT COUNT(*) FROM `player export` WHERE PlayerType != 0 AND " + condition)
+                   .value()
+            + " Results";
     }
 };
 
@@ -48,7 +51,8 @@ TEST_F(SearchTour, FiltersNarrowTheListAtLevelOneAndAtMaxStats)
     Type("nationality > editor", "norw");
     Tap("nationality > suggestion");
     Tap("search");
-    EXPECT_EQ(Text("rowSize"), CountWhere("Country = (SELECT CountryID FROM CountryBin WHERE CountryName LIKE 'Norway')"));
+    EXPECT_EQ(
+        Text("rowSize"), CountWhere("Country = (SELECT CountryID FROM CountryBin WHERE CountryName LIKE 'Norway')"));
 }
 
 TEST_F(SearchTour, TheTableSortsPagesHighlightsAndKeepsItsColumnsAndItsPage)

@@ -72,6 +72,13 @@
     </message>
 </context>
 <context>
+    <name>tarnix::SearchWiring</name>
+    <message>
+        <source>Players</source>
+        <translation>選手</translation>
+    </message>
+</context>
+<context>
     <name>tarnix::UpdateWiring</name>
     <message>
         <source>Check for updates</source>

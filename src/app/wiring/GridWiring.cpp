@@ -9,10 +9,10 @@ GridWiring::GridWiring(Services& services, ShellWiring& shell, PlayerScreensWiri
           GridSources {lists.myTeam, lists.myClubController, lists.transferTargets, filter, playerScreens.maxStats},
           shell.toast)
     , categories(adapter, lists.myClubController, shell.menu)
-, screen(shell.navigation.Register("gridScreen",
-        View::Of("Content/GridScreen",
-            {{"navigation", &shell.navigation}, {"grid", &adapter}, {"categories", &categories}, {"filter", &filter},
-                {"myClub", &lists.myClubController}})))
+    , screen(shell.navigation.Register("gridScreen",
+          View::Of("Content/GridScreen",
+              {{"navigation", &shell.navigation}, {"grid", &adapter}, {"categories", &categories}, {"filter", &filter},
+                  {"myClub", &lists.myClubController}})))
 {
     categories.AddButtons(screen);
     shell.overlays.Add(SidePanels, View::Of("Content/GridFilterPanel", {{"filter", &filter}}));

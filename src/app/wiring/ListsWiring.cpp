@@ -34,7 +34,8 @@ ListsWiring::ListsWiring(
     update.live.updatePlayerConditionRatings = [this] { myTeam.UpdatePlayerConditionRatings(); };
     QObject::connect(&update.live, &LiveUpdate::shortListWanted, &shortList,
         &ShortListController::StartPopulatingPlayerShortListAtStart);
-    QObject::connect(&playerScreens.player, &FocusedPlayerScript::shortlistWanted, &shortList, &ShortListController::InstantiatePlayerShortListItem);
+    QObject::connect(&playerScreens.player, &FocusedPlayerScript::shortlistWanted, &shortList,
+        &ShortListController::InstantiatePlayerShortListItem);
     QObject::connect(&shortList, &ShortListController::playerWanted, &shell.controller, &Controller::OpenPlayer);
     QObject::connect(&services.terms, &Terms::languageChanged, &myClubController, &MyClubController::namesChanged);
 }

@@ -40,7 +40,8 @@ void ManagersWiring::Suggest(AutoCompleteManager& autoComplete)
     autoComplete.sources[AutoCompleteManager::Managers] = [this](const QString& text) {
         std::vector<AutoCompleteManager::Suggestion> suggestions;
         for (const Manager& found : query.AutoCompleteManagerNameSearch(text)) {
-            suggestions.push_back({context.localization.Shown(found.coachesName, found.JapName), [this, name = found.coachesName] { results.HomeScreenManagerNameSearch(name); }});
+            suggestions.push_back({context.localization.Shown(found.coachesName, found.JapName),
+                [this, name = found.coachesName] { results.HomeScreenManagerNameSearch(name); }});
         }
         return suggestions;
     };

@@ -2,24 +2,38 @@
 
 namespace tarnix {
 
-SearchWiring::SearchWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings, PlayerScreensWiring& playerScreens, ListsWiring& lists)
-    : form(services.terms, data.databases.player, playerScreens.maxStats, SearchPlayerDatabaseScript::PersonalLists {std::bind_front(&SimpleFavoritesQuery::FavoritePlayers, &playerScreens.favourites), std::bind_front(&SimpleTransferTargetQuery::GetListOfTransferTargetIDs, &lists.transferTargets)})
+SearchWiring::SearchWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings,
+    PlayerScreensWiring& playerScreens, ListsWiring& lists)
+    : form(services.terms, data.databases.player, playerScreens.maxStats,
+        SearchPlayerDatabaseScript::PersonalLists {
+            std::bind_front(&SimpleFavoritesQuery::FavoritePlayers, &playerScreens.favourites),
+            std::bind_front(&SimpleTransferTargetQuery::GetListOfTransferTargetIDs, &lists.transferTargets)})
     , table(services.terms, services.settings)
     , results(playerScreens.context, form, table, playerScreens.maxStats, playerScreens.favourites)
     , search(data.players, form, results, shell.toast)
-    , screen(shell.navigation.Register("searchScreen", View::Of("Search/SearchScreen", {{"navigation", &shell.navigation}, {"form", &form}, {"table", &table}, {"results", &results}, {"search", &search}, {"maxStats", &playerScreens.maxStats}})))
-    , button(shell.menu.Add(screen, {.name = "players", .label = [] { return tr("Players"); }, .icon = "search", .group = MenuGroup::Database, .shortcut = true}))
+    , screen(shell.navigation.Register("searchScreen",
+          View::Of("Search/SearchScreen",
+              {{"navigation", &shell.navigation}, {"form", &form}, {"table", &table}, {"results", &results},
+                  {"search", &search}, {"maxStats", &playerScreens.maxStats}})))
+    , button(shell.menu.Add(screen,
+          {.name = "players",
+              .label = [] { return tr("Players"); },
+              .icon = "search",
+              .group = MenuGroup::Database,
+              .shortcut = true}))
 {
     ConnectScreen(shell, playerScreens);
     ConnectHomeSearch(shell, playerScreens.context);
-    connect(&lists.shortList, &ShortListController::comparisonWanted, &search, &PlayerSearch::StringBuilderForShortListButton);
+    connect(&lists.shortList, &ShortListController::comparisonWanted, &search,
+        &PlayerSearch::StringBuilderForShortListButton);
     connect(&lists.myTeam, &SimpleMyClubQuery::playerRemoved, this, [this] {
         if (screen.IsShown() && search.IsShowingResults() && form.searchMyPlayersSwitch) {
             search.StringBuilderForButtons();
         }
     });
     shell.menu.Switches()->Add(0, View::Of("Search/MaxStatsSwitch", {{"maxStats", &playerScreens.maxStats}}));
-    connect(&settings.firstStart, &FirstTimeStart::defaultTableColumnsWanted, &table, &PlayerDBTableView::LoadDefaultToggles);
+    connect(&settings.firstStart, &FirstTimeStart::defaultTableColumnsWanted, &table,
+        &PlayerDBTableView::LoadDefaultToggles);
 }
 
 void SearchWiring::ConnectScreen(ShellWiring& shell, PlayerScreensWiring& playerScreens)
@@ -30,7 +44,9 @@ void SearchWiring::ConnectScreen(ShellWiring& shell, PlayerScreensWiring& player
         }
     });
     // A card may have become a favourite meanwhile.
-    shell.navigation.AddDirectReturn(BackRank::PlayerDatabaseSearchScreen, [this](const auto& previous) { return &previous == &button; }, [this] { results.ReloadPage(); });
+    shell.navigation.AddDirectReturn(
+        BackRank::PlayerDatabaseSearchScreen, [this](const auto& previous) { return &previous == &button; },
+        [this] { results.ReloadPage(); });
     shell.navigation.AddBackHandler(BackRank::PlayerDatabaseSearchScreen, [this] {
         const bool open = table.AreOptionsOpen();
         table.CloseTableViewOptionsAndRefreshTable();
@@ -40,7 +56,8 @@ void SearchWiring::ConnectScreen(ShellWiring& shell, PlayerScreensWiring& player
 
     connect(&results, &PlayerResults::playerWanted, &shell.controller, &Controller::OpenPlayer);
     connect(&results, &PlayerResults::menuWanted, &shell.playerMenu, &ContextMenuController::ShowContextMenu);
-    connect(&playerScreens.player, &FocusedPlayerScript::otherVersionsWanted, &search, &PlayerSearch::ShowOtherVersionsInDatabase);
+    connect(&playerScreens.player, &FocusedPlayerScript::otherVersionsWanted, &search,
+        &PlayerSearch::ShowOtherVersionsInDatabase);
 }
 
 void SearchWiring::ConnectHomeSearch(ShellWiring& shell, const CardContext& context)

@@ -11,7 +11,8 @@ class SearchWiring : public QObject {
     Q_OBJECT
 
 public:
-    SearchWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings, PlayerScreensWiring& playerScreens, ListsWiring& lists);
+    SearchWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings,
+        PlayerScreensWiring& playerScreens, ListsWiring& lists);
 
     Guarded<SearchPlayerDatabaseScript> form;
     Guarded<PlayerDBTableView> table;

@@ -9,12 +9,16 @@
 namespace tarnix {
 namespace {
 
-constexpr std::array categoryTerms {QT_TRANSLATE_NOOP("Term", "Hidden"), QT_TRANSLATE_NOOP("Term", "Standard"), QT_TRANSLATE_NOOP("Term", "Featured"), QT_TRANSLATE_NOOP("Term", "Legend"), QT_TRANSLATE_NOOP("Term", "Icon"), QT_TRANSLATE_NOOP("Term", "Epic"), QT_TRANSLATE_NOOP("Term", "Highlight"), QT_TRANSLATE_NOOP("Term", "Big Time"), QT_TRANSLATE_NOOP("Term", "Show Time")};
+constexpr std::array categoryTerms {QT_TRANSLATE_NOOP("Term", "Hidden"), QT_TRANSLATE_NOOP("Term", "Standard"),
+    QT_TRANSLATE_NOOP("Term", "Featured"), QT_TRANSLATE_NOOP("Term", "Legend"), QT_TRANSLATE_NOOP("Term", "Icon"),
+    QT_TRANSLATE_NOOP("Term", "Epic"), QT_TRANSLATE_NOOP("Term", "Highlight"), QT_TRANSLATE_NOOP("Term", "Big Time"),
+    QT_TRANSLATE_NOOP("Term", "Show Time")};
 
 std::vector<RangeGroup::Range> AttributeRanges()
 {
-    return {{"Overall", 40, 109}, {"OverallPotential", 40, 109}, {"LevelCap", 1, 99}, {"Age", 15, 50}, {"Height", 150, 210}, {"Weight", 45, 120},
-        {"WeakFootUsage", 1, 4}, {"WeakFootAccuracy", 1, 4}, {"Form", 1, 8}, {"InjuryResistance", 1, 3}};
+    return {{"Overall", 40, 109}, {"OverallPotential", 40, 109}, {"LevelCap", 1, 99}, {"Age", 15, 50},
+        {"Height", 150, 210}, {"Weight", 45, 120}, {"WeakFootUsage", 1, 4}, {"WeakFootAccuracy", 1, 4}, {"Form", 1, 8},
+        {"InjuryResistance", 1, 3}};
 }
 
 QStringList PlayingStyleNames()
@@ -28,14 +32,17 @@ QStringList PlayingStyleNames()
 
 } // namespace
 
-
 CardFilters::CardFilters(const Terms& terms, DatabaseManager& database, Rules rules)
     : attributes(terms, AttributeRanges())
     , skills(terms, [] { return LabelsOf(EnumArray<Skill>::Keys(), SkillName); })
     , playingStyles(terms, PlayingStyleNames)
     , otherPositions(terms, PositionNames)
-    , categories(terms, [] { return LabelsOf(categoryTerms, [](const char* term) { return Term(term); }); }, {1, 2, 3, 4, 5, 6, 7, 8})
-    , foot(terms, [] { return QStringList {tr("Any"), tr("Right"), tr("Left")}; })
+    , categories(terms, [] { return LabelsOf(categoryTerms, [](const char* term) { return Term(term); }); },
+          {1, 2, 3, 4, 5, 6, 7, 8})
+    , foot(terms,
+          [] {
+              return QStringList {tr("Any"), tr("Right"), tr("Left")};
+          })
     , nationality(database, NameField::Kind::Country)
     , team(database, rules.teamSuggestions)
     , league(database, NameField::Kind::League)
@@ -64,7 +71,9 @@ void CardFilters::ResetCardFilters()
 void CardFilters::AddNationalityTo(ConditionBuilder& condition) const
 {
     if (const QString name = nationality.Text(); !name.isEmpty()) {
-        condition.OneOf("Country", database.QueryColumn<std::int64_t>("SELECT CountryID FROM CountryBin WHERE CountryName = ? COLLATE NOCASE", {name}));
+        condition.OneOf("Country",
+            database.QueryColumn<std::int64_t>(
+                "SELECT CountryID FROM CountryBin WHERE CountryName = ? COLLATE NOCASE", {name}));
     }
 }
 

@@ -46,8 +46,8 @@ void HiddenGemFinderUI::Reset()
     abilities.Reset();
     ResetCardFilters();
     for (Choice* choice : {&position, &autoAllocate, &sortOrder}) {
- choice->Reset();
-}
+        choice->Reset();
+    }
     tpsValue = neutralTps;
     emit tpsChanged();
 }
@@ -72,9 +72,9 @@ void HiddenGemFinderUI::AddFiltersTo(ConditionBuilder& condition) const
         condition.Equal(ColumnName(*trainedAt), fullProficiency);
     }
     if (position.Current() > 0) {
- condition.Equal("RegisteredPosition", position.Current() - 1);
-}
- AddCardFiltersTo(condition);
+        condition.Equal("RegisteredPosition", position.Current() - 1);
+    }
+    AddCardFiltersTo(condition);
 }
 
 } // namespace tarnix

@@ -45,7 +45,6 @@ private:
     Choice* AutoAllocateInput() { return &autoAllocate; }
     Choice* SortOrderInput() { return &sortOrder; }
 
-
     int tpsValue = neutralTps;
 };
 

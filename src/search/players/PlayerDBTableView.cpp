@@ -12,7 +12,6 @@ QString KeyOf(const StatColumn& column)
 
 } // namespace
 
-
 PlayerDBTableView::PlayerDBTableView(const Terms& terms, StoredSettings& settings)
     : ToggleGroup(terms, [] { return LabelsOf(TableColumns(), &StatColumn::Label); })
     , settings(settings)
@@ -42,7 +41,8 @@ void PlayerDBTableView::SelectAllTableTogglesButton()
 
 void PlayerDBTableView::LoadDefaultToggles()
 {
-    const QStringList defaults {"OffensiveAwareness", "BallControl", "Dribbling", "LowPass", "Finishing", "DefensiveAwareness", "Speed", "Acceleration", "PhysicalContact", "Stamina"};
+    const QStringList defaults {"OffensiveAwareness", "BallControl", "Dribbling", "LowPass", "Finishing",
+        "DefensiveAwareness", "Speed", "Acceleration", "PhysicalContact", "Stamina"};
     ChooseWhere([&](const StatColumn& column) { return defaults.contains(column.normalColumnName); });
 }
 

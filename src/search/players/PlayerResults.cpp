@@ -5,7 +5,8 @@
 
 namespace tarnix {
 
-PlayerResults::PlayerResults(const CardContext& context, const SearchPlayerDatabaseScript& form, const PlayerDBTableView& table, const SearchByMaxStatScript& maxStats, SimpleFavoritesQuery& favourites)
+PlayerResults::PlayerResults(const CardContext& context, const SearchPlayerDatabaseScript& form,
+    const PlayerDBTableView& table, const SearchByMaxStatScript& maxStats, SimpleFavoritesQuery& favourites)
     : context(context)
     , form(form)
     , table(table)
@@ -37,7 +38,9 @@ void PlayerResults::ReloadPage()
     const std::vector<StatColumn> shown = table.ShownColumns();
     header = LabelsOf(shown, &StatColumn::Label);
     std::vector<DBResultObject> page;
-    Attempt("Reading a result page", [&] { page = ReadPage(LabelsOf(shown, [this](const StatColumn& column) { return column.Name(maxStats.IsOn()); })); });
+    Attempt("Reading a result page", [&] {
+        page = ReadPage(LabelsOf(shown, [this](const StatColumn& column) { return column.Name(maxStats.IsOn()); }));
+    });
     Replace(std::move(page));
     emit pageChanged();
     if (comparing) {
@@ -55,7 +58,8 @@ std::vector<DBResultObject> PlayerResults::ReadPage(const QStringList& columns) 
     const int first = (pageNumber - 1) * searchResultLimitPublic;
     const auto ids = std::span(players).subspan(first, std::min(searchResultLimitPublic, ResultCount() - first));
     std::vector<DBResultObject> page;
-    for (const Player& player : context.players.PageRows(source, ids, columns, form.SortKeyClause() + ", Overall" + form.AscendDesecndOrder())) {
+    for (const Player& player : context.players.PageRows(
+             source, ids, columns, form.SortKeyClause() + ", Overall" + form.AscendDesecndOrder())) {
         DBResultObject& row = page.emplace_back(DBResultObject {.Id = player.PlayerID,
             .card = context.FaceOf(player, true),
             .playingStyle = PlayingStyle(player.PlayingStyles),

@@ -28,7 +28,8 @@ public:
     static constexpr int searchResultLimitPublic = 25;
     static constexpr int maxPageButtonLimit = 2000;
 
-    PlayerResults(const CardContext& context, const SearchPlayerDatabaseScript& form, const PlayerDBTableView& table, const SearchByMaxStatScript& maxStats, SimpleFavoritesQuery& favourites);
+    PlayerResults(const CardContext& context, const SearchPlayerDatabaseScript& form, const PlayerDBTableView& table,
+        const SearchByMaxStatScript& maxStats, SimpleFavoritesQuery& favourites);
 
     /// Replaces the list and shows its first page.
     void ShowPlayerResults(std::vector<PlayerId> ids, PlayerSource from);
@@ -46,7 +47,10 @@ public:
     [[nodiscard]] const std::vector<DBResultObject>& Rows() const { return rows; }
     [[nodiscard]] QList<int> Best() const;
 
-    [[nodiscard]] int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : static_cast<int>(rows.size()); }
+    [[nodiscard]] int rowCount(const QModelIndex& parent) const override
+    {
+        return parent.isValid() ? 0 : static_cast<int>(rows.size());
+    }
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole, "result"}}; }
 

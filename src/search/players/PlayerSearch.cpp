@@ -5,7 +5,8 @@
 
 namespace tarnix {
 
-PlayerSearch::PlayerSearch(const SimplePlayerQuery& players, SearchPlayerDatabaseScript& form, PlayerResults& results, NotificationController& toast)
+PlayerSearch::PlayerSearch(const SimplePlayerQuery& players, SearchPlayerDatabaseScript& form, PlayerResults& results,
+    NotificationController& toast)
     : players(players)
     , form(form)
     , results(results)
@@ -46,7 +47,8 @@ void PlayerSearch::HomeScreenPlayerNameSearch(const QString& text)
 
 void PlayerSearch::PlayerTeamNameSearch(const QString& text)
 {
-    ShowMatching({"teams.Name"}, text, "PlayerID IN (SELECT IdPlayer FROM playerAssignments JOIN teams ON TeamId = IdTeam WHERE %1)");
+    ShowMatching({"teams.Name"}, text,
+        "PlayerID IN (SELECT IdPlayer FROM playerAssignments JOIN teams ON TeamId = IdTeam WHERE %1)");
 }
 
 void PlayerSearch::PlayerNationalitySearch(const QString& text)
@@ -58,7 +60,8 @@ void PlayerSearch::ShowMatching(const QStringList& columns, const QString& text,
 {
     if (!text.isEmpty()) {
         Show({[this, where, match = NameMatch(columns, text)] {
-            return players.Identifiers(PlayerSource::Main, " WHERE " + where.arg(match.test) + form.SortKeyClause(), match.values);
+            return players.Identifiers(
+                PlayerSource::Main, " WHERE " + where.arg(match.test) + form.SortKeyClause(), match.values);
         }});
     }
 }
@@ -67,7 +70,8 @@ void PlayerSearch::StringBuilderForFavoritesButtons()
 {
     Show({[this] {
         const ConditionBuilder condition = form.FavoritesButtonWhereStringBuilder();
-        return players.Identifiers(PlayerSource::Main, condition.Where() + form.SortOrderStringBuilder(), condition.Values());
+        return players.Identifiers(
+            PlayerSource::Main, condition.Where() + form.SortOrderStringBuilder(), condition.Values());
     }});
     form.favoritesSwitch = true;
     emit form.switched();
@@ -77,7 +81,8 @@ void PlayerSearch::StringBuilderForShortListButton(const std::vector<PlayerId>& 
 {
     ConditionBuilder condition;
     condition.OneOf("PlayerID", playerIdList);
-    const auto ids = players.Identifiers(PlayerSource::Main, condition.Where() + form.SortOrderStringBuilder(), condition.Values());
+    const auto ids = players.Identifiers(
+        PlayerSource::Main, condition.Where() + form.SortOrderStringBuilder(), condition.Values());
     Show({[ids] { return ids; }});
     // It keeps the order of its query: a new sort key orders only the rows of a page.
     current->notice = Notice::None;
@@ -90,12 +95,20 @@ void PlayerSearch::ShowOtherVersionsInDatabase(const std::vector<PlayerId>& othe
 
 void PlayerSearch::ShowPlayerType(int playerType)
 {
-    Show({[this, playerType] { return players.Identifiers(PlayerSource::Main, " WHERE PlayerType = ? ORDER BY Overall DESC", {playerType}); }, Notice::OnlyWhenEmpty});
+    Show({[this, playerType] {
+              return players.Identifiers(
+                  PlayerSource::Main, " WHERE PlayerType = ? ORDER BY Overall DESC", {playerType});
+          },
+        Notice::OnlyWhenEmpty});
 }
 
 void PlayerSearch::ShowChanges(const QString& column)
 {
-    Show({[this, column] { return players.Identifiers(PlayerSource::Main, QString(" WHERE %1 = 1 ORDER BY Overall DESC").arg(column)); }, Notice::None});
+    Show({[this, column] {
+              return players.Identifiers(
+                  PlayerSource::Main, QString(" WHERE %1 = 1 ORDER BY Overall DESC").arg(column));
+          },
+        Notice::None});
 }
 
 void PlayerSearch::PlayerSearchDropdown()

@@ -14,7 +14,8 @@ class PlayerSearch : public QObject {
     Q_PROPERTY(bool showingResults MEMBER showingResults NOTIFY viewChanged)
 
 public:
-    PlayerSearch(const SimplePlayerQuery& players, SearchPlayerDatabaseScript& form, PlayerResults& results, NotificationController& toast);
+    PlayerSearch(const SimplePlayerQuery& players, SearchPlayerDatabaseScript& form, PlayerResults& results,
+        NotificationController& toast);
 
     /// The form's search.
     Q_INVOKABLE void StringBuilderForButtons();

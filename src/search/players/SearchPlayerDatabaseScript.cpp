@@ -30,13 +30,17 @@ std::vector<RangeGroup::Range> TeamPlaystyleRanges()
 
 } // namespace
 
-
-SearchPlayerDatabaseScript::SearchPlayerDatabaseScript(const Terms& terms, DatabaseManager& database, SearchByMaxStatScript& maxStats, PersonalLists lists)
+SearchPlayerDatabaseScript::SearchPlayerDatabaseScript(
+    const Terms& terms, DatabaseManager& database, SearchByMaxStatScript& maxStats, PersonalLists lists)
     : CardFilters(terms, database, {.teamSuggestions = NameField::Kind::SearchScreenTeam})
     , abilities(terms, AbilityRanges())
     , teamPlaystyles(terms, TeamPlaystyleRanges())
     , mainPositions(terms, PositionNames)
-    , lowestCondition(terms, [] { return QStringList {tr("Any"), tr("%1 or better").arg('D'), tr("%1 or better").arg('C'), tr("%1 or better").arg('B'), "A"}; })
+    , lowestCondition(terms,
+          [] {
+              return QStringList {tr("Any"), tr("%1 or better").arg('D'), tr("%1 or better").arg('C'),
+                  tr("%1 or better").arg('B'), "A"};
+          })
     , sortOrder(terms, [] { return LabelsOf(CreateSortOrderList(), &StatColumn::Label); })
     , maxStats(maxStats)
     , lists(std::move(lists))

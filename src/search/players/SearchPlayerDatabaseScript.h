@@ -26,7 +26,8 @@ public:
         std::function<std::vector<PlayerId>()> transferTargets;
     };
 
-    SearchPlayerDatabaseScript(const Terms& terms, DatabaseManager& database, SearchByMaxStatScript& maxStats, PersonalLists lists);
+    SearchPlayerDatabaseScript(
+        const Terms& terms, DatabaseManager& database, SearchByMaxStatScript& maxStats, PersonalLists lists);
 
     /// Leaves the personal lists' switches and the order as they are.
     Q_INVOKABLE void DefaultsButton(bool resetMaxStatToggle);
@@ -38,7 +39,10 @@ public:
     /// The ORDER BY clause of the chosen key alone.
     [[nodiscard]] QString SortKeyClause() const;
     /// The same with its fixed tie-breaks.
-    [[nodiscard]] QString SortOrderStringBuilder() const { return SortKeyClause() + ", Overall DESC, OverallPotential DESC"; }
+    [[nodiscard]] QString SortOrderStringBuilder() const
+    {
+        return SortKeyClause() + ", Overall DESC, OverallPotential DESC";
+    }
 
     Guarded<RangeGroup> abilities;
     Guarded<RangeGroup> teamPlaystyles;

@@ -8,7 +8,10 @@ namespace tarnix {
 
 /// A column of the player table, which may have a twin for the level cap.
 struct StatColumn {
-    [[nodiscard]] const QString& Name(bool maxStats) const { return maxStats && !maxStatColumnName.isEmpty() ? maxStatColumnName : normalColumnName; }
+    [[nodiscard]] const QString& Name(bool maxStats) const
+    {
+        return maxStats && !maxStatColumnName.isEmpty() ? maxStatColumnName : normalColumnName;
+    }
     [[nodiscard]] QString Label() const;
 
     QString normalColumnName;

@@ -33,7 +33,8 @@ protected:
     void SortBy(const QString& column)
     {
         const auto& keys = CreateSortOrderList();
-        form.sortOrder.Choose(static_cast<int>(std::ranges::find(keys, column, &StatColumn::normalColumnName) - keys.begin()));
+        form.sortOrder.Choose(
+            static_cast<int>(std::ranges::find(keys, column, &StatColumn::normalColumnName) - keys.begin()));
     }
 
     DesktopHaptics haptics;
@@ -45,7 +46,8 @@ protected:
     SimpleFavoritesQuery favourites {folder.filePath("favourites")};
     Ids targets;
     SearchByMaxStatScript maxStats;
-    SearchPlayerDatabaseScript form {terms, database, maxStats, {[this] { return favourites.FavoritePlayers(); }, [this] { return targets; }}};
+    SearchPlayerDatabaseScript form {
+        terms, database, maxStats, {[this] { return favourites.FavoritePlayers(); }, [this] { return targets; }}};
     PlayerDBTableView table {terms, settings};
     PlayerResults results {context, form, table, maxStats, favourites};
     NotificationController toast {loop};
@@ -57,7 +59,8 @@ TEST_F(PlayerSearchTest, MaxStatsFilterSortAndShowAsNumbersEvenWhenStoredAsText)
     constexpr int speedRange = 15;
     for (const auto& [id, base, max] : {std::tuple(1, 90, 91), {2, 60, 100}, {3, 70, 72}}) {
         Add(id);
-        database.Execute("UPDATE `player export` SET Speed = ?, MAXSpeed = ? WHERE PlayerID = ?", {base, QString::number(max), id});
+        database.Execute(
+            "UPDATE `player export` SET Speed = ?, MAXSpeed = ? WHERE PlayerID = ?", {base, QString::number(max), id});
     }
     form.abilities.SetLow(speedRange, "80");
     SortBy("Speed");
@@ -127,12 +130,15 @@ TEST_F(PlayerSearchTest, NamesMatchAsTypedAndAPlayerOfTwoMatchingTeamsIsListedOn
 {
     Add(1, [](Player& card) { card.AccentedName = "Müller"; });
     Add(2, [](Player& card) { card.AccentedName = "MÜLLER"; });
-    Add(3, [](Player& card) { card.Name = "O'Neil"; card.JapName = "オニール"; });
+    Add(3, [](Player& card) {
+        card.Name = "O'Hara";
+        card.JapName = "オハラ";
+    });
     search.PlayerNameSearch("müller");
     EXPECT_EQ(results.ResultCount(), 2);
-    search.PlayerNameSearch("o'neil");
+    search.PlayerNameSearch("o'hara");
     EXPECT_THAT(Page(), ElementsAre(3));
-    search.HomeScreenPlayerNameSearch("オニール");
+    search.HomeScreenPlayerNameSearch("オハラ");
     EXPECT_THAT(Page(), ElementsAre(3));
 
     database.Execute("INSERT INTO teams (TeamId, Name) VALUES (1, 'North Rovers'), (2, 'South Rovers')");
@@ -153,14 +159,16 @@ TEST_F(PlayerSearchTest, SortingAgainKeepsTheListThatIsShown)
 
 TEST_F(PlayerSearchTest, HostileInputGivesACountAndNeverAnError)
 {
-    Add(1);
-    for (const QString& text : {QString("'"), QString("\"; DROP TABLE teams; --"), QString("%1 ?2 %"), QString("-5"), QString(30, '9'), QString(60'000, 'x')}) {
+    Add(1, [](Player& card) { card.Name = card.AccentedName = "Berg"; });
+    for (const QString& text : {QString("'"), QString("\"; DROP TABLE teams; --"), QString("%1 ?2 %"), QString("-5"),
+             QString(30, '9'), QString(60'000, 'x')}) {
         form.abilities.SetLow(0, text);
         form.attributes.SetHigh(0, text);
         for (NameField* field : {&form.team, &form.league, &form.nationality}) {
             field->Edit(text);
         }
-        for (const auto run : {&PlayerSearch::PlayerNameSearch, &PlayerSearch::PlayerTeamNameSearch, &PlayerSearch::PlayerNationalitySearch}) {
+        for (const auto run : {&PlayerSearch::PlayerNameSearch, &PlayerSearch::PlayerTeamNameSearch,
+                 &PlayerSearch::PlayerNationalitySearch}) {
             (search.*run)(text);
         }
         EXPECT_THAT(Search(), ElementsAre());
@@ -172,9 +180,14 @@ TEST_F(PlayerSearchTest, ATeamNeedsItsManagerAndFormationAndListsItsSquadInOrder
 {
     Add(1);
     Add(2);
-    Add(3, [](Player& card) { card.Club = 9; card.PlayerType = CardType::Icon; });
-    for (const char* rows : {"teams (TeamId, Name, Coach) VALUES (9, 'Rovers', 4)", "coaches (Id, coachesName) VALUES (4, 'Berg')", "playerAssignments VALUES (1, 9, 1), (2, 9, 0)",
-             "IDTeam VALUES (9, 33, 44)", "CompetitionEntry VALUES (9, 5), (9, 5)", "Regulation (IdCompetition) VALUES (5)"}) {
+    Add(3, [](Player& card) {
+        card.Club = 9;
+        card.PlayerType = CardType::Icon;
+    });
+    for (const char* rows :
+        {"teams (TeamId, Name, Coach) VALUES (9, 'Rovers', 4)", "coaches (Id, coachesName) VALUES (4, 'Berg')",
+            "playerAssignments VALUES (1, 9, 1), (2, 9, 0)", "IDTeam VALUES (9, 33, 44)",
+            "CompetitionEntry VALUES (9, 5), (9, 5)", "Regulation (IdCompetition) VALUES (5)"}) {
         database.Execute(QString("INSERT INTO ") + rows);
     }
     const SimpleTeamQuery teams {database};
@@ -182,7 +195,8 @@ TEST_F(PlayerSearchTest, ATeamNeedsItsManagerAndFormationAndListsItsSquadInOrder
     database.Execute("INSERT INTO formations (formationid) VALUES (9)");
     const TeamInfo info = teams.GetTeamInfo(9).value();
     EXPECT_EQ(info.team.coachesName, "Berg");
-    EXPECT_EQ(Ids({info.squad.at(0).PlayerID, info.squad.at(1).PlayerID, info.otherCards.at(0).PlayerID}), Ids({2, 1, 3}));
+    EXPECT_EQ(
+        Ids({info.squad.at(0).PlayerID, info.squad.at(1).PlayerID, info.otherCards.at(0).PlayerID}), Ids({2, 1, 3}));
     EXPECT_EQ(info.fixtureParams, FixtureParams({33, 44}));
     EXPECT_EQ(teams.SetFixtureParams(8), FixtureParams({-1, -1}));
     EXPECT_EQ(teams.GetTeamIDFromAPI(33), 9);
@@ -191,8 +205,8 @@ TEST_F(PlayerSearchTest, ATeamNeedsItsManagerAndFormationAndListsItsSquadInOrder
 
 TEST(AutoCompleteManager, MixesPlayersManagersAndTeamsBySlot)
 {
-    const std::pair<std::array<int, 3>, QString> cases[] = {{{12, 12, 12}, "P0 P1 P2 M0 M1 T0 T1 P7 P8 P9 P10 P11"}, {{12, 0, 0}, "P0 P1 P2 P3 P4 P7 P8 P9 P10 P11"},
-        {{1, 5, 3}, "P0 M0 M1 M2 M3 T0 T1 M4"}, {{0, 0, 12}, "T0 T1"}};
+    const std::pair<std::array<int, 3>, QString> cases[] = {{{12, 12, 12}, "P0 P1 P2 M0 M1 T0 T1 P7 P8 P9 P10 P11"},
+        {{12, 0, 0}, "P0 P1 P2 P3 P4 P7 P8 P9 P10 P11"}, {{1, 5, 3}, "P0 M0 M1 M2 M3 T0 T1 M4"}, {{0, 0, 12}, "T0 T1"}};
     for (const auto& [counts, expected] : cases) {
         AutoCompleteManager autoComplete;
         for (int kind = 0; kind < 3; ++kind) {
@@ -205,7 +219,9 @@ TEST(AutoCompleteManager, MixesPlayersManagersAndTeamsBySlot)
             };
         }
         autoComplete.AutoCompleteSort("a");
-        EXPECT_EQ(LabelsOf(autoComplete.Rows(), [](const QVariant& row) { return row.toMap()["name"].toString(); }).join(' '), expected);
+        EXPECT_EQ(
+            LabelsOf(autoComplete.Rows(), [](const QVariant& row) { return row.toMap()["name"].toString(); }).join(' '),
+            expected);
     }
 }
 

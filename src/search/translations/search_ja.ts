@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>CardFilterMenus</name>
+    <message>
+        <source>Attributes</source>
+        <translation>基本情報</translation>
+    </message>
+    <message>
+        <source>Skills</source>
+        <translation>スキル</translation>
+    </message>
+    <message>
+        <source>Other positions</source>
+        <translation>その他のポジション</translation>
+    </message>
+    <message>
+        <source>Playing styles</source>
+        <translation>プレースタイル</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>チーム</translation>
+    </message>
+    <message>
+        <source>League</source>
+        <translation>リーグ</translation>
+    </message>
+    <message>
+        <source>Nationality</source>
+        <translation>国籍</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>カード</translation>
+    </message>
+</context>
+<context>
     <name>FilterMenu</name>
     <message>
         <source>%1 selected</source>
@@ -53,38 +88,9 @@
         <source>Events</source>
         <translation>イベント</translation>
     </message>
-    <message>
-        <source>Team</source>
-        <translation>チーム</translation>
-    </message>
-    <message>
-        <source>League</source>
-        <translation>リーグ</translation>
-    </message>
-    <message>
-        <source>Nationality</source>
-        <translation>国籍</translation>
-    </message>
-    <message>
-        <source>Attributes</source>
-        <translation>基本情報</translation>
-    </message>
-    <message>
-        <source>Skills</source>
-        <translation>スキル</translation>
-    </message>
-    <message>
-        <source>Other positions</source>
-        <translation>その他のポジション</translation>
-    </message>
-    <message>
-        <source>Playing styles</source>
-        <translation>プレースタイル</translation>
-    </message>
-    <message>
-        <source>Cards</source>
-        <translation>カード</translation>
-    </message>
+</context>
+<context>
+    <name>FormButtons</name>
     <message>
         <source>Defaults</source>
         <translation>初期設定</translation>
@@ -92,6 +98,20 @@
     <message>
         <source>Search</source>
         <translation>検索</translation>
+    </message>
+</context>
+<context>
+    <name>HomeSearch</name>
+    <message>
+        <source>Search by name</source>
+        <translation>名前で検索</translation>
+    </message>
+</context>
+<context>
+    <name>MaxStatsSwitch</name>
+    <message>
+        <source>Max stats</source>
+        <translation>最大能力値</translation>
     </message>
 </context>
 <context>
@@ -159,6 +179,146 @@
     </message>
 </context>
 <context>
+    <name>ResultRow</name>
+    <message>
+        <source>LVL %1</source>
+        <translation>Lv %1</translation>
+    </message>
+</context>
+<context>
+    <name>ResultTable</name>
+    <message>
+        <source>Overall Rating</source>
+        <translation>総合値</translation>
+    </message>
+    <message>
+        <source>Potential</source>
+        <translation>ポテンシャル</translation>
+    </message>
+    <message>
+        <source>%1 Results</source>
+        <translation>%1件</translation>
+    </message>
+    <message>
+        <source>No Results</source>
+        <translation>該当なし</translation>
+    </message>
+</context>
+<context>
+    <name>SearchForm</name>
+    <message>
+        <source>Search by name</source>
+        <translation>名前で検索</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>選手</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>チーム</translation>
+    </message>
+    <message>
+        <source>Nation</source>
+        <translation>国</translation>
+    </message>
+    <message>
+        <source>Favourites</source>
+        <translation>お気に入り</translation>
+    </message>
+    <message>
+        <source>Legends</source>
+        <translation>レジェンド</translation>
+    </message>
+    <message>
+        <source>Iconic moments</source>
+        <translation>アイコニックモーメント</translation>
+    </message>
+    <message>
+        <source>Epic cards</source>
+        <translation>エピックカード</translation>
+    </message>
+    <message>
+        <source>Latest data pack</source>
+        <translation>最新のデータパック</translation>
+    </message>
+    <message>
+        <source>Earlier data pack</source>
+        <translation>以前のデータパック</translation>
+    </message>
+    <message>
+        <source>Main position</source>
+        <translation>メインポジション</translation>
+    </message>
+    <message>
+        <source>Abilities</source>
+        <translation>能力値</translation>
+    </message>
+    <message>
+        <source>Team playstyles</source>
+        <translation>チームスタイル</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>コンディション</translation>
+    </message>
+    <message>
+        <source>Stronger Foot</source>
+        <translation>利き足</translation>
+    </message>
+    <message>
+        <source>Only among</source>
+        <translation>対象を絞る</translation>
+    </message>
+    <message>
+        <source>My Team</source>
+        <translation>マイチーム</translation>
+    </message>
+    <message>
+        <source>Transfer targets</source>
+        <translation>獲得候補</translation>
+    </message>
+</context>
+<context>
+    <name>SearchScreen</name>
+    <message>
+        <source>Players</source>
+        <translation>選手</translation>
+    </message>
+    <message>
+        <source>New search</source>
+        <translation>新しい検索</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>昇順</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>降順</translation>
+    </message>
+    <message>
+        <source>Highlight the best</source>
+        <translation>最高値を強調</translation>
+    </message>
+    <message>
+        <source>Columns</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完了</translation>
+    </message>
+</context>
+<context>
     <name>ShortListButton</name>
     <message>
         <source>Shortlist</source>
@@ -212,6 +372,17 @@
     <message>
         <source>Removed from Transfer Targets</source>
         <translation>獲得候補から削除しました</translation>
+    </message>
+</context>
+<context>
+    <name>StatsLevel</name>
+    <message>
+        <source>Lvl 1</source>
+        <translation>Lv 1</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>最大</translation>
     </message>
 </context>
 <context>
@@ -318,6 +489,21 @@
     </message>
 </context>
 <context>
+    <name>tarnix::CardFilters</name>
+    <message>
+        <source>Any</source>
+        <translation>指定なし</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>左</translation>
+    </message>
+</context>
+<context>
     <name>tarnix::HiddenGemFinder</name>
     <message>
         <source>The search failed</source>
@@ -331,20 +517,23 @@
         <translation>指定なし</translation>
     </message>
     <message>
-        <source>Right</source>
-        <translation>右</translation>
-    </message>
-    <message>
-        <source>Left</source>
-        <translation>左</translation>
-    </message>
-    <message>
         <source>Keep unspent</source>
         <translation>割り振らない</translation>
     </message>
     <message>
         <source>Main position</source>
         <translation>メインポジション</translation>
+    </message>
+</context>
+<context>
+    <name>tarnix::SearchPlayerDatabaseScript</name>
+    <message>
+        <source>Any</source>
+        <translation>指定なし</translation>
+    </message>
+    <message>
+        <source>%1 or better</source>
+        <translation>%1以上</translation>
     </message>
 </context>
 <context>

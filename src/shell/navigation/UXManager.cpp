@@ -103,7 +103,8 @@ void UXManager::BackButton()
 void UXManager::CheckForPreviousPlayerSearchResultScreen(Button& search, Screen& grid)
 {
     RemoveLastItemFromUXHistory();
-    const auto latest = std::find_if(categoryHistoryList.rbegin(), categoryHistoryList.rend(), [&](const Button* button) { return button == &search || &button->Target() == &grid; });
+    const auto latest = std::find_if(categoryHistoryList.rbegin(), categoryHistoryList.rend(),
+        [&](const Button* button) { return button == &search || &button->Target() == &grid; });
     if (latest == categoryHistoryList.rend() || *latest == &search) {
         search.Click();
     } else {
