@@ -23,6 +23,9 @@ bool IdentifierStore::Contains(PlayerId id) const
 
 std::vector<PlayerId> IdentifierStore::All() const
 {
+    if (!database.IsOpen()) {
+        return {};
+    }
     return database.QueryColumn<PlayerId>(QString("SELECT %2 FROM `%1` ORDER BY rowid").arg(table, column));
 }
 

@@ -6,6 +6,7 @@
 namespace tarnix {
 
 /// A personal list of identifiers in one column of a table: each at most once, in the order of adding.
+/// While its database is not open it reads as empty, and every change fails.
 class IdentifierStore {
 public:
     IdentifierStore(DatabaseManager& database, QString table, QString column);

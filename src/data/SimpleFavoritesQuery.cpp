@@ -8,61 +8,52 @@ SimpleFavoritesQuery::SimpleFavoritesQuery(const QString& file)
 {
     Attempt("Opening the favourites", [&] {
         database.Open(file);
-        database.Execute(
-            "CREATE TABLE IF NOT EXISTS Favorites (FavoritePlayerID INTEGER, FavoritePlayerLevel INTEGER)");
-        database.Execute("CREATE TABLE IF NOT EXISTS ManagerFavorites (FavoriteManagerID INTEGER)");
+        players.CreateTable({"FavoritePlayerLevel INTEGER"});
+        managers.CreateTable();
     });
 }
 
 bool SimpleFavoritesQuery::CheckIfPlayerAlreadyInDatabase(PlayerId id)
 {
-    return database.IsOpen() && database.QueryValue<int>("SELECT 1 FROM Favorites WHERE FavoritePlayerID = ?", {id});
+    return players.Contains(id);
 }
 
 void SimpleFavoritesQuery::AddToPlayerFavorites(PlayerId id, int playerLevel)
 {
-    if (database.Execute("UPDATE Favorites SET FavoritePlayerLevel = ? WHERE FavoritePlayerID = ?", {playerLevel, id})
-        == 0) {
-        database.Execute(
-            "INSERT INTO Favorites (FavoritePlayerID, FavoritePlayerLevel) VALUES (?, ?)", {id, playerLevel});
-    }
+    database.Transaction([&] {
+        players.Add(id);
+        database.Execute("UPDATE Favorites SET FavoritePlayerLevel = ? WHERE FavoritePlayerID = ?", {playerLevel, id});
+    });
 }
 
 void SimpleFavoritesQuery::RemovePlayerFromFavorites(PlayerId id)
 {
-    database.Execute("DELETE FROM Favorites WHERE FavoritePlayerID = ?", {id});
+    players.Remove(id);
 }
 
 std::vector<PlayerId> SimpleFavoritesQuery::FavoritePlayers()
 {
-    return database.IsOpen() ? database.QueryColumn<PlayerId>("SELECT FavoritePlayerID FROM Favorites")
-                             : std::vector<PlayerId>();
+    return players.All();
 }
 
 bool SimpleFavoritesQuery::CheckIfManagerAlreadyInDatabase(int id)
 {
-    return database.IsOpen()
-        && database.QueryValue<int>("SELECT 1 FROM ManagerFavorites WHERE FavoriteManagerID = ?", {id});
+    return managers.Contains(id);
 }
 
 void SimpleFavoritesQuery::AddToManagerFavorites(int id)
 {
-    if (!CheckIfManagerAlreadyInDatabase(id)) {
-        database.Execute("INSERT INTO ManagerFavorites (FavoriteManagerID) VALUES (?)", {id});
-    }
+    managers.Add(id);
 }
 
 void SimpleFavoritesQuery::RemoveManagerFromFavorites(int id)
 {
-    database.Execute("DELETE FROM ManagerFavorites WHERE FavoriteManagerID = ?", {id});
+    managers.Remove(id);
 }
 
 std::vector<std::int64_t> SimpleFavoritesQuery::FavoriteManagers()
 {
-    if (!database.IsOpen()) {
-        return {};
-    }
-    return database.QueryColumn<std::int64_t>("SELECT FavoriteManagerID FROM ManagerFavorites");
+    return managers.All();
 }
 
 } // namespace tarnix

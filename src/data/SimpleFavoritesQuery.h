@@ -1,7 +1,6 @@
 #pragma once
 
-#include "data/CardIdentity.h"
-#include "platform/DatabaseManager.h"
+#include "data/IdentifierStore.h"
 
 namespace tarnix {
 
@@ -24,6 +23,8 @@ public:
 
 private:
     DatabaseManager database;
+    IdentifierStore players {database, "Favorites", "FavoritePlayerID"};
+    IdentifierStore managers {database, "ManagerFavorites", "FavoriteManagerID"};
 };
 
 } // namespace tarnix

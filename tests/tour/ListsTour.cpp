@@ -204,6 +204,8 @@ TEST_F(ListsTour, TheShortlistKeepsItsOrderAndItsLimit)
     Tap("shortListRow#0", {0.3, 0.5});
     EXPECT_EQ(Text("playerScreen > title"), scene->data.players.GetPlayerName(icons[2]));
 
+    WaitUntilGone("shortList");
+
     // Cards added before the stored ones show come after them; these are unknown to the database.
     scene->lists.shortList.StartPopulatingPlayerShortListAtStart();
     for (PlayerId id = 1; id <= 40; ++id) {
