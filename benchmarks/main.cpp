@@ -1,8 +1,13 @@
+#include "FreshProcess.h"
+
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv)
 {
+    if (argc > 1 && argv[1] == tarnix::freshProcessOption) {
+        return tarnix::RunFreshProcess(argc, argv);
+    }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return EXIT_FAILURE;

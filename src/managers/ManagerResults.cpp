@@ -69,6 +69,12 @@ void ManagerResults::NextPage(int pageNo)
     emit pageChanged();
 }
 
+void ManagerResults::ShowManagerSearchPanel()
+{
+    SetShown(false);
+    emit screenWanted();
+}
+
 void ManagerResults::RefreshRows()
 {
     rows.clear();

@@ -42,7 +42,7 @@ public:
 
     /// Pages count from 1.
     Q_INVOKABLE void NextPage(int pageNo);
-    Q_INVOKABLE void ShowManagerSearchPanel() { SetShown(false); }
+    Q_INVOKABLE void ShowManagerSearchPanel();
     /// After a change of favourites, names, language or edition.
     void RefreshRows();
 

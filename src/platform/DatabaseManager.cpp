@@ -12,7 +12,13 @@ constexpr qsizetype quotedStatementLength = 200;
 
 [[noreturn]] void Fail(const std::exception& error, const QString& context)
 {
-    throw DatabaseError(std::string(error.what()) + " (" + context.left(quotedStatementLength).toStdString() + ")");
+    const std::string message
+        = std::string(error.what()) + " (" + context.left(quotedStatementLength).toStdString() + ")";
+    const auto* failure = dynamic_cast<const SQLite::Exception*>(&error);
+    if (failure && (failure->getErrorCode() == SQLITE_CORRUPT || failure->getErrorCode() == SQLITE_NOTADB)) {
+        throw DamagedDatabase(message);
+    }
+    throw DatabaseError(message);
 }
 
 int OpenFlags(DatabaseManager::Access access)

@@ -20,6 +20,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// The file is no database, or a corrupt one.
+class DamagedDatabase : public DatabaseError {
+public:
+    using DatabaseError::DatabaseError;
+};
+
 /// The result of a generic query. The column names are filled also when no row matches.
 struct SqlTable {
     QStringList columns;

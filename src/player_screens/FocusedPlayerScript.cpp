@@ -34,13 +34,13 @@ bool FocusedPlayerScript::SearchPlayerId(const PlayerRequest& request)
     if (!player) {
         return false;
     }
-    shown = request;
     PlayerRequest start = request;
     start.atLevelCap |= maxStats.IsOn();
     if (maxStats.IsOn() && !request.ignoreSearchByMaxStatsToggle) {
         start.allocation = player->maxAllocation;
     }
     card.FocusPlayer(*player, start);
+    shown = request;
 
     chances.clear();
     chanceTexts.clear();

@@ -22,6 +22,7 @@ public:
     IconicMomentImageViewer(PictureLoader& pictures, const UrlHelper& urls, NotificationController& toast);
 
     void ShowIconicMoment(PlayerId id);
+    void Cancel() { download.StopAll(); }
 
 signals:
     void arrived();

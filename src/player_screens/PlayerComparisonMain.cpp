@@ -28,7 +28,9 @@ void PlayerComparisonMain::SearchPlayerId(const PlayerRequest& request)
 
 void PlayerComparisonMain::ReplacePlayerButton(int side)
 {
-    Fill(side == 0 ? left : right, storedPlayer);
+    if (replacePopup.IsOpen()) {
+        Fill(side == 0 ? left : right, storedPlayer);
+    }
     replacePopup.Hide();
 }
 

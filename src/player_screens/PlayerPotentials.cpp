@@ -54,6 +54,9 @@ void PlayerPotentials::Refresh()
 {
     profile = CardProfile::Of(training.Card(), context.urls, kind == Kind::PlayerScreen);
     face = filled ? context.FaceOf(training.Card(), kind == Kind::ComparisonSide) : CardFace();
+    if (filled && kind == Kind::ComparisonSide) {
+        face.face = context.urls.GetPlayerImageUrl(training.Card().PlayerID, true, CardType::Standard);
+    }
     emit cardChanged();
     Recompute();
 }
@@ -151,7 +154,12 @@ void PlayerPotentials::ResetPlayerFormDropdown()
 
 void PlayerPotentials::ToggleTPSBoost(bool on)
 {
-    training.tps = on ? highestTps : neutralTps;
+    UpdateTPSStats(on ? highestTps : neutralTps);
+}
+
+void PlayerPotentials::UpdateTPSStats(int tps)
+{
+    training.tps = tps;
     OnSliderValueChange();
 }
 

@@ -47,6 +47,7 @@ public:
     /// 0 to 4 for A to E.
     Q_INVOKABLE void SetCondition(int index);
     Q_INVOKABLE void ToggleTPSBoost(bool on);
+    Q_INVOKABLE void UpdateTPSStats(int tps);
     Q_INVOKABLE void ToggleSpecialBoost(bool on);
     Q_INVOKABLE void SetMaxStats() { ShowStoredStats(true); }
     Q_INVOKABLE void SetLevel1Stats() { ShowStoredStats(false); }

@@ -79,6 +79,8 @@ TEST_F(PlayerTour, TrainingSpendsAndReturnsPointsAndNeverOverspends)
     Tap("condition > C");
     Tap("teamPlaystyle");
     EXPECT_EQ(Stat(finishing), base + 2);
+    Tap("tpsSlider", {0.01, 0.5});
+    EXPECT_LT(Stat(finishing), base);
     Tap("teamPlaystyle");
     const QString contract = Text("contract");
     Tap("levelSlider", {0.99, 0.5});

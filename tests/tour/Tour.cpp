@@ -8,7 +8,8 @@ namespace tarnix {
 
 Tour::Tour()
     : server([this](const QString& path) {
-        const std::optional<QByteArray> body = SampleAnswer(SAMPLE_DIR, server.Address(), path);
+        const std::optional<QByteArray> body
+            = serverFails() ? std::nullopt : SampleAnswer(SAMPLE_DIR, server.Address(), path);
         // The announcement comes only when a test skips ahead to it.
         return LoopbackServer::Answer {
             .body = body.value_or("").replace("<TimerSeconds>90<", "<TimerSeconds>9000<"), .status = body ? 200 : 404};
@@ -24,6 +25,8 @@ Tour::Tour()
     settings.SetFlag("FirstTimeStart", false);
     settings.SetFlag(DesktopPushClient::permissionKey, true);
     ExpectError("XDG_RUNTIME_DIR");
+    // A list may be preparing rows beyond its edge just when a test quits.
+    ExpectError("in the process of being created at engine destruction");
     ExpectError("This plugin does not support");
 }
 

@@ -34,6 +34,8 @@ protected:
     void TearDown() override;
 
     LogCapture log;
+    /// Asked for every request, on the server's threads.
+    std::function<bool()> serverFails = [] { return false; };
     /// Serves the sample content as both content hosts.
     LoopbackServer server;
     QTemporaryDir dataDir;

@@ -63,6 +63,8 @@ void PlayerScreensWiring::ConnectPlayerScreen(ShellWiring& shell)
         View::Of("PlayerScreens/IconicMomentScreen", {{"navigation", &shell.navigation}, {"viewer", &iconicMoment}}));
     connect(
         &player, &FocusedPlayerScript::iconicMomentWanted, &iconicMoment, &IconicMomentImageViewer::ShowIconicMoment);
+    connect(&playerScreen.HistoryButton().Target(), &Screen::closed, &iconicMoment, &IconicMomentImageViewer::Cancel);
+    connect(&playerScreen, &DetailScreen::refreshing, &iconicMoment, &IconicMomentImageViewer::Cancel);
     connect(&iconicMoment, &IconicMomentImageViewer::arrived, &shell.menu.Add(viewer, {.name = "iconicMoment"}),
         &CatergoryButtonScript::Click);
 }

@@ -6,7 +6,7 @@ UpdateWiring::UpdateWiring(Services& services, DataWiring& data, ShellWiring& sh
     : cleaner(services.folder)
     , context {services.loop, services.folder, services.settings, services.web, cleaner}
     , live(context, services.endpoints, services.platform, data.databases, panel)
-    , older(context, services.endpoints, data.databases.player, panel)
+    , older(context, services.endpoints, live.Store(), panel)
 {
     shell.overlays.Add(ContentUpdate, View::Of("Content/UpdateOverlay", {{"panel", &panel}}));
     shell.navigation.AddBackHandler(BackRank::UpdatePanel, [this] { return panel.shown; });

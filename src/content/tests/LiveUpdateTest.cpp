@@ -220,7 +220,7 @@ TEST_F(LiveUpdateTest, AKillAtAnyMomentLeavesAFolderThatTheNextStartCompletes)
 TEST_F(LiveUpdateTest, TheOlderDownloaderSavesNoErrorPage)
 {
     AppRun app(data.path(), endpoints);
-    DatabaseDownloader older(app.context, endpoints, app.databases.player, app.panel);
+    DatabaseDownloader older(app.context, endpoints, app.update.Store(), app.panel);
     server.Script("/Database/database.xml", {Control("v1")});
     server.Script("/main", {.body = "<html>", .status = 404});
     older.Start();

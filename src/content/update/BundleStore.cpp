@@ -43,10 +43,16 @@ Task<> Unpack(const QString& bundle, const QString& version, const Unfinished& t
         database.Open(target.Path(), DatabaseManager::Access::ReadWrite);
         database.Execute("PRAGMA journal_mode = DELETE");
         if (!HasPlayerTable(database) || database.QueryValue<QString>("PRAGMA quick_check(1)") != "ok") {
-            throw DatabaseError("the bundle holds no sound player table");
+            throw DamagedDatabase("the bundle holds no sound player table");
         }
         database.Transaction([&] { CreateIndexes(database); });
     });
+}
+
+/// A full disk, unlike these, is no reason to throw a bundle away.
+bool IsDamage(const std::exception& error)
+{
+    return dynamic_cast<const DamagedBundle*>(&error) || dynamic_cast<const DamagedDatabase*>(&error);
 }
 
 } // namespace
@@ -91,16 +97,13 @@ Task<BundleStore::Download> BundleStore::Fetch(QString version, QUrl url, std::f
         result.outcome = response.outcome == Response::Outcome::HttpError ? Outcome::HttpError : Outcome::WriteFailure;
     } else {
         try {
-            result.outcome = Outcome::Damaged;
             co_await Unpack(bundle.Path(), version, unpacked);
-            result.outcome = Outcome::WriteFailure;
             if (version != StoredVersion()) {
                 InstallWorkingCopy(unpacked.Path(), version);
             }
             MoveIntoPlace(bundle.Path(), context.folder.File(version));
-            result.outcome = Outcome::Stored;
         } catch (const std::runtime_error& error) {
-            result.error = error.what();
+            result = {IsDamage(error) ? Outcome::Damaged : Outcome::WriteFailure, error.what()};
         }
     }
     if (result.outcome != Outcome::Stored) {
@@ -126,8 +129,7 @@ Task<QString> BundleStore::Load(QString version)
         }
     } catch (const std::runtime_error& error) {
         qCWarning(contentLog) << error.what();
-        // A full disk is no reason to throw a sound bundle away.
-        if (dynamic_cast<const DamagedBundle*>(&error) || dynamic_cast<const DatabaseError*>(&error)) {
+        if (IsDamage(error)) {
             QFile::remove(file);
         }
         co_return QString(error.what());
@@ -141,9 +143,11 @@ std::optional<QByteArray> BundleStore::ReadAsset(const QString& version, const Q
     try {
         return Bundle(context.folder.File(version)).Read(asset);
     } catch (const FileError& error) {
-        // The next start downloads it again.
         qCWarning(contentLog) << error.what();
-        QFile::remove(context.folder.File(version));
+        if (IsDamage(error)) {
+            // The next start downloads it again.
+            QFile::remove(context.folder.File(version));
+        }
         return std::nullopt;
     }
 }
@@ -154,7 +158,9 @@ void BundleStore::InstallWorkingCopy(const QString& unpacked, const QString& ver
     // SQLite would replay a former copy's log into the new one.
     const QString target = context.folder.File(WorkingCopyName(version));
     for (const QString& stale : WithSideFiles(target)) {
-        QFile::remove(stale);
+        if (QFile::exists(stale) && !QFile::remove(stale)) {
+            throw FileError("the former working copy cannot be removed");
+        }
     }
     MoveIntoPlace(unpacked, target);
 }

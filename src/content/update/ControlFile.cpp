@@ -25,7 +25,11 @@ public:
         if (!child) {
             throw FeedError(std::string(node.name()) + " has no " + name);
         }
-        return QString::fromUtf8(child.text().get());
+        QString text;
+        for (const pugi::xpath_node& piece : child.select_nodes(".//text()")) {
+            text += QString::fromUtf8(piece.node().value());
+        }
+        return text;
     }
 
     [[nodiscard]] QUrl Address(const char* name) const { return {Text(name).trimmed()}; }

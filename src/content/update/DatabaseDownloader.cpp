@@ -8,11 +8,11 @@
 namespace tarnix {
 
 DatabaseDownloader::DatabaseDownloader(
-    const UpdateContext& context, const Endpoints& endpoints, DatabaseManager& database, UpdatePanel& panel)
+    const UpdateContext& context, const Endpoints& endpoints, BundleStore& store, UpdatePanel& panel)
     : web(context.web)
     , databaseXmlAddress(endpoints.At(Endpoints::Host::OlderContent, "/Database/database.xml"))
     , panel(panel)
-    , store(context, BundleStore::Kind::Main, database)
+    , store(store)
     , steps(context.loop)
 {
 }

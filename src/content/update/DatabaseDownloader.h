@@ -14,7 +14,7 @@ class DatabaseDownloader : public QObject {
 
 public:
     DatabaseDownloader(
-        const UpdateContext& context, const Endpoints& endpoints, DatabaseManager& database, UpdatePanel& panel);
+        const UpdateContext& context, const Endpoints& endpoints, BundleStore& store, UpdatePanel& panel);
 
     void Start();
 
@@ -27,7 +27,7 @@ private:
     WebClient& web;
     QUrl databaseXmlAddress;
     UpdatePanel& panel;
-    BundleStore store;
+    BundleStore& store;
     TaskScope steps;
 };
 

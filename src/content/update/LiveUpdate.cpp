@@ -173,6 +173,11 @@ Task<> LiveUpdate::LoadLastDatabase()
             co_await AfterLoading(*stored);
             co_return;
         }
+        // A sound bundle that cannot be unpacked: say why, and let the next OK go on without it.
+        if (store.HasBundle(*stored) && !std::exchange(toldOfLoadFailure, true)) {
+            panel.Fail(tr("Loading Database Failed") + '\n' + error);
+            co_return;
+        }
     }
     databases.player.Open(":memory:");
     CreatePlayerDatabase(databases.player);

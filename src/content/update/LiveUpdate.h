@@ -18,6 +18,8 @@ public:
         UpdatePanel& panel);
 
     void Start();
+    /// The player database's bundles, which the older downloader shares.
+    [[nodiscard]] BundleStore& Store() { return store; }
     void StopLiveUpdate();
     void CloseLiveUpdatePanel();
     void RetryUpdateButton() { Start(); }
@@ -60,6 +62,7 @@ private:
     MirroredFile controlFile;
     BundleStore store;
     ControlFile control;
+    bool toldOfLoadFailure = false;
     TaskScope cancelTimer;
     TaskScope steps;
 };

@@ -8,7 +8,7 @@ Button {
     enabled: card.filled
     horizontalPadding: Theme.gap
     objectName: "maxLevel"
-    text: card.figures.resettable ? qsTr("Reset") : qsTr("MAX LEVEL")
+    text: card.filled && card.figures.resettable ? qsTr("Reset") : qsTr("MAX LEVEL")
 
     onClicked: card.MaxLevelButton(true)
 }

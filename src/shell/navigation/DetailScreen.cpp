@@ -12,9 +12,9 @@ DetailScreen::DetailScreen(UXManager& navigation, MainMenu& menu, Screen& screen
 
 void DetailScreen::ShowFocusedScreen(bool doNotUpdate)
 {
-    navigation.DisableAllScreens();
     navigation.AddToUXHistory(button);
     if (doNotUpdate) {
+        navigation.DisableAllScreens();
         emit opening();
         navigation.Show(button.Target(), Screen::Slide::InReverse);
     } else {
@@ -24,6 +24,7 @@ void DetailScreen::ShowFocusedScreen(bool doNotUpdate)
 
 void DetailScreen::DeepLinkShowFocusedScreen()
 {
+    navigation.DisableAllScreens();
     menu.Panel()->Hide();
     emit opening();
     navigation.Show(button.Target(), Screen::Slide::In);

@@ -25,18 +25,17 @@ void MainMenu::Press(CatergoryButtonScript& button)
     navigation.AddToUXHistory(button);
     navigation.DisableAllScreens();
     // Whatever a feature's part does, the user must end up on a screen.
-    Attempt("Opening a category", [&] {
-        emit categoryEntered();
-        emit interstitialRequested();
-        emit bannerRequested(button.setup.showBannerAd);
-        emit categoryPreparing(button);
-        selectedCategory = &button;
-        emit looksChanged();
-        emit categoryOpening(button);
-    });
+    const auto step = [](const auto& part) { Attempt("Opening a category", part); };
+    step([&] { emit categoryEntered(); });
+    step([&] { emit interstitialRequested(); });
+    step([&] { emit bannerRequested(button.setup.showBannerAd); });
+    step([&] { emit categoryPreparing(button); });
+    selectedCategory = &button;
+    emit looksChanged();
+    step([&] { emit categoryOpening(button); });
     panel.Hide();
     navigation.Show(button.Target(), Screen::Slide::In);
-    emit categoryOpened(button);
+    step([&] { emit categoryOpened(button); });
 }
 
 void MainMenu::ClearSelection()

@@ -132,7 +132,7 @@ void AdManager::SetForeground(bool inFront)
 void AdManager::ShowAppOpenAd()
 {
     constexpr std::chrono::seconds lifetime = 4h;
-    if (std::exchange(dontShowAppOpenAd, false)) {
+    if (std::exchange(dontShowAppOpenAd, false) || isShowing) {
         return;
     }
     if (loadTime.isValid() && loadTime.secsTo(wallClock()) < lifetime.count()) {

@@ -19,6 +19,10 @@ UIScale::UIScale(FrameLoop& loop, UXManager& navigation, StoredSettings& setting
     , factor(std::clamp(settings.GetFloat(scaleKey).value_or(defaultUIScale), smallest, largest))
     , countdown(loop)
 {
+    connect(this, &UIScale::closedByBack, this, [this] {
+        countdown.StopAll();
+        this->settings.SetFloat(scaleKey, factor);
+    });
 }
 
 void UIScale::ShowUIScaleSlider()

@@ -6,7 +6,7 @@ Pressable {
 
     property bool selected: false
     property string glyph
-    readonly property color tint: selected ? Theme.accent : Theme.text
+    property color tint: selected ? Theme.accent : Theme.text
 
     Accessible.checked: selected
     bottomInset: topInset

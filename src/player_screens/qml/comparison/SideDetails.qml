@@ -26,6 +26,7 @@ Panel {
     }
     PositionMap {
         Layout.fillWidth: true
+        marked: side.card.figures.position
         names: side.names.positions
         overalls: side.card.figures.overalls
         proficiencies: side.card.profile.proficiencies

@@ -106,6 +106,7 @@ ColumnLayout {
                     selected: entry.selected ?? false
                     text: (entry.label ?? "") + (entry.overall > 0 ? " · " + entry.overall : "")
                     objectName: "version" + index
+                    tint: entry.overall > 0 ? Theme.bands[PlayerDisplay.StatColor(entry.overall)] : selected ? Theme.accent : Theme.text
 
                     onClicked: panels.player.ShowPlayer(index)
                 }

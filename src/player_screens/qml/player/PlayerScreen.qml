@@ -24,6 +24,7 @@ Item {
         function onRefreshed() {
             view.scrollToTop();
             header.spin();
+            fadeIn.restart();
             levelCap.clear();
         }
 
@@ -133,6 +134,17 @@ Item {
                                 page.card.SetCustomLevelCap(text);
                                 clear();
                             }
+                        },
+                        Slider {
+                            Accessible.name: qsTr("Team playstyle %1").arg(shown)
+                            from: 50
+                            objectName: "tpsSlider"
+                            shown: page.card.figures.tps
+                            to: 100
+                            visible: shown !== 70 || pressed
+                            width: view.cell - 2 * Theme.gap
+
+                            onAsked: value => page.card.UpdateTPSStats(Math.round(value))
                         }
                     ]
                 }
@@ -179,6 +191,14 @@ Item {
                 width: view.cell
                 x: view.columns > 1 ? width + Theme.gap : 0
                 y: view.columns > 1 ? 0 : first.height + Theme.gap
+
+                NumberAnimation on opacity {
+                    id: fadeIn
+
+                    duration: Theme.slide
+                    from: 0
+                    to: 1
+                }
             }
             DetailPanels {
                 id: details

@@ -11,7 +11,14 @@ Item {
 
     visible: uiScale.open
 
+    MouseArea {
+        anchors.fill: panel
+        scale: panel.scale
+        transformOrigin: panel.transformOrigin
+    }
     Panel {
+        id: panel
+
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.margin / Theme.scale
         anchors.horizontalCenter: parent.horizontalCenter
