@@ -27,8 +27,8 @@ SearchWiring::SearchWiring(Services& services, DataWiring& data, ShellWiring& sh
     connect(&lists.shortList, &ShortListController::comparisonWanted, &search,
         &PlayerSearch::StringBuilderForShortListButton);
     connect(&lists.myTeam, &SimpleMyClubQuery::playerRemoved, this, [this] {
-        if (screen.IsShown() && search.IsShowingResults() && form.searchMyPlayersSwitch) {
-            search.StringBuilderForButtons();
+        if (search.IsShowingResults() && results.Source() == PlayerSource::MyTeam) {
+            search.DropRemovedCards();
         }
     });
     shell.menu.Switches()->Add(0, View::Of("Search/MaxStatsSwitch", {{"maxStats", &playerScreens.maxStats}}));

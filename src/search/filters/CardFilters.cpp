@@ -68,18 +68,13 @@ void CardFilters::ResetCardFilters()
     }
 }
 
-void CardFilters::AddNationalityTo(ConditionBuilder& condition) const
+void CardFilters::AddCardFiltersTo(ConditionBuilder& condition) const
 {
     if (const QString name = nationality.Text(); !name.isEmpty()) {
         condition.OneOf("Country",
             database.QueryColumn<std::int64_t>(
                 "SELECT CountryID FROM CountryBin WHERE CountryName = ? COLLATE NOCASE", {name}));
     }
-}
-
-void CardFilters::AddCardFiltersTo(ConditionBuilder& condition) const
-{
-    AddNationalityTo(condition);
     for (const auto& [field, column] : {std::pair(&league, "LeagueName"), std::pair(&team, "TeamName")}) {
         if (!field->Text().isEmpty()) {
             condition.Equal(column, field->Text());

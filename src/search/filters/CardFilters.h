@@ -36,8 +36,6 @@ public:
 
     CardFilters(const Terms& terms, DatabaseManager& database, Rules rules);
 
-    void AddNationalityTo(ConditionBuilder& condition) const;
-
     Guarded<RangeGroup> attributes;
     Guarded<ToggleGroup> skills;
     Guarded<ToggleGroup> playingStyles;
@@ -55,6 +53,8 @@ protected:
     void ResetCardFilters();
     void AddCardFiltersTo(ConditionBuilder& condition) const;
 
+    DatabaseManager& database;
+
 private:
     RangeGroup* AttributeInput() { return &attributes; }
     ToggleGroup* SkillInput() { return &skills; }
@@ -68,7 +68,6 @@ private:
 
     [[nodiscard]] CardType CodeOf(CardType toggle) const;
 
-    DatabaseManager& database;
     const Rules rules;
 };
 

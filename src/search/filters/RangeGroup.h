@@ -33,7 +33,6 @@ public:
 
     [[nodiscard]] int Low(int index) const { return lows[index]; }
     [[nodiscard]] int Narrowed() const;
-    /// `columnSuffix` picks one of several families of these columns.
     /// `form` gives the twin of each column that is meant, as "MAX%1" does.
     void AddTo(ConditionBuilder& condition, const QString& form = "%1") const;
 

@@ -37,10 +37,10 @@ void PlayerResults::ReloadPage()
 {
     const std::vector<StatColumn> shown = table.ShownColumns();
     header = LabelsOf(shown, &StatColumn::Label);
+    const QStringList columns
+        = LabelsOf(shown, [this](const StatColumn& column) { return column.Name(maxStats.IsOn()); });
     std::vector<DBResultObject> page;
-    Attempt("Reading a result page", [&] {
-        page = ReadPage(LabelsOf(shown, [this](const StatColumn& column) { return column.Name(maxStats.IsOn()); }));
-    });
+    failed = !Attempt("Reading a result page", [&] { page = ReadPage(columns); });
     Replace(std::move(page));
     emit pageChanged();
     if (comparing) {

@@ -20,6 +20,7 @@ class PlayerResults : public QAbstractListModel {
     Q_PROPERTY(int pageCount READ Pagination NOTIFY pageChanged)
     Q_PROPERTY(int pageNumber MEMBER pageNumber NOTIFY pageChanged)
     Q_PROPERTY(QStringList header MEMBER header NOTIFY pageChanged)
+    Q_PROPERTY(bool failed MEMBER failed NOTIFY pageChanged)
     /// The highest value of each column while the rows are being compared; otherwise empty.
     Q_PROPERTY(QList<int> best READ Best NOTIFY comparingChanged)
     Q_PROPERTY(bool comparing MEMBER comparing NOTIFY comparingChanged)
@@ -43,6 +44,7 @@ public:
     Q_INVOKABLE void ShowContextMenu(int row) { emit menuWanted(rows.at(row).Id, false); }
 
     [[nodiscard]] int ResultCount() const { return static_cast<int>(players.size()); }
+    [[nodiscard]] PlayerSource Source() const { return source; }
     [[nodiscard]] int Pagination() const;
     [[nodiscard]] const std::vector<DBResultObject>& Rows() const { return rows; }
     [[nodiscard]] QList<int> Best() const;
@@ -78,6 +80,7 @@ private:
     int pageNumber = 1;
     QStringList header;
     std::vector<DBResultObject> rows;
+    bool failed = false;
     bool comparing = false;
 };
 

@@ -81,11 +81,10 @@ void PlayerSearch::StringBuilderForShortListButton(const std::vector<PlayerId>& 
 {
     ConditionBuilder condition;
     condition.OneOf("PlayerID", playerIdList);
-    const auto ids = players.Identifiers(
-        PlayerSource::Main, condition.Where() + form.SortOrderStringBuilder(), condition.Values());
-    Show({[ids] { return ids; }});
-    // It keeps the order of its query: a new sort key orders only the rows of a page.
-    current->notice = Notice::None;
+    // It keeps its first order: a new sort key orders only the rows of a page.
+    Show({[this, condition, order = form.SortOrderStringBuilder()] {
+        return players.Identifiers(PlayerSource::Main, condition.Where() + order, condition.Values());
+    }});
 }
 
 void PlayerSearch::ShowOtherVersionsInDatabase(const std::vector<PlayerId>& otherPlayersList)
@@ -95,20 +94,18 @@ void PlayerSearch::ShowOtherVersionsInDatabase(const std::vector<PlayerId>& othe
 
 void PlayerSearch::ShowPlayerType(int playerType)
 {
-    Show({[this, playerType] {
-              return players.Identifiers(
-                  PlayerSource::Main, " WHERE PlayerType = ? ORDER BY Overall DESC", {playerType});
-          },
-        Notice::OnlyWhenEmpty});
+    ShowBestFirst("PlayerType", playerType, Notice::OnlyWhenEmpty);
 }
 
-void PlayerSearch::ShowChanges(const QString& column)
+/// Only a later change of the sort key puts these lists in its order.
+void PlayerSearch::ShowBestFirst(const QString& column, int value, Notice notice)
 {
-    Show({[this, column] {
-              return players.Identifiers(
-                  PlayerSource::Main, QString(" WHERE %1 = 1 ORDER BY Overall DESC").arg(column));
+    Show({[this, column, value, first = true]() mutable {
+              const QString order
+                  = std::exchange(first, false) ? " ORDER BY Overall DESC" : form.SortOrderStringBuilder();
+              return players.Identifiers(PlayerSource::Main, QString(" WHERE %1 = ?").arg(column) + order, {value});
           },
-        Notice::None});
+        notice});
 }
 
 void PlayerSearch::PlayerSearchDropdown()
@@ -120,7 +117,10 @@ void PlayerSearch::PlayerSearchDropdown()
 
 void PlayerSearch::Show(List list)
 {
-    results.ShowPlayerResults(list.query(), list.source);
+    if (!Attempt("A player search", [&] { results.ShowPlayerResults(list.query(), list.source); })) {
+        toast.ShowNotification(tr("The search failed"));
+        return;
+    }
     const int count = results.ResultCount();
     if (count > 0) {
         SetShowingResults(true);

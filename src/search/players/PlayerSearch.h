@@ -33,11 +33,13 @@ public:
     void StringBuilderForShortListButton(const std::vector<PlayerId>& playerIdList);
     void ShowOtherVersionsInDatabase(const std::vector<PlayerId>& otherPlayersList);
     Q_INVOKABLE void ShowPlayerType(int playerType);
-    Q_INVOKABLE void ShowDataPackTwoChanges() { ShowChanges("DataPackOneChange"); }
-    Q_INVOKABLE void ShowDataPackThreeChanges() { ShowChanges("DataPackTwoChange"); }
+    Q_INVOKABLE void ShowDataPackTwoChanges() { ShowBestFirst("DataPackOneChange", 1, Notice::None); }
+    Q_INVOKABLE void ShowDataPackThreeChanges() { ShowBestFirst("DataPackTwoChange", 1, Notice::None); }
 
     /// Runs the current list again, in the current order.
     Q_INVOKABLE void PlayerSearchDropdown();
+    /// The same without a notice, and without asking for the screen.
+    void DropRemovedCards() { results.ShowPlayerResults(current->query(), current->source); }
     Q_INVOKABLE void ShowPlayerSearchPanel() { SetShowingResults(false); }
     [[nodiscard]] bool IsShowingResults() const { return showingResults; }
 
@@ -58,7 +60,7 @@ private:
     void Show(List list);
     void ShowMatching(const QStringList& columns, const QString& text, const QString& where);
     void ShowKind(CardType kind);
-    void ShowChanges(const QString& column);
+    void ShowBestFirst(const QString& column, int value, Notice notice);
     void SetShowingResults(bool shown);
 
     const SimplePlayerQuery& players;

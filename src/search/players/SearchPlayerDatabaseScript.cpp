@@ -1,7 +1,9 @@
 #include "search/players/SearchPlayerDatabaseScript.h"
 
 #include "data/Ability.h"
+#include "data/NameMatch.h"
 #include "data/TrainingGroup.h"
+#include "platform/DatabaseManager.h"
 #include "search/players/StatColumn.h"
 
 namespace tarnix {
@@ -78,7 +80,12 @@ ConditionBuilder SearchPlayerDatabaseScript::WhereStringBuilder() const
 ConditionBuilder SearchPlayerDatabaseScript::FavoritesButtonWhereStringBuilder() const
 {
     ConditionBuilder condition;
-    AddNationalityTo(condition);
+    if (!nationality.Text().isEmpty()) {
+        const NameMatch match({"Name"}, nationality.Text());
+        condition.OneOf("Country",
+            database.QueryColumn<std::int64_t>(
+                "SELECT Country FROM teams WHERE National = '1' AND " + match.test, match.values));
+    }
     condition.OneOf("PlayerID", lists.favourites());
     return condition;
 }

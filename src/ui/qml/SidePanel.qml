@@ -39,9 +39,12 @@ Item {
         }
     }
 
-    Item {
+    MouseArea {
         height: parent.height
         width: control.open ? 0 : control.swipeZone
+
+        // A press that stays a tap belongs to what lies below the strip.
+        onPressed: mouse => mouse.accepted = false
 
         DragHandler {
             target: null

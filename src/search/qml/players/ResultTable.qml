@@ -114,7 +114,7 @@ Flickable {
     }
     Message {
         glyph: "search_off"
-        title: qsTr("No Results")
+        title: table.results.failed ? qsTr("The search failed") : qsTr("No Results")
         visible: rows.count === 0
         width: table.width
         x: table.contentX

@@ -131,15 +131,15 @@ Item {
             onClicked: page.table.OpenCloseTableViewOptions()
         }
     }
-    // A text field with the focus keeps these keys for itself.
+    // A text field that has the focus keeps these keys for itself.
     Shortcut {
-        enabled: page.visible && page.listing
+        enabled: page.visible && page.listing && !page.table.optionsOpen
         sequence: "Space"
 
         onActivated: page.results.ComparePlayers()
     }
     Shortcut {
-        enabled: page.visible && page.listing
+        enabled: page.visible && page.listing && !page.table.optionsOpen
         sequence: "M"
 
         onActivated: page.results.SetNormalColors()

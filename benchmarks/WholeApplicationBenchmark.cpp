@@ -1,0 +1,160 @@
+#include "Application.h"
+#include "FreshProcess.h"
+#include "support/WindowDriver.h"
+#include "tools/sample_content/Season.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+#include <iostream>
+
+namespace tarnix {
+namespace {
+
+/// A line of this process's status, such as "VmRSS".
+double Megabytes(const QString& field)
+{
+    return QRegularExpression(field + R"(:\s*(\d+))").match(ReadFile("/proc/self/status")).captured(1).toDouble()
+        / 1024;
+}
+
+double Milliseconds(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+void OpenEveryScreen(Scene& scene, const std::function<void(CatergoryButtonScript&)>& open)
+{
+    for (const QVariant& group : scene.shell.menu.Groups()) {
+        for (QObject* entry : group.toMap()["buttons"].value<QList<QObject*>>()) {
+            if (auto& button = *qobject_cast<CatergoryButtonScript*>(entry); button.setup.name != "liveUpdate") {
+                open(button);
+                QTest::qWait(700);
+            }
+        }
+    }
+}
+
+/// Times a new process up to its first frame, and then takes its last line as its peak memory.
+void StartProcesses(benchmark::State& state, const QStringList& arguments)
+{
+    for ([[maybe_unused]] auto round : state) {
+        QProcess process;
+        state.SetIterationTime(Milliseconds([&] {
+            process.start(QCoreApplication::applicationFilePath(), QStringList(freshProcessOption.data()) + arguments);
+            process.waitForReadyRead();
+        }) / 1000);
+        process.waitForFinished(-1);
+        state.counters["peakMB"] = process.readAll().simplified().split(' ').last().toDouble();
+    }
+}
+
+/// Goals: 1.5 times the floor's time and, once every screen of the menu has been open, twice its memory.
+void FirstFrame(benchmark::State& state)
+{
+    Application installed;
+    installed.scene.reset();
+    StartProcesses(state, {installed.folder.path(), installed.server.Address()});
+}
+BENCHMARK(FirstFrame)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void FirstFrameFloor(benchmark::State& state)
+{
+    StartProcesses(state, {});
+}
+BENCHMARK(FirstFrameFloor)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The first opening builds a screen's QML. Goal: 100 ms for the slowest.
+void OpenEveryScreenOfTheMenu(benchmark::State& state)
+{
+    Application application;
+    double slowest = 0;
+    for ([[maybe_unused]] auto round : state) {
+        OpenEveryScreen(*application.scene, [&](CatergoryButtonScript& button) {
+            if (const double ms = Milliseconds([&] { button.Click(); }); ms > slowest) {
+                slowest = ms;
+                state.SetIterationTime(ms / 1000);
+                state.SetLabel(button.setup.name.toStdString());
+            }
+        });
+        state.SetIterationTime(0);
+    }
+}
+BENCHMARK(OpenEveryScreenOfTheMenu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// On a player's screen. Goal: no frames, and under 1% of a core.
+void AtRest(benchmark::State& state)
+{
+    Application application;
+    application.scene->shell.controller.OpenPlayer({landmarks::striker});
+    QTest::qWait(4000);
+    int frames = 0;
+    QEventLoop events;
+    QObject::connect(&application.scene->Window(), &QQuickWindow::frameSwapped, &events, [&] { ++frames; });
+    for ([[maybe_unused]] auto round : state) {
+        QTimer::singleShot(3000, &events, &QEventLoop::quit);
+        events.exec();
+    }
+    state.counters["frames"] = frames;
+}
+BENCHMARK(AtRest)->Iterations(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+/// Goal: memory stays flat, once as many players have filled the picture cache.
+void OpenPlayersInTurn(benchmark::State& state)
+{
+    Application application;
+    const auto ids = application.scene->data.players.Identifiers(PlayerSource::Main, " LIMIT 1000");
+    auto next = ids.begin();
+    const auto open = [&] {
+        application.scene->shell.controller.OpenPlayer({*next++});
+        QTest::qWait(15);
+    };
+    while (ids.end() - next > state.max_iterations) {
+        open();
+    }
+    const double before = Megabytes("VmRSS");
+    for ([[maybe_unused]] auto round : state) {
+        open();
+    }
+    state.counters["growthMB"] = Megabytes("VmRSS") - before;
+}
+BENCHMARK(OpenPlayersInTurn)->Iterations(500)->Unit(benchmark::kMillisecond);
+
+void ReportFirstFrame(QQuickWindow& window)
+{
+    QEventLoop events;
+    QObject::connect(&window, &QQuickWindow::frameSwapped, &events, &QEventLoop::quit, Qt::QueuedConnection);
+    events.exec();
+    std::cout << "frame" << std::endl;
+}
+
+} // namespace
+
+int RunFreshProcess(int argc, char** argv)
+{
+    const QGuiApplication application(argc, argv);
+    if (const QStringList arguments = QCoreApplication::arguments().mid(2); arguments.isEmpty()) {
+        QQmlApplicationEngine engine;
+        engine.loadData("import QtQuick.Controls\nApplicationWindow { width: 412; height: 892; visible: true }");
+        ReportFirstFrame(*qobject_cast<QQuickWindow*>(engine.rootObjects().at(0)));
+    } else {
+        const Options options {.dataDir = arguments[0], .endpoints = {{"content", arguments[1]}}};
+        Services services(options);
+        Scene scene(services, options);
+        ReportFirstFrame(scene.Window());
+        services.loop.RunUntil([&] { return !scene.update.panel.shown; });
+        OpenEveryScreen(scene, &CatergoryButtonScript::Click);
+    }
+    std::cout << Megabytes("VmHWM") << std::endl;
+    return EXIT_SUCCESS;
+}
+
+} // namespace tarnix
