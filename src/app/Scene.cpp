@@ -21,6 +21,7 @@ Scene::Scene(Services& services, const Options& options)
     , search(services, data, shell, settings, playerScreens, lists)
     , finder(services, data, shell, settings, update)
     , grid(services, shell, playerScreens, lists)
+    , home(services, data, shell, update, playerScreens, grid)
     , managers(services, data, shell, settings, update, playerScreens, lists)
 {
     QObject::connect(&finder.finder, &HiddenGemFinder::found, &grid.categories, &GridCategories::OSAShowHiddenGems);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/wiring/HomeWiring.h"
 #include "app/wiring/FinderWiring.h"
 #include "app/wiring/GridWiring.h"
 #include "app/wiring/ManagersWiring.h"
@@ -30,6 +31,7 @@ public:
     SearchWiring search;
     FinderWiring finder;
     GridWiring grid;
+    HomeWiring home;
     ManagersWiring managers;
 
 private:

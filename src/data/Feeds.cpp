@@ -56,12 +56,30 @@ auto Entries(const QByteArray& text, const char* key, Read read)
     }
 }
 
-std::vector<TotwSubClass> Groups(const pugi::xml_document& document, const char* query)
+pugi::xml_document Document(const QByteArray& xml)
 {
-    std::vector<TotwSubClass> groups;
+    pugi::xml_document document;
+    if (const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size()); !result) {
+        throw FeedError(result.description());
+    }
+    return document;
+}
+
+/// All the text inside a child that must exist.
+QString ChildText(const pugi::xml_node& node, const char* name)
+{
+    const pugi::xml_node child = node.child(name);
+    if (!child) {
+        throw FeedError(std::string(node.name()) + " has no " + name);
+    }
+    return QString::fromStdString(pugi::xpath_query(".").evaluate_string(child));
+}
+
+void ReadGroups(const pugi::xml_document& document, const char* query, std::vector<TotwSubClass>& groups)
+{
     for (const pugi::xpath_node& found : document.select_nodes(query)) {
         const pugi::xml_node node = found.node();
-        TotwSubClass group {node.child_value("Name"), node.child_value("BackgroundImage")};
+        TotwSubClass group {ChildText(node, "Name"), ChildText(node, "BackgroundImage")};
         for (const pugi::xpath_node& player : node.select_nodes(".//Player")) {
             bool valid = false;
             group.playerIDList.push_back(QString(player.node().child_value("PlayerID")).toLongLong(&valid));
@@ -71,7 +89,6 @@ std::vector<TotwSubClass> Groups(const pugi::xml_document& document, const char*
         }
         groups.push_back(std::move(group));
     }
-    return groups;
 }
 
 } // namespace
@@ -105,11 +122,26 @@ std::vector<JsonEvent> ParseEvents(const QByteArray& json)
 
 FeaturedGroups ParseFeaturedGroups(const QByteArray& xml)
 {
-    pugi::xml_document document;
-    if (const pugi::xml_parse_result result = document.load_buffer(xml.data(), xml.size()); !result) {
-        throw FeedError(result.description());
+    FeaturedGroups groups;
+    ReadFeaturedGroups(xml, groups);
+    return groups;
+}
+
+void ReadFeaturedGroups(const QByteArray& xml, FeaturedGroups& groups)
+{
+    const pugi::xml_document document = Document(xml);
+    ReadGroups(document, "/*//SpecialAgent", groups.featured);
+    ReadGroups(document, "/*//UpcomingSpecialAgent", groups.upcoming);
+}
+
+std::vector<NewsEntry> ParseNews(const QByteArray& xml)
+{
+    const pugi::xml_document document = Document(xml);
+    std::vector<NewsEntry> entries;
+    for (const pugi::xpath_node& found : document.select_nodes("/*//news")) {
+        entries.push_back({QUrl(ChildText(found.node(), "image").trimmed()), QUrl(ChildText(found.node(), "web_link").trimmed())});
     }
-    return {Groups(document, "/*//SpecialAgent"), Groups(document, "/*//UpcomingSpecialAgent")};
+    return entries;
 }
 
 } // namespace tarnix

@@ -3,6 +3,8 @@
 #include "data/CardIdentity.h"
 #include "data/PlayerBoost.h"
 
+#include <QUrl>
+
 #include <stdexcept>
 
 namespace tarnix {
@@ -37,6 +39,12 @@ struct TotwSubClass {
     std::vector<PlayerId> playerIDList;
 };
 
+/// A picture that leads to a web page.
+struct NewsEntry {
+    QUrl image;
+    QUrl webLink;
+};
+
 struct FeaturedGroups {
     std::vector<TotwSubClass> featured;
     std::vector<TotwSubClass> upcoming;
@@ -46,5 +54,8 @@ struct FeaturedGroups {
 [[nodiscard]] std::vector<PlayerBoost> ParseBoosts(const QByteArray& json);
 [[nodiscard]] std::vector<JsonEvent> ParseEvents(const QByteArray& json);
 [[nodiscard]] FeaturedGroups ParseFeaturedGroups(const QByteArray& xml);
+/// The same, but `groups` keeps what came before a fault.
+void ReadFeaturedGroups(const QByteArray& xml, FeaturedGroups& groups);
+[[nodiscard]] std::vector<NewsEntry> ParseNews(const QByteArray& xml);
 
 } // namespace tarnix

@@ -42,6 +42,12 @@ public:
     /// Distinct names, the greatest potential first.
     [[nodiscard]] std::vector<Player> AutoCompletePlayerNameSearch(const QString& searchString) const;
 
+    // The home screen's lists.
+    [[nodiscard]] std::vector<PlayerId> SearchForNewPlayersForHomescreen() const;
+    [[nodiscard]] std::vector<PlayerId> SearchForInformPlayersForHomescreen() const;
+    /// Highest potential first. Second strikers count as wingers too.
+    [[nodiscard]] std::vector<PlayerId> SearchForInformPlayersForHomescreenByPosition(Position position) const;
+
     // The card grid's lists. They give identifiers, so that only the cards near the screen are ever read.
     [[nodiscard]] std::vector<PlayerId> OSAFeaturedPlayerSearch(const GridSearch& search, bool searchMaxStats) const;
     [[nodiscard]] std::vector<PlayerId> OSAPayerOfTheSeasonSearch() const;

@@ -33,6 +33,10 @@
         <source>Settings</source>
         <translation>設定</translation>
     </message>
+    <message>
+        <source>Special Agents</source>
+        <translation>スペシャルエージェント</translation>
+    </message>
 </context>
 <context>
     <name>tarnix::FinderWiring</name>

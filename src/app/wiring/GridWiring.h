@@ -13,7 +13,7 @@ struct GridWiring {
     const CardServices cardServices;
     Guarded<OSASearchPlayerDatabaseScript> filter;
     Guarded<FeaturedPlayerGridAdapter> adapter;
-    GridCategories categories;
+    Guarded<GridCategories> categories;
     Screen& screen;
 };
 

@@ -18,8 +18,8 @@ public:
     void AddButtons(Screen& screen);
 
     void ShowMyClubPlayers() { myPlayers->Click(); }
-    void ShowOSAInformPlayers() { inFormPlayers->Click(); }
-    void ShowOSANewPlayers() { newPlayers->Click(); }
+    Q_INVOKABLE void ShowOSAInformPlayers() { inFormPlayers->Click(); }
+    Q_INVOKABLE void ShowOSANewPlayers() { newPlayers->Click(); }
     /// Every card of exactly this name.
     void OSAShowPlayers(const QString& playerName);
     void OSAShowHiddenGems(const std::vector<Player>& playerList, int tps, int autoAllocatePosition);

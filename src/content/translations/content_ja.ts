@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>AgentsScreen</name>
+    <message>
+        <source>Special Agents</source>
+        <translation>スペシャルエージェント</translation>
+    </message>
+    <message>
+        <source>No agents found</source>
+        <translation>エージェントが見つかりません</translation>
+    </message>
+</context>
+<context>
     <name>CardDetails</name>
     <message>
         <source>Potential</source>
@@ -14,6 +25,17 @@
     <message>
         <source>Add player to shortlist</source>
         <translation>候補リストに追加</translation>
+    </message>
+</context>
+<context>
+    <name>FeaturedCarousel</name>
+    <message>
+        <source>Featured</source>
+        <translation>注目</translation>
+    </message>
+    <message>
+        <source>%1 players</source>
+        <translation>%1人の選手</translation>
     </message>
 </context>
 <context>
@@ -64,6 +86,62 @@
     <message>
         <source>Filters</source>
         <translation>フィルター</translation>
+    </message>
+</context>
+<context>
+    <name>GroupScreen</name>
+    <message>
+        <source>Screenshot mode</source>
+        <translation>スクリーンショットモード</translation>
+    </message>
+    <message>
+        <source>About special cards</source>
+        <translation>スペシャルカードについて</translation>
+    </message>
+    <message>
+        <source>No players found</source>
+        <translation>選手が見つかりません</translation>
+    </message>
+    <message>
+        <source>A special card is a player&apos;s limited version, with abilities and a level cap of its own. The list beside its chart is the training that takes it to its potential.</source>
+        <translation>スペシャルカードは、独自の能力値とレベル上限を持つ選手の限定バージョンです。チャートの横のリストは、ポテンシャルに到達するための育成配分です。</translation>
+    </message>
+</context>
+<context>
+    <name>HomeNotice</name>
+    <message>
+        <source>Notice</source>
+        <translation>お知らせ</translation>
+    </message>
+</context>
+<context>
+    <name>HomePlayers</name>
+    <message>
+        <source>New Players</source>
+        <translation>新規選手</translation>
+    </message>
+    <message>
+        <source>In Form</source>
+        <translation>好調選手</translation>
+    </message>
+    <message>
+        <source>More featured</source>
+        <translation>その他の注目選手</translation>
+    </message>
+    <message>
+        <source>In-form XI</source>
+        <translation>好調イレブン</translation>
+    </message>
+    <message>
+        <source>Upcoming</source>
+        <translation>近日登場</translation>
+    </message>
+</context>
+<context>
+    <name>NewsSection</name>
+    <message>
+        <source>Latest News</source>
+        <translation>最新ニュース</translation>
     </message>
 </context>
 <context>
@@ -186,6 +264,13 @@
     <message>
         <source>Cancel</source>
         <translation>キャンセル</translation>
+    </message>
+</context>
+<context>
+    <name>tarnix::AgentListAdapter</name>
+    <message>
+        <source>No agents found</source>
+        <translation>エージェントが見つかりません</translation>
     </message>
 </context>
 <context>

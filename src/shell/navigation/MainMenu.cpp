@@ -50,6 +50,12 @@ void MainMenu::Retranslate()
     emit entriesChanged();
 }
 
+void MainMenu::ToggleFold(int code)
+{
+    unfolded = unfolded == code ? -1 : code;
+    emit unfoldedChanged();
+}
+
 QVariantList MainMenu::Groups() const
 {
     using enum MenuGroup;
@@ -59,7 +65,7 @@ QVariantList MainMenu::Groups() const
     for (const auto& titled : titles) {
         if (const auto members = Where([&](const auto& setup) { return setup.group == titled.first; });
             !members.isEmpty()) {
-            groups.append(QVariantMap {{"title", titled.second}, {"buttons", QVariant::fromValue(members)}});
+            groups.append(QVariantMap {{"title", titled.second}, {"code", static_cast<int>(titled.first)}, {"folds", titled.first == Featured || titled.first == Upcoming}, {"buttons", QVariant::fromValue(members)}});
         }
     }
     return groups;

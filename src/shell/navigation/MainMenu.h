@@ -14,8 +14,10 @@ class MainMenu : public QObject {
     QML_UNCREATABLE("The scene owns it")
     Q_PROPERTY(tarnix::SlideOutPanelScript* panel READ Panel CONSTANT)
     Q_PROPERTY(tarnix::ViewSlot* switches READ Switches CONSTANT)
-    /// Each a map of `title` and `buttons`.
+    /// Each a map of `title`, `buttons`, its `code`, and whether it `folds`.
     Q_PROPERTY(QVariantList groups READ Groups NOTIFY entriesChanged)
+    /// The code of the one folding group that is open, or -1.
+    Q_PROPERTY(int unfolded MEMBER unfolded NOTIFY unfoldedChanged)
     Q_PROPERTY(QVariant shortcuts READ Shortcuts NOTIFY entriesChanged)
 
 public:
@@ -26,6 +28,7 @@ public:
     void Press(CatergoryButtonScript& button);
     void ClearSelection();
     void Retranslate();
+    Q_INVOKABLE void ToggleFold(int code);
 
     [[nodiscard]] const CatergoryButtonScript* SelectedCategory() const { return selectedCategory; }
     [[nodiscard]] SlideOutPanelScript* Panel() { return &panel; }
@@ -47,6 +50,7 @@ signals:
 
     void entriesChanged();
     void looksChanged();
+    void unfoldedChanged();
 
 private:
     [[nodiscard]] QList<QObject*> Where(const std::function<bool(const CatergoryButtonScript::Setup&)>& wanted) const;
@@ -56,6 +60,7 @@ private:
     ViewSlot switches;
     std::vector<std::unique_ptr<CatergoryButtonScript>> buttons;
     const CatergoryButtonScript* selectedCategory = nullptr;
+    int unfolded = -1;
 };
 
 } // namespace tarnix

@@ -52,6 +52,7 @@ SidePanel {
                 id: group
 
                 required property var modelData
+                readonly property bool unfolded: !modelData.folds || side.menu.unfolded === modelData.code
 
                 spacing: 0
 
@@ -60,9 +61,23 @@ SidePanel {
                     Layout.margins: Theme.gap
                     color: Theme.secondary
                     text: group.modelData.title
+                    visible: !group.modelData.folds
+                }
+                ListRow {
+                    glyph: "folder_special"
+                    objectName: "fold"
+                    text: group.modelData.title
+                    visible: group.modelData.folds
+
+                    onClicked: side.menu.ToggleFold(group.modelData.code)
+
+                    Icon {
+                        color: Theme.secondary
+                        name: group.unfolded ? "expand_less" : "expand_more"
+                    }
                 }
                 Repeater {
-                    model: group.modelData.buttons
+                    model: group.unfolded ? group.modelData.buttons : []
 
                     ListRow {
                         id: entry

@@ -72,6 +72,8 @@ QtObject {
     // The width of a card in a list, and any card's height in widths.
     readonly property int smallCard: 112
     readonly property real cardAspect: 1.4
+    // A banner's width in heights.
+    readonly property real bannerAspect: 2
     // The narrowest a column of content gets, and the widest a single one grows.
     readonly property int column: 320
     readonly property int readingWidth: 560
@@ -82,6 +84,7 @@ QtObject {
     readonly property int slide: 200
     readonly property int fade: 1000
     readonly property int longPress: 500
+    readonly property int pageTurn: 4000
 
     // How many columns of content fit into a width.
     function columnsIn(width: real): int {

@@ -1,6 +1,4 @@
-pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Templates as T
 import Tarnix.Content
 import Tarnix.Search
 import Tarnix.Shell
@@ -65,37 +63,13 @@ Item {
         visible: screen.myClub.sortOptionsEnabled
         width: parent.width
     }
-    GridView {
+    CardGrid {
         id: view
 
-        readonly property real room: width - Theme.margin
-        readonly property int columns: screen.grid.compact ? Math.max(1, Math.floor(room / (Theme.smallCard + Theme.tiny))) : Theme.columnsIn(room - Theme.margin)
-
         anchors.fill: parent
-        anchors.leftMargin: Theme.margin
         anchors.topMargin: bar.height + (positions.visible ? positions.height + Theme.small : 0)
-        boundsBehavior: Flickable.StopAtBounds
-        // A row still being built in the background makes Qt 6.4 complain when the list is replaced.
-        cacheBuffer: 0
-        cellHeight: Theme.gap + (screen.grid.compact ? Theme.cardAspect * (cellWidth - Theme.gap) : Theme.cardAspect * Theme.smallCard + Theme.gap + Theme.touch)
-        cellWidth: Math.floor((room + Theme.gap) / columns)
-        clip: true
-        currentIndex: -1
-        displayMarginEnd: cellHeight
-        model: screen.grid.cards
-        objectName: "grid"
-        reuseItems: true
-
-        T.ScrollBar.vertical: ScrollBar {
-        }
-        delegate: TOTWCard {
-            cards: screen.grid.cards
-            detailed: !screen.grid.compact
-            width: view.cellWidth - Theme.gap
-
-            GridView.onPooled: visible = false
-            GridView.onReused: visible = true
-        }
+        cards: screen.grid.cards
+        compact: screen.grid.compact
     }
     Spinner {
         anchors.centerIn: parent

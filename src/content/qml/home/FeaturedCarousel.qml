@@ -1,0 +1,96 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tarnix.Content
+import Tarnix.Ui
+
+// The first featured group: its name opens it, beside its cards turning one by one.
+Rectangle {
+    id: banner
+
+    required property TOTWManager groups
+    readonly property var first: groups.featured[0]
+    readonly property color tint: Theme.cards[first ? first.face.theme : 0]
+
+    implicitHeight: first ? Theme.cardAspect * Theme.smallCard + Theme.touch : 0
+    radius: Theme.panelRadius
+
+    gradient: Gradient {
+        orientation: Gradient.Horizontal
+
+        GradientStop {
+            color: Qt.darker(banner.tint, 3.5)
+            position: 0
+        }
+        GradientStop {
+            color: banner.tint
+            position: 1
+        }
+    }
+
+    Pressable {
+        id: opener
+
+        height: banner.height
+        leftPadding: Theme.margin + Theme.tiny
+        objectName: "firstGroup"
+        radius: banner.radius
+        text: banner.first ? banner.first.name : ""
+        width: banner.width - pager.width
+
+        contentItem: Item {
+            Column {
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: Theme.small
+                width: parent.width
+
+                Overline {
+                    text: qsTr("Featured")
+                }
+                Label {
+                    maximumLineCount: 3
+                    size: Theme.large
+                    strong: true
+                    text: opener.text
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                }
+                Row {
+                    Label {
+                        height: Theme.icon
+                        text: qsTr("%1 players").arg(banner.groups.carousel.count)
+                    }
+                    Icon {
+                        name: "chevron_right"
+                    }
+                }
+            }
+        }
+
+        onClicked: banner.first.button.Click()
+    }
+    Carousel {
+        id: pager
+
+        height: banner.height
+        model: banner.groups.carousel
+        objectName: "carousel"
+        width: banner.width / 2
+        x: opener.width
+
+        delegate: Item {
+            id: page
+
+            required property var card
+
+            height: pager.height
+            width: pager.width
+
+            PlayerCard {
+                anchors.horizontalCenter: parent.horizontalCenter
+                card: page.card.face
+                width: Theme.smallCard
+                y: Theme.margin
+            }
+        }
+    }
+}

@@ -1,0 +1,126 @@
+#include "tools/sample_content/Season.h"
+#include "tour/Tour.h"
+
+namespace tarnix {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+class HomeTour : public Tour {
+protected:
+    DatabaseManager& Database() { return scene->data.databases.player; }
+    const std::vector<PlayerId>& GroupIds() { return scene->home.groupCards.Cards()->Ids(); }
+};
+
+TEST_F(HomeTour, TheHomeScreenLeadsToItsGroupsAndLists)
+{
+    Launch();
+    Find("notice");
+    Save("home");
+    Reveal("eleven");
+    EXPECT_EQ(FindAll("eleven > card").size(), 11);
+    Save("home-eleven");
+    Reveal("news");
+    Save("home-news");
+
+    Tap("firstGroup");
+    EXPECT_EQ(GroupIds(), scene->home.groups.Carousel()->Ids());
+    const QString title = Text("groupScreen > title");
+    Save("group");
+    Tap("grid > card", {0.2, 0.2});
+    Find("playerScreen");
+    Back();
+    EXPECT_EQ(Text("groupScreen > title"), title);
+    Tap("about");
+    Find("specialCardPanel");
+    Back();
+    WaitUntilGone("specialCardPanel");
+
+    const std::vector<PlayerId> before = GroupIds();
+    const int overall = Text("grid > card > overall").toInt();
+    Tap("screenshotMode");
+    scene->home.groupCards.EnableScreeshotMode(3);
+    EXPECT_EQ(GroupIds(), before);
+    EXPECT_GT(Text("grid > card > overall").toInt(), overall);
+    EXPECT_FALSE(IsShown("addToShortList"));
+    Save("group-screenshot");
+    Back();
+
+    Tap("groupTile");
+    EXPECT_NE(GroupIds(), before);
+    Back();
+    Tap("newPlayersStrip > heading");
+    EXPECT_EQ(Text("gridScreen > title"), "New Players");
+}
+
+TEST_F(HomeTour, OneMenuSectionOfGroupsIsOpenAtATime)
+{
+    Launch();
+    OpenMenu();
+    EXPECT_FALSE(IsShown("featuredGroup0"));
+    Tap("sideMenu > fold#0");
+    EXPECT_LT(Reveal("featuredGroup1").y(), Find("featuredGroup0").y());
+    Tap("sideMenu > fold#1");
+    EXPECT_FALSE(IsShown("featuredGroup0"));
+    Reveal("upcomingGroup0");
+    Save("menu-groups");
+    Tap("upcomingGroup0");
+    Find("groupScreen > card");
+}
+
+TEST_F(HomeTour, AnAgentsNameIsNoPattern)
+{
+    Launch();
+    const PlayerId special = Database().QueryValue<PlayerId>("SELECT max(PlayerID) FROM `player export`").value();
+    Database().Execute("INSERT INTO VariationDetail VALUES (?, '100% Stars', '2999-01-02'), (?, '100% STARS', '2000-01-01'), "
+                       "(?, '100 New Stars', '2999-01-01'), (404, '100% Stars', '2000-01-01')",
+        {special, landmarks::striker, landmarks::defender});
+    OpenFromMenu("specialAgents");
+    Find("agent");
+    Save("agents");
+    Tap("agent#0");
+    EXPECT_EQ(Text("groupScreen > title"), "100% Stars");
+    EXPECT_THAT(GroupIds(), ElementsAre(special, landmarks::striker));
+}
+
+TEST_F(HomeTour, TheElevenPlacesACardOnceAndLeavesSlotsEmpty)
+{
+    Launch();
+    Database().Execute("UPDATE `player export` SET Condition = 0");
+    const QString place = "UPDATE `player export` SET Condition = 3, RegisteredPosition = ? WHERE PlayerID = ?";
+    Database().Execute(place, {Position::SS, landmarks::striker});
+    Database().Execute(place, {Position::CB, landmarks::defender});
+    scene->home.strips.ShowFullInformPlayers();
+    EXPECT_THAT(scene->home.strips.Eleven()->Ids(), ElementsAre(landmarks::defender, landmarks::striker));
+    EXPECT_THAT(scene->home.strips.property("elevenSlots").value<QList<int>>(), ElementsAre(1, 8));
+    EXPECT_EQ(FindAll("eleven > card").size(), 2);
+}
+
+TEST_F(HomeTour, GroupsBeforeAFaultStayAndAnEmptyOneIsNoFault)
+{
+    Launch();
+    const auto count = [this] { return scene->home.groups.property("featured").toList().size(); };
+    const auto before = count();
+    const QByteArray empty = "<SpecialAgent><Name>Soon</Name><BackgroundImage/></SpecialAgent>";
+    EXPECT_THROW(scene->home.groups.ParseTOTWXml("<r>" + empty + empty + "<SpecialAgent/>" + empty + "</r>"), FeedError);
+    EXPECT_EQ(count(), before + 2);
+    Settle();
+}
+
+TEST_F(HomeTour, NewsWaitsForTheHomeScreenAndKeepsAPageWhosePictureFails)
+{
+    server.Script("/latest_news/latest_news.xml",
+        {.body = "<r><a><news><image>http://127.0.0.1:1/a.png</image><web_link/></news></a><news><image/><web_link/></news></r>"});
+    Open();
+    scene->shell.navigation.DisableAllScreens();
+    services->loop.Skip(60s);
+    Settle();
+    EXPECT_TRUE(scene->home.news.Images().isEmpty());
+    scene->shell.home.backTotitleScreen();
+    WaitFor("the news", [this] { return scene->home.news.Images().size() == 2; });
+    Find("newsPage");
+}
+
+} // namespace
+} // namespace tarnix
