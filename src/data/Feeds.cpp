@@ -139,7 +139,8 @@ std::vector<NewsEntry> ParseNews(const QByteArray& xml)
     const pugi::xml_document document = Document(xml);
     std::vector<NewsEntry> entries;
     for (const pugi::xpath_node& found : document.select_nodes("/*//news")) {
-        entries.push_back({QUrl(ChildText(found.node(), "image").trimmed()), QUrl(ChildText(found.node(), "web_link").trimmed())});
+        entries.push_back(
+            {QUrl(ChildText(found.node(), "image").trimmed()), QUrl(ChildText(found.node(), "web_link").trimmed())});
     }
     return entries;
 }

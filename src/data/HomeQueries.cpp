@@ -10,7 +10,8 @@ const QString inForm = "SELECT PlayerID FROM `player export` WHERE Condition > 2
 
 std::vector<PlayerId> SimplePlayerQuery::SearchForNewPlayersForHomescreen() const
 {
-    return databases.player.QueryColumn<PlayerId>("SELECT PlayerID FROM `player export` WHERE New = 1 ORDER BY Overall DESC LIMIT 4");
+    return databases.player.QueryColumn<PlayerId>(
+        "SELECT PlayerID FROM `player export` WHERE New = 1 ORDER BY Overall DESC LIMIT 4");
 }
 
 std::vector<PlayerId> SimplePlayerQuery::SearchForInformPlayersForHomescreen() const
@@ -21,7 +22,8 @@ std::vector<PlayerId> SimplePlayerQuery::SearchForInformPlayersForHomescreen() c
 std::vector<PlayerId> SimplePlayerQuery::SearchForInformPlayersForHomescreenByPosition(Position position) const
 {
     const bool winger = position == Position::LWF || position == Position::RWF;
-    return databases.player.QueryColumn<PlayerId>(inForm + "AND RegisteredPosition IN (?, ?) ORDER BY OverallPotential DESC LIMIT 11",
+    return databases.player.QueryColumn<PlayerId>(
+        inForm + "AND RegisteredPosition IN (?, ?) ORDER BY OverallPotential DESC LIMIT 11",
         {position, winger ? Position::SS : position});
 }
 

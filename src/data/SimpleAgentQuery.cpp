@@ -12,7 +12,8 @@ QStringList SimpleAgentQuery::OSAAgentSearch() const
 
 std::vector<PlayerId> SimpleAgentQuery::GetPlayerIDsForAgent(const QString& agentName) const
 {
-    return database.QueryColumn<PlayerId>("SELECT PlayerID FROM VariationDetail WHERE name = ? COLLATE NOCASE", {agentName});
+    return database.QueryColumn<PlayerId>(
+        "SELECT PlayerID FROM VariationDetail WHERE name = ? COLLATE NOCASE", {agentName});
 }
 
 } // namespace tarnix

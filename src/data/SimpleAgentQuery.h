@@ -8,7 +8,10 @@ namespace tarnix {
 /// The special agents: named sets of special cards.
 class SimpleAgentQuery {
 public:
-    explicit SimpleAgentQuery(DatabaseManager& database) : database(database) { }
+    explicit SimpleAgentQuery(DatabaseManager& database)
+        : database(database)
+    {
+    }
 
     /// Their names, newest first.
     [[nodiscard]] QStringList OSAAgentSearch() const;

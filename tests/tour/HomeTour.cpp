@@ -73,8 +73,9 @@ TEST_F(HomeTour, AnAgentsNameIsNoPattern)
 {
     Launch();
     const PlayerId special = Database().QueryValue<PlayerId>("SELECT max(PlayerID) FROM `player export`").value();
-    Database().Execute("INSERT INTO VariationDetail VALUES (?, '100% Stars', '2999-01-02'), (?, '100% STARS', '2000-01-01'), "
-                       "(?, '100 New Stars', '2999-01-01'), (404, '100% Stars', '2000-01-01')",
+    Database().Execute(
+        "INSERT INTO VariationDetail VALUES (?, '100% Stars', '2999-01-02'), (?, '100% STARS', '2000-01-01'), "
+        "(?, '100 New Stars', '2999-01-01'), (404, '100% Stars', '2000-01-01')",
         {special, landmarks::striker, landmarks::defender});
     OpenFromMenu("specialAgents");
     Find("agent");
@@ -94,7 +95,14 @@ TEST_F(HomeTour, TheElevenPlacesACardOnceAndLeavesSlotsEmpty)
     scene->home.strips.ShowFullInformPlayers();
     EXPECT_THAT(scene->home.strips.Eleven()->Ids(), ElementsAre(landmarks::defender, landmarks::striker));
     EXPECT_THAT(scene->home.strips.property("elevenSlots").value<QList<int>>(), ElementsAre(1, 8));
+    Reveal("eleven");
     EXPECT_EQ(FindAll("eleven > card").size(), 2);
+
+    Database().Execute("UPDATE `player export` SET Condition = 0");
+    scene->home.strips.ShowFullInformPlayers();
+    OpenMenu();
+    Find("sideMenu > newPlayers");
+    EXPECT_FALSE(IsShown("sideMenu > inFormPlayers"));
 }
 
 TEST_F(HomeTour, GroupsBeforeAFaultStayAndAnEmptyOneIsNoFault)
@@ -103,7 +111,8 @@ TEST_F(HomeTour, GroupsBeforeAFaultStayAndAnEmptyOneIsNoFault)
     const auto count = [this] { return scene->home.groups.property("featured").toList().size(); };
     const auto before = count();
     const QByteArray empty = "<SpecialAgent><Name>Soon</Name><BackgroundImage/></SpecialAgent>";
-    EXPECT_THROW(scene->home.groups.ParseTOTWXml("<r>" + empty + empty + "<SpecialAgent/>" + empty + "</r>"), FeedError);
+    EXPECT_THROW(
+        scene->home.groups.ParseTOTWXml("<r>" + empty + empty + "<SpecialAgent/>" + empty + "</r>"), FeedError);
     EXPECT_EQ(count(), before + 2);
     Settle();
 }
@@ -111,15 +120,22 @@ TEST_F(HomeTour, GroupsBeforeAFaultStayAndAnEmptyOneIsNoFault)
 TEST_F(HomeTour, NewsWaitsForTheHomeScreenAndKeepsAPageWhosePictureFails)
 {
     server.Script("/latest_news/latest_news.xml",
-        {.body = "<r><a><news><image>http://127.0.0.1:1/a.png</image><web_link/></news></a><news><image/><web_link/></news></r>"});
-    Open();
-    scene->shell.navigation.DisableAllScreens();
+        {.body = "<r><a><news><image>http://127.0.0.1:1/a.png</image><web_link/></news></a><news><image/><web_link/></"
+                 "news></r>"});
+    Launch();
+    EXPECT_EQ(Find("news").property("count"), 2);
+
+    UXManager navigation;
+    Screen& home = navigation.Register("home", {});
+    const LatestNews news(services->loop, services->web,
+        services->endpoints.At(Endpoints::Host::Content, "/latest_news/latest_news.xml"), home);
+    navigation.Show(home);
+    navigation.DisableAllScreens();
     services->loop.Skip(60s);
     Settle();
-    EXPECT_TRUE(scene->home.news.Images().isEmpty());
-    scene->shell.home.backTotitleScreen();
-    WaitFor("the news", [this] { return scene->home.news.Images().size() == 2; });
-    Find("newsPage");
+    EXPECT_TRUE(news.Images().isEmpty());
+    navigation.Show(home);
+    WaitFor("the news", [&] { return news.Images().size() == 2; });
 }
 
 } // namespace

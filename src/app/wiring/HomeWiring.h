@@ -11,7 +11,8 @@ namespace tarnix {
 
 /// What the home screen shows of the content, and the screens of the groups and agents that it leads to.
 struct HomeWiring {
-    HomeWiring(Services& services, DataWiring& data, ShellWiring& shell, UpdateWiring& update, PlayerScreensWiring& playerScreens, GridWiring& grid);
+    HomeWiring(Services& services, DataWiring& data, ShellWiring& shell, UpdateWiring& update,
+        PlayerScreensWiring& playerScreens, GridWiring& grid);
 
     Guarded<GroupCards> groupCards;
     Screen& groupScreen;

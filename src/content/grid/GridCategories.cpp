@@ -85,6 +85,17 @@ void GridCategories::AddButtons(Screen& screen)
     hiddenGems = add({"foundGems", LabelOf(QT_TRANSLATE_NOOP("Term", "Hidden Gems"))});
 }
 
+void GridCategories::ListWhileFilled(const CardList& newSample, const CardList& inFormSample)
+{
+    const auto follow = [this](const CatergoryButtonScript* button, const CardList* sample) {
+        const auto update = [=, this] { menu.SetListed(*button, sample->Count() > 0); };
+        connect(sample, &CardList::countChanged, this, update);
+        update();
+    };
+    follow(newPlayers, &newSample);
+    follow(inFormPlayers, &inFormSample);
+}
+
 void GridCategories::OSAShowPlayers(const QString& playerName)
 {
     searchedName = playerName;

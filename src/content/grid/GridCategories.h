@@ -16,6 +16,8 @@ public:
     GridCategories(FeaturedPlayerGridAdapter& grid, MyClubController& myClubController, MainMenu& menu);
 
     void AddButtons(Screen& screen);
+    /// From now on the menu offers these two lists only while their samples hold a card.
+    void ListWhileFilled(const CardList& newSample, const CardList& inFormSample);
 
     void ShowMyClubPlayers() { myPlayers->Click(); }
     Q_INVOKABLE void ShowOSAInformPlayers() { inFormPlayers->Click(); }

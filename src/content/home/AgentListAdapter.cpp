@@ -6,8 +6,13 @@ namespace tarnix {
 
 using namespace std::chrono_literals;
 
-AgentListAdapter::AgentListAdapter(FrameLoop& loop, DatabaseManager& database, GroupCards& groupCards, CatergoryButtonScript& agentButton, NotificationController& toast)
-    : query(database), groupCards(groupCards), agentButton(agentButton), toast(toast), filling(loop)
+AgentListAdapter::AgentListAdapter(FrameLoop& loop, DatabaseManager& database, GroupCards& groupCards,
+    CatergoryButtonScript& agentButton, NotificationController& toast)
+    : query(database)
+    , groupCards(groupCards)
+    , agentButton(agentButton)
+    , toast(toast)
+    , filling(loop)
 {
 }
 

@@ -18,7 +18,8 @@ class AgentListAdapter : public QObject {
 
 public:
     /// `agentButton` stands for an opened agent in the history.
-    AgentListAdapter(FrameLoop& loop, DatabaseManager& database, GroupCards& groupCards, CatergoryButtonScript& agentButton, NotificationController& toast);
+    AgentListAdapter(FrameLoop& loop, DatabaseManager& database, GroupCards& groupCards,
+        CatergoryButtonScript& agentButton, NotificationController& toast);
 
     Q_INVOKABLE void SearchAgents();
     Q_INVOKABLE void ShowFeaturedPlayersFromAgent(const QString& name);

@@ -6,7 +6,10 @@
 namespace tarnix {
 
 GroupCards::GroupCards(const CardServices& services, const SearchByMaxStatScript& maxStats, UXManager& navigation)
-    : players(services.context.players), maxStats(maxStats), cards(services), specialCardPanel(navigation, BackRank::SpecialPlayerScreen)
+    : players(services.context.players)
+    , maxStats(maxStats)
+    , cards(services)
+    , specialCardPanel(navigation, BackRank::SpecialPlayerScreen)
 {
     connect(&navigation, &UXManager::screensDisabled, &specialCardPanel, &SlideOutPanelScript::Hide);
 }

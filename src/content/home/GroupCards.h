@@ -26,7 +26,10 @@ public:
     /// From now on a press of the button opens this group.
     void Assign(CatergoryButtonScript& button, TotwSubClass group);
     /// Whether the screen still holds this button's group.
-    [[nodiscard]] bool IsMostRecent(const CatergoryButtonScript& button) const { return &button == mostRecentSpecialAgentButton; }
+    [[nodiscard]] bool IsMostRecent(const CatergoryButtonScript& button) const
+    {
+        return &button == mostRecentSpecialAgentButton;
+    }
     /// Those of a group's cards that the database has, in the group's order.
     [[nodiscard]] std::vector<Player> CardsOf(const TotwSubClass& group) const;
 

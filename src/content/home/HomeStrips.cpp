@@ -3,7 +3,10 @@
 namespace tarnix {
 
 HomeStrips::HomeStrips(const CardServices& services)
-    : players(services.context.players), newPlayers(services), inForm(services), eleven(services)
+    : players(services.context.players)
+    , newPlayers(services)
+    , inForm(services)
+    , eleven(services)
 {
 }
 

@@ -8,7 +8,12 @@
 namespace tarnix {
 
 LatestNews::LatestNews(FrameLoop& loop, WebClient& web, QUrl address, const Screen& home)
-    : loop(loop), web(web), address(std::move(address)), home(home), countdown(loop), fetch(loop)
+    : loop(loop)
+    , web(web)
+    , address(std::move(address))
+    , home(home)
+    , countdown(loop)
+    , fetch(loop)
 {
     connect(&home, &Screen::shownChanged, this, &LatestNews::FollowHome);
     FollowHome();

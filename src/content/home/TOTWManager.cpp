@@ -3,7 +3,11 @@
 namespace tarnix {
 
 TOTWManager::TOTWManager(const CardServices& services, GroupCards& groupCards, MainMenu& menu, Screen& groupScreen)
-    : context(services.context), groupCards(groupCards), menu(menu), groupScreen(groupScreen), carousel(services)
+    : context(services.context)
+    , groupCards(groupCards)
+    , menu(menu)
+    , groupScreen(groupScreen)
+    , carousel(services)
 {
 }
 
@@ -44,7 +48,8 @@ QVariantMap TOTWManager::InstantiateSpecialAgent(const TotwSubClass& group, Menu
             .rank = -static_cast<int>(number),
             .showBannerAd = true});
     groupCards.Assign(button, group);
-    return {{"name", group.name}, {"button", QVariant::fromValue<QObject*>(&button)}, {"face", QVariant::fromValue(TileFace(group))}};
+    return {{"name", group.name}, {"button", QVariant::fromValue<QObject*>(&button)},
+        {"face", QVariant::fromValue(TileFace(group))}};
 }
 
 CardFace TOTWManager::TileFace(const TotwSubClass& group) const

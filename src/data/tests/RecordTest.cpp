@@ -132,12 +132,15 @@ TEST(FeedsTest, ReadByKeyWithDefaultsAndRefuseOtherShapes)
         EXPECT_THROW(std::ignore = ParseLevelCaps(text), FeedError) << text;
     }
 
-    const FeaturedGroups groups = ParseFeaturedGroups(
-        "<r><a><SpecialAgent><Name>A</Name><b><Player>"
-        "<PlayerID>52799912125109</PlayerID></Player></b></SpecialAgent></a><UpcomingSpecialAgent/></r>");
+    const FeaturedGroups groups
+        = ParseFeaturedGroups("<r><a><SpecialAgent><Name>A</Name><BackgroundImage/><b><Player>"
+                              "<PlayerID>52799912125109</PlayerID></Player></b></SpecialAgent></a>"
+                              "<UpcomingSpecialAgent><Name/><BackgroundImage/></UpcomingSpecialAgent></r>");
     EXPECT_EQ(groups.featured.at(0).playerIDList, std::vector<PlayerId> {52'799'912'125'109});
     EXPECT_EQ(groups.upcoming.size(), 1U);
-    EXPECT_THROW(std::ignore = ParseFeaturedGroups("<r><SpecialAgent><Player/></SpecialAgent></r>"), FeedError);
+    EXPECT_THROW(
+        std::ignore = ParseFeaturedGroups("<r><SpecialAgent><Name/><BackgroundImage/><Player/></SpecialAgent></r>"),
+        FeedError);
 }
 
 } // namespace

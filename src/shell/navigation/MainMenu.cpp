@@ -38,6 +38,16 @@ void MainMenu::Press(CatergoryButtonScript& button)
     step([&] { emit categoryOpened(button); });
 }
 
+void MainMenu::SetListed(const CatergoryButtonScript& button, bool listed)
+{
+    if (listed) {
+        unlisted.remove(&button);
+    } else {
+        unlisted.insert(&button);
+    }
+    emit entriesChanged();
+}
+
 void MainMenu::ClearSelection()
 {
     selectedCategory = nullptr;
@@ -65,7 +75,9 @@ QVariantList MainMenu::Groups() const
     for (const auto& titled : titles) {
         if (const auto members = Where([&](const auto& setup) { return setup.group == titled.first; });
             !members.isEmpty()) {
-            groups.append(QVariantMap {{"title", titled.second}, {"code", static_cast<int>(titled.first)}, {"folds", titled.first == Featured || titled.first == Upcoming}, {"buttons", QVariant::fromValue(members)}});
+            groups.append(QVariantMap {{"title", titled.second}, {"code", static_cast<int>(titled.first)},
+                {"folds", titled.first == Featured || titled.first == Upcoming},
+                {"buttons", QVariant::fromValue(members)}});
         }
     }
     return groups;
@@ -80,7 +92,7 @@ QList<QObject*> MainMenu::Where(const std::function<bool(const CatergoryButtonSc
 {
     QList<QObject*> found;
     for (const auto& button : buttons) {
-        if (wanted(button->setup)) {
+        if (wanted(button->setup) && !unlisted.contains(button.get())) {
             found.append(button.get());
         }
     }

@@ -4,6 +4,8 @@
 #include "shell/navigation/SlideOutPanelScript.h"
 #include "shell/navigation/ViewSlot.h"
 
+#include <QSet>
+
 namespace tarnix {
 
 /// Owns the category buttons and the side menu that lists them, and runs a button's press. Features take part in the
@@ -26,6 +28,8 @@ public:
     /// Also possible while the application runs.
     CatergoryButtonScript& Add(Screen& target, const CatergoryButtonScript::Setup& setup);
     void Press(CatergoryButtonScript& button);
+    /// A button that is not listed can still be pressed by others.
+    void SetListed(const CatergoryButtonScript& button, bool listed);
     void ClearSelection();
     void Retranslate();
     Q_INVOKABLE void ToggleFold(int code);
@@ -60,6 +64,7 @@ private:
     ViewSlot switches;
     std::vector<std::unique_ptr<CatergoryButtonScript>> buttons;
     const CatergoryButtonScript* selectedCategory = nullptr;
+    QSet<const CatergoryButtonScript*> unlisted;
     int unfolded = -1;
 };
 

@@ -23,6 +23,7 @@ QtObject {
     readonly property color pressed: "#24FFFFFF"
     readonly property color none: "transparent"
     readonly property color star: "#FFD54A"
+    readonly property color featured: "#6440D6"
     readonly property color worse: "#FF6B6B"
     readonly property color better: "#7BE06A"
     readonly property color pitch: "#123A2E"

@@ -9,7 +9,6 @@ Rectangle {
 
     required property TOTWManager groups
     readonly property var first: groups.featured[0]
-    readonly property color tint: Theme.cards[first ? first.face.theme : 0]
 
     implicitHeight: first ? Theme.cardAspect * Theme.smallCard + Theme.touch : 0
     radius: Theme.panelRadius
@@ -18,11 +17,11 @@ Rectangle {
         orientation: Gradient.Horizontal
 
         GradientStop {
-            color: Qt.darker(banner.tint, 3.5)
+            color: Qt.darker(Theme.featured, 3.5)
             position: 0
         }
         GradientStop {
-            color: banner.tint
+            color: Theme.featured
             position: 1
         }
     }

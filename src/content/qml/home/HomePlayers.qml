@@ -5,23 +5,26 @@ import Tarnix.Content
 import Tarnix.Ui
 
 // The home screen's cards and groups, side by side where there is room.
-GridLayout {
+Item {
     id: root
 
     required property HomeStrips strips
     required property TOTWManager groups
     required property GridCategories categories
     readonly property var tiles: Array.from(groups.featured).slice(1)
+    readonly property bool filled: strips.newPlayers.count + strips.inForm.count + tiles.length + groups.upcoming.length > 0
+    readonly property bool wide: Theme.columnsIn(width) > 1
+    readonly property real columnWidth: wide ? (width - Theme.large) / 2 : width
 
-    columnSpacing: Theme.large
-    columns: Math.min(2, Theme.columnsIn(width))
-    rowSpacing: Theme.small
+    // A section without height is hidden, and hidden parts measure nothing: so the content itself must ask for room.
+    implicitHeight: filled ? Math.max(Theme.touch, first.implicitHeight, second.y + second.implicitHeight) : 0
 
     ColumnLayout {
-        Layout.alignment: Qt.AlignTop
-        Layout.preferredWidth: 1
-        clip: root.columns > 1
+        id: first
+
+        clip: root.wide
         spacing: Theme.small
+        width: root.columnWidth
 
         CardStrip {
             cards: root.strips.newPlayers
@@ -56,18 +59,26 @@ GridLayout {
             }
         }
     }
-    ColumnLayout {
-        Layout.alignment: Qt.AlignTop
-        Layout.preferredWidth: 1
-        spacing: Theme.margin
+    // No layout: the eleven's height follows its width, which would send one round in circles.
+    Column {
+        id: second
 
-        HomeSection {
+        spacing: Theme.margin
+        width: root.columnWidth
+        x: root.width - width
+        y: root.wide ? 0 : first.implicitHeight
+
+        Column {
             objectName: "eleven"
-            title: qsTr("In-form XI")
             visible: root.strips.eleven.count > 0
 
+            HomeSection {
+                title: qsTr("In-form XI")
+                width: second.width
+            }
             InFormEleven {
                 strips: root.strips
+                width: second.width
             }
         }
         Panel {
@@ -76,6 +87,7 @@ GridLayout {
             spacing: 0
             title: qsTr("Upcoming")
             visible: root.groups.upcoming.length > 0
+            width: second.width
 
             Repeater {
                 model: root.groups.upcoming

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Tarnix.Content
 import Tarnix.Ui
 
@@ -20,7 +19,6 @@ Rectangle {
         return Qt.point((width - cardWidth) / 2 + across[slot] * step, Theme.gap + lines[slot] * lineHeight);
     }
 
-    Layout.fillWidth: true
     color: Qt.darker(Theme.proficiencies[1], 1.8)
     implicitHeight: 4 * lineHeight + Theme.gap
     radius: Theme.panelRadius
