@@ -46,13 +46,25 @@ struct Binder {
 
 } // namespace
 
+struct PreparedStatement : SQLite::Statement {
+    PreparedStatement(const SQLite::Database& database, const std::string& sql)
+        : Statement(database, sql)
+    {
+        for (int column = 0; column < getColumnCount(); ++column) {
+            columnNames.append(QString::fromUtf8(getColumnName(column)));
+        }
+    }
+
+    QStringList columnNames;
+};
+
 struct DatabaseManager::Connection {
     Connection(const QString& file, Access access)
         : database(file.toStdString(), OpenFlags(access) | SQLite::OPEN_NOMUTEX)
     {
     }
 
-    std::shared_ptr<SQLite::Statement> Prepare(const QString& sql)
+    std::shared_ptr<PreparedStatement> Prepare(const QString& sql)
     {
         // A statement that a cursor still reads is left to that cursor.
         if (const auto cached = statements.constFind(sql); cached != statements.cend() && cached->use_count() == 1) {
@@ -61,16 +73,16 @@ struct DatabaseManager::Connection {
         if (statements.size() >= statementCacheSize) {
             statements.clear();
         }
-        return *statements.insert(sql, std::make_shared<SQLite::Statement>(database, sql.toStdString()));
+        return *statements.insert(sql, std::make_shared<PreparedStatement>(database, sql.toStdString()));
     }
 
     [[nodiscard]] bool InTransaction() const { return sqlite3_get_autocommit(database.getHandle()) == 0; }
 
     SQLite::Database database;
-    QHash<QString, std::shared_ptr<SQLite::Statement>> statements;
+    QHash<QString, std::shared_ptr<PreparedStatement>> statements;
 };
 
-SqlCursor::SqlCursor(std::shared_ptr<void> connection, std::shared_ptr<SQLite::Statement> statement)
+SqlCursor::SqlCursor(std::shared_ptr<void> connection, std::shared_ptr<PreparedStatement> statement)
     : connection(std::move(connection))
     , statement(std::move(statement))
 {
@@ -94,11 +106,7 @@ bool SqlCursor::Next()
 
 QStringList SqlCursor::ColumnNames() const
 {
-    QStringList names;
-    for (int column = 0; column < statement->getColumnCount(); ++column) {
-        names.append(QString::fromUtf8(statement->getColumnName(column)));
-    }
-    return names;
+    return statement->columnNames;
 }
 
 SqlValue SqlCursor::Value(int column) const
@@ -154,7 +162,7 @@ SqlCursor DatabaseManager::Read(const QString& sql, const SqlValues& values)
         Fail(DatabaseError("no database is open"), sql);
     }
     try {
-        std::shared_ptr<SQLite::Statement> statement = connection->Prepare(sql);
+        std::shared_ptr<PreparedStatement> statement = connection->Prepare(sql);
         if (std::cmp_not_equal(statement->getBindParameterCount(), values.size())) {
             Fail(DatabaseError("the values do not match the placeholders"), sql);
         }

@@ -8,11 +8,9 @@
 #include <optional>
 #include <stdexcept>
 
-namespace SQLite {
-class Statement;
-}
-
 namespace tarnix {
+
+struct PreparedStatement;
 
 /// A statement failed, or its database is not open.
 class DatabaseError : public std::runtime_error {
@@ -46,10 +44,10 @@ public:
 
 private:
     friend class DatabaseManager;
-    SqlCursor(std::shared_ptr<void> connection, std::shared_ptr<SQLite::Statement> statement);
+    SqlCursor(std::shared_ptr<void> connection, std::shared_ptr<PreparedStatement> statement);
 
     std::shared_ptr<void> connection; ///< Kept open for this cursor even when its manager moves on to another file.
-    std::shared_ptr<SQLite::Statement> statement;
+    std::shared_ptr<PreparedStatement> statement;
 };
 
 /// A cursor that gives its rows as records. Columns apply in select-list order, so of two of one name the later wins.

@@ -203,6 +203,10 @@
         <source>No Results</source>
         <translation>該当なし</translation>
     </message>
+    <message>
+        <source>The search failed</source>
+        <translation>検索に失敗しました</translation>
+    </message>
 </context>
 <context>
     <name>SearchForm</name>
@@ -523,6 +527,13 @@
     <message>
         <source>Main position</source>
         <translation>メインポジション</translation>
+    </message>
+</context>
+<context>
+    <name>tarnix::PlayerSearch</name>
+    <message>
+        <source>The search failed</source>
+        <translation>検索に失敗しました</translation>
     </message>
 </context>
 <context>
