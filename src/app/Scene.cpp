@@ -27,6 +27,8 @@ Scene::Scene(Services& services, const Options& options)
     QObject::connect(&finder.finder, &HiddenGemFinder::found, &grid.categories, &GridCategories::OSAShowHiddenGems);
     QObject::connect(&playerScreens.comparison, &PlayerComparisonMain::playerListWanted, &search,
         [this] { shell.navigation.CheckForPreviousPlayerSearchResultScreen(search.button, grid.screen); });
+    QObject::connect(
+        &search.autoComplete, &AutoCompleteManager::cardsWanted, &grid.categories, &GridCategories::OSAShowPlayers);
     managers.Suggest(search.autoComplete);
 
     settings.firstStart.Start();

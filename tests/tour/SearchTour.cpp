@@ -100,6 +100,11 @@ TEST_F(SearchTour, TheHomeFieldSuggestsPlayersAndManagersInEitherScript)
     EXPECT_EQ(Text("row > name"), "S. O'Neil");
     Back();
 
+    Type("homeSearch", "s. o'neil");
+    Tap("suggestion > cards");
+    EXPECT_EQ(Text("gridScreen > title"), "S. O'Neil");
+    Back();
+
     scene->settings.localization.EnableJapNames();
     const QString japanese = scene->data.players.SearchPlayerId(landmarks::playmaker)->JapName;
     Type("homeSearch", japanese);

@@ -22,6 +22,8 @@ GridWiring::GridWiring(Services& services, ShellWiring& shell, PlayerScreensWiri
     QObject::connect(&lists.myTeam, &SimpleMyClubQuery::playerRemoved, &categories, [this] {
         if (screen.IsShown()) {
             categories.ShowMyClubPlayers();
+        } else {
+            categories.ForgetMyClubPlayers();
         }
     });
     QObject::connect(&services.terms, &Terms::languageChanged, &filter, &OSASearchPlayerDatabaseScript::changed);

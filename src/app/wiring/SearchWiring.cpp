@@ -67,7 +67,7 @@ void SearchWiring::ConnectHomeSearch(ShellWiring& shell, const CardContext& cont
         std::vector<AutoCompleteManager::Suggestion> suggestions;
         for (const Player& player : context.players.AutoCompletePlayerNameSearch(text)) {
             const QString name = context.localization.Shown(player.Name, player.JapName);
-            suggestions.push_back({name, [this, name] { search.HomeScreenPlayerNameSearch(name); }});
+            suggestions.push_back({name, [this, name] { search.HomeScreenPlayerNameSearch(name); }, player.Name});
         }
         return suggestions;
     };

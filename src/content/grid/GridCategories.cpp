@@ -96,6 +96,13 @@ void GridCategories::ListWhileFilled(const CardList& newSample, const CardList& 
     follow(inFormPlayers, &inFormSample);
 }
 
+void GridCategories::ForgetMyClubPlayers()
+{
+    if (mostRecentOsaButton == myPlayers) {
+        mostRecentOsaButton = nullptr;
+    }
+}
+
 void GridCategories::OSAShowPlayers(const QString& playerName)
 {
     searchedName = playerName;

@@ -19,6 +19,8 @@ public:
     /// From now on the menu offers these two lists only while their samples hold a card.
     void ListWhileFilled(const CardList& newSample, const CardList& inFormSample);
 
+    /// A card has left My Team: back must not return to a grid that still lists it.
+    void ForgetMyClubPlayers();
     void ShowMyClubPlayers() { myPlayers->Click(); }
     Q_INVOKABLE void ShowOSAInformPlayers() { inFormPlayers->Click(); }
     Q_INVOKABLE void ShowOSANewPlayers() { newPlayers->Click(); }

@@ -21,11 +21,15 @@ public:
     struct Suggestion {
         QString name;
         std::function<void()> choose;
+        /// Of a player: his name as the database has it.
+        QString searchString = {};
     };
     using Source = std::function<std::vector<Suggestion>(const QString& text)>;
 
     Q_INVOKABLE void AutoCompleteSort(const QString& str);
     Q_INVOKABLE void Choose(int row);
+    /// Asks for the cards of a suggested player in the card grid.
+    Q_INVOKABLE void OSAPlayerNameSearch(int row) { emit cardsWanted(QString(rows.at(row).second.searchString)); }
     /// Searches players by the text as it stands.
     Q_INVOKABLE void Submit();
     Q_INVOKABLE void HideAutoCompletePanel();
@@ -38,6 +42,7 @@ public:
 
 signals:
     void changed();
+    void cardsWanted(const QString& playerName);
     void nameSearchWanted(const QString& text);
 
 private:

@@ -23,6 +23,7 @@ void ShortListController::StartPopulatingPlayerShortListAtStart()
 {
     const std::vector<PlayerId> stored = store.GetAllPlayersFromShortlistSql();
     waiting.assign(stored.begin(), stored.end());
+    storeRead = true;
     cards.clear();
     emit rowsChanged();
     populating.Restart(Populate());
@@ -46,7 +47,7 @@ void ShortListController::ShowNextStored()
 void ShortListController::Append(PlayerId id)
 {
     // A card that the database no longer has keeps a blank row, by which it can be deleted.
-    Player card = context.players.SearchPlayerId(id).value_or(Player());
+    Player card = CardContext::Fetch(id, [&] { return context.players.SearchPlayerId(id); }).value_or(Player());
     card.PlayerID = id;
     cards.push_back(std::move(card));
     emit rowsChanged();
@@ -55,6 +56,9 @@ void ShortListController::Append(PlayerId id)
 void ShortListController::InstantiatePlayerShortListItem(PlayerId id)
 {
     // The stored cards come first, and count towards the limit.
+    if (!storeRead) {
+        StartPopulatingPlayerShortListAtStart();
+    }
     while (!waiting.empty()) {
         ShowNextStored();
     }

@@ -61,6 +61,7 @@ private:
     std::vector<Player> cards;
     /// Stored, but without a row yet.
     std::deque<PlayerId> waiting;
+    bool storeRead = false;
     bool deleting = false;
     TaskScope populating;
 };

@@ -106,6 +106,10 @@
         <source>Search by name</source>
         <translation>名前で検索</translation>
     </message>
+    <message>
+        <source>Cards</source>
+        <translation>カード</translation>
+    </message>
 </context>
 <context>
     <name>MaxStatsSwitch</name>

@@ -35,14 +35,28 @@ ColumnLayout {
             model: home.autoComplete.rows
 
             ListRow {
+                id: row
+
                 required property int index
                 required property var modelData
 
                 glyph: ["person", "sports", "shield"][modelData.kind]
+                implicitHeight: Theme.touch + Theme.tiny
                 objectName: "suggestion"
+                rightPadding: 0
                 text: modelData.name
 
                 onClicked: home.autoComplete.Choose(index)
+
+                IconButton {
+                    glyph: "style"
+                    objectName: "cards"
+                    text: qsTr("Cards")
+                    tint: Theme.secondary
+                    visible: row.modelData.kind === 0
+
+                    onClicked: home.autoComplete.OSAPlayerNameSearch(row.index)
+                }
             }
         }
     }
