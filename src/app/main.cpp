@@ -3,6 +3,7 @@
 
 #include <QGuiApplication>
 #include <QQuickWindow>
+#include <QThreadPool>
 
 #include <iostream>
 
@@ -34,6 +35,8 @@ int RunScenes(tarnix::Options options)
         options.size = scene.Window().size();
         options.link.clear();
     }
+    // Pictures may still be decoding, which needs the application.
+    QThreadPool::globalInstance()->waitForDone();
     return status;
 }
 

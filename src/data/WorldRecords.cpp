@@ -38,10 +38,4 @@ const RecordMap<Country>& Country::Columns()
     return columns;
 }
 
-const RecordMap<Agent>& Agent::Columns()
-{
-    static const auto columns = RecordMap<Agent>().Add("PlayerID", &Agent::PlayerID).Add("name", &Agent::name);
-    return columns;
-}
-
 } // namespace tarnix

@@ -37,12 +37,4 @@ struct Country {
     QString CountryName;
 };
 
-/// A featured group, or one card's membership in it.
-struct Agent {
-    [[nodiscard]] static const RecordMap<Agent>& Columns();
-
-    PlayerId PlayerID = 0;
-    QString name;
-};
-
 } // namespace tarnix

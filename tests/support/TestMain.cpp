@@ -17,11 +17,3 @@ int main(int argc, char** argv)
     QThreadPool::globalInstance()->waitForDone();
     return result;
 }
-
-#ifdef __SANITIZE_ADDRESS__
-/// Keeps the graphics driver loaded to the end, so that the leak check can tell its allocations from ours.
-extern "C" int dlclose(void* /*library*/) noexcept
-{
-    return 0;
-}
-#endif

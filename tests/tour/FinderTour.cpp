@@ -13,6 +13,9 @@ protected:
         QObject::connect(&scene->update.live.feeds, &ContentFeeds::eventsArrived,
             [this](const std::vector<JsonEvent>& feed) { events = feed; });
         WaitUntilReady();
+        // The feed may have come before the connection above.
+        scene->update.live.feeds.TestGetJson();
+        WaitUntilReady();
         QObject::connect(&scene->shell.controller, &Controller::playerRequested,
             [this](const PlayerRequest& request) { opened = request; });
         QObject::connect(&scene->finder.finder, &HiddenGemFinder::found,

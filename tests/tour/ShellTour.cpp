@@ -155,6 +155,22 @@ TEST_F(ShellTour, JapaneseTurnsJapaneseNamesOnAndHasRealGlyphs)
     EXPECT_THAT(layout.glyphRuns().at(0).glyphIndexes(), testing::Each(testing::Ne(0U)));
 }
 
+TEST_F(ShellTour, TheMainScreensOpenInJapaneseInTheDarkTheme)
+{
+    Launch();
+    scene->settings.localization.SetLanguage(true);
+    scene->settings.appSettings.ChangeThemeDropdown(1);
+    Save("japanese-home");
+    for (const QString entry : {"players", "finder", "managers", "newPlayers"}) {
+        OpenFromMenu(entry);
+        EXPECT_FALSE(Text("title").contains(QRegularExpression("[a-z]"))) << entry.toStdString();
+        Save("japanese-" + entry);
+    }
+    Tap("grid > card");
+    Find("playerScreen");
+    Save("japanese-player");
+}
+
 TEST_F(ShellTour, ThePlayerMenuSharesALinkAndClosesOnBack)
 {
     Launch();

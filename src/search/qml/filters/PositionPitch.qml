@@ -17,8 +17,8 @@ GridLayout {
     columnSpacing: Theme.small
     rowSpacing: 0
 
-    Repeater {
-        model: pitch.group.labels
+    LazyRepeater {
+        rows: pitch.group.labels
 
         Chip {
             required property int index

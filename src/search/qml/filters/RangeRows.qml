@@ -16,8 +16,8 @@ GridLayout {
     columns: Theme.columnsIn(width)
     rowSpacing: Theme.small
 
-    Repeater {
-        model: grid.group.labels
+    LazyRepeater {
+        rows: grid.group.labels
 
         GridLayout {
             id: row

@@ -13,8 +13,8 @@ Flow {
 
     Layout.fillWidth: true
 
-    Repeater {
-        model: chips.group.labels
+    LazyRepeater {
+        rows: chips.group.labels
 
         Chip {
             required property int index
