@@ -133,7 +133,7 @@ Item {
                     }
                 }
                 SideTraining {
-                    card: page.training ?? page.one
+                    card: page.training === page.two ? page.two : page.one
                     names: page.names
                     objectName: "sideTraining"
                     tint: card === page.one ? Theme.accent : Theme.secondSide
