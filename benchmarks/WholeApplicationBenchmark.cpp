@@ -43,7 +43,7 @@ void OpenEveryScreen(Scene& scene, const std::function<void(CatergoryButtonScrip
     }
 }
 
-/// Times a new process up to its first frame, and then takes its last line as its peak memory.
+/// Times a new process up to its first frame. Its last two figures are its wait for the content and its peak memory.
 void StartProcesses(benchmark::State& state, const QStringList& arguments)
 {
     for ([[maybe_unused]] auto round : state) {
@@ -53,11 +53,14 @@ void StartProcesses(benchmark::State& state, const QStringList& arguments)
             process.waitForReadyRead();
         }) / 1000);
         process.waitForFinished(-1);
-        state.counters["peakMB"] = process.readAll().simplified().split(' ').last().toDouble();
+        const QByteArrayList report = process.readAll().simplified().split(' ');
+        state.counters["homeFilledMs"] = report.value(1).toDouble();
+        state.counters["peakMB"] = report.value(2).toDouble();
     }
 }
 
-/// Goals: 1.5 times the floor's time and, once every screen of the menu has been open, twice its memory.
+/// Goals: 1.5 times the floor's time; home filled 0.3 s later, its fixed waits skipped; and, once every screen of the
+/// menu has been open, twice the floor's memory.
 void FirstFrame(benchmark::State& state)
 {
     Application installed;
@@ -89,6 +92,35 @@ void OpenEveryScreenOfTheMenu(benchmark::State& state)
     }
 }
 BENCHMARK(OpenEveryScreenOfTheMenu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The interface thread's share of a frame of a quick fling, without the drawing. Goal: 16 ms for the slowest.
+void ScrollStep(benchmark::State& state, const QString& list, void (*open)(Scene&))
+{
+    constexpr int pixelsPerFrame = 24;
+    Application application;
+    open(*application.scene);
+    QTest::qWait(1500);
+    WindowDriver driver;
+    driver.Drive(application.scene->Window());
+    QQuickItem& view = driver.Find(list);
+    double slowest = 0;
+    for ([[maybe_unused]] auto round : state) {
+        const double ms
+            = Milliseconds([&] { view.setProperty("contentY", view.property("contentY").toReal() + pixelsPerFrame); });
+        state.SetIterationTime(ms / 1000);
+        slowest = std::max(slowest, ms);
+        QTest::qWait(16);
+    }
+    state.counters["slowestMs"] = slowest;
+}
+BENCHMARK_CAPTURE(ScrollStep, results, "rows", [](Scene& scene) { scene.search.search.StringBuilderForButtons(); })
+    ->Iterations(28)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ScrollStep, grid, "grid", [](Scene& scene) { scene.grid.categories.ShowOSANewPlayers(); })
+    ->Iterations(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 /// On a player's screen. Goal: no frames, and under 1% of a core.
 void AtRest(benchmark::State& state)
@@ -141,6 +173,7 @@ void ReportFirstFrame(QQuickWindow& window)
 int RunFreshProcess(int argc, char** argv)
 {
     const QGuiApplication application(argc, argv);
+    double homeFilledMs = 0;
     if (const QStringList arguments = QCoreApplication::arguments().mid(2); arguments.isEmpty()) {
         QQmlApplicationEngine engine;
         engine.loadData("import QtQuick.Controls\nApplicationWindow { width: 412; height: 892; visible: true }");
@@ -150,10 +183,10 @@ int RunFreshProcess(int argc, char** argv)
         Services services(options);
         Scene scene(services, options);
         ReportFirstFrame(scene.Window());
-        services.loop.RunUntil([&] { return !scene.update.panel.shown; });
+        homeFilledMs = Milliseconds([&] { services.loop.RunUntil([&] { return !scene.update.panel.shown; }); });
         OpenEveryScreen(scene, &CatergoryButtonScript::Click);
     }
-    std::cout << Megabytes("VmHWM") << std::endl;
+    std::cout << homeFilledMs << ' ' << Megabytes("VmHWM") << std::endl;
     return EXIT_SUCCESS;
 }
 

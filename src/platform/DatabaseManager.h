@@ -57,9 +57,15 @@ public:
     explicit RecordCursor(SqlCursor rows)
         : cursor(std::move(rows))
     {
-        for (const QString& name : cursor.ColumnNames()) {
-            targets.push_back(Record::Columns().Find(name));
+        // A pass over many rows runs one statement again and again, so the latest mapping is kept.
+        thread_local std::pair<QStringList, decltype(targets)> latest;
+        if (const QStringList names = cursor.ColumnNames(); names != latest.first) {
+            latest = {names, {}};
+            for (const QString& name : names) {
+                latest.second.push_back(Record::Columns().Find(name));
+            }
         }
+        targets = latest.second;
     }
 
     std::optional<Record> Next()

@@ -11,6 +11,8 @@ class SearchByMaxStatScript : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The scene owns it")
     Q_PROPERTY(bool on READ IsOn NOTIFY changed)
+    /// The side menu shows the switch once a database has been loaded.
+    Q_PROPERTY(bool offered MEMBER offered NOTIFY offeredChanged)
 
 public:
     [[nodiscard]] bool IsOn() const { return on; }
@@ -22,11 +24,19 @@ public:
         }
     }
 
+    void Offer()
+    {
+        offered = true;
+        emit offeredChanged();
+    }
+
 signals:
+    void offeredChanged();
     void changed();
 
 private:
     bool on = false;
+    bool offered = false;
 };
 
 } // namespace tarnix

@@ -37,6 +37,11 @@ TEST_F(SearchTour, FiltersNarrowTheListAtLevelOneAndAtMaxStats)
     EXPECT_EQ(Text("rowSize"), CountWhere("RegisteredPosition = 12 AND CAST(MAXFinishing AS INTEGER) >= 80"));
     EXPECT_EQ(Text("row > rating"), Texts("row > potential").first());
 
+    OpenMenu();
+    Tap("maxStatsSwitch");
+    Back();
+    EXPECT_EQ(Text("row > rating"), Text("row > overall"));
+
     Tap("newSearch");
     Tap("Defaults");
     Tap("skills > menuButton");

@@ -18,6 +18,7 @@ PlayerScreensWiring::PlayerScreensWiring(
 {
     ConnectPlayerScreen(shell);
     ConnectComparison(shell, settings);
+    connect(&update.live, &LiveUpdate::maxLevelSwitchWanted, &maxStats, &SearchByMaxStatScript::Offer);
     connect(&services.terms, &Terms::languageChanged, &names, &CardNames::changed);
 
     connect(&update.live.historyPack, &DataPackLoader::packReady, &player,

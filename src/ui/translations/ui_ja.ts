@@ -12,27 +12,27 @@
     <name>RadarChart</name>
     <message>
         <source>SHO</source>
-        <translation>シュート</translation>
+        <translation>SHO</translation>
     </message>
     <message>
         <source>DRI</source>
-        <translation>ドリブル</translation>
+        <translation>DRI</translation>
     </message>
     <message>
         <source>SPD</source>
-        <translation>スピード</translation>
+        <translation>SPD</translation>
     </message>
     <message>
         <source>DEF</source>
-        <translation>守備</translation>
+        <translation>DEF</translation>
     </message>
     <message>
         <source>PHY</source>
-        <translation>フィジカル</translation>
+        <translation>PHY</translation>
     </message>
     <message>
         <source>PAS</source>
-        <translation>パス</translation>
+        <translation>PAS</translation>
     </message>
 </context>
 </TS>

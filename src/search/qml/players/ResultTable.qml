@@ -96,6 +96,7 @@ Flickable {
         cacheBuffer: 0
         height: table.height - y
         model: table.results
+        objectName: "rows"
         reuseItems: true
         width: table.contentWidth
         y: header.height
