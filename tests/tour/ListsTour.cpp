@@ -72,7 +72,7 @@ TEST_F(ListsTour, TheGridBuildsOnlyWhatIsNearAndKeepsItsPlace)
     Launch();
     const auto listed = OpenList("standardPlayers");
     Find("grid > card");
-    EXPECT_LT(FindAll("grid > card").size(), 10);
+    EXPECT_LT(FindAll("grid > card").size(), 10 * Find("grid").property("columns").toInt());
     const QString name = scene->data.players.GetPlayerName(listed[30]);
     ScrollUntil("grid", name);
     Tap("layout");

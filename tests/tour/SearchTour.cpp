@@ -69,6 +69,10 @@ TEST_F(SearchTour, TheTableSortsPagesHighlightsAndKeepsItsColumnsAndItsPage)
     Tap("direction");
     EXPECT_LT(Text("row > overall").toInt(), highest - 20);
     Tap("direction");
+    Tap("sortOrder");
+    Find("options");
+    Back();
+    WaitUntilGone("options");
     Tap("pages > 2");
     const QString name = Text("row > name");
     Tap("row > name");

@@ -25,6 +25,8 @@ Tour::Tour()
     settings.SetFlag("FirstTimeStart", false);
     settings.SetFlag(DesktopPushClient::permissionKey, true);
     ExpectError("XDG_RUNTIME_DIR");
+    // Qt 6.4 says this when an error status arrives for a request that was just aborted.
+    ExpectError("QNetworkReplyImplPrivate::error");
     // A list may be preparing rows beyond its edge just when a test quits.
     ExpectError("in the process of being created at engine destruction");
     ExpectError("This plugin does not support");

@@ -30,6 +30,7 @@ Pressable {
     }
 
     onClicked: popup.open()
+    onVisibleChanged: popup.close()
 
     T.Popup {
         id: popup
@@ -51,8 +52,14 @@ Pressable {
         }
         contentItem: ScrollList {
             currentIndex: control.current
+            focus: true
             model: popup.visible ? control.options : []
             objectName: "options"
+
+            // Back closes the list and does not reach the screen.
+            Keys.onBackPressed: popup.close()
+            Keys.onEscapePressed: popup.close()
+            Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape || event.key === Qt.Key_Back
 
             delegate: ListRow {
                 required property int index
