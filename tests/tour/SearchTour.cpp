@@ -40,6 +40,7 @@ TEST_F(SearchTour, FiltersNarrowTheListAtLevelOneAndAtMaxStats)
     OpenMenu();
     Tap("maxStatsSwitch");
     Back();
+    WaitUntilGone("sideMenu");
     EXPECT_EQ(Text("row > rating"), Text("row > overall"));
 
     Tap("newSearch");
