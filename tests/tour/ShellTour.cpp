@@ -51,6 +51,7 @@ TEST_F(ShellTour, TheFirstStartAsksInOrderAndTheSecondGoesStraightHome)
     WaitUntilReady();
     EXPECT_TRUE(services->ads.personalized);
     Tap("notificationPrompt > Not now");
+    WaitUntilGone("notificationPrompt");
 
     Launch();
     EXPECT_FALSE(IsShown("firstStart"));

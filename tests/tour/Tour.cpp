@@ -54,7 +54,8 @@ void Tour::WaitUntilReady()
         if (scene->update.panel.shown && scene->data.databases.player.IsOpen()) {
             services->loop.Skip(std::chrono::milliseconds(250));
         }
-        return !IsShown("updatePanel") && !live.IsBusy();
+        // The panel is up before it has begun to fade in.
+        return !scene->update.panel.shown && !IsShown("updatePanel") && !live.IsBusy();
     });
 }
 
