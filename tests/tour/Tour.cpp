@@ -23,6 +23,14 @@ Tour::Tour()
     }
     StoredSettings settings(DataFolder(dataDir.path()).SettingsFile("tarnix.ini"));
     settings.SetFlag("FirstTimeStart", false);
+    // TOUR_LANGUAGE=Japanese and TOUR_THEME=1 take the pictures in Japanese and in the dark theme; tests that read
+    // English texts then fail, but every screen they reach is still saved.
+    if (const QString language = qEnvironmentVariable("TOUR_LANGUAGE"); !language.isEmpty()) {
+        settings.SetString("language", language);
+    }
+    if (const QString theme = qEnvironmentVariable("TOUR_THEME"); !theme.isEmpty()) {
+        settings.SetInt("theme", theme.toInt());
+    }
     settings.SetFlag(DesktopPushClient::permissionKey, true);
     ExpectError("XDG_RUNTIME_DIR");
     // Qt 6.4 says this when an error status arrives for a request that was just aborted.
