@@ -52,6 +52,10 @@ TEST_F(HomeTour, TheHomeScreenLeadsToItsGroupsAndLists)
     Back();
     Tap("newPlayersStrip > heading");
     EXPECT_EQ(Text("gridScreen > title"), "New Players");
+    Back();
+    Reveal("dataPack");
+    Tap("dataPack > DATAPACK 3.0");
+    EXPECT_EQ(Text("gridScreen > title"), "DATAPACK 3.0 CHANGES");
 }
 
 TEST_F(HomeTour, OneMenuSectionOfGroupsIsOpenAtATime)

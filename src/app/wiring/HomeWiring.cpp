@@ -39,6 +39,11 @@ HomeWiring::HomeWiring(Services& services, DataWiring& data, ShellWiring& shell,
     QObject::connect(&update.live, &LiveUpdate::inFormPlayersWanted, &strips, &HomeStrips::ShowFullInformPlayers);
     QObject::connect(
         &update.live, &LiveUpdate::inFormPlayersWanted, &strips, &HomeStrips::ShowInformPlayersOnHomeScreen);
+    for (DataPackLoader* pack : {&update.live.previousPack, &update.live.historyPack}) {
+        QObject::connect(pack, &DataPackLoader::packReady, &grid.categories,
+            [&categories = grid.categories](
+                const QString& newVersionName) { categories.EnableDataPackChangesButtons(newVersionName); });
+    }
     QObject::connect(&update.live, &LiveUpdate::controlFileRead, &notice, [this](const ControlFile& file) {
         if (file.notice) {
             notice.ShowHomeScreenNotice(*file.notice);

@@ -73,9 +73,11 @@ void GridCategories::AddButtons(Screen& screen)
     add({"playersOfTheSeason", LabelOf(QT_TRANSLATE_NOOP("Term", "Players of the Season")), "emoji_events",
             MenuGroup::Cards},
         run(&Grid::SearchInforPlayersOfTheSeason));
-    add({"dataPackChanges", LabelOf(QT_TRANSLATE_NOOP("Term", "Data Pack Changes")), "published_with_changes",
-            MenuGroup::Cards},
-        run(&Grid::SearchDataPackChanges));
+    dataPackChanges
+        = add({"dataPackChanges", [this] { return tr("DATAPACK %1 CHANGES").arg(dataPackVersion.value_or(QString())); },
+                  "published_with_changes", MenuGroup::Cards},
+            run(&Grid::SearchDataPackChanges));
+    menu.SetListed(*dataPackChanges, false);
     for (const TypeEntry& entry : typeEntries) {
         add({entry.name, LabelOf(entry.term), entry.icon, MenuGroup::Cards},
             [this, entry] { grid.SearchPlayerType(entry.type, entry.newestFirst); });
@@ -94,6 +96,13 @@ void GridCategories::ListWhileFilled(const CardList& newSample, const CardList& 
     };
     follow(newPlayers, &newSample);
     follow(inFormPlayers, &inFormSample);
+}
+
+void GridCategories::EnableDataPackChangesButtons(const QString& newVersionName)
+{
+    dataPackVersion = newVersionName;
+    menu.SetListed(*dataPackChanges, true);
+    emit dataPackChanged();
 }
 
 void GridCategories::ForgetMyClubPlayers()
@@ -118,6 +127,11 @@ void GridCategories::OSAShowHiddenGems(const std::vector<Player>& playerList, in
 QString GridCategories::Title() const
 {
     return filtered || !mostRecentOsaButton ? tr("Players") : mostRecentOsaButton->Label();
+}
+
+QString GridCategories::DataPack() const
+{
+    return dataPackVersion ? tr("DATAPACK %1").arg(*dataPackVersion) : QString();
 }
 
 void GridCategories::Assign(CatergoryButtonScript& button, std::function<void()> search)

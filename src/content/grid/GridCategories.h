@@ -11,6 +11,8 @@ class GridCategories : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The scene owns it")
     Q_PROPERTY(QString title READ Title NOTIFY titleChanged)
+    /// The home screen's label of the data pack's changes; empty while no data pack is in place.
+    Q_PROPERTY(QString dataPack READ DataPack NOTIFY dataPackChanged)
 
 public:
     GridCategories(FeaturedPlayerGridAdapter& grid, MyClubController& myClubController, MainMenu& menu);
@@ -24,6 +26,9 @@ public:
     void ShowMyClubPlayers() { myPlayers->Click(); }
     Q_INVOKABLE void ShowOSAInformPlayers() { inFormPlayers->Click(); }
     Q_INVOKABLE void ShowOSANewPlayers() { newPlayers->Click(); }
+    Q_INVOKABLE void ShowOSADataPackChangesPlayers() { dataPackChanges->Click(); }
+    /// A data pack is in place: from now on the menu and the home screen offer the changes that brought this version.
+    void EnableDataPackChangesButtons(const QString& newVersionName);
     /// Every card of exactly this name.
     void OSAShowPlayers(const QString& playerName);
     void OSAShowHiddenGems(const std::vector<Player>& playerList, int tps, int autoAllocatePosition);
@@ -34,9 +39,11 @@ public:
         return &button == mostRecentOsaButton;
     }
     [[nodiscard]] QString Title() const;
+    [[nodiscard]] QString DataPack() const;
 
 signals:
     void titleChanged();
+    void dataPackChanged();
 
 private:
     /// From now on the button's press opens the grid and runs `search`.
@@ -50,8 +57,10 @@ private:
     CatergoryButtonScript* newPlayers = nullptr;
     CatergoryButtonScript* namedPlayers = nullptr;
     CatergoryButtonScript* hiddenGems = nullptr;
+    CatergoryButtonScript* dataPackChanges = nullptr;
     const CatergoryButtonScript* mostRecentOsaButton = nullptr;
     QString searchedName;
+    std::optional<QString> dataPackVersion;
     /// The filter panel has replaced the button's list with its own.
     bool filtered = false;
 };

@@ -215,10 +215,6 @@
         <translation>シーズンの好調選手</translation>
     </message>
     <message>
-        <source>Data Pack Changes</source>
-        <translation>データパックの変更</translation>
-    </message>
-    <message>
         <source>Hidden Gems</source>
         <translation>掘り出し物</translation>
     </message>
@@ -313,6 +309,14 @@
     <message>
         <source>Players</source>
         <translation>選手</translation>
+    </message>
+    <message>
+        <source>DATAPACK %1 CHANGES</source>
+        <translation>データパック %1 の変更</translation>
+    </message>
+    <message>
+        <source>DATAPACK %1</source>
+        <translation>データパック %1</translation>
     </message>
 </context>
 <context>

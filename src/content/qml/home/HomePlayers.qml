@@ -13,6 +13,7 @@ Item {
     required property GridCategories categories
     readonly property var tiles: Array.from(groups.featured).slice(1)
     readonly property bool filled: strips.newPlayers.count + strips.inForm.count + tiles.length + groups.upcoming.length > 0
+        || categories.dataPack !== ""
     readonly property bool wide: Theme.columnsIn(width) > 1
     readonly property real columnWidth: wide ? (width - Theme.large) / 2 : width
 
@@ -79,6 +80,20 @@ Item {
             InFormEleven {
                 strips: root.strips
                 width: second.width
+            }
+        }
+        Panel {
+            objectName: "dataPack"
+            padding: Theme.tiny
+            spacing: 0
+            visible: root.categories.dataPack !== ""
+            width: second.width
+
+            LinkRow {
+                glyph: "published_with_changes"
+                text: root.categories.dataPack
+
+                onClicked: root.categories.ShowOSADataPackChangesPlayers()
             }
         }
         Panel {
