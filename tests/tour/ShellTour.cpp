@@ -176,11 +176,15 @@ TEST_F(ShellTour, ThePlayerMenuSharesALinkAndClosesOnBack)
 {
     Launch();
     scene->data.databases.player.Execute(
-        "INSERT INTO `player export` (PlayerID, Name) VALUES (52799912125109, '<b>A')");
+        "INSERT INTO `player export` (PlayerID, Name, JapName) VALUES (52799912125109, '<b>A', 'エー')");
     scene->shell.playerMenu.ShowContextMenu(52'799'912'125'109);
+    EXPECT_EQ(scene->shell.playerMenu.property("title").toString(), "<b>A");
     Back();
     WaitUntilGone("contextMenu");
+    // The heading follows the lists' script, while a share names the card as the database spells it.
+    scene->settings.localization.EnableJapNames();
     scene->shell.playerMenu.ShowContextMenu(52'799'912'125'109);
+    EXPECT_EQ(scene->shell.playerMenu.property("title").toString(), "エー");
     Tap("contextMenu > Share");
     EXPECT_EQ(
         QGuiApplication::clipboard()->text(), "<b>A\nhttps://share.tarnix.invalid/tarnix21/?player=52799912125109");

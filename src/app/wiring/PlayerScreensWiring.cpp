@@ -56,6 +56,10 @@ void PlayerScreensWiring::ConnectPlayerScreen(ShellWiring& shell)
             playerScreen.DeepLinkShowFocusedScreen();
         }
     });
+    shell.playerMenu.titleOf = [this](PlayerId id) {
+        const std::optional<Player> card = context.players.SearchPlayerId(id);
+        return card ? context.localization.Shown(card->Name, card->JapName) : QString();
+    };
     shell.playerMenu.showPreviousVersion = [this](PlayerId id) { OpenPlayer({id, PlayerSource::PreviousPack}); };
     connect(&player, &FocusedPlayerScript::menuWanted, &shell.playerMenu, &ContextMenuController::ShowContextMenu);
     connect(&player, &FocusedPlayerScript::webPageWanted, &shell.outsideLinks, &OutsideLinks::OpenPlayerPage);

@@ -22,7 +22,7 @@ void ContextMenuController::ShowContextMenu(PlayerId id, bool previousVersionBoo
     const QString name = nameOf ? nameOf(id) : QString();
     const bool myPlayer = myTeam.Holds(id);
     const std::function<void()> compareThis = [this, id, myPlayer] { compare(id, myPlayer); };
-    Open(name,
+    Open(titleOf ? titleOf(id) : name,
         {
             {QT_TRANSLATE_NOOP("Term", "Compare"), "compare_arrows", compare ? compareThis : nullptr},
             {QT_TRANSLATE_NOOP("Term", "Add player to shortlist"), "playlist_add", For(id, addToShortList)},

@@ -16,7 +16,10 @@ public:
 
     void ShowContextMenu(PlayerId id, bool previousVersionBool = false);
 
+    /// As the player database spells it, which is how a share names the card.
     std::function<QString(PlayerId)> nameOf;
+    /// The heading, in the script that the lists show; without it the heading is `nameOf`.
+    std::function<QString(PlayerId)> titleOf;
     /// Also told whether the card is in My Team.
     std::function<void(PlayerId, bool)> compare;
     std::function<void(PlayerId)> addToShortList;
