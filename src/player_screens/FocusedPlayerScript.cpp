@@ -157,4 +157,21 @@ bool FocusedPlayerScript::OffersShortlist() const
     return isSignalConnected(QMetaMethod::fromSignal(&FocusedPlayerScript::shortlistWanted));
 }
 
+bool FocusedPlayerScript::OffersSquad() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&FocusedPlayerScript::squadWanted));
+}
+
+bool FocusedPlayerScript::OffersClub() const
+{
+    return CurrentPlayer().Club > 0 && isSignalConnected(QMetaMethod::fromSignal(&FocusedPlayerScript::teamWanted));
+}
+
+void FocusedPlayerScript::ShowTeamInfo()
+{
+    if (CurrentPlayer().Club > 0) {
+        emit teamWanted(CurrentPlayer().Club);
+    }
+}
+
 } // namespace tarnix

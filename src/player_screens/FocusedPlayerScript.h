@@ -27,6 +27,9 @@ class FocusedPlayerScript : public QObject {
     Q_PROPERTY(bool offersOtherVersions READ OffersOtherVersions NOTIFY filled)
     Q_PROPERTY(bool offersIconicMoment READ OffersIconicMoment NOTIFY filled)
     Q_PROPERTY(bool offersShortlist READ OffersShortlist NOTIFY filled)
+    Q_PROPERTY(bool offersSquad READ OffersSquad NOTIFY filled)
+    /// The card has a club, and a screen to show it.
+    Q_PROPERTY(bool offersClub READ OffersClub NOTIFY filled)
 
 public:
     FocusedPlayerScript(const CardContext& context, SimpleFavoritesQuery& favourites,
@@ -49,6 +52,8 @@ public:
     Q_INVOKABLE void AddFocusedPlayerToShortlist() { emit shortlistWanted(shown.id); }
     Q_INVOKABLE void ShowContextMenuForButtons() { emit menuWanted(shown.id, CurrentPlayer().DataPackOneChange > 0); }
     Q_INVOKABLE void OpenWebPage() { emit webPageWanted(shown.id); }
+    Q_INVOKABLE void AddPlayerToSquad() { emit squadWanted(card.TrainedCard()); }
+    Q_INVOKABLE void ShowTeamInfo();
 
     [[nodiscard]] PlayerPotentials* Card() { return &card; }
     [[nodiscard]] QVariantList History() const;
@@ -57,6 +62,8 @@ public:
     [[nodiscard]] bool OffersOtherVersions() const;
     [[nodiscard]] bool OffersIconicMoment() const { return CurrentPlayer().PlayerType == CardType::Icon; }
     [[nodiscard]] bool OffersShortlist() const;
+    [[nodiscard]] bool OffersSquad() const;
+    [[nodiscard]] bool OffersClub() const;
 
 signals:
     void filled();
@@ -70,6 +77,8 @@ signals:
     void shortlistWanted(tarnix::PlayerId id);
     void menuWanted(tarnix::PlayerId id, bool hasPreviousVersion);
     void webPageWanted(tarnix::PlayerId id);
+    void squadWanted(const tarnix::Player& card);
+    void teamWanted(int clubId);
 
 private:
     [[nodiscard]] const Player& CurrentPlayer() const { return card.Training().Card(); }

@@ -152,6 +152,23 @@ void PlayerPotentials::ResetPlayerFormDropdown()
     }
 }
 
+Player PlayerPotentials::TrainedCard()
+{
+    UpdateTPSStats(neutralTps);
+    ResetPlayerFormDropdown();
+    Player trained = training.Card();
+    const Abilities shown = training.Form().stats;
+    for (const Ability ability : allAbilities) {
+        trained.abilities[ability] = shown[ability];
+    }
+    trained.playstyles = training.Playstyles();
+    const Allocation spent = training.points.GetAllPotentialButtonValues();
+    for (const TrainingGroup group : abilityGroups) {
+        trained.allocation[group] = spent[group];
+    }
+    return trained;
+}
+
 void PlayerPotentials::ToggleTPSBoost(bool on)
 {
     UpdateTPSStats(on ? highestTps : neutralTps);

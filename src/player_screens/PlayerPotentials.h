@@ -52,6 +52,9 @@ public:
     Q_INVOKABLE void SetMaxStats() { ShowStoredStats(true); }
     Q_INVOKABLE void SetLevel1Stats() { ShowStoredStats(false); }
     void ResetPlayerFormDropdown();
+    /// Returns the card to condition C and the neutral team playstyle, and gives it with the abilities, team
+    /// playstyles and groups that the screen then shows.
+    [[nodiscard]] Player TrainedCard();
 
     [[nodiscard]] bool IsFilled() const { return filled; }
     [[nodiscard]] const CardTraining& Training() const { return training; }

@@ -101,6 +101,37 @@ TEST_F(PlayerScreensTest, ShowingAFavouriteKeepsItsStoredLevel)
     EXPECT_TRUE(screen.property("favourite").toBool());
 }
 
+TEST_F(PlayerScreensTest, TheSquadGetsTheCardAsTrainedAtConditionCAndTheNeutralTeamPlaystyle)
+{
+    std::vector<Player> sent;
+    std::vector<int> clubs;
+    QObject::connect(&screen, &FocusedPlayerScript::squadWanted, [&](const Player& card) { sent.push_back(card); });
+    QObject::connect(&screen, &FocusedPlayerScript::teamWanted, [&](int club) { clubs.push_back(club); });
+    databases.player.Execute("UPDATE `player export` SET Club = 12 WHERE PlayerID = 80");
+    screen.SearchPlayerId({80});
+    EXPECT_TRUE(screen.property("offersSquad").toBool());
+    screen.Card()->SetGroup(0, 2);
+    screen.Card()->SetCondition(4);
+    screen.Card()->UpdateTPSStats(100);
+    screen.AddPlayerToSquad();
+
+    ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(Figures().condition, static_cast<int>(ConditionChoice::C));
+    EXPECT_EQ(Figures().tps, 70);
+    QList<int> squadStats;
+    for (const Ability ability : displayedAbilities) {
+        squadStats.append(sent[0].abilities[ability]);
+    }
+    EXPECT_EQ(squadStats, Figures().stats);
+    EXPECT_EQ(sent[0].abilities[Ability::Finishing], 82);
+    EXPECT_EQ(sent[0].allocation[TrainingGroup::Shooting], 2);
+
+    screen.ShowTeamInfo();
+    screen.SearchPlayerId({85});
+    screen.ShowTeamInfo();
+    EXPECT_EQ(clubs, std::vector {12}) << "a card without a club has nothing to open";
+}
+
 TEST_F(PlayerScreensTest, AGroupsAbilitiesStandOutUntilTwoSecondsAfterItsLastMove)
 {
     const auto lit = [this] { return screen.Card()->property("dimmed").value<QList<bool>>().count(false); };

@@ -104,6 +104,10 @@
         <source>Open on the web</source>
         <translation>ウェブで開く</translation>
     </message>
+    <message>
+        <source>Add to squad</source>
+        <translation>スカッドに追加</translation>
+    </message>
 </context>
 <context>
     <name>IconicMomentScreen</name>

@@ -158,6 +158,13 @@ ColumnLayout {
 
             onClicked: panels.player.AddFocusedPlayerToShortlist()
         }
+        ListRow {
+            glyph: "add_circle_outline"
+            text: qsTr("Add to squad")
+            visible: panels.player.offersSquad
+
+            onClicked: panels.player.AddPlayerToSquad()
+        }
         LinkRow {
             glyph: "public"
             outside: true

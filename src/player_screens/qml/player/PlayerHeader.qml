@@ -10,6 +10,10 @@ RowLayout {
 
     required property PlayerPotentials card
     required property CardNames names
+    // The club's line opens the club, where there is a screen for it.
+    property bool clubOffered: false
+
+    signal clubClicked
 
     function spin() {
         turn.restart();
@@ -84,9 +88,16 @@ RowLayout {
             }
         }
         Fact {
+            objectName: "club"
             picture: header.card.profile.emblem
             size: Theme.bodySize
             text: header.card.profile.team
+
+            TapHandler {
+                enabled: header.clubOffered
+
+                onTapped: header.clubClicked()
+            }
         }
         Fact {
             picture: header.card.profile.leagueLogo

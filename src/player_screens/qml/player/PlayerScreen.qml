@@ -105,7 +105,10 @@ Item {
                     id: header
 
                     card: page.card
+                    clubOffered: page.player.offersClub
                     names: page.names
+
+                    onClubClicked: page.player.ShowTeamInfo()
                 }
                 TrainingPanel {
                     card: page.card
