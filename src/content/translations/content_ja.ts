@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Add player to shortlist</source>
-        <translation>候補リストに追加</translation>
+        <translation>ショートリストに追加</translation>
     </message>
 </context>
 <context>

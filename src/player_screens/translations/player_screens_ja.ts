@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Add player to shortlist</source>
-        <translation>候補リストに追加</translation>
+        <translation>ショートリストに追加</translation>
     </message>
     <message>
         <source>Open on the web</source>

@@ -283,15 +283,15 @@
     </message>
     <message>
         <source>Add player to shortlist</source>
-        <translation>候補リストに追加</translation>
+        <translation>ショートリストに追加</translation>
     </message>
     <message>
         <source>Remove from Transfer Targets</source>
-        <translation>獲得ターゲットから外す</translation>
+        <translation>獲得候補から外す</translation>
     </message>
     <message>
         <source>Add to Transfer Targets</source>
-        <translation>獲得ターゲットに追加</translation>
+        <translation>獲得候補に追加</translation>
     </message>
     <message>
         <source>Show previous version</source>
