@@ -98,6 +98,10 @@ void ManagersWiring::ConnectManagerScreen(ShellWiring& shell)
         // My Team keeps managers whom the player database has lost.
         return name.isEmpty() ? query.Find(id, ManagerSource::MyTeam).value_or(Manager()).coachesName : name;
     };
+    shell.managerMenu.titleOf = [this](int id) {
+        const std::optional<Manager> found = query.Find(id, ManagerSource::Main);
+        return context.NameOf(found ? *found : query.Find(id, ManagerSource::MyTeam).value_or(Manager()));
+    };
 }
 
 void ManagersWiring::AddUpdatesButton(MainMenu& menu)

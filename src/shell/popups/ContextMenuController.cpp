@@ -48,7 +48,7 @@ CoachContextMenuController::CoachContextMenuController(UXManager& navigation, Ha
 void CoachContextMenuController::ShowContextMenu(int id)
 {
     const QString name = nameOf ? nameOf(id) : QString();
-    Open(name,
+    Open(titleOf ? titleOf(id) : name,
         {
             myTeam.Holds(id) ? Entry {removeFromMyTeam, "group_remove", For(id, myTeam.remove)}
                              : Entry {addToMyTeam, "group_add", For(id, myTeam.add)},

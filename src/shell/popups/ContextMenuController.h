@@ -42,6 +42,8 @@ public:
     void ShowContextMenu(int id);
 
     std::function<QString(int)> nameOf;
+    /// The heading, in the script that the lists show; without it the heading is `nameOf`.
+    std::function<QString(int)> titleOf;
     Membership<int> myTeam;
     std::function<void(int)> addToSquad;
     std::function<void(int)> makeOpposition;
