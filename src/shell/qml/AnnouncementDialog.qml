@@ -23,7 +23,8 @@ Dialog {
             id: picture
 
             crop: true
-            height: Theme.column / 2
+            // Low windows keep room for the buttons.
+            height: Math.min(Theme.column / 2, dialog.height / 4)
             radius: Theme.cardRadius
             source: dialog.announcement.imageUrl
             anchors.left: parent.left
