@@ -57,7 +57,11 @@ void PlayerScreensWiring::ConnectPlayerScreen(ShellWiring& shell)
         }
     });
     shell.playerMenu.titleOf = [this](PlayerId id) {
-        const std::optional<Player> card = context.players.SearchPlayerId(id);
+        // My Team keeps cards that the player database has lost.
+        std::optional<Player> card = context.players.SearchPlayerId(id);
+        if (!card) {
+            card = context.players.SearchPlayerId(id, PlayerSource::MyTeam);
+        }
         return card ? context.localization.Shown(card->Name, card->JapName) : QString();
     };
     shell.playerMenu.showPreviousVersion = [this](PlayerId id) { OpenPlayer({id, PlayerSource::PreviousPack}); };
