@@ -35,6 +35,14 @@ void PlayerSearch::ShowKind(CardType kind)
     StringBuilderForButtons();
 }
 
+void PlayerSearch::NameSearch(const QString& text)
+{
+    // In the order of the form's subjects.
+    static constexpr std::array searches {
+        &PlayerSearch::PlayerNameSearch, &PlayerSearch::PlayerTeamNameSearch, &PlayerSearch::PlayerNationalitySearch};
+    (this->*searches.at(form.nameSubject.Current()))(text);
+}
+
 void PlayerSearch::PlayerNameSearch(const QString& text)
 {
     ShowMatching({"Name", "AccentedName", "JapName"}, text, "%1");

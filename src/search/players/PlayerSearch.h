@@ -23,6 +23,8 @@ public:
     Q_INVOKABLE void ShowIconicMomentPlayers() { ShowKind(CardType::Icon); }
 
     // An empty text does nothing.
+    /// The search of the form's name subject.
+    Q_INVOKABLE void NameSearch(const QString& text);
     Q_INVOKABLE void PlayerNameSearch(const QString& text);
     Q_INVOKABLE void PlayerTeamNameSearch(const QString& text);
     Q_INVOKABLE void PlayerNationalitySearch(const QString& text);

@@ -44,6 +44,10 @@ SearchPlayerDatabaseScript::SearchPlayerDatabaseScript(
                   tr("%1 or better").arg('B'), "A"};
           })
     , sortOrder(terms, [] { return LabelsOf(CreateSortOrderList(), &StatColumn::Label); })
+    , nameSubject(terms,
+          [] {
+              return QStringList {tr("Player"), tr("Team"), tr("Nation")};
+          })
     , maxStats(maxStats)
     , lists(std::move(lists))
 {

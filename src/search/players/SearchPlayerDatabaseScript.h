@@ -15,6 +15,7 @@ class SearchPlayerDatabaseScript : public tarnix::CardFilters {
     Q_PROPERTY(tarnix::ToggleGroup* mainPositions READ MainPositionInput CONSTANT)
     Q_PROPERTY(tarnix::Choice* lowestCondition READ ConditionInput CONSTANT)
     Q_PROPERTY(tarnix::Choice* sortOrder READ SortOrderInput CONSTANT)
+    Q_PROPERTY(tarnix::Choice* nameSubject READ NameSubjectInput CONSTANT)
     Q_PROPERTY(bool ascending MEMBER ascending NOTIFY switched)
     Q_PROPERTY(bool searchMyPlayersSwitch MEMBER searchMyPlayersSwitch NOTIFY switched)
     Q_PROPERTY(bool favoritesSwitch MEMBER favoritesSwitch NOTIFY switched)
@@ -50,6 +51,8 @@ public:
     /// Entry k means condition code k or better.
     Guarded<Choice> lowestCondition;
     Guarded<Choice> sortOrder;
+    /// What a name search looks for: a player, a team or a nation. The defaults leave it as it is.
+    Guarded<Choice> nameSubject;
     bool ascending = false;
     bool searchMyPlayersSwitch = false;
     bool favoritesSwitch = false;
@@ -64,6 +67,7 @@ private:
     ToggleGroup* MainPositionInput() { return &mainPositions; }
     Choice* ConditionInput() { return &lowestCondition; }
     Choice* SortOrderInput() { return &sortOrder; }
+    Choice* NameSubjectInput() { return &nameSubject; }
 
     SearchByMaxStatScript& maxStats;
     const PersonalLists lists;

@@ -147,6 +147,21 @@ TEST_F(PlayerSearchTest, NamesMatchAsTypedAndAPlayerOfTwoMatchingTeamsIsListedOn
     EXPECT_EQ(toast.Text(), "1 Results");
 }
 
+TEST_F(PlayerSearchTest, TheNameSearchLooksForTheChosenSubject)
+{
+    Add(1, [](Player& card) { card.Name = "Berg"; });
+    Add(2);
+    Add(3, [](Player& card) { card.Country = 47; });
+    database.Execute(
+        "INSERT INTO teams (TeamId, Name, National, Country) VALUES (9, 'Berg', 0, 0), (8, 'Berg', 1, 47)");
+    database.Execute("INSERT INTO playerAssignments VALUES (2, 9, 0)");
+    for (const auto& [subject, found] : {std::pair(0, 1), {1, 2}, {2, 3}}) {
+        form.nameSubject.Choose(subject);
+        search.NameSearch("berg");
+        EXPECT_THAT(Page(), ElementsAre(found)) << subject;
+    }
+}
+
 TEST_F(PlayerSearchTest, SortingAgainKeepsTheListThatIsShown)
 {
     Add(1);

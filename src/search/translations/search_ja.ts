@@ -219,18 +219,6 @@
         <translation>名前で検索</translation>
     </message>
     <message>
-        <source>Player</source>
-        <translation>選手</translation>
-    </message>
-    <message>
-        <source>Team</source>
-        <translation>チーム</translation>
-    </message>
-    <message>
-        <source>Nation</source>
-        <translation>国</translation>
-    </message>
-    <message>
         <source>Favourites</source>
         <translation>お気に入り</translation>
     </message>
@@ -549,6 +537,18 @@
     <message>
         <source>%1 or better</source>
         <translation>%1以上</translation>
+    </message>
+    <message>
+        <source>Player</source>
+        <translation>選手</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>チーム</translation>
+    </message>
+    <message>
+        <source>Nation</source>
+        <translation>国</translation>
     </message>
 </context>
 <context>

@@ -33,16 +33,15 @@ ColumnLayout {
                 objectName: "nameSearch"
                 placeholderText: qsTr("Search by name")
 
-                onAccepted: [page.search.PlayerNameSearch, page.search.PlayerTeamNameSearch, page.search.PlayerNationalitySearch][subject.current](text)
+                onAccepted: page.search.NameSearch(text)
             }
             DropDown {
-                id: subject
-
                 Layout.preferredWidth: Theme.tile + Theme.touch
+                current: page.form.nameSubject.current
                 objectName: "subject"
-                options: [qsTr("Player"), qsTr("Team"), qsTr("Nation")]
+                options: page.form.nameSubject.labels
 
-                onChosen: index => current = index
+                onChosen: index => page.form.nameSubject.Choose(index)
             }
         }
         Flickable {
