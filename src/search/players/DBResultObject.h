@@ -16,6 +16,7 @@ struct DBResultObject {
     Q_PROPERTY(int potential MEMBER potential CONSTANT)
     Q_PROPERTY(int levelCap MEMBER levelCap CONSTANT)
     Q_PROPERTY(QList<int> values MEMBER values CONSTANT)
+    Q_PROPERTY(QList<int> lags MEMBER lags CONSTANT)
 
 public:
     PlayerId Id = 0;
@@ -28,6 +29,9 @@ public:
     int levelCap = 0;
     /// One for each column shown.
     QList<int> values;
+    /// While the rows are compared, each value minus the best of its column: 0 at the best, below 0 elsewhere.
+    /// Otherwise empty.
+    QList<int> lags;
 };
 
 } // namespace tarnix

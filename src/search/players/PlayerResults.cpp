@@ -43,9 +43,6 @@ void PlayerResults::ReloadPage()
     failed = !Attempt("Reading a result page", [&] { page = ReadPage(columns); });
     Replace(std::move(page));
     emit pageChanged();
-    if (comparing) {
-        emit comparingChanged();
-    }
 }
 
 int PlayerResults::Pagination() const
@@ -99,6 +96,9 @@ void PlayerResults::SetComparing(bool on)
 {
     if (std::exchange(comparing, on) != on) {
         emit comparingChanged();
+        if (!rows.empty()) {
+            emit dataChanged(index(0), index(rowCount({}) - 1));
+        }
     }
 }
 
@@ -116,7 +116,15 @@ QList<int> PlayerResults::Best() const
 
 QVariant PlayerResults::data(const QModelIndex& index, int role) const
 {
-    return index.isValid() && role == Qt::UserRole ? QVariant::fromValue(rows[index.row()]) : QVariant();
+    if (!index.isValid() || role != Qt::UserRole) {
+        return {};
+    }
+    DBResultObject row = rows[index.row()];
+    const QList<int> best = Best();
+    if (!best.isEmpty()) {
+        std::ranges::transform(row.values, best, std::back_inserter(row.lags), std::minus());
+    }
+    return QVariant::fromValue(row);
 }
 
 } // namespace tarnix

@@ -21,8 +21,6 @@ class PlayerResults : public QAbstractListModel {
     Q_PROPERTY(int pageNumber MEMBER pageNumber NOTIFY pageChanged)
     Q_PROPERTY(QStringList header MEMBER header NOTIFY pageChanged)
     Q_PROPERTY(bool failed MEMBER failed NOTIFY pageChanged)
-    /// The highest value of each column while the rows are being compared; otherwise empty.
-    Q_PROPERTY(QList<int> best READ Best NOTIFY comparingChanged)
     Q_PROPERTY(bool comparing MEMBER comparing NOTIFY comparingChanged)
 
 public:
@@ -47,6 +45,7 @@ public:
     [[nodiscard]] PlayerSource Source() const { return source; }
     [[nodiscard]] int Pagination() const;
     [[nodiscard]] const std::vector<DBResultObject>& Rows() const { return rows; }
+    /// The highest value of each column while the rows are being compared; otherwise empty.
     [[nodiscard]] QList<int> Best() const;
 
     [[nodiscard]] int rowCount(const QModelIndex& parent) const override

@@ -7,14 +7,13 @@ Rectangle {
 
     required property int index
     required property var result
-    // The best value of each column, while the rows are compared.
-    property var best: []
     property real nameWidth
     property real cellWidth
     property real scrolled
     property bool named
     readonly property var card: result.card
     readonly property var values: Array.from(result.values)
+    readonly property var lags: Array.from(result.lags)
 
     signal shortPress
     signal longPress
@@ -58,8 +57,8 @@ Rectangle {
             id: cell
 
             required property int index
-            readonly property bool compared: index < row.best.length
-            readonly property int lag: compared ? value - row.best[index] : 0
+            readonly property bool compared: index < row.lags.length
+            readonly property int lag: row.lags[index] ?? 0
 
             color: !compared ? Theme.bands[band] : lag === 0 ? Theme.accent : Theme.secondary
             height: row.height

@@ -102,7 +102,6 @@ Flickable {
         y: header.height
 
         delegate: ResultRow {
-            best: table.results.best
             cellWidth: table.cellWidth
             named: !table.small && !resizing.running
             nameWidth: table.nameWidth
