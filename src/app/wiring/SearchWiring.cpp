@@ -10,7 +10,7 @@ SearchWiring::SearchWiring(Services& services, DataWiring& data, ShellWiring& sh
             std::bind_front(&SimpleTransferTargetQuery::GetListOfTransferTargetIDs, &lists.transferTargets)})
     , table(services.terms, services.settings)
     , results(playerScreens.context, form, table, playerScreens.maxStats, playerScreens.favourites)
-    , search(data.players, form, results, shell.toast)
+    , search(data.players, form, results, playerScreens.maxStats, shell.toast)
     , screen(shell.navigation.Register("searchScreen",
           View::Of("Search/SearchScreen",
               {{"navigation", &shell.navigation}, {"form", &form}, {"table", &table}, {"results", &results},

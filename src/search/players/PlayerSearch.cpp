@@ -6,10 +6,11 @@
 namespace tarnix {
 
 PlayerSearch::PlayerSearch(const SimplePlayerQuery& players, SearchPlayerDatabaseScript& form, PlayerResults& results,
-    NotificationController& toast)
+    SearchByMaxStatScript& maxStats, NotificationController& toast)
     : players(players)
     , form(form)
     , results(results)
+    , maxStats(maxStats)
     , toast(toast)
 {
 }
@@ -120,6 +121,27 @@ void PlayerSearch::PlayerSearchDropdown()
 {
     if (current) {
         Show(*current);
+    }
+}
+
+void PlayerSearch::SortBy(int key)
+{
+    form.sortOrder.Choose(key);
+    PlayerSearchDropdown();
+}
+
+void PlayerSearch::ReverseOrder()
+{
+    form.ascending = !form.ascending;
+    emit form.switched();
+    PlayerSearchDropdown();
+}
+
+void PlayerSearch::ChooseMaxStats(bool on)
+{
+    maxStats.SetOn(on);
+    if (showingResults) {
+        PlayerSearchDropdown();
     }
 }
 

@@ -15,7 +15,7 @@ class PlayerSearch : public QObject {
 
 public:
     PlayerSearch(const SimplePlayerQuery& players, SearchPlayerDatabaseScript& form, PlayerResults& results,
-        NotificationController& toast);
+        SearchByMaxStatScript& maxStats, NotificationController& toast);
 
     /// The form's search.
     Q_INVOKABLE void StringBuilderForButtons();
@@ -40,6 +40,11 @@ public:
 
     /// Runs the current list again, in the current order.
     Q_INVOKABLE void PlayerSearchDropdown();
+    // Each runs the list again in its new order.
+    Q_INVOKABLE void SortBy(int key);
+    Q_INVOKABLE void ReverseOrder();
+    /// Only a list that is shown is run again.
+    Q_INVOKABLE void ChooseMaxStats(bool on);
     /// The same without a notice, and without asking for the screen.
     void DropRemovedCards() { results.ShowPlayerResults(current->query(), current->source); }
     Q_INVOKABLE void ShowPlayerSearchPanel() { SetShowingResults(false); }
@@ -68,6 +73,7 @@ private:
     const SimplePlayerQuery& players;
     SearchPlayerDatabaseScript& form;
     PlayerResults& results;
+    SearchByMaxStatScript& maxStats;
     NotificationController& toast;
     std::optional<List> current;
     bool showingResults = false;

@@ -51,7 +51,7 @@ protected:
     PlayerDBTableView table {terms, settings};
     PlayerResults results {context, form, table, maxStats, favourites};
     NotificationController toast {loop};
-    PlayerSearch search {players, form, results, toast};
+    PlayerSearch search {players, form, results, maxStats, toast};
 };
 
 TEST_F(PlayerSearchTest, MaxStatsFilterSortAndShowAsNumbersEvenWhenStoredAsText)
@@ -66,14 +66,18 @@ TEST_F(PlayerSearchTest, MaxStatsFilterSortAndShowAsNumbersEvenWhenStoredAsText)
     SortBy("Speed");
     table.SetChosen({28, speedRange});
     EXPECT_THAT(Search(), ElementsAre(1));
-    maxStats.SetOn(true);
-    search.PlayerSearchDropdown();
+    search.ChooseMaxStats(true);
     EXPECT_THAT(Page(), ElementsAre(2, 1));
     EXPECT_EQ(results.Rows()[1].values.first(), 91);
     results.ComparePlayers();
     EXPECT_EQ(results.Best().first(), 100);
+    EXPECT_EQ(results.data(results.index(1), Qt::UserRole).value<DBResultObject>().lags.first(), -9);
     results.NextPage(1);
     EXPECT_TRUE(results.Best().isEmpty());
+    EXPECT_TRUE(results.data(results.index(1), Qt::UserRole).value<DBResultObject>().lags.isEmpty());
+    search.ShowPlayerSearchPanel();
+    search.ChooseMaxStats(false);
+    EXPECT_EQ(results.ResultCount(), 2) << "a list behind the form waits for its next search";
 }
 
 TEST_F(PlayerSearchTest, EverySortKeyAndColumnExistsAtBothLevels)

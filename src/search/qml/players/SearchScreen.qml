@@ -38,7 +38,7 @@ Item {
             Layout.rightMargin: page.listing ? Theme.tiny : Theme.gap
             maxStats: page.maxStats
 
-            onChosen: if (page.listing) page.search.PlayerSearchDropdown()
+            onChosen: index => page.search.ChooseMaxStats(index === 1)
         }
         IconButton {
             glyph: "search"
@@ -99,20 +99,14 @@ Item {
             objectName: "sortOrder"
             options: page.form.sortOrder.labels
 
-            onChosen: index => {
-                page.form.sortOrder.Choose(index);
-                page.search.PlayerSearchDropdown();
-            }
+            onChosen: index => page.search.SortBy(index)
         }
         IconButton {
             glyph: page.form.ascending ? "arrow_upward" : "arrow_downward"
             objectName: "direction"
             text: page.form.ascending ? qsTr("Ascending") : qsTr("Descending")
 
-            onClicked: {
-                page.form.ascending = !page.form.ascending;
-                page.search.PlayerSearchDropdown();
-            }
+            onClicked: page.search.ReverseOrder()
         }
         IconButton {
             Accessible.checked: page.results.comparing

@@ -9,6 +9,4 @@ Segmented {
     implicitWidth: 2 * Theme.row + Theme.small
     objectName: "statsLevel"
     options: [qsTr("Lvl 1"), qsTr("Max")]
-
-    onChosen: index => maxStats.SetOn(index === 1)
 }
