@@ -2,6 +2,7 @@
 
 #include "platform/Guarded.h"
 #include "player_screens/PlayerPotentials.h"
+#include "ratings/Multipliers.h"
 #include "shell/navigation/SlideOutPanelScript.h"
 
 namespace tarnix {
@@ -19,6 +20,8 @@ class PlayerComparisonMain : public QObject {
     /// Left and right; empty for an ordinary comparison.
     Q_PROPERTY(QStringList titles MEMBER titles NOTIFY titlesChanged)
     Q_PROPERTY(bool tpsBoosted MEMBER tpsBoosted NOTIFY tpsChanged)
+    /// The team playstyle level that both sides are rated at.
+    Q_PROPERTY(int tps READ Tps NOTIFY tpsChanged)
 
 public:
     PlayerComparisonMain(const CardContext& context, UXManager& navigation);
@@ -40,6 +43,7 @@ public:
     }
 
     [[nodiscard]] QList<int> CalculateAbilityDifference() const;
+    [[nodiscard]] int Tps() const { return tpsBoosted ? highestTps : neutralTps; }
     [[nodiscard]] PlayerPotentials* Left() { return &left; }
     [[nodiscard]] PlayerPotentials* Right() { return &right; }
     [[nodiscard]] SlideOutPanelScript* ReplacePopup() { return &replacePopup; }

@@ -42,7 +42,7 @@ Item {
             glyph: "groups"
             objectName: "teamPlaystyle"
             selected: page.comparison.tpsBoosted
-            text: qsTr("Team playstyle %1").arg(selected ? 100 : 70)
+            text: qsTr("Team playstyle %1").arg(page.comparison.tps)
 
             onClicked: page.comparison.ToggleTPSBoostForCompareScreen(!selected)
         }
