@@ -17,7 +17,7 @@ PlayerComparisonMain::PlayerComparisonMain(const CardContext& context, UXManager
 void PlayerComparisonMain::SearchPlayerId(const PlayerRequest& request)
 {
     SetTitles({});
-    emit opening();
+    Open();
     if (left.IsFilled() && right.IsFilled()) {
         storedPlayer = request;
         replacePopup.Show();
@@ -49,6 +49,25 @@ void PlayerComparisonMain::ToggleTPSBoostForCompareScreen(bool on)
     right.ToggleTPSBoost(on);
 }
 
+void PlayerComparisonMain::ToggleTraining(int side)
+{
+    PlayerPotentials* wanted = side == 0 ? &left : &right;
+    SetTraining(training == wanted ? nullptr : wanted);
+}
+
+void PlayerComparisonMain::Open()
+{
+    SetTraining(nullptr);
+    emit opening();
+}
+
+void PlayerComparisonMain::SetTraining(PlayerPotentials* side)
+{
+    if (std::exchange(training, side) != side) {
+        emit trainingChanged();
+    }
+}
+
 void PlayerComparisonMain::CompareDataPackOne(PlayerId id)
 {
     CompareWithOlder(
@@ -65,7 +84,7 @@ void PlayerComparisonMain::CompareDataPackHistory(PlayerId id, std::optional<His
 
 void PlayerComparisonMain::CompareWithOlder(PlayerId id, std::optional<Player> older, const QStringList& labels)
 {
-    emit opening();
+    Open();
     Fill(left, {.id = id});
     if (older) {
         older->BoostID = 0;

@@ -22,6 +22,8 @@ class PlayerComparisonMain : public QObject {
     Q_PROPERTY(bool tpsBoosted MEMBER tpsBoosted NOTIFY tpsChanged)
     /// The team playstyle level that both sides are rated at.
     Q_PROPERTY(int tps READ Tps NOTIFY tpsChanged)
+    /// The side whose training panel is folded out, or none. Opening the screen folds it in.
+    Q_PROPERTY(tarnix::PlayerPotentials* training READ Training NOTIFY trainingChanged)
 
 public:
     PlayerComparisonMain(const CardContext& context, UXManager& navigation);
@@ -32,6 +34,8 @@ public:
     /// Empties a side and goes to a list from which to fill it.
     Q_INVOKABLE void PlayerButton(int side);
     Q_INVOKABLE void ToggleTPSBoostForCompareScreen(bool on);
+    /// Folds out the training panel of a side, or folds it in if it is out already.
+    Q_INVOKABLE void ToggleTraining(int side);
 
     // A card as it is now, on the left, against itself in an earlier data pack.
     void CompareDataPackOne(PlayerId id);
@@ -44,6 +48,7 @@ public:
 
     [[nodiscard]] QList<int> CalculateAbilityDifference() const;
     [[nodiscard]] int Tps() const { return tpsBoosted ? highestTps : neutralTps; }
+    [[nodiscard]] PlayerPotentials* Training() const { return training; }
     [[nodiscard]] PlayerPotentials* Left() { return &left; }
     [[nodiscard]] PlayerPotentials* Right() { return &right; }
     [[nodiscard]] SlideOutPanelScript* ReplacePopup() { return &replacePopup; }
@@ -55,8 +60,11 @@ signals:
     void differencesChanged();
     void titlesChanged();
     void tpsChanged();
+    void trainingChanged();
 
 private:
+    void Open();
+    void SetTraining(PlayerPotentials* side);
     void Fill(PlayerPotentials& side, const PlayerRequest& request);
     void Show(PlayerPotentials& side, std::optional<Player> card, const Allocation& allocation = {});
     void CompareWithOlder(PlayerId id, std::optional<Player> older, const QStringList& labels);
@@ -70,6 +78,7 @@ private:
     QStringList titles;
     QStringList packTitles;
     bool tpsBoosted = false;
+    PlayerPotentials* training = nullptr;
 };
 
 } // namespace tarnix

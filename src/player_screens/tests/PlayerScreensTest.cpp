@@ -161,6 +161,19 @@ TEST_F(PlayerScreensTest, TheComparisonUsesTheStoredCardAndLeavesAFailedSideEmpt
     EXPECT_TRUE(comparison.CalculateAbilityDifference().isEmpty());
 }
 
+TEST_F(PlayerScreensTest, OneSideAtATimeIsTrainedUntilTheComparisonOpensAgain)
+{
+    comparison.ToggleTraining(0);
+    EXPECT_EQ(comparison.Training(), comparison.Left());
+    comparison.ToggleTraining(1);
+    EXPECT_EQ(comparison.Training(), comparison.Right());
+    comparison.ToggleTraining(1);
+    EXPECT_EQ(comparison.Training(), nullptr);
+    comparison.ToggleTraining(0);
+    comparison.SearchPlayerId({80});
+    EXPECT_EQ(comparison.Training(), nullptr);
+}
+
 TEST_F(PlayerScreensTest, ASpecialCardReadsItsBaseCardsConditions)
 {
     databases.player.Execute("DROP TABLE PlayerConditionHistory");

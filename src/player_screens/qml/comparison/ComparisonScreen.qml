@@ -14,17 +14,11 @@ Item {
     required property AppSettings appSettings
     readonly property PlayerPotentials one: comparison.left
     readonly property PlayerPotentials two: comparison.right
-    // The side whose training panel is folded out.
-    property PlayerPotentials training: null
-
-    function toggle(side: PlayerPotentials) {
-        training = training === side ? null : side;
-    }
+    readonly property PlayerPotentials training: comparison.training
 
     Connections {
         function onOpening() {
             view.scrollToTop();
-            page.training = null;
         }
 
         target: page.comparison
@@ -127,7 +121,7 @@ Item {
                                 text: qsTr("Training")
                                 tint: controls.tint
 
-                                onClicked: page.toggle(controls.side)
+                                onClicked: page.comparison.ToggleTraining(controls.index)
                             }
                         }
                     }
