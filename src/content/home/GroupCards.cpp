@@ -1,6 +1,7 @@
 #include "content/home/GroupCards.h"
 
 #include "player_screens/SearchByMaxStatScript.h"
+#include "ratings/Multipliers.h"
 #include "ratings/OverallRatingCalculator.h"
 
 namespace tarnix {
@@ -45,12 +46,11 @@ void GroupCards::InstantiateFeaturedAgentAndPlayers(const TotwSubClass& group)
 
 void GroupCards::EnableScreeshotMode(int wantedColumns)
 {
-    constexpr int fullTeamPlaystyle = 100;
     for (Player& card : records) {
         for (const Ability ability : allAbilities) {
             card.abilities[ability] = card.maxAbilities[ability];
         }
-        card.Overall = CalculateOverall22(card, {.tps = fullTeamPlaystyle});
+        card.Overall = CalculateOverall22(card, {.tps = highestTps});
     }
     title.clear();
     columns = wantedColumns;
