@@ -34,7 +34,8 @@ public:
     Q_INVOKABLE void StringBuilderForFavoritesButtons();
     void StringBuilderForShortListButton(const std::vector<PlayerId>& playerIdList);
     void ShowOtherVersionsInDatabase(const std::vector<PlayerId>& otherPlayersList);
-    Q_INVOKABLE void ShowPlayerType(int playerType);
+    void ShowPlayerType(int playerType);
+    Q_INVOKABLE void ShowEpicPlayers() { ShowPlayerType(static_cast<int>(CardType::Epic)); }
     Q_INVOKABLE void ShowDataPackTwoChanges() { ShowBestFirst("DataPackOneChange", 1, Notice::None); }
     Q_INVOKABLE void ShowDataPackThreeChanges() { ShowBestFirst("DataPackTwoChange", 1, Notice::None); }
 

@@ -171,7 +171,7 @@ TEST_F(PlayerSearchTest, SortingAgainKeepsTheListThatIsShown)
     Add(1);
     Add(2, [](Player& card) { card.PlayerType = CardType::Epic; });
     EXPECT_EQ(Search().size(), 2);
-    search.ShowPlayerType(5);
+    search.ShowEpicPlayers();
     search.PlayerSearchDropdown();
     EXPECT_THAT(Page(), ElementsAre(2));
 }

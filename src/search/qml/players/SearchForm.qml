@@ -62,7 +62,7 @@ ColumnLayout {
                         [qsTr("Favourites"), () => page.search.StringBuilderForFavoritesButtons()],
                         [qsTr("Legends"), () => page.search.ShowLegendPlayers()],
                         [qsTr("Iconic moments"), () => page.search.ShowIconicMomentPlayers()],
-                        [qsTr("Epic cards"), () => page.search.ShowPlayerType(5)],
+                        [qsTr("Epic cards"), () => page.search.ShowEpicPlayers()],
                         [qsTr("Latest data pack"), () => page.search.ShowDataPackTwoChanges()],
                         [qsTr("Earlier data pack"), () => page.search.ShowDataPackThreeChanges()]
                     ]
