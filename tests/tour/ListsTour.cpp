@@ -114,6 +114,7 @@ TEST_F(ListsTour, TheFilterPanelSearchesAtEveryChange)
     OpenList("newPlayers");
     Tap("filters");
     Tap("positionsButton");
+    EXPECT_FALSE(Find("positionsButton").property("selected").toBool());
     Tap("mainPositions > position12");
     Tap("mainPositions > position9");
     Tap("otherPositions > position11");
@@ -133,6 +134,7 @@ TEST_F(ListsTour, TheFilterPanelSearchesAtEveryChange)
 
     Tap("Defaults");
     EXPECT_EQ(Listed(), listed);
+    EXPECT_TRUE(Find("positionsButton").property("selected").toBool()) << "the other positions stay";
     Tap("positionsButton");
     Tap("mainPositions > position8");
     EXPECT_THAT(Listed(), testing::UnorderedElementsAreArray(Where("RegisteredPosition = 8 AND SS > 0")));

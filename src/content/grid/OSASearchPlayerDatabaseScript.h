@@ -22,6 +22,8 @@ class OSASearchPlayerDatabaseScript : public QObject {
     Q_PROPERTY(QStringList positionNames READ PositionNames NOTIFY changed)
     Q_PROPERTY(QList<bool> mainPositions MEMBER mainPositions NOTIFY changed)
     Q_PROPERTY(QList<bool> otherPositions MEMBER otherPositions NOTIFY changed)
+    /// Whether any main or other position narrows the grid.
+    Q_PROPERTY(bool positionsNarrowed READ PositionsNarrowed NOTIFY changed)
 
 public:
     explicit OSASearchPlayerDatabaseScript(UXManager& navigation);
@@ -43,6 +45,10 @@ public:
     [[nodiscard]] SlideOutPanelScript* Panel() { return &panel; }
     [[nodiscard]] QVariantList Ranges() const;
     [[nodiscard]] static QStringList PositionNames();
+    [[nodiscard]] bool PositionsNarrowed() const
+    {
+        return mainPositions.contains(true) || otherPositions.contains(true);
+    }
 
 signals:
     void changed();

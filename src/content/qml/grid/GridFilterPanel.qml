@@ -44,7 +44,7 @@ SidePanel {
             Chip {
                 glyph: side.filter.pitchShown ? "expand_less" : "expand_more"
                 objectName: "positionsButton"
-                selected: Array.from(side.filter.mainPositions).includes(true) || Array.from(side.filter.otherPositions).includes(true)
+                selected: side.filter.positionsNarrowed
                 text: qsTr("Positions")
 
                 onClicked: side.filter.pitchShown ? side.filter.HideAllSearchControls() : side.filter.ShowRegisteredPositionPitch()
