@@ -40,6 +40,8 @@ TEST_F(HomeTour, TheHomeScreenLeadsToItsGroupsAndLists)
     const std::vector<PlayerId> before = GroupIds();
     const int overall = Text("grid > card > overall").toInt();
     Tap("screenshotMode");
+    scene->home.groupCards.EnableScreeshotMode(1);
+    EXPECT_EQ(scene->home.groupCards.property("columns").toInt(), 3);
     scene->home.groupCards.EnableScreeshotMode(3);
     EXPECT_EQ(GroupIds(), before);
     EXPECT_GT(Text("grid > card > overall").toInt(), overall);

@@ -53,7 +53,7 @@ void GroupCards::EnableScreeshotMode(int wantedColumns)
         card.Overall = CalculateOverall22(card, {.tps = highestTps});
     }
     title.clear();
-    columns = wantedColumns;
+    columns = std::max(3, wantedColumns);
     cards.SetRecords(records, {.featured = true});
     emit changed();
 }

@@ -34,7 +34,7 @@ public:
     [[nodiscard]] std::vector<Player> CardsOf(const TotwSubClass& group) const;
 
     /// Lays the cards out for a picture: no title, no details, and the overalls at the level cap. It lasts until the
-    /// next group opens.
+    /// next group opens. Three columns at the least.
     Q_INVOKABLE void EnableScreeshotMode(int wantedColumns);
 
     [[nodiscard]] CardList* Cards() { return &cards; }

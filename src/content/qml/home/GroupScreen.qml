@@ -23,7 +23,7 @@ Item {
             text: qsTr("Screenshot mode")
             visible: screen.group.columns === 0
 
-            onClicked: screen.group.EnableScreeshotMode(Math.max(3, Math.floor(screen.width / (Theme.smallCard + Theme.gap))))
+            onClicked: screen.group.EnableScreeshotMode(Math.floor(screen.width / (Theme.smallCard + Theme.gap)))
         }
         IconButton {
             glyph: "info_outline"
