@@ -86,12 +86,6 @@ QVariantList FocusedManagerScript::Playstyles() const
     return list;
 }
 
-QVariantList FocusedManagerScript::Formations() const
-{
-    return {
-        context.FormationOf(manager, FormationSet::Attacking), context.FormationOf(manager, FormationSet::Defensive)};
-}
-
 bool FocusedManagerScript::IsTeamOffered() const
 {
     return isSignalConnected(QMetaMethod::fromSignal(&FocusedManagerScript::teamWanted));

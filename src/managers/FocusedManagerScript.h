@@ -21,9 +21,9 @@ class FocusedManagerScript : public QObject {
     Q_PROPERTY(int coinCost READ CoinCost NOTIFY changed)
     /// Each a map of `name` and `value`.
     Q_PROPERTY(QVariantList playstyles READ Playstyles NOTIFY changed)
-    /// The attacking set, then the defensive one.
-    Q_PROPERTY(QVariantList formations READ Formations NOTIFY changed)
     Q_PROPERTY(bool defensive MEMBER defensive NOTIFY defensiveChanged)
+    /// That of the set shown, the defensive or the attacking one. A new manager comes with a new set.
+    Q_PROPERTY(QVariantMap formation READ Formation NOTIFY defensiveChanged)
     Q_PROPERTY(bool favourite MEMBER favourite NOTIFY favouriteChanged)
     /// Whether anything listens to `teamWanted`.
     Q_PROPERTY(bool teamOffered READ IsTeamOffered CONSTANT)
@@ -49,7 +49,10 @@ public:
     [[nodiscard]] QString GpCost() const;
     [[nodiscard]] int CoinCost() const;
     [[nodiscard]] QVariantList Playstyles() const;
-    [[nodiscard]] QVariantList Formations() const;
+    [[nodiscard]] QVariantMap Formation() const
+    {
+        return context.FormationOf(manager, defensive ? FormationSet::Defensive : FormationSet::Attacking);
+    }
     [[nodiscard]] bool IsTeamOffered() const;
 
 signals:

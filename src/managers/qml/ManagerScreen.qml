@@ -10,7 +10,7 @@ Item {
 
     required property UXManager navigation
     required property FocusedManagerScript manager
-    readonly property var formation: manager.formations[manager.defensive ? 1 : 0]
+    readonly property var formation: manager.formation
 
     Connections {
         function onFocused() {
