@@ -65,7 +65,8 @@ QVariantList AutoCompleteManager::Rows() const
 {
     QVariantList list;
     for (const auto& [kind, suggestion] : rows) {
-        list.append(QVariantMap {{"name", suggestion.name}, {"kind", static_cast<int>(kind)}});
+        list.append(QVariantMap {
+            {"name", suggestion.name}, {"kind", static_cast<int>(kind)}, {"offersCards", kind == Players}});
     }
     return list;
 }

@@ -12,7 +12,7 @@ class AutoCompleteManager : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The scene owns it")
     Q_PROPERTY(QString text MEMBER text NOTIFY changed)
-    /// Each a map of `name` and `kind`.
+    /// Each a map of `name`, `kind` and `offersCards`, which only a player's row does.
     Q_PROPERTY(QVariantList rows READ Rows NOTIFY changed)
 
 public:

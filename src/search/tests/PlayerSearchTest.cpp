@@ -241,6 +241,9 @@ TEST(AutoCompleteManager, MixesPlayersManagersAndTeamsBySlot)
         EXPECT_EQ(
             LabelsOf(autoComplete.Rows(), [](const QVariant& row) { return row.toMap()["name"].toString(); }).join(' '),
             expected);
+        for (const QVariant& row : autoComplete.Rows()) {
+            EXPECT_EQ(row.toMap()["offersCards"].toBool(), row.toMap()["name"].toString().startsWith('P'));
+        }
     }
 }
 

@@ -53,7 +53,7 @@ ColumnLayout {
                     objectName: "cards"
                     text: qsTr("Cards")
                     tint: Theme.secondary
-                    visible: row.modelData.kind === 0
+                    visible: row.modelData.offersCards
 
                     onClicked: home.autoComplete.OSAPlayerNameSearch(row.index)
                 }
