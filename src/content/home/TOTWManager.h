@@ -13,6 +13,8 @@ class TOTWManager : public QObject {
     Q_PROPERTY(QVariantList featured MEMBER featured NOTIFY changed)
     /// The same, last first.
     Q_PROPERTY(QVariantList upcoming MEMBER upcoming NOTIFY changed)
+    /// The featured groups after the first, whose cards the carousel shows.
+    Q_PROPERTY(QVariantList moreFeatured READ MoreFeatured NOTIFY changed)
     /// The cards of the first featured group.
     Q_PROPERTY(tarnix::CardList* carousel READ Carousel CONSTANT)
 
@@ -23,6 +25,7 @@ public:
     void ParseTOTWXml(const QByteArray& xml);
 
     [[nodiscard]] CardList* Carousel() { return &carousel; }
+    [[nodiscard]] QVariantList MoreFeatured() const { return featured.mid(1); }
 
 signals:
     void changed();

@@ -11,7 +11,7 @@ Item {
     required property HomeStrips strips
     required property TOTWManager groups
     required property GridCategories categories
-    readonly property var tiles: Array.from(groups.featured).slice(1)
+    readonly property var tiles: groups.moreFeatured
     readonly property bool filled: strips.newPlayers.count + strips.inForm.count + tiles.length + groups.upcoming.length > 0
         || categories.dataPack !== ""
     readonly property bool wide: Theme.columnsIn(width) > 1
