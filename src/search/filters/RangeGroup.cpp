@@ -48,13 +48,13 @@ void RangeGroup::Reset()
     emit changed();
 }
 
-int RangeGroup::Narrowed() const
+QList<bool> RangeGroup::Narrowing() const
 {
-    int count = 0;
+    QList<bool> narrowing;
     for (int i = 0; i < lows.size(); ++i) {
-        count += lows[i] > MinValue(i) || highs[i] < MaxValue(i) ? 1 : 0;
+        narrowing.append(lows[i] > MinValue(i) || highs[i] < MaxValue(i));
     }
-    return count;
+    return narrowing;
 }
 
 void RangeGroup::AddTo(ConditionBuilder& condition, const QString& form) const

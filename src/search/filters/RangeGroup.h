@@ -12,6 +12,9 @@ class RangeGroup : public tarnix::LabelledInput {
     QML_UNCREATABLE("Its form owns it")
     Q_PROPERTY(QList<int> lows MEMBER lows NOTIFY changed)
     Q_PROPERTY(QList<int> highs MEMBER highs NOTIFY changed)
+    /// Whether each range filters anything.
+    Q_PROPERTY(QList<bool> narrowing READ Narrowing NOTIFY changed)
+    /// How many do.
     Q_PROPERTY(int narrowed READ Narrowed NOTIFY changed)
 
 public:
@@ -32,7 +35,8 @@ public:
     void Reset();
 
     [[nodiscard]] int Low(int index) const { return lows[index]; }
-    [[nodiscard]] int Narrowed() const;
+    [[nodiscard]] QList<bool> Narrowing() const;
+    [[nodiscard]] int Narrowed() const { return static_cast<int>(Narrowing().count(true)); }
     /// `form` gives the twin of each column that is meant, as "MAX%1" does.
     void AddTo(ConditionBuilder& condition, const QString& form = "%1") const;
 

@@ -40,7 +40,7 @@ GridLayout {
                 Layout.columnSpan: grid.lowOnly ? 1 : 3
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                color: row.low > row.from || row.high < row.to ? Theme.accent : Theme.text
+                color: grid.group.narrowing[row.index] ? Theme.accent : Theme.text
                 elide: Text.ElideNone
                 text: row.modelData
                 wrapMode: Text.WordWrap
