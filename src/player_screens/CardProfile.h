@@ -22,6 +22,7 @@ struct CardProfile {
     Q_PROPERTY(bool hasBoost MEMBER hasBoost CONSTANT)
     Q_PROPERTY(QList<int> traits MEMBER traits CONSTANT)
     Q_PROPERTY(QList<int> traitBands MEMBER traitBands CONSTANT)
+    Q_PROPERTY(QList<int> traitHighest MEMBER traitHighest CONSTANT)
     Q_PROPERTY(QList<int> proficiencies MEMBER proficiencies CONSTANT)
     Q_PROPERTY(QStringList skills MEMBER skills CONSTANT)
     Q_PROPERTY(QStringList dribblingTechniques MEMBER dribblingTechniques CONSTANT)
@@ -47,6 +48,8 @@ public:
     /// Weak-foot usage and accuracy, form and injury resistance.
     QList<int> traits;
     QList<int> traitBands;
+    /// The top of each trait's scale.
+    QList<int> traitHighest {4, 4, 8, 3};
     QList<int> proficiencies;
     QStringList skills;
     QStringList dribblingTechniques;

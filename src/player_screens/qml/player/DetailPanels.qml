@@ -27,7 +27,7 @@ ColumnLayout {
                 required property int index
 
                 band: panels.card.profile.traitBands[index]
-                highest: [4, 4, 8, 3][index]
+                highest: panels.card.profile.traitHighest[index]
                 name: panels.names.traits[index]
                 value: panels.card.profile.traits[index]
             }
