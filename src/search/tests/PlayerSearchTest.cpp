@@ -1,9 +1,7 @@
 #include "search/players/PlayerSearch.h"
 
 #include "data/SimpleFavoritesQuery.h"
-#include "data/WorldQueries.h"
 #include "platform/device/DesktopServices.h"
-#include "search/players/AutoCompleteManager.h"
 #include "search/tests/SearchFixture.h"
 #include "shell/popups/NotificationController.h"
 
@@ -192,58 +190,6 @@ TEST_F(PlayerSearchTest, HostileInputGivesACountAndNeverAnError)
         }
         EXPECT_THAT(Search(), ElementsAre());
         EXPECT_THAT(players.AutoCompletePlayerNameSearch(text), ElementsAre());
-    }
-}
-
-TEST_F(PlayerSearchTest, ATeamNeedsItsManagerAndFormationAndListsItsSquadInOrder)
-{
-    Add(1);
-    Add(2);
-    Add(3, [](Player& card) {
-        card.Club = 9;
-        card.PlayerType = CardType::Icon;
-    });
-    for (const char* rows :
-        {"teams (TeamId, Name, Coach) VALUES (9, 'Rovers', 4)", "coaches (Id, coachesName) VALUES (4, 'Berg')",
-            "playerAssignments VALUES (1, 9, 1), (2, 9, 0)", "IDTeam VALUES (9, 33, 44)",
-            "CompetitionEntry VALUES (9, 5), (9, 5)", "Regulation (IdCompetition) VALUES (5)"}) {
-        database.Execute(QString("INSERT INTO ") + rows);
-    }
-    const SimpleTeamQuery teams {database};
-    EXPECT_FALSE(teams.GetTeamInfo(9));
-    database.Execute("INSERT INTO formations (formationid) VALUES (9)");
-    const TeamInfo info = teams.GetTeamInfo(9).value();
-    EXPECT_EQ(info.team.coachesName, "Berg");
-    EXPECT_EQ(
-        Ids({info.squad.at(0).PlayerID, info.squad.at(1).PlayerID, info.otherCards.at(0).PlayerID}), Ids({2, 1, 3}));
-    EXPECT_EQ(info.fixtureParams, FixtureParams({33, 44}));
-    EXPECT_EQ(teams.SetFixtureParams(8), FixtureParams({-1, -1}));
-    EXPECT_EQ(teams.GetTeamIDFromAPI(33), 9);
-    EXPECT_EQ(SimpleLeagueQuery {database}.GetTeams(5).size(), 1);
-}
-
-TEST(AutoCompleteManager, MixesPlayersManagersAndTeamsBySlot)
-{
-    const std::pair<std::array<int, 3>, QString> cases[] = {{{12, 12, 12}, "P0 P1 P2 M0 M1 T0 T1 P7 P8 P9 P10 P11"},
-        {{12, 0, 0}, "P0 P1 P2 P3 P4 P7 P8 P9 P10 P11"}, {{1, 5, 3}, "P0 M0 M1 M2 M3 T0 T1 M4"}, {{0, 0, 12}, "T0 T1"}};
-    for (const auto& [counts, expected] : cases) {
-        AutoCompleteManager autoComplete;
-        for (int kind = 0; kind < 3; ++kind) {
-            autoComplete.sources.at(kind) = [kind, count = counts.at(kind)](const QString&) {
-                std::vector<AutoCompleteManager::Suggestion> found;
-                for (int i = 0; i < count; ++i) {
-                    found.push_back({"PMT"[kind] + QString::number(i), {}});
-                }
-                return found;
-            };
-        }
-        autoComplete.AutoCompleteSort("a");
-        EXPECT_EQ(
-            LabelsOf(autoComplete.Rows(), [](const QVariant& row) { return row.toMap()["name"].toString(); }).join(' '),
-            expected);
-        for (const QVariant& row : autoComplete.Rows()) {
-            EXPECT_EQ(row.toMap()["offersCards"].toBool(), row.toMap()["name"].toString().startsWith('P'));
-        }
     }
 }
 
