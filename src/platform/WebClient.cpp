@@ -90,6 +90,8 @@ Task<Response> WebClient::Get(QUrl url, RequestOptions options)
     Response response = written ? Verdict(*reply) : Failure(Response::Outcome::WriteFailure, sink.errorString());
     if (response.Ok()) {
         discard.dismiss();
+    }
+    if (response.Ok() || response.outcome == Response::Outcome::HttpError) {
         response.body = buffer.data();
     }
     co_return response;

@@ -17,6 +17,7 @@ struct Response {
 
     Outcome outcome = Outcome::Success;
     QString error;
+    /// With an error status, the server's page about it. Empty when the body went into a file.
     QByteArray body;
 };
 

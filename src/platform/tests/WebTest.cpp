@@ -70,6 +70,7 @@ TEST_F(WebTest, TellsItsFailuresApartAndLeavesNoFile)
         EXPECT_NE(response.error, "");
         EXPECT_FALSE(QFile::exists(file));
     }
+    EXPECT_EQ(RunTask(loop, web.Get(server.Address("/error"))).body, "<html>") << "the page about the error";
 }
 
 TEST_F(WebTest, DownloadsToMemoryOrToAFileWithProgress)
