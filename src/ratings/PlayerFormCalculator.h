@@ -23,6 +23,10 @@ struct PlayerForm {
     PerPosition overalls;
 };
 
+/// Per ability in column order, a percentage that some displays add to a value they read elsewhere. None is set, so
+/// each is 0 and leaves its ability as it is.
+inline constexpr std::array<float, allAbilities.size()> abilityList {};
+
 [[nodiscard]] bool Raises(TrainingGroup group, Ability ability);
 /// The abilities with their groups' increments added, not capped.
 [[nodiscard]] Abilities Trained(Abilities base, const Allocation& allocation);
