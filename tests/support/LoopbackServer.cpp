@@ -54,7 +54,13 @@ LoopbackServer::LoopbackServer(std::function<Answer(const QString&)> unscripted)
     state->unscripted = std::move(unscripted);
     state->server.set_keep_alive_max_count(1);
     state->server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
-        state->Send(state->Choose(QString::fromStdString(request.path)), response);
+        // The query follows the path as the client sent it, so that a script may name it.
+        QString path = QString::fromStdString(request.path);
+        for (char separator = '?'; const auto& [key, value] : request.params) {
+            path += separator + QString::fromStdString(key + '=' + value);
+            separator = '&';
+        }
+        state->Send(state->Choose(path), response);
     });
     state->port = state->server.bind_to_any_port("127.0.0.1");
     if (state->port < 0) {

@@ -2,6 +2,7 @@
 
 #include "platform/Bundle.h"
 #include "tools/sample_content/CardMaker.h"
+#include "tools/sample_content/GrowthPages.h"
 #include "tools/sample_content/SampleArt.h"
 #include "tools/sample_content/SeasonDatabases.h"
 
@@ -16,6 +17,9 @@ namespace {
 
 constexpr auto databaseFolder = "/quorvel22/database/";
 constexpr auto imageFolder = "/quorvel22/images/";
+/// The outside player site's growth pages, made on request from the figures in this file.
+constexpr auto growthPage = "/pes2019/?id=";
+constexpr auto growthFigures = "/pes2019/figures.txt";
 /// Stands in the generated XML files for the address that the set is served at.
 constexpr auto basePlaceholder = "{base}";
 
@@ -162,12 +166,19 @@ void GenerateSampleContent(const QString& folder, const SampleOptions& options)
     WriteFile(target + "jsonupdate/playerboost.json", BoostFeed());
     WriteFile(target + "events/events.json", EventFeed(season));
     WriteFile(folder + "/latest_news/latest_news.xml", NewsFile());
+    WriteFile(folder + growthFigures, GrowthFigures(files.current));
 }
 
 std::optional<QByteArray> SampleAnswer(const QString& folder, const QString& base, const QString& path)
 {
     if (!path.startsWith('/') || path.split('/').contains("..")) {
         return std::nullopt;
+    }
+    if (path.startsWith(growthPage)) {
+        bool isNumber = false;
+        const PlayerId id = path.sliced(qstrlen(growthPage)).toLongLong(&isNumber);
+        return isNumber && QFileInfo(folder + growthFigures).isFile() ? GrowthPage(ReadFile(folder + growthFigures), id)
+                                                                      : std::nullopt;
     }
     QString clean = QDir::cleanPath(path);
     if (clean.startsWith(imageFolder)) {

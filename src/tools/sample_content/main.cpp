@@ -25,7 +25,11 @@ void Serve(const QString& folder, int port)
     }
     const QString base = QString("http://%1:%2").arg(loopback).arg(bound);
     server.Get(".*", [&](const httplib::Request& request, httplib::Response& response) {
-        const QString path = QString::fromStdString(request.path);
+        QString path = QString::fromStdString(request.path);
+        for (char separator = '?'; const auto& [key, value] : request.params) {
+            path += separator + QString::fromStdString(key + '=' + value);
+            separator = '&';
+        }
         if (const std::optional<QByteArray> body = tarnix::SampleAnswer(folder, base, path)) {
             const QString type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name();
             response.set_content(body->toStdString(), type.toStdString());
