@@ -17,11 +17,12 @@ HistoryKey KeyOf(const Player& row)
 } // namespace
 
 FocusedPlayerScript::FocusedPlayerScript(const CardContext& context, SimpleFavoritesQuery& favourites,
-    const SearchByMaxStatScript& maxStats, PlayerComparisonMain& comparison)
+    const SearchByMaxStatScript& maxStats, PlayerComparisonMain& comparison, GrowthPageReader& growth)
     : context(context)
     , favourites(favourites)
     , maxStats(maxStats)
     , comparison(comparison)
+    , growth(growth)
     , card(context, PlayerPotentials::Kind::PlayerScreen)
 {
     connect(&context.localization, &LocalizationController::changed, this, &FocusedPlayerScript::filled);
@@ -39,6 +40,7 @@ bool FocusedPlayerScript::SearchPlayerId(const PlayerRequest& request)
     if (maxStats.IsOn() && !request.ignoreSearchByMaxStatsToggle) {
         start.allocation = player->maxAllocation;
     }
+    HidePlayerPotential();
     card.FocusPlayer(*player, start);
     shown = request;
 
@@ -61,6 +63,22 @@ bool FocusedPlayerScript::SearchPlayerId(const PlayerRequest& request)
     emit favouriteChanged();
     emit filled();
     return true;
+}
+
+void FocusedPlayerScript::ShowPlayerPotentialButton()
+{
+    growth.playerId = shown.id;
+    growth.GetPlayerPotential();
+    potentialShown = true;
+    emit potentialShownChanged();
+}
+
+void FocusedPlayerScript::HidePlayerPotential()
+{
+    // The page of one card is never shown for another.
+    growth.Clear();
+    potentialShown = false;
+    emit potentialShownChanged();
 }
 
 void FocusedPlayerScript::SetPlayerHistory()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "player_screens/PlayerComparisonMain.h"
+#include "progression/GrowthPageReader.h"
 
 namespace tarnix {
 
@@ -13,6 +14,9 @@ class FocusedPlayerScript : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The scene owns it")
     Q_PROPERTY(tarnix::PlayerPotentials* card READ Card CONSTANT)
+    Q_PROPERTY(tarnix::GrowthPageReader* growth READ Growth CONSTANT)
+    /// The slider of the outside growth page shows in place of its button, and the abilities follow it.
+    Q_PROPERTY(bool potentialShown READ PotentialShown NOTIFY potentialShownChanged)
     Q_PROPERTY(bool favourite MEMBER favourite NOTIFY favouriteChanged)
     // The chances of the conditions E to A.
     Q_PROPERTY(QList<qreal> chances MEMBER chances NOTIFY filled)
@@ -33,7 +37,7 @@ class FocusedPlayerScript : public QObject {
 
 public:
     FocusedPlayerScript(const CardContext& context, SimpleFavoritesQuery& favourites,
-        const SearchByMaxStatScript& maxStats, PlayerComparisonMain& comparison);
+        const SearchByMaxStatScript& maxStats, PlayerComparisonMain& comparison, GrowthPageReader& growth);
 
     /// Fetches a card and fills the screen with it. When there is none, nothing changes and the result is false.
     bool SearchPlayerId(const PlayerRequest& request);
@@ -54,8 +58,13 @@ public:
     Q_INVOKABLE void OpenWebPage() { emit webPageWanted(shown.id); }
     Q_INVOKABLE void AddPlayerToSquad() { emit squadWanted(card.TrainedCard()); }
     Q_INVOKABLE void ShowTeamInfo();
+    /// Asks for the growth page of the card shown.
+    Q_INVOKABLE void ShowPlayerPotentialButton();
+    Q_INVOKABLE void HidePlayerPotential();
 
     [[nodiscard]] PlayerPotentials* Card() { return &card; }
+    [[nodiscard]] GrowthPageReader* Growth() { return &growth; }
+    [[nodiscard]] bool PotentialShown() const { return potentialShown; }
     [[nodiscard]] QVariantList History() const;
     [[nodiscard]] QStringList HistoryComparisons() const;
     [[nodiscard]] QString PreviousPackText() const;
@@ -68,6 +77,7 @@ public:
 signals:
     void filled();
     void favouriteChanged();
+    void potentialShownChanged();
     /// The screen has opened on a new card.
     void refreshed();
 
@@ -88,9 +98,11 @@ private:
     SimpleFavoritesQuery& favourites;
     const SearchByMaxStatScript& maxStats;
     PlayerComparisonMain& comparison;
+    GrowthPageReader& growth;
     Guarded<PlayerPotentials> card;
     PlayerRequest shown;
     bool favourite = false;
+    bool potentialShown = false;
     QList<qreal> chances;
     QStringList chanceTexts;
     QList<int> conditionHistory;

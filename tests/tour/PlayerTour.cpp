@@ -95,6 +95,30 @@ TEST_F(PlayerTour, TrainingSpendsAndReturnsPointsAndNeverOverspends)
     EXPECT_EQ(Text("points"), "0/78");
 }
 
+TEST_F(PlayerTour, TheGrowthPageShowsTheAbilitiesAtTheLevelOfItsSlider)
+{
+    Launch();
+    Show(landmarks::striker);
+    const auto figure = [this](const QString& column) {
+        return scene->data.databases.player
+            .QueryValue<int>(
+                QString("SELECT %1 FROM `player export` WHERE PlayerID = ?").arg(column), {landmarks::striker})
+            .value();
+    };
+    Tap("potential");
+    WaitFor("the growth page", [this] { return Text("potentialLevel") == "Lvl 30"; });
+    EXPECT_FALSE(IsShown("potential"));
+    EXPECT_EQ(Stat(finishing), std::max(figure("Finishing"), figure("MAXFinishing")));
+    Save("player-growth");
+    Tap("potentialSlider", {0.01, 0.5});
+    EXPECT_EQ(Text("potentialLevel"), "Lvl 1");
+    EXPECT_EQ(Stat(finishing), figure("Finishing"));
+
+    Show(landmarks::defender);
+    EXPECT_TRUE(IsShown("potential"));
+    EXPECT_FALSE(IsShown("potentialSlider"));
+}
+
 TEST_F(PlayerTour, ABoostRaisesItsAbilitiesInBothStatStyles)
 {
     Launch();

@@ -8,7 +8,8 @@ PlayerScreensWiring::PlayerScreensWiring(
     , boosts(data.databases.player)
     , context {services.loop, services.haptics, data.players, boosts, data.urls, settings.localization, settings.game}
     , comparison(context, shell.navigation)
-    , player(context, favourites, maxStats, comparison)
+    , growth(services.loop, services.web, services.endpoints)
+    , player(context, favourites, maxStats, comparison, growth)
     , iconicMoment(services.pictures, data.urls, shell.toast)
     , playerScreen(shell.navigation, shell.menu,
           shell.navigation.Register("playerScreen",
@@ -48,6 +49,8 @@ void PlayerScreensWiring::ConnectPlayerScreen(ShellWiring& shell)
     connect(&playerScreen, &DetailScreen::refreshing, &player, &FocusedPlayerScript::refreshed);
     connect(&playerScreen.HistoryButton().Target(), &Screen::closed, player.Card(),
         &PlayerPotentials::ResetPlayerFormDropdown);
+    connect(
+        &playerScreen.HistoryButton().Target(), &Screen::closed, &player, &FocusedPlayerScript::HidePlayerPotential);
 
     connect(&shell.controller, &Controller::playerRequested, this, &PlayerScreensWiring::OpenPlayer);
     connect(&player, &FocusedPlayerScript::playerWanted, this, &PlayerScreensWiring::OpenPlayer);

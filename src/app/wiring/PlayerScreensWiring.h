@@ -23,6 +23,7 @@ public:
     CardNames names;
     Guarded<SearchByMaxStatScript> maxStats;
     Guarded<PlayerComparisonMain> comparison;
+    Guarded<GrowthPageReader> growth;
     Guarded<FocusedPlayerScript> player;
     IconicMomentImageViewer iconicMoment;
     DetailScreen playerScreen;

@@ -4,6 +4,7 @@
 #include "platform/FrameLoop.h"
 #include "platform/StoredSettings.h"
 #include "platform/Terms.h"
+#include "platform/WebClient.h"
 #include "platform/device/DesktopServices.h"
 #include "player_screens/Charts.h"
 #include "player_screens/FocusedPlayerScript.h"
@@ -55,7 +56,9 @@ protected:
     SimpleFavoritesQuery favourites {folder.filePath("fav.bytes")};
     SearchByMaxStatScript maxStats;
     PlayerComparisonMain comparison {context, navigation};
-    FocusedPlayerScript screen {context, favourites, maxStats, comparison};
+    WebClient web;
+    GrowthPageReader growth {loop, web, endpoints};
+    FocusedPlayerScript screen {context, favourites, maxStats, comparison, growth};
 };
 
 TEST_F(PlayerScreensTest, MaxStatsStartACardTrainedUnlessItsOpenerBringsAnAllocation)

@@ -160,6 +160,18 @@
         <source>Potential %1 · Cost %2</source>
         <translation>ポテンシャル %1 · コスト %2</translation>
     </message>
+    <message>
+        <source>Growth by level</source>
+        <translation>レベル別の成長</translation>
+    </message>
+    <message>
+        <source>Lvl %1</source>
+        <translation>Lv %1</translation>
+    </message>
+    <message>
+        <source>Growth level</source>
+        <translation>成長のレベル</translation>
+    </message>
 </context>
 <context>
     <name>SideCard</name>

@@ -10,6 +10,8 @@ ColumnLayout {
     required property PlayerPotentials card
     required property CardNames names
     required property bool colouredNames
+    /// Shown in place of the first abilities.
+    property var overrides: []
     readonly property var stats: card.figures.stats
     readonly property var dimmed: card.dimmed
     readonly property var abilityNames: names.abilities
@@ -39,7 +41,7 @@ ColumnLayout {
                     dimmed: panels.dimmed[modelData]
                     name: panels.abilityNames[modelData]
                     objectName: "ability" + modelData
-                    value: panels.stats[modelData]
+                    value: modelData < panels.overrides.length ? panels.overrides[modelData] : panels.stats[modelData]
                 }
             }
         }

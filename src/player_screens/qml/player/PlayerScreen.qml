@@ -138,6 +138,40 @@ Item {
                                 clear();
                             }
                         },
+                        IconButton {
+                            bottomInset: topInset
+                            glyph: "trending_up"
+                            objectName: "potential"
+                            outline: Theme.line
+                            text: qsTr("Growth by level")
+                            topInset: (Theme.touch - Theme.chip) / 2
+                            visible: !page.player.potentialShown
+
+                            onClicked: page.player.ShowPlayerPotentialButton()
+                        },
+                        RowLayout {
+                            spacing: Theme.small
+                            visible: page.player.potentialShown
+                            width: view.cell - 2 * Theme.gap
+
+                            Label {
+                                Layout.preferredWidth: Theme.touch + Theme.small
+                                objectName: "potentialLevel"
+                                strong: true
+                                text: qsTr("Lvl %1").arg(page.player.growth.level)
+                            }
+                            Slider {
+                                Accessible.name: qsTr("Growth level")
+                                Layout.fillWidth: true
+                                enabled: page.player.growth.maxLevel > 0
+                                from: 1
+                                objectName: "potentialSlider"
+                                shown: page.player.growth.level
+                                to: Math.max(1, page.player.growth.maxLevel)
+
+                                onAsked: value => page.player.growth.OnSliderValueChange(Math.floor(value))
+                            }
+                        },
                         Slider {
                             Accessible.name: qsTr("Team playstyle %1").arg(shown)
                             from: 50
@@ -191,6 +225,7 @@ Item {
                 card: page.card
                 colouredNames: !page.appSettings.alternativeStyle
                 names: page.names
+                overrides: page.player.potentialShown ? page.player.growth.values : []
                 width: view.cell
                 x: view.columns > 1 ? width + Theme.gap : 0
                 y: view.columns > 1 ? 0 : first.height + Theme.gap
