@@ -20,6 +20,8 @@ constexpr auto imageFolder = "/quorvel22/images/";
 /// The outside player site's growth pages, made on request from the figures in this file.
 constexpr auto growthPage = "/pes2019/?id=";
 constexpr auto growthFigures = "/pes2019/figures.txt";
+/// The player site's front page, which the settings link to.
+constexpr auto playerSite = "/pes2020/";
 /// Stands in the generated XML files for the address that the set is served at.
 constexpr auto basePlaceholder = "{base}";
 
@@ -179,6 +181,10 @@ std::optional<QByteArray> SampleAnswer(const QString& folder, const QString& bas
         const PlayerId id = path.sliced(qstrlen(growthPage)).toLongLong(&isNumber);
         return isNumber && QFileInfo(folder + growthFigures).isFile() ? GrowthPage(ReadFile(folder + growthFigures), id)
                                                                       : std::nullopt;
+    }
+    if (path == playerSite) {
+        return QByteArray("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Player site</title></head>"
+                          "<body><h1>Player site</h1><p>Every player of this season is fictional.</p></body></html>");
     }
     QString clean = QDir::cleanPath(path);
     if (clean.startsWith(imageFolder)) {

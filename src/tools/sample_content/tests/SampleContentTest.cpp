@@ -38,6 +38,8 @@ TEST(SampleContentTest, ServesAWholeSeasonAndNothingElse)
     const auto get = [&](const QString& path) { return SampleAnswer(set, "http://host", path); };
     EXPECT_EQ(get("/../secret"), std::nullopt);
     EXPECT_EQ(get("/quorvel22/images/unknown.png"), std::nullopt);
+    // The settings link to the player site.
+    EXPECT_TRUE(get("/pes2020/").has_value());
     EXPECT_EQ(get("//quorvel22/database/database.xml").value(), get("/database/database.xml"));
     EXPECT_FALSE(ParseLevelCaps(get("/database/jsonupdate/players.json").value()).empty());
     EXPECT_FALSE(ParseBoosts(get("/database/jsonupdate/playerboost.json").value()).empty());
