@@ -20,7 +20,8 @@ ColumnLayout {
         required property int index
         required property string modelData
         required property Choice choice
-        readonly property bool selected: index === choice.current
+        // Until the first choice nothing is ranked, so nothing looks chosen.
+        readonly property bool selected: index === choice.current && screen.charts.asked
 
         Accessible.checked: selected
         Layout.fillWidth: true
