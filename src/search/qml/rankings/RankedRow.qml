@@ -72,10 +72,12 @@ Pressable {
                 Rectangle {
                     color: Theme.ink
                     implicitHeight: Theme.chip
-                    implicitWidth: Theme.touch + Theme.tiny
+                    implicitWidth: Math.max(Theme.touch + Theme.tiny, ratingText.implicitWidth + 2 * Theme.small)
                     radius: Theme.small
 
                     Label {
+                        id: ratingText
+
                         anchors.centerIn: parent
                         color: Theme.bands[row.ratingBand]
                         objectName: "rating"
