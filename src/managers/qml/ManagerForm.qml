@@ -54,10 +54,17 @@ ScrollColumn {
             Panel {
                 title: qsTr("Formation")
 
-                RowLayout {
-                    spacing: Theme.small
+                // Three drop-downs in a row would cut their texts on a narrow phone.
+                GridLayout {
+                    id: shape
+
+                    Layout.fillWidth: true
+                    columnSpacing: Theme.small
+                    columns: width < Theme.column ? 2 : 3
+                    rowSpacing: Theme.small
 
                     ChoiceField {
+                        Layout.columnSpan: shape.columns === 2 ? 2 : 1
                         choice: view.form.formation
                         objectName: "formation"
                         title: qsTr("Shape")
