@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Tarnix.Managers
+import Tarnix.Search
 import Tarnix.Shell
 import Tarnix.Ui
 
@@ -21,29 +22,7 @@ ColumnLayout {
         onLeadingClicked: page.navigation.BackButton()
 
         IconButton {
-            glyph: "restart_alt"
-            objectName: "defaults"
-            text: qsTr("Defaults")
-            visible: !page.results.shown
-
-            onClicked: page.form.DefaultsButton()
-        }
-        Button {
-            Layout.leftMargin: Theme.tiny
-            Layout.rightMargin: Theme.gap
-            objectName: "search"
-            text: qsTr("Search")
-            visible: !page.results.shown
-
-            onClicked: {
-                // Ends the typing of a bound, so that it counts.
-                page.forceActiveFocus();
-                page.results.StringBuilder();
-            }
-        }
-        Chip {
-            Layout.rightMargin: Theme.gap
-            glyph: "tune"
+            glyph: "search"
             objectName: "newSearch"
             text: qsTr("New Search")
             visible: page.results.shown
@@ -52,6 +31,8 @@ ColumnLayout {
         }
     }
     ManagerForm {
+        id: fields
+
         Layout.fillHeight: true
         Layout.fillWidth: true
         enabled: visible
@@ -60,6 +41,14 @@ ColumnLayout {
         visible: !page.results.shown
 
         onNameEntered: page.results.ManagerOrTeamNameSearch()
+    }
+    // The same foot as the other search forms.
+    FormButtons {
+        Layout.maximumWidth: fields.columnWidth
+        visible: !page.results.shown
+
+        onDefaultsWanted: page.form.DefaultsButton()
+        onSearchWanted: page.results.StringBuilder()
     }
     ManagerList {
         form: page.form

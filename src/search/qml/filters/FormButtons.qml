@@ -15,6 +15,7 @@ RowLayout {
 
     Button {
         focusPolicy: Qt.StrongFocus
+        objectName: "defaults"
         primary: false
         text: qsTr("Defaults")
 
