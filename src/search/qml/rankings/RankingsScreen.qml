@@ -12,7 +12,8 @@ ColumnLayout {
     required property UXManager navigation
     required property PlayerCharts charts
     required property RankedPlayers rows
-    readonly property bool wide: width > 2 * Theme.column
+    // On its side even a small phone puts the choices beside the list, which would have no height below them.
+    readonly property bool wide: width > 2 * Theme.column || width > height
 
     component Selector: Pressable {
         id: button
@@ -73,7 +74,8 @@ ColumnLayout {
             Layout.fillHeight: false
             Layout.fillWidth: !screen.wide
             Layout.leftMargin: Theme.margin
-            Layout.preferredWidth: Theme.column
+            // On a small phone on its side the list keeps the width it has upright.
+            Layout.preferredWidth: Math.min(Theme.column, screen.width / 2.5)
             Layout.rightMargin: screen.wide ? 0 : Theme.margin
             Layout.topMargin: Theme.tiny
             spacing: Theme.small
