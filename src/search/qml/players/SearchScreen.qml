@@ -15,8 +15,9 @@ Item {
     required property PlayerSearch search
     required property SearchByMaxStatScript maxStats
     readonly property bool listing: search.showingResults
-    // With room to spare the results' controls join the app bar, which leaves the rows more height.
-    readonly property bool wide: width > 2 * Theme.column + Theme.tile
+    // With room to spare the results' controls join the app bar, which leaves the rows more height. On its side
+    // a phone has more need of the height than of the room.
+    readonly property bool wide: width > 2 * Theme.column + Theme.tile || width > height
 
     AppBar {
         id: bar
@@ -29,6 +30,9 @@ Item {
         Item {
             id: besideTitle
 
+            Layout.fillWidth: true
+            // What is left keeps the title whole.
+            Layout.maximumWidth: Math.min(Theme.column + Theme.tile, page.width - Theme.column)
             Layout.preferredHeight: Theme.touch
             Layout.preferredWidth: Theme.column + Theme.tile
             Layout.rightMargin: Theme.small
