@@ -26,7 +26,7 @@ GridWiring::GridWiring(Services& services, ShellWiring& shell, PlayerScreensWiri
             categories.ForgetMyClubPlayers();
         }
     });
-    QObject::connect(&services.terms, &Terms::languageChanged, &filter, &OSASearchPlayerDatabaseScript::changed);
+    QObject::connect(&services.terms, &Terms::languageChanged, &filter, &OSASearchPlayerDatabaseScript::Publish);
 }
 
 } // namespace tarnix

@@ -11,6 +11,7 @@ OSASearchPlayerDatabaseScript::OSASearchPlayerDatabaseScript(UXManager& navigati
 {
     connect(&panel, &SlideOutPanelScript::openChanged, this, &OSASearchPlayerDatabaseScript::HideAllSearchControls);
     connect(&navigation, &UXManager::screensDisabled, &panel, &SlideOutPanelScript::Hide);
+    Publish();
 }
 
 std::vector<OSASearchPlayerDatabaseScript::Range> OSASearchPlayerDatabaseScript::FullRanges()
@@ -38,13 +39,13 @@ void OSASearchPlayerDatabaseScript::SetRangeValue(int minValue, int maxValue)
     Range& range = ranges.at(edited);
     range.minValue = minValue;
     range.maxValue = maxValue;
-    emit changed();
+    Publish();
 }
 
 void OSASearchPlayerDatabaseScript::SetToggleState(QList<bool>& toggles, int code)
 {
     toggles[code] = !toggles[code];
-    emit changed();
+    Publish();
     emit searchWanted();
 }
 
@@ -52,7 +53,7 @@ void OSASearchPlayerDatabaseScript::DefaultsButton()
 {
     ranges = FullRanges();
     mainPositions.fill(false);
-    emit changed();
+    Publish();
 }
 
 ConditionBuilder OSASearchPlayerDatabaseScript::WhereStringBuilder() const
@@ -82,15 +83,15 @@ ConditionBuilder OSASearchPlayerDatabaseScript::WhereStringBuilder() const
     return condition;
 }
 
-QVariantList OSASearchPlayerDatabaseScript::Ranges() const
+void OSASearchPlayerDatabaseScript::Publish()
 {
-    QVariantList list;
+    shownRanges.clear();
     for (const Range& range : ranges) {
-        list.append(QVariantMap {{"name", ColumnLabel(range.databaseColumnName)}, {"minRange", range.minRange},
+        shownRanges.append(QVariantMap {{"name", ColumnLabel(range.databaseColumnName)}, {"minRange", range.minRange},
             {"maxRange", range.maxRange}, {"minValue", range.minValue}, {"maxValue", range.maxValue},
             {"narrowed", range.minRange < range.minValue || range.maxValue < range.maxRange}});
     }
-    return list;
+    emit changed();
 }
 
 QStringList OSASearchPlayerDatabaseScript::PositionNames()

@@ -39,11 +39,14 @@ public:
     Q_INVOKABLE void ToggleOtherPosition(int code) { SetToggleState(otherPositions, code); }
     /// Leaves the other positions as they are, and runs no search.
     Q_INVOKABLE void DefaultsButton();
+    /// Shows the ranges anew, named in the current language.
+    void Publish();
 
     [[nodiscard]] ConditionBuilder WhereStringBuilder() const;
 
     [[nodiscard]] SlideOutPanelScript* Panel() { return &panel; }
-    [[nodiscard]] QVariantList Ranges() const;
+    /// QML reads this again at each use of an element, so it is built once for each change.
+    [[nodiscard]] QVariantList Ranges() const { return shownRanges; }
     [[nodiscard]] static QStringList PositionNames();
     [[nodiscard]] bool PositionsNarrowed() const
     {
@@ -70,6 +73,7 @@ private:
 
     SlideOutPanelScript panel;
     std::vector<Range> ranges = FullRanges();
+    QVariantList shownRanges;
     QList<bool> mainPositions = QList<bool>(allPositions.size());
     QList<bool> otherPositions = mainPositions;
     int edited = -1;
