@@ -122,6 +122,67 @@ BENCHMARK_CAPTURE(ScrollStep, grid, "grid", [](Scene& scene) { scene.grid.catego
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
+/// The interface thread's share of a frame of a slider drag, from one end to the other and back, without the drawing.
+/// Goal: 16 ms for the slowest.
+void SlideStep(benchmark::State& state, const QString& slider, void (*open)(Scene&, WindowDriver&))
+{
+    constexpr int steps = 40;
+    Application application;
+    WindowDriver driver;
+    driver.Drive(application.scene->Window());
+    open(*application.scene, driver);
+    QTest::qWait(1500);
+    const QQuickItem& item = driver.Reveal(slider);
+    const auto at = [&](int step) {
+        const qreal fraction = 0.05 + 0.9 * std::abs(step % (2 * steps) - steps) / steps;
+        return item.mapToScene({fraction * item.width(), item.height() / 2}).toPoint();
+    };
+    QQuickWindow* window = &application.scene->Window();
+    int step = steps;
+    QTest::mousePress(window, Qt::LeftButton, {}, at(step));
+    double slowest = 0;
+    for ([[maybe_unused]] auto round : state) {
+        const QPoint point = at(++step);
+        const double ms = Milliseconds([&] { QTest::mouseMove(window, point); });
+        state.SetIterationTime(ms / 1000);
+        slowest = std::max(slowest, ms);
+        QTest::qWait(16);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at(step));
+    state.counters["slowestMs"] = slowest;
+}
+BENCHMARK_CAPTURE(SlideStep, level, "levelSlider",
+    [](Scene& scene, WindowDriver&) { scene.shell.controller.OpenPlayer({landmarks::striker}); })
+    ->Iterations(160)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SlideStep, training, "groupSlider",
+    [](Scene& scene, WindowDriver& driver) {
+        scene.shell.controller.OpenPlayer({landmarks::striker});
+        driver.Tap("MAX LEVEL");
+        driver.Tap("group0");
+    })
+    ->Iterations(160)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SlideStep, search, "Finishing > range",
+    [](Scene&, WindowDriver& driver) {
+        driver.Tap("playersShortcut");
+        driver.Tap("abilities > menuButton");
+    })
+    ->Iterations(160)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SlideStep, grid, "rangeSlider",
+    [](Scene& scene, WindowDriver& driver) {
+        scene.grid.categories.ShowOSANewPlayers();
+        driver.Tap("filters");
+        driver.Tap("gridFilters > Age");
+    })
+    ->Iterations(160)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
 /// On a player's screen. Goal: no frames, and under 1% of a core.
 void AtRest(benchmark::State& state)
 {

@@ -70,6 +70,7 @@ GridLayout {
                 from: row.from
                 high: row.high
                 low: row.low
+                objectName: "range"
                 to: row.to
                 visible: !grid.lowOnly
 
