@@ -15,6 +15,7 @@ WebPicture::WebPicture(QQuickItem* parent)
     connect(this, &WebPicture::sourceChanged, this, [this] {
         loading.reset();
         requested = {};
+        SetFailed(false);
         Show({});
         polish();
     });
@@ -49,6 +50,16 @@ Task<> WebPicture::Load(PictureLoader& loader)
     }
     if (!picture.isNull()) {
         Show(picture);
+    } else {
+        SetFailed(true);
+    }
+}
+
+void WebPicture::SetFailed(bool now)
+{
+    if (failed != now) {
+        failed = now;
+        emit readyChanged();
     }
 }
 

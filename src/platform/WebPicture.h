@@ -19,11 +19,14 @@ class WebPicture : public QQuickPaintedItem {
     Q_PROPERTY(bool crop MEMBER crop NOTIFY shapeChanged)
     Q_PROPERTY(qreal radius MEMBER radius NOTIFY shapeChanged)
     Q_PROPERTY(bool ready READ Ready NOTIFY readyChanged)
+    /// No picture came from either address, so that a screen can say so rather than wait.
+    Q_PROPERTY(bool failed READ Failed NOTIFY readyChanged)
 
 public:
     explicit WebPicture(QQuickItem* parent = nullptr);
 
     [[nodiscard]] bool Ready() const { return !image.isNull(); }
+    [[nodiscard]] bool Failed() const { return failed; }
     void paint(QPainter* painter) override;
 
 signals:
@@ -38,12 +41,14 @@ protected:
 private:
     Task<> Load(PictureLoader& loader);
     void Show(const QImage& picture);
+    void SetFailed(bool now);
 
     QUrl source;
     QUrl fallbackSource;
     bool crop = false;
     qreal radius = 0;
     QImage image;
+    bool failed = false;
     QSize requested;
     std::optional<TaskScope> loading;
 };

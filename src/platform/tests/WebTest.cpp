@@ -115,7 +115,7 @@ TEST_F(WebTest, PicturesAreKeptOnDiskAndADamagedEntryIsFetchedAgain)
     EXPECT_TRUE(LoadAfterRestart("/page").isNull());
 }
 
-TEST_F(WebTest, APictureShowsItsLatestAddressOrTheFallback)
+TEST_F(WebTest, APictureShowsItsLatestAddressOrTheFallbackAndSaysWhenNeitherCame)
 {
     server.Script("/red", {.body = Png(Qt::red)});
     server.Script("/blue", {.body = Png(Qt::blue)});
@@ -135,6 +135,13 @@ TEST_F(WebTest, APictureShowsItsLatestAddressOrTheFallback)
     picture.setProperty("fallbackSource", QUrl(server.Address("/blue")));
     ASSERT_TRUE(loop.RunUntil([&] { return picture.Ready(); }));
     EXPECT_EQ(window.grabWindow().pixelColor(10, 10), Qt::blue);
+
+    picture.setProperty("fallbackSource", QUrl());
+    ASSERT_TRUE(loop.RunUntil([&] { return picture.Failed(); }));
+    EXPECT_FALSE(picture.Ready());
+    picture.setProperty("source", QUrl(server.Address("/red")));
+    EXPECT_FALSE(picture.Failed());
+    ASSERT_TRUE(loop.RunUntil([&] { return picture.Ready(); }));
 }
 
 } // namespace

@@ -20,7 +20,16 @@ Item {
     }
     Spinner {
         anchors.centerIn: picture
-        visible: !picture.ready
+        visible: !picture.ready && !picture.failed
+    }
+    Message {
+        anchors.centerIn: picture
+        glyph: "broken_image"
+        objectName: "momentFailed"
+        text: qsTr("Check the connection and open it again.")
+        title: qsTr("The picture did not load")
+        visible: picture.failed
+        width: Math.min(picture.width, Theme.column)
     }
     WebPicture {
         id: picture

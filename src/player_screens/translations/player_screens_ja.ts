@@ -115,6 +115,14 @@
         <source>Iconic moment</source>
         <translation>アイコニックモーメント</translation>
     </message>
+    <message>
+        <source>Check the connection and open it again.</source>
+        <translation>接続を確認して、もう一度開いてください。</translation>
+    </message>
+    <message>
+        <source>The picture did not load</source>
+        <translation>画像を読み込めませんでした</translation>
+    </message>
 </context>
 <context>
     <name>MaxLevelButton</name>
