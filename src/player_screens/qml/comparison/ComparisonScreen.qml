@@ -46,6 +46,8 @@ Item {
 
         readonly property bool wide: Theme.columnsIn(columnWidth) > 1
         readonly property real cell: wide ? (columnWidth - Theme.gap) / 2 : columnWidth
+        // On a phone on its side the cards would otherwise fill the height, and hide the table below them.
+        readonly property real cardWidth: Math.min(cell * 0.28, 0.4 * height / Theme.cardAspect)
 
         anchors.fill: parent
         anchors.topMargin: bar.height
@@ -68,7 +70,7 @@ Item {
 
                     SideCard {
                         card: page.one
-                        cardWidth: view.cell * 0.28
+                        cardWidth: view.cardWidth
                         objectName: "left"
                         title: page.comparison.titles[0] ?? ""
 
@@ -82,7 +84,7 @@ Item {
                     }
                     SideCard {
                         card: page.two
-                        cardWidth: view.cell * 0.28
+                        cardWidth: view.cardWidth
                         objectName: "right"
                         tint: Theme.secondSide
                         title: page.comparison.titles[1] ?? ""
