@@ -9,8 +9,12 @@ GridLayout {
 
     required property MainMenu menu
 
+    // Rows of even length: six shortcuts make two rows of three rather than four and two.
+    readonly property int widest: 4 * Theme.columnsIn(width)
+    readonly property int rows: Math.ceil(menu.shortcuts.length / widest)
+
     columnSpacing: Theme.small
-    columns: 4 * Theme.columnsIn(width)
+    columns: Math.max(1, Math.ceil(menu.shortcuts.length / rows))
     rowSpacing: Theme.small
 
     Repeater {
