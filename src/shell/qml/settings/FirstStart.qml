@@ -13,11 +13,19 @@ Scrim {
     required property AdConsent consent
     required property OutsideLinks links
 
+    // On a phone on its side the steps leave out their large icon, so that their buttons stay in sight.
+    readonly property bool compact: height < Theme.readingWidth
+
     objectName: "firstStart"
     visible: setup.step !== FirstTimeStart.Done
 
     component Step: ColumnLayout {
         spacing: Theme.gap
+    }
+    component Heading: Message {
+        property string icon
+
+        glyph: root.compact ? "" : icon
     }
     component Action: Button {
         Layout.fillWidth: true
@@ -37,7 +45,7 @@ Scrim {
     ScrollColumn {
         anchors.centerIn: parent
         height: Math.min(implicitHeight, parent.height)
-        padding: Theme.large
+        padding: root.compact ? Theme.margin : Theme.large
         widest: Theme.column + Theme.tile
         width: parent.width
 
@@ -45,9 +53,9 @@ Scrim {
             objectName: "languageStep"
             visible: root.setup.step === FirstTimeStart.Language
 
-            Message {
+            Heading {
                 Layout.bottomMargin: Theme.gap
-                glyph: "sports_soccer"
+                icon: "sports_soccer"
                 text: qsTr("Every card, every rating, exactly. Choose your language to begin.")
                 title: qsTr("Welcome to Tarnix")
             }
@@ -65,8 +73,8 @@ Scrim {
             objectName: "controlStep"
             visible: root.setup.step === FirstTimeStart.ControlType
 
-            Message {
-                glyph: "sports_esports"
+            Heading {
+                icon: "sports_esports"
                 text: qsTr("Contract costs follow the edition that you play.")
                 title: qsTr("How do you play?")
             }
@@ -90,9 +98,9 @@ Scrim {
             objectName: "platformStep"
             visible: root.setup.step === FirstTimeStart.PlatformType
 
-            Message {
+            Heading {
                 Layout.bottomMargin: Theme.gap
-                glyph: "devices"
+                icon: "devices"
                 title: qsTr("Where do you play?")
             }
             ChoiceRow {
@@ -114,9 +122,9 @@ Scrim {
             objectName: "consentStep"
             visible: root.setup.step === FirstTimeStart.Consent
 
-            Message {
+            Heading {
                 Layout.bottomMargin: Theme.gap
-                glyph: "privacy_tip"
+                icon: "privacy_tip"
                 text: qsTr("Ads keep Tarnix free. May they be chosen to suit you? You can change this in the settings.")
                 title: qsTr("Personalised ads")
             }
