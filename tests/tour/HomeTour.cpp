@@ -40,9 +40,10 @@ TEST_F(HomeTour, TheHomeScreenLeadsToItsGroupsAndLists)
     const std::vector<PlayerId> before = GroupIds();
     const int overall = Text("grid > card > overall").toInt();
     Tap("screenshotMode");
+    const int fitted = scene->home.groupCards.property("columns").toInt();
     scene->home.groupCards.EnableScreeshotMode(1);
     EXPECT_EQ(scene->home.groupCards.property("columns").toInt(), 3);
-    scene->home.groupCards.EnableScreeshotMode(3);
+    scene->home.groupCards.EnableScreeshotMode(fitted);
     EXPECT_EQ(GroupIds(), before);
     EXPECT_GT(Text("grid > card > overall").toInt(), overall);
     EXPECT_FALSE(IsShown("addToShortList"));
