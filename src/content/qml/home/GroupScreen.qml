@@ -8,6 +8,15 @@ Item {
 
     required property UXManager navigation
     required property GroupCards group
+    // As many small cards as fit across.
+    readonly property int screenshotColumns: Math.floor(width / (Theme.smallCard + Theme.gap))
+
+    // A turned phone gets the columns of its new width.
+    onScreenshotColumnsChanged: {
+        if (screen.group.columns > 0) {
+            screen.group.EnableScreeshotMode(screen.screenshotColumns);
+        }
+    }
 
     AppBar {
         id: bar
@@ -23,7 +32,7 @@ Item {
             text: qsTr("Screenshot mode")
             visible: screen.group.columns === 0
 
-            onClicked: screen.group.EnableScreeshotMode(Math.floor(screen.width / (Theme.smallCard + Theme.gap)))
+            onClicked: screen.group.EnableScreeshotMode(screen.screenshotColumns)
         }
         IconButton {
             glyph: "info_outline"

@@ -15,18 +15,11 @@ Scrim {
 
     // On a phone on its side the steps leave out their large icon, so that their buttons stay in sight.
     readonly property bool compact: height < Theme.readingWidth
+    readonly property int stepSpacing: compact ? Theme.small : Theme.gap
 
     objectName: "firstStart"
     visible: setup.step !== FirstTimeStart.Done
 
-    component Step: ColumnLayout {
-        spacing: Theme.gap
-    }
-    component Heading: Message {
-        property string icon
-
-        glyph: root.compact ? "" : icon
-    }
     component Action: Button {
         Layout.fillWidth: true
     }
@@ -49,13 +42,14 @@ Scrim {
         widest: Theme.column + Theme.tile
         width: parent.width
 
-        Step {
+        ColumnLayout {
             objectName: "languageStep"
+            spacing: root.stepSpacing
             visible: root.setup.step === FirstTimeStart.Language
 
-            Heading {
+            Message {
                 Layout.bottomMargin: Theme.gap
-                icon: "sports_soccer"
+                glyph: root.compact ? "" : "sports_soccer"
                 text: qsTr("Every card, every rating, exactly. Choose your language to begin.")
                 title: qsTr("Welcome to Tarnix")
             }
@@ -69,12 +63,13 @@ Scrim {
                 onClicked: root.setup.FirstTimeStartupLanguageOKButton()
             }
         }
-        Step {
+        ColumnLayout {
             objectName: "controlStep"
+            spacing: root.stepSpacing
             visible: root.setup.step === FirstTimeStart.ControlType
 
-            Heading {
-                icon: "sports_esports"
+            Message {
+                glyph: root.compact ? "" : "sports_esports"
                 text: qsTr("Contract costs follow the edition that you play.")
                 title: qsTr("How do you play?")
             }
@@ -94,13 +89,14 @@ Scrim {
                 onClicked: root.setup.ShowPlatformTypeCanvas()
             }
         }
-        Step {
+        ColumnLayout {
             objectName: "platformStep"
+            spacing: root.stepSpacing
             visible: root.setup.step === FirstTimeStart.PlatformType
 
-            Heading {
+            Message {
                 Layout.bottomMargin: Theme.gap
-                icon: "devices"
+                glyph: root.compact ? "" : "devices"
                 title: qsTr("Where do you play?")
             }
             ChoiceRow {
@@ -118,13 +114,14 @@ Scrim {
                 onClicked: root.setup.SelectedConsolePlatformType()
             }
         }
-        Step {
+        ColumnLayout {
             objectName: "consentStep"
+            spacing: root.stepSpacing
             visible: root.setup.step === FirstTimeStart.Consent
 
-            Heading {
+            Message {
                 Layout.bottomMargin: Theme.gap
-                icon: "privacy_tip"
+                glyph: root.compact ? "" : "privacy_tip"
                 text: qsTr("Ads keep Tarnix free. May they be chosen to suit you? You can change this in the settings.")
                 title: qsTr("Personalised ads")
             }
