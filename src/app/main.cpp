@@ -1,9 +1,9 @@
 #include "app/Scene.h"
+#include "platform/Awaitables.h"
 #include "platform/Guarded.h"
 
 #include <QGuiApplication>
 #include <QQuickWindow>
-#include <QThreadPool>
 
 #include <iostream>
 
@@ -36,7 +36,7 @@ int RunScenes(tarnix::Options options)
         options.link.clear();
     }
     // Pictures may still be decoding, which needs the application.
-    QThreadPool::globalInstance()->waitForDone();
+    tarnix::BackgroundThreads().waitForDone();
     return status;
 }
 

@@ -8,6 +8,9 @@
 
 namespace tarnix {
 
+/// The threads of `InBackground`: few, since each keeps memory of its own for what it once decoded.
+QThreadPool& BackgroundThreads();
+
 /// Waits for a signal. The task resumes from the event loop, so it may destroy the sender.
 template<class Sender, class Signal>
 auto Emitted(Sender* sender, Signal signal)
@@ -25,7 +28,7 @@ template<class Work>
 Task<std::invoke_result_t<Work>> InBackground(Work work)
 {
     QFutureWatcher<std::invoke_result_t<Work>> watcher;
-    watcher.setFuture(QtConcurrent::run(std::move(work)));
+    watcher.setFuture(QtConcurrent::run(&BackgroundThreads(), std::move(work)));
     co_await Emitted(&watcher, &QFutureWatcherBase::finished);
     try {
         watcher.waitForFinished();

@@ -1,5 +1,6 @@
+#include "platform/Awaitables.h"
+
 #include <QGuiApplication>
-#include <QThreadPool>
 #include <gmock/gmock.h>
 
 int main(int argc, char** argv)
@@ -14,6 +15,6 @@ int main(int argc, char** argv)
     const QGuiApplication application(argc, argv);
     const int result = RUN_ALL_TESTS();
     // Pictures of the last test may still be decoding, which needs the application.
-    QThreadPool::globalInstance()->waitForDone();
+    tarnix::BackgroundThreads().waitForDone();
     return result;
 }
