@@ -17,6 +17,13 @@ void Screen::Show(Slide slide)
     }
 }
 
+void Screen::Keep(bool keep)
+{
+    if (std::exchange(kept, keep) != keep) {
+        emit keptChanged();
+    }
+}
+
 void Screen::Close()
 {
     shown = false;

@@ -6,13 +6,15 @@
 
 namespace tarnix {
 
-/// One screen of the application. Its QML is built when it is first shown and then kept, so lists keep their place.
+/// One screen of the application. Its QML is built when it is shown and kept while it is among the latest screens
+/// shown, so that lists keep their place on the way back; further back it is released.
 class Screen : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The scene owns it")
     Q_PROPERTY(QVariant view READ ViewValue CONSTANT)
     Q_PROPERTY(bool shown READ IsShown NOTIFY shownChanged)
+    Q_PROPERTY(bool kept READ IsKept NOTIFY keptChanged)
 
 public:
     enum class Slide { None, In, InReverse };
@@ -21,9 +23,11 @@ public:
 
     [[nodiscard]] QVariant ViewValue() const { return QVariant::fromValue(view); }
     [[nodiscard]] bool IsShown() const { return shown; }
+    [[nodiscard]] bool IsKept() const { return kept; }
 
 signals:
     void shownChanged();
+    void keptChanged();
     /// From the right for a direction of 1, from the left for -1.
     void slideRequested(int direction);
     void closed();
@@ -32,9 +36,11 @@ private:
     friend class UXManager;
     void Show(Slide slide);
     void Close();
+    void Keep(bool keep);
 
     View view;
     bool shown = false;
+    bool kept = true;
 };
 
 } // namespace tarnix

@@ -3,6 +3,12 @@
 #include "shell/navigation/CatergoryButtonScript.h"
 
 namespace tarnix {
+namespace {
+
+/// The shown screen and those that back most likely returns to.
+constexpr std::size_t keptScreens = 3;
+
+} // namespace
 
 Screen& UXManager::Register(const QString& name, const View& view)
 {
@@ -21,6 +27,13 @@ void UXManager::Show(Screen& screen, Screen::Slide slide)
     if (Screen* before = std::exchange(shown, &screen); before && before != &screen) {
         before->Close();
     }
+    std::erase(latest, &screen);
+    latest.insert(latest.begin(), &screen);
+    if (latest.size() > keptScreens) {
+        latest.back()->Keep(false);
+        latest.pop_back();
+    }
+    screen.Keep(true);
     screen.Show(slide);
 }
 

@@ -83,6 +83,8 @@ private:
 
     std::vector<std::unique_ptr<Screen>> screens;
     Screen* shown = nullptr;
+    /// The latest first; these keep their QML.
+    std::vector<Screen*> latest;
     std::vector<Button*> categoryHistoryList;
     std::multimap<BackRank, std::function<bool()>> backHandlers;
 };

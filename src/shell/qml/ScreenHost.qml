@@ -10,6 +10,7 @@ Shell.ViewLoader {
     // A hidden screen must not keep the keyboard.
     enabled: visible
     height: parent.height
+    kept: modelData.kept
     objectName: modelData.objectName
     view: modelData.view
     visible: modelData.shown

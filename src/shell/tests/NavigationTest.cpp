@@ -47,6 +47,27 @@ TEST_F(NavigationTest, APressRunsItsStepsInOrder)
     EXPECT_TRUE(b.IsSelected() && !a.IsSelected());
 }
 
+TEST_F(NavigationTest, OnlyTheLatestThreeScreensKeepTheirViews)
+{
+    CatergoryButtonScript& c = Add("c");
+    CatergoryButtonScript& d = Add("d");
+    const auto kept = [&] {
+        QString names;
+        for (const CatergoryButtonScript* button : {&a, &b, &c, &d}) {
+            names += button->Target().IsKept() ? button->objectName() : "";
+        }
+        return names;
+    };
+    for (CatergoryButtonScript* button : {&a, &b, &c, &a}) {
+        button->Click();
+    }
+    EXPECT_EQ(kept(), "abcd");
+    d.Click();
+    EXPECT_EQ(kept(), "acd");
+    b.Click();
+    EXPECT_EQ(kept(), "abd");
+}
+
 TEST_F(NavigationTest, BackAsksByRankAndADirectReturnDoesNotPressAgain)
 {
     Trace(&MainMenu::categoryEntered, "pressed");
