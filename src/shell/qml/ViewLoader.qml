@@ -1,20 +1,28 @@
 import QtQuick
 
-// Builds a feature's view, once it is `wanted`, with the objects that it requires, and releases it when it is no
-// longer `kept`.
+// Builds a feature's view, once it is `wanted`, with the objects that it requires, and releases it a while after it is
+// no longer `kept`, so that the release does not hold up the screen that is opening.
 Loader {
+    id: loader
+
     required property var view
     property bool wanted: true
     property bool kept: true
+    readonly property Timer release: Timer {
+        interval: 1000
+
+        onTriggered: {
+            if (!loader.kept)
+                loader.setSource("");
+        }
+    }
 
     function load() {
-        if (!kept)
-            setSource("");
-        else if (wanted && status === Loader.Null)
+        if (kept && wanted && status === Loader.Null)
             setSource(view.source, view.objects);
     }
 
     Component.onCompleted: load()
-    onKeptChanged: load()
+    onKeptChanged: kept ? load() : release.restart()
     onWantedChanged: load()
 }
