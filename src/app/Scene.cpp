@@ -38,6 +38,11 @@ Scene::Scene(Services& services, const Options& options)
     OpenWindow(options.size);
 }
 
+Scene::PendingDeletions::~PendingDeletions()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void Scene::OpenWindow(QSize size)
 {
     constexpr double dragThresholdPercent = 1.5;

@@ -37,6 +37,11 @@ public:
 private:
     void OpenWindow(QSize size);
 
+    /// Deletes, once the engine is gone, the items that its views and loaders let go of with `deleteLater`, while
+    /// the objects and services that they use still stand.
+    struct PendingDeletions {
+        ~PendingDeletions();
+    } pendingDeletions;
     // Last, so that the screens are gone before the objects that they show.
     QQmlApplicationEngine engine;
     QQuickWindow* window = nullptr;
