@@ -26,6 +26,8 @@ FocusedPlayerScript::FocusedPlayerScript(const CardContext& context, SimpleFavor
     , card(context, PlayerPotentials::Kind::PlayerScreen)
 {
     connect(&context.localization, &LocalizationController::changed, this, &FocusedPlayerScript::filled);
+    // Offers the button again, so that the user can try once more.
+    connect(&growth, &GrowthPageReader::failed, this, &FocusedPlayerScript::HidePlayerPotential);
 }
 
 bool FocusedPlayerScript::SearchPlayerId(const PlayerRequest& request)

@@ -132,11 +132,13 @@ Task<> GrowthPageReader::Fetch(PlayerId id)
     // A page about an error status is read like any other.
     if (!response.Ok() && response.outcome != Response::Outcome::HttpError) {
         qCDebug(growthLog).noquote() << "Error While Sending: " + response.error;
+        emit failed();
         co_return;
     }
     std::variant<GrowthPage, QString> read = co_await Parse(response.body);
     if (const QString* failure = std::get_if<QString>(&read)) {
         qCWarning(growthLog).noquote() << "The growth page of" << id << "cannot be read:" << *failure;
+        emit failed();
         co_return;
     }
     page = std::get<GrowthPage>(std::move(read));

@@ -64,6 +64,8 @@ public:
 signals:
     void pageChanged();
     void valuesChanged();
+    /// The page could not be had or read; the values shown before stay.
+    void failed();
 
 private:
     Task<> Fetch(PlayerId id);

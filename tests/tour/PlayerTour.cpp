@@ -106,12 +106,12 @@ TEST_F(PlayerTour, TheGrowthPageShowsTheAbilitiesAtTheLevelOfItsSlider)
             .value();
     };
     Tap("potential");
-    WaitFor("the growth page", [this] { return Text("potentialLevel") == "Lvl 30"; });
+    WaitFor("the growth page", [this] { return Text("potentialLevel") == "lvl 30"; });
     EXPECT_FALSE(IsShown("potential"));
     EXPECT_EQ(Stat(finishing), std::max(figure("Finishing"), figure("MAXFinishing")));
     Save("player-growth");
     Tap("potentialSlider", {0.01, 0.5});
-    EXPECT_EQ(Text("potentialLevel"), "Lvl 1");
+    EXPECT_EQ(Text("potentialLevel"), "lvl 1");
     EXPECT_EQ(Stat(finishing), figure("Finishing"));
 
     Show(landmarks::defender);

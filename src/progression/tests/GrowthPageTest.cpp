@@ -87,6 +87,8 @@ protected:
 
 TEST_F(GrowthPageReaderTest, ShowsTheAbilitiesAtTheSliderLevelAsFarAsThePageHoldsThem)
 {
+    int failures = 0;
+    QObject::connect(&reader, &GrowthPageReader::failed, [&] { ++failures; });
     // The site answers with an error status, but with a page that fits.
     server.Script("/pes2019/?id=7", {.body = Page("var stats = " + Arrays(27, 41, 10) + ";"), .status = 404});
     Fetch(7);
@@ -111,6 +113,7 @@ TEST_F(GrowthPageReaderTest, ShowsTheAbilitiesAtTheSliderLevelAsFarAsThePageHold
     Fetch(7);
     EXPECT_TRUE(log.Contains("Error While Sending: "));
     EXPECT_EQ(reader.Values()[5], 935);
+    EXPECT_EQ(failures, 2);
 
     // Fewer than 27 arrays, on a page whose highest level lies below the first one shown.
     reader.Clear();

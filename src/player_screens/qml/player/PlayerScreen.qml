@@ -158,7 +158,7 @@ Item {
                                 Layout.preferredWidth: Theme.touch + Theme.small
                                 objectName: "potentialLevel"
                                 strong: true
-                                text: qsTr("Lvl %1").arg(page.player.growth.level)
+                                text: "lvl " + page.player.growth.level
                             }
                             Slider {
                                 Accessible.name: qsTr("Growth level")
