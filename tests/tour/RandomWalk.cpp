@@ -14,8 +14,17 @@ class NoBrowser : public QObject {
     Q_OBJECT
 
 public:
-    NoBrowser() { QDesktopServices::setUrlHandler("https", this, "Open"); }
-    ~NoBrowser() override { QDesktopServices::unsetUrlHandler("https"); }
+    NoBrowser()
+    {
+        QDesktopServices::setUrlHandler("https", this, "Open");
+        // The sample server's player site is reached over plain http.
+        QDesktopServices::setUrlHandler("http", this, "Open");
+    }
+    ~NoBrowser() override
+    {
+        QDesktopServices::unsetUrlHandler("https");
+        QDesktopServices::unsetUrlHandler("http");
+    }
 
     Q_INVOKABLE void Open(const QUrl&) { }
 };
@@ -112,6 +121,9 @@ TEST_F(RandomWalk, NothingCrashesWarnsOrBlocksAndBackAlwaysLeadsHome)
         if (step % stepsBetweenChecks == 0) {
             ExpectBackToLeadHome();
         }
+    }
+    if (!HasFailure()) {
+        ExpectBackToLeadHome();
     }
 }
 
