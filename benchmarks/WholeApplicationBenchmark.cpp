@@ -75,20 +75,23 @@ void FirstFrameFloor(benchmark::State& state)
 }
 BENCHMARK(FirstFrameFloor)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// The first opening builds a screen's QML. Goal: 100 ms for the slowest.
+/// The first opening builds a screen's QML. Goal: 100 ms for the slowest. Each screen's own figure is a counter.
 void OpenEveryScreenOfTheMenu(benchmark::State& state)
 {
     Application application;
-    double slowest = 0;
     for ([[maybe_unused]] auto round : state) {
+        double slowest = 0;
         OpenEveryScreen(*application.scene, [&](CatergoryButtonScript& button) {
-            if (const double ms = Milliseconds([&] { button.Click(); }); ms > slowest) {
+            const double ms = Milliseconds([&] { button.Click(); });
+            double& screen = state.counters[button.setup.name.toStdString()].value;
+            screen = std::max(screen, ms);
+            if (ms > slowest) {
                 slowest = ms;
-                state.SetIterationTime(ms / 1000);
                 state.SetLabel(button.setup.name.toStdString());
             }
         });
-        state.SetIterationTime(0);
+        // The manual time adds up every call within a round, so it is given once.
+        state.SetIterationTime(slowest / 1000);
     }
 }
 BENCHMARK(OpenEveryScreenOfTheMenu)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
