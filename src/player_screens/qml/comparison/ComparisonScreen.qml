@@ -128,12 +128,26 @@ Item {
                         }
                     }
                 }
-                SideTraining {
-                    card: page.training === page.two ? page.two : page.one
-                    names: page.names
+                // Built the first time a side's training is folded out, not with the screen, then kept.
+                Loader {
+                    readonly property bool wanted: page.training !== null && page.training.filled
+
+                    function load() {
+                        if (wanted && status === Loader.Null)
+                            setSource(Qt.resolvedUrl("SideTraining.qml"), {
+                                    "comparison": page.comparison,
+                                    "names": page.names
+                                });
+                    }
+
+                    Layout.alignment: Qt.AlignTop
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
                     objectName: "sideTraining"
-                    tint: card === page.one ? Theme.accent : Theme.secondSide
-                    visible: page.training !== null && card.filled
+                    visible: wanted
+
+                    Component.onCompleted: load()
+                    onWantedChanged: load()
                 }
                 Message {
                     Layout.topMargin: Theme.large

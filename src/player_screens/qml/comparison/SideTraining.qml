@@ -3,10 +3,15 @@ import QtQuick.Layouts
 import Tarnix.PlayerScreens
 import Tarnix.Ui
 
+// The training of the side of the comparison that has it folded out.
 TrainingPanel {
     id: side
 
+    required property PlayerComparisonMain comparison
+
     border.color: tint
+    card: comparison.training === comparison.right ? comparison.right : comparison.left
+    tint: card === comparison.left ? Theme.accent : Theme.secondSide
     withMaxLevelButton: false
 
     options: Chip {
