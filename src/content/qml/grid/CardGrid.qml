@@ -20,8 +20,8 @@ GridView {
 
     anchors.leftMargin: Theme.margin
     boundsBehavior: Flickable.StopAtBounds
-    // A row ahead is built in the background, so that a step of a scroll seldom has to build one.
-    cacheBuffer: cellHeight
+    // A row still being built in the background makes Qt 6.4 complain when the list is replaced.
+    cacheBuffer: 0
     cellHeight: Theme.gap + (compact ? Theme.cardAspect * (cellWidth - Theme.gap) : detailedHeight)
     cellWidth: Math.floor((room + Theme.gap) / columns)
     clip: true
