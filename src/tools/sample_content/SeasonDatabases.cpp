@@ -3,7 +3,7 @@
 #include "data/Schema.h"
 #include "platform/FrameLoop.h"
 #include "tools/sample_content/CardMaker.h"
-#include "tools/table_builder_later/BulkWriting.h"
+#include "tools/table_builder/BulkWriting.h"
 #include "tools/table_builder_later/Zuz22DatabaseEditor.h"
 
 #include <QFile>

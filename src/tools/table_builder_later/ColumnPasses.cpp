@@ -1,9 +1,9 @@
 #include "ratings/PlayerFormCalculator.h"
-#include "tools/table_builder_later/BuilderLog.h"
+#include "tools/table_builder/BuilderLog.h"
+#include "tools/table_builder/ColumnCatalogue.h"
+#include "tools/table_builder/LevelCapTable.h"
+#include "tools/table_builder/RowUpdate.h"
 #include "tools/table_builder_later/DerivedColumns.h"
-#include "tools/table_builder_later/LevelCapTable.h"
-#include "tools/table_builder_later/RowUpdate.h"
-#include "tools/table_builder_later/SchemaAdditions.h"
 #include "tools/table_builder_later/Zuz22DatabaseEditor.h"
 
 namespace tarnix {
@@ -12,11 +12,12 @@ using namespace std::chrono_literals;
 
 Task<> Zuz22DatabaseEditor::EditDatabase()
 {
-    for (const char* columns : {"MaxAbilityColumns", "OverallColumn", "LevelCapColumn", "OverallPotentialColumn",
-             "BaseContractCostColumn", "MaxContractCostColumn", "DataPackOneColumn", "ClubColumn", "TeamNameColumn",
-             "ContinentColumn", "LeagueColumn", "LeagueNameColumn", "OverallAtOtherPositionsColumns"}) {
-        AddColumns(dbManager, QString("Add%1ToDatabase").arg(columns));
-    }
+    ColumnCopy::Later().Add(dbManager,
+        {"AddMaxAbilityColumnsToDatabase", "AddOverallColumnToDatabase", "AddLevelCapColumnToDatabase",
+            "AddOverallPotentialColumnToDatabase", "AddBaseContractCostColumnToDatabase",
+            "AddMaxContractCostColumnToDatabase", "AddDataPackOneColumnToDatabase", "AddClubColumnToDatabase",
+            "AddTeamNameColumnToDatabase", "AddContinentColumnToDatabase", "AddLeagueColumnToDatabase",
+            "AddLeagueNameColumnToDatabase", "AddOverallAtOtherPositionsColumnsToDatabase"});
     co_await Wait(3s);
     co_await EditDatabasePartTwo();
     co_await NewCalculateAllOverallRatings();

@@ -1,5 +1,5 @@
-#include "tools/table_builder_later/BuilderLog.h"
-#include "tools/table_builder_later/RowUpdate.h"
+#include "tools/table_builder/BuilderLog.h"
+#include "tools/table_builder/RowUpdate.h"
 #include "tools/table_builder_later/Zuz22DatabaseEditor.h"
 
 namespace tarnix {

@@ -1,6 +1,7 @@
-#include "tools/table_builder_later/BuilderLog.h"
+#include "tools/table_builder/BuilderLog.h"
+#include "tools/table_builder/IdentifierText.h"
+#include "tools/table_builder/RowUpdate.h"
 #include "tools/table_builder_later/DerivedColumns.h"
-#include "tools/table_builder_later/RowUpdate.h"
 #include "tools/table_builder_later/Zuz22DatabaseEditor.h"
 
 namespace tarnix {
@@ -97,15 +98,7 @@ void Zuz22DatabaseEditor::AddPlayersToList()
     if (playerIdString.endsWith(' ')) {
         playerIdString.chop(1);
     }
-    std::vector<PlayerId> ids;
-    for (const QString& item : playerIdString.split(' ')) {
-        bool valid = false;
-        ids.push_back(item.toLongLong(&valid));
-        if (!valid) {
-            throw std::invalid_argument("\"" + item.toStdString() + "\" is not a player identifier");
-        }
-    }
-    editPlayerList = std::move(ids);
+    editPlayerList = ParseIdentifierText(playerIdString, identifiers64);
 }
 
 Task<> Zuz22DatabaseEditor::RecieveAndEditListOfPlayers(QString playerListString, bool reduceStats)

@@ -1,7 +1,7 @@
 #include "tools/table_builder_later/Zuz22DatabaseEditor.h"
 
 #include "platform/Guarded.h"
-#include "tools/table_builder_later/BuilderLog.h"
+#include "tools/table_builder/BuilderLog.h"
 
 namespace tarnix {
 

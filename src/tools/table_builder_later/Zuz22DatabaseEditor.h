@@ -4,7 +4,7 @@
 #include "platform/DatabaseManager.h"
 #include "platform/Task.h"
 #include "ratings/ContractCostCalculator.h"
-#include "tools/table_builder_later/Stopwatch.h"
+#include "tools/table_builder/Stopwatch.h"
 
 namespace tarnix {
 

@@ -77,5 +77,16 @@ TEST_F(ToolsCommandTest, AnyFailureShowsInTheExitStatus)
     }
 }
 
+TEST_F(ToolsCommandTest, HelpListsTheOperationsOfEveryTool)
+{
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Run("--help"), 0);
+    const QString help = QString::fromStdString(testing::internal::GetCapturedStdout());
+    for (const char* text : {"Operations of the tool \"later\"", "EditListOfPlayers IDS REDUCE", "--player-ids",
+             "AddLevelCapColumnToDatabase"}) {
+        EXPECT_TRUE(help.contains(text)) << text;
+    }
+}
+
 } // namespace
 } // namespace tarnix

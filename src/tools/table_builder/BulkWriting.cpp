@@ -1,4 +1,4 @@
-#include "tools/table_builder_later/BulkWriting.h"
+#include "tools/table_builder/BulkWriting.h"
 
 #include "data/Schema.h"
 #include "platform/Guarded.h"

@@ -1,68 +1,13 @@
-#include "tools/dev/LaterOperations.h"
+#include "tools/dev/LaterTool.h"
 
-#include "tools/table_builder_later/SchemaAdditions.h"
-#include "tools/table_builder_later/Zuz22DatabaseEditor.h"
+#include "tools/dev/OperationCalls.h"
+#include "tools/table_builder/ColumnCatalogue.h"
+#include "tools/table_builder/IdentifierText.h"
 
 namespace tarnix {
 namespace {
 
 using Editor = Zuz22DatabaseEditor;
-
-template<class T>
-T Parse(const QString& text)
-{
-    if constexpr (std::is_same_v<T, QString>) {
-        return text;
-    } else if constexpr (std::is_same_v<T, bool>) {
-        if (text != "true" && text != "false") {
-            throw std::invalid_argument("expected true or false, not \"" + text.toStdString() + '"');
-        }
-        return text == "true";
-    } else {
-        bool valid = false;
-        const T number = text.toLongLong(&valid);
-        if (!valid) {
-            throw std::invalid_argument("expected a whole number, not \"" + text.toStdString() + '"');
-        }
-        return number;
-    }
-}
-
-template<class... Parameters, std::size_t... index>
-std::tuple<Parameters...> ParseAll(const QStringList& texts, std::index_sequence<index...>)
-{
-    return {Parse<Parameters>(texts.at(index))...};
-}
-
-/// Makes a command of a method, reading its arguments by the types of its parameters.
-template<class Result, class... Parameters>
-auto Calls(Editor& editor, Result (Editor::*method)(Parameters...))
-{
-    return [&editor, method](const QStringList& texts) -> Operation::Work {
-        const auto arguments = std::tuple_cat(
-            std::tuple(&editor), ParseAll<Parameters...>(texts, std::index_sequence_for<Parameters...>()));
-        return [method, arguments]() -> std::optional<Task<>> {
-            if constexpr (std::is_void_v<Result>) {
-                std::apply(method, arguments);
-                return std::nullopt;
-            } else {
-                return std::apply(method, arguments);
-            }
-        };
-    };
-}
-
-auto Does(std::function<void()> action)
-{
-    return [action = std::move(action)](const QStringList&) -> Operation::Work {
-        return [action] {
-            action();
-            return std::optional<Task<>>();
-        };
-    };
-}
-
-} // namespace
 
 std::vector<Operation> LaterOperations(Editor& editor, DatabaseManager& database)
 {
@@ -108,13 +53,79 @@ std::vector<Operation> LaterOperations(Editor& editor, DatabaseManager& database
         {"TESTCheckUpdatedDatabase", {}, "Make test player 811 the working list and print his overall",
             calls(&Editor::TESTCheckUpdatedDatabase)},
         {"JustAddNewColumns", {}, "Add every derived column but LevelCap; these add them singly:", Does([&database] {
-             JustAddNewColumns(database);
+             ColumnCopy::Later().AddNewColumnsToDB(database);
          })},
     };
-    for (const SchemaAddition& addition : SchemaAdditions()) {
-        operations.push_back({addition.name, {}, {}, Does([&] { addition.Run(database); })});
+    const ColumnCopy& copy = ColumnCopy::Later();
+    for (const QString& member : copy.members + copy.singly) {
+        operations.push_back({member, {}, {}, Does([&database, &copy, member] { copy.Add(database, member); })});
     }
     return operations;
+}
+
+} // namespace
+
+LaterTool::LaterTool(DatabaseManager& database)
+    : editor(database)
+    , operations(LaterOperations(editor, database))
+{
+}
+
+QString LaterTool::Description() const
+{
+    return "the table builder of the later edition";
+}
+
+void LaterTool::Configure(const ToolOptions& options)
+{
+    editor.gameMode = options.gameMode;
+    editor.showDebug = options.showDebug;
+    if (!options.singlePlayer.isEmpty()) {
+        editor.SinglePlayerSearchID = ParseIdentifier(options.singlePlayer, identifiers64);
+    }
+    if (options.playerIds) {
+        editor.playerIdString = *options.playerIds;
+    }
+    if (!options.playerList.isEmpty()) {
+        std::vector<PlayerId> ids;
+        for (const QString& piece : options.playerList.split(',')) {
+            ids.push_back(ParseIdentifier(piece, identifiers64));
+        }
+        editor.editPlayerList = std::move(ids);
+    }
+    for (const auto& [file, pack] : {std::pair(options.datapackOne, &editor.dbManagerDatapackOne),
+             {options.datapackTwo, &editor.dbManagerDatapackTwo}}) {
+        if (!file.isEmpty()) {
+            OpenExisting(*pack, file);
+        }
+    }
+}
+
+void LaterTool::Starting()
+{
+    editor.totalPlayerCount = 0;
+}
+
+QString LaterTool::Progress() const
+{
+    if (editor.totalPlayerCount == 0) {
+        return {};
+    }
+    return QString("%1 of %2 players in %3")
+        .arg(editor.playersCompleted)
+        .arg(editor.totalPlayerCount)
+        .arg(editor.stopwatch.Text());
+}
+
+QString LaterTool::Summary() const
+{
+    if (editor.playersCompared == 0) {
+        return {};
+    }
+    return QString("%1 compared, %2 changed, %3 new")
+        .arg(editor.playersCompared)
+        .arg(editor.changedPlayers)
+        .arg(editor.newPlayers);
 }
 
 } // namespace tarnix

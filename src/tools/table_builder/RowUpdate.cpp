@@ -1,6 +1,6 @@
-#include "tools/table_builder_later/RowUpdate.h"
+#include "tools/table_builder/RowUpdate.h"
 
-#include "tools/table_builder_later/BuilderLog.h"
+#include "tools/table_builder/BuilderLog.h"
 
 namespace tarnix {
 

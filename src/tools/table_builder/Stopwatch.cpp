@@ -1,4 +1,4 @@
-#include "tools/table_builder_later/Stopwatch.h"
+#include "tools/table_builder/Stopwatch.h"
 
 #include <QTime>
 

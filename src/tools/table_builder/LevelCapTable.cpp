@@ -1,4 +1,4 @@
-#include "tools/table_builder_later/LevelCapTable.h"
+#include "tools/table_builder/LevelCapTable.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "tools/table_builder_later/BuilderLog.h"
+#include "tools/table_builder/BuilderLog.h"
 
 namespace tarnix {
 

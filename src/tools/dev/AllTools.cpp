@@ -1,0 +1,14 @@
+#include "tools/dev/AllTools.h"
+
+#include "tools/dev/LaterTool.h"
+
+namespace tarnix {
+
+std::vector<std::unique_ptr<Tool>> MakeTools(DatabaseManager& database)
+{
+    std::vector<std::unique_ptr<Tool>> tools;
+    tools.push_back(std::make_unique<LaterTool>(database));
+    return tools;
+}
+
+} // namespace tarnix

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "ratings/ContractCostCalculator.h"
+#include "tools/dev/Operation.h"
+
+#include <memory>
+
+namespace tarnix {
+
+class DatabaseManager;
+
+/// What the options of `tarnix-tools` set, for whichever tool runs. A value that no option gave is empty.
+struct ToolOptions {
+    QString datapackOne; ///< A file.
+    QString datapackTwo;
+    GameMode gameMode = GameMode::Console;
+    QString singlePlayer; ///< An identifier in decimal.
+    std::optional<QString> playerIds; ///< An identifier text.
+    QString playerList; ///< Identifiers in decimal, separated by commas.
+    bool showDebug = false;
+};
+
+/// One tool of `tarnix-tools`. A run picks one, hands it the options, opens the database and runs the operations
+/// that the command line names, in order.
+class Tool {
+public:
+    Tool() = default;
+    Tool(const Tool&) = delete;
+    Tool& operator=(const Tool&) = delete;
+    virtual ~Tool() = default;
+
+    /// The word that picks it on the command line.
+    [[nodiscard]] virtual QString Name() const = 0;
+    [[nodiscard]] virtual QString Description() const = 0;
+    [[nodiscard]] virtual const std::vector<Operation>& Operations() const = 0;
+    /// Takes the options before anything runs and opens the further files that they name. Throws
+    /// `std::invalid_argument` for a value that it cannot take and `DatabaseError` for a file that it cannot open.
+    virtual void Configure(const ToolOptions& options) = 0;
+    /// Called before each operation.
+    virtual void Starting() { }
+    /// What the work under way has done, in one line without the operation's name; empty when there is nothing to say.
+    [[nodiscard]] virtual QString Progress() const = 0;
+    /// Players that could not be written so far; any makes the run fail.
+    [[nodiscard]] virtual int FailedPlayers() const { return 0; }
+    /// A line for the end of a run that succeeded; empty for none.
+    [[nodiscard]] virtual QString Summary() const { return {}; }
+};
+
+/// Opens a file that must exist already, for reading and writing: a tool never creates a database.
+void OpenExisting(DatabaseManager& database, const QString& file);
+
+} // namespace tarnix
