@@ -1,5 +1,6 @@
 #include "tools/dev/AllTools.h"
 
+#include "tools/dev/EarlierTool.h"
 #include "tools/dev/LaterTool.h"
 
 namespace tarnix {
@@ -7,6 +8,7 @@ namespace tarnix {
 std::vector<std::unique_ptr<Tool>> MakeTools(DatabaseManager& database)
 {
     std::vector<std::unique_ptr<Tool>> tools;
+    tools.push_back(std::make_unique<EarlierTool>(database));
     tools.push_back(std::make_unique<LaterTool>(database));
     return tools;
 }
