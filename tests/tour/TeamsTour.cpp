@@ -68,6 +68,42 @@ TEST_F(TeamsTour, TheSameClubOpensFromAPlayerAManagerAndTheHomeSearch)
     EXPECT_EQ(Find("homeSearch").property("text").toString(), "");
 }
 
+TEST_F(TeamsTour, ALeagueTurnsTheGlobeToItsCountryAndListsItsClubsOneByOne)
+{
+    Launch();
+    OpenFromMenu("leagues");
+    GlobeLeaguesScreen& globe = scene->teams.globe;
+    WaitFor("the painted land", [&] { return globe.HasCountries(); });
+    Save("globe");
+    Tap("leagues > Atlántica League");
+    EXPECT_FALSE(IsShown("club")) << "the clubs wait for the flight and the pause";
+    WaitFor("the lit country", [&] { return globe.HasHighlight(); });
+    EXPECT_EQ(globe.HighlightedCountry(), 31);
+    const std::vector<Team> clubs = scene->teams.leagueQuery.GetTeams(4);
+    ASSERT_GT(clubs.size(), 3);
+    Find("clubs > club");
+    EXPECT_LT(FindAll("clubs > club").size(), std::ssize(clubs)) << "one at a time";
+    WaitFor("every club", [&] { return std::ssize(FindAll("clubs > club")) == std::ssize(clubs); });
+    QStringList names;
+    for (const QQuickItem* club : FindAll("clubs > club")) {
+        names.append(club->property("text").toString());
+    }
+    QStringList expected;
+    std::ranges::transform(clubs, std::back_inserter(expected), &Team::Name);
+    EXPECT_EQ(names, expected);
+    EXPECT_TRUE(std::ranges::is_sorted(expected));
+    Save("globe-league");
+
+    Tap("leagues > Atlántica League");
+    WaitFor("a fresh list", [&] { return FindAll("clubs > club").size() < std::ssize(clubs); });
+    WaitFor("every club", [&] { return std::ssize(FindAll("clubs > club")) == std::ssize(clubs); });
+    Tap("clubs > " + clubs.front().Name);
+    ExpectClub(clubs.front().TeamId);
+    Back();
+    EXPECT_EQ(std::ssize(FindAll("clubs > club")), std::ssize(clubs));
+    EXPECT_TRUE(globe.HasHighlight());
+}
+
 TEST_F(TeamsTour, AMissingClubLeavesTheScreenAndTheHistoryAlone)
 {
     Launch();

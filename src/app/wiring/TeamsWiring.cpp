@@ -13,8 +13,14 @@ TeamsWiring::TeamsWiring(Services& services, DataWiring& data, ShellWiring& shel
           shell.navigation.Register("teamScreen",
               View::Of("TeamsRealLife/TeamScreen",
                   {{"navigation", &shell.navigation}, {"team", &team}, {"teamMenu", &teamMenu}})))
+    , leagueQuery {data.databases.player}
+    , globe(services.loop, leagueQuery, data.urls, std::make_shared<const WorldMap>(WorldMap::FromResource()),
+          OfferedLeagues())
+    , globeScreen(shell.navigation.Register(
+          "globeScreen", View::Of("TeamsRealLife/GlobeScreen", {{"navigation", &shell.navigation}, {"globe", &globe}})))
 {
     ConnectTeamScreen(shell);
+    ConnectGlobe(shell);
     connect(&playerScreens.player, &FocusedPlayerScript::teamWanted, this, &TeamsWiring::ShowTeamInfo);
     connect(&managers.manager, &FocusedManagerScript::teamWanted, this, &TeamsWiring::ShowTeamInfo);
     search.autoComplete.sources[AutoCompleteManager::Teams]
@@ -31,6 +37,24 @@ void TeamsWiring::ShowTeamInfo(int id)
     if (team.ShowTeamInfo(id)) {
         teamScreen.ShowFocusedScreen();
     }
+}
+
+void TeamsWiring::ConnectGlobe(ShellWiring& shell)
+{
+    shell.menu.Add(globeScreen,
+        {.name = "leagues", .label = [] { return tr("Leagues"); }, .icon = "public", .group = MenuGroup::Database,
+            .rank = 7});
+    connect(&globeScreen, &Screen::shownChanged, &globe, [this] {
+        if (globeScreen.IsShown()) {
+            globe.Open();
+        }
+    });
+    connect(&globeScreen, &Screen::keptChanged, &globe, [this] {
+        if (!globeScreen.IsKept()) {
+            globe.Release();
+        }
+    });
+    connect(&globe, &GlobeLeaguesScreen::teamWanted, this, &TeamsWiring::ShowTeamInfo);
 }
 
 void TeamsWiring::ConnectTeamScreen(ShellWiring& shell)

@@ -4,10 +4,11 @@
 #include "app/wiring/SearchWiring.h"
 #include "teams_real_life/TeamFocusedScreen.h"
 #include "teams_real_life/TeamInfoContextMenu.h"
+#include "teams_real_life/globe/GlobeLeaguesScreen.h"
 
 namespace tarnix {
 
-/// The team screen with its menu, and every way that opens a club.
+/// The team screen with its menu, the globe of leagues, and every way that opens a club.
 class TeamsWiring : public QObject {
     Q_OBJECT
 
@@ -22,9 +23,13 @@ public:
     Guarded<TeamInfoContextMenu> teamMenu;
     Guarded<TeamFocusedScreen> team;
     DetailScreen teamScreen;
+    const SimpleLeagueQuery leagueQuery;
+    Guarded<GlobeLeaguesScreen> globe;
+    Screen& globeScreen;
 
 private:
     void ConnectTeamScreen(ShellWiring& shell);
+    void ConnectGlobe(ShellWiring& shell);
 };
 
 } // namespace tarnix
