@@ -2,6 +2,8 @@
 
 #include "platform/FrameLoop.h"
 #include "platform/TaskScope.h"
+#include "teams_real_life/globe/WorldMap.h"
+#include "tools/dev/GlobeOperations.h"
 #include "tools/dev/LaterOperations.h"
 #include "tools/table_builder_later/BulkWriting.h"
 #include "tools/table_builder_later/Zuz22DatabaseEditor.h"
@@ -16,6 +18,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto toolName = "later";
+constexpr auto globeToolName = "globe";
 
 /// An interrupted run ends in order, so that the database is one file again.
 volatile std::sig_atomic_t interrupted = 0;
@@ -30,12 +33,16 @@ std::string Usage(const Operation& operation)
     return (QStringList {operation.name} + operation.parameters).join(' ').toStdString();
 }
 
-std::string OperationHelp(const std::vector<Operation>& operations)
+std::string OperationHelp(const std::vector<Operation>& operations, const std::vector<Operation>& globeOperations)
 {
     constexpr int usageWidth = 40;
     std::ostringstream help;
     help << "Operations of the tool \"later\", the table builder of the later edition:\n";
     for (const Operation& operation : operations) {
+        help << "  " << std::left << std::setw(usageWidth) << Usage(operation) << operation.help.toStdString() << '\n';
+    }
+    help << "\nOperations of the tool \"globe\", which takes no database:\n";
+    for (const Operation& operation : globeOperations) {
         help << "  " << std::left << std::setw(usageWidth) << Usage(operation) << operation.help.toStdString() << '\n';
     }
     help << "\nExample: tarnix-tools --database players.db later GetListOfAllPlayers then CalculateLevelCap";
@@ -121,13 +128,15 @@ int RunTools(int argc, const char* const* argv)
     DatabaseManager database;
     Zuz22DatabaseEditor editor(database);
     const std::vector<Operation> operations = LaterOperations(editor, database);
+    const WorldMap world = WorldMap::FromResource();
+    const std::vector<Operation> globeOperations = GlobeOperations(world);
 
     CLI::App command("Prepares player databases for Tarnix.", "tarnix-tools");
-    command.footer(OperationHelp(operations));
+    command.footer(OperationHelp(operations, globeOperations));
     command.failure_message(
         [](const CLI::App*, const CLI::Error& e) { return "tarnix-tools: " + std::string(e.what()) + "\n"; });
     std::map<DatabaseManager*, std::string> files;
-    command.add_option("--database", files[&database], "The player database to work on")->required();
+    command.add_option("--database", files[&database], "The player database to work on; the tool later needs it");
     command.add_option("--datapack-one", files[&editor.dbManagerDatapackOne], "The previous data pack's database");
     command.add_option("--datapack-two", files[&editor.dbManagerDatapackTwo], "That of the data pack before");
     std::string mode = "console";
@@ -144,12 +153,22 @@ int RunTools(int argc, const char* const* argv)
         ->delimiter(',')
         ->allow_extra_args(false);
     command.add_flag("--show-debug", editor.showDebug, "Log every player and statement");
-    command.add_option("TOOL", "The tool")->required()->check(CLI::IsMember({toolName}));
+    std::string tool;
+    command.add_option("TOOL", tool, "The tool")->required()->check(CLI::IsMember({toolName, globeToolName}));
     std::vector<std::string> words;
     command.add_option("OPERATION", words, "An operation with its arguments; \"then\" begins another")->required();
 
     try {
         command.parse(argc, argv);
+        if (tool == globeToolName) {
+            for (const Step& step : ReadSteps(words, globeOperations)) {
+                step.work();
+            }
+            return world.IsEmpty() ? EXIT_FAILURE : EXIT_SUCCESS;
+        }
+        if (files[&database].empty()) {
+            throw std::invalid_argument("the tool later needs --database");
+        }
         const std::vector<Step> steps = ReadSteps(words, operations);
         editor.gameMode = mode == "mobile" ? GameMode::Mobile : GameMode::Console;
         for (const auto& [manager, file] : files) {
