@@ -81,6 +81,14 @@ QVariantMap TeamFocusedScreen::Row(const Player& player) const
     return {{"card", QVariant::fromValue(face)}, {"arrow", ConditionArrowTexture(player.Condition)}};
 }
 
+void TeamFocusedScreen::SetLoading(bool on)
+{
+    if (loading != on) {
+        loading = on;
+        emit loadingChanged();
+    }
+}
+
 int TeamFocusedScreen::ConditionArrowTexture(int cond)
 {
     return PlayerDisplay::PlayerConditionColor(cond);

@@ -29,6 +29,8 @@ class TeamFocusedScreen : public QObject {
     Q_PROPERTY(QVariantList icons MEMBER icons NOTIFY changed)
     Q_PROPERTY(QVariantList featured MEMBER featured NOTIFY changed)
     Q_PROPERTY(bool menuOffered READ IsMenuOffered NOTIFY changed)
+    /// A request for the club's fixtures or standings runs.
+    Q_PROPERTY(bool loading MEMBER loading NOTIFY loadingChanged)
 
 public:
     /// The lists of the screen, by which QML names a player.
@@ -47,6 +49,8 @@ public:
     Q_INVOKABLE void ShowContextMenu(int list, int index);
     Q_INVOKABLE void ShowManager() { emit managerWanted(info.team.Coach); }
     Q_INVOKABLE void ShowTeamMenu();
+    void ShowLoadingIcon() { SetLoading(true); }
+    void HideLoadingIcon() { SetLoading(false); }
 
     /// The red, orange, yellow, light green or green arrow, as 0 to 4; a condition outside 0..4 gets yellow.
     [[nodiscard]] static int ConditionArrowTexture(int cond);
@@ -60,6 +64,7 @@ public:
 
 signals:
     void changed();
+    void loadingChanged();
     /// A club has been shown: time to scroll to the top.
     void focused();
     /// With the club's id at the football service, -1 when it has none.
@@ -69,6 +74,7 @@ signals:
     void managerWanted(int id);
 
 private:
+    void SetLoading(bool on);
     void Build();
     [[nodiscard]] QVariantMap Row(const Player& player) const;
     [[nodiscard]] const Player* Find(int list, int index) const;
@@ -80,6 +86,7 @@ private:
     TeamInfo info;
     /// The Japanese-names switch as it was when the club was shown.
     bool showJapNames = false;
+    bool loading = false;
     QVariantList eleven;
     QVariantList reserves;
     QVariantList icons;

@@ -18,9 +18,15 @@ TeamsWiring::TeamsWiring(Services& services, DataWiring& data, ShellWiring& shel
           OfferedLeagues())
     , globeScreen(shell.navigation.Register(
           "globeScreen", View::Of("TeamsRealLife/GlobeScreen", {{"navigation", &shell.navigation}, {"globe", &globe}})))
+    , globeButton(shell.menu.Add(globeScreen,
+          {.name = "leagues",
+              .label = [] { return tr("Leagues"); },
+              .icon = "public",
+              .group = MenuGroup::Database,
+              .rank = 7}))
 {
     ConnectTeamScreen(shell);
-    ConnectGlobe(shell);
+    ConnectGlobe();
     connect(&playerScreens.player, &FocusedPlayerScript::teamWanted, this, &TeamsWiring::ShowTeamInfo);
     connect(&managers.manager, &FocusedManagerScript::teamWanted, this, &TeamsWiring::ShowTeamInfo);
     search.autoComplete.sources[AutoCompleteManager::Teams]
@@ -39,11 +45,8 @@ void TeamsWiring::ShowTeamInfo(int id)
     }
 }
 
-void TeamsWiring::ConnectGlobe(ShellWiring& shell)
+void TeamsWiring::ConnectGlobe()
 {
-    shell.menu.Add(globeScreen,
-        {.name = "leagues", .label = [] { return tr("Leagues"); }, .icon = "public", .group = MenuGroup::Database,
-            .rank = 7});
     connect(&globeScreen, &Screen::shownChanged, &globe, [this] {
         if (globeScreen.IsShown()) {
             globe.Open();

@@ -26,10 +26,11 @@ public:
     const SimpleLeagueQuery leagueQuery;
     Guarded<GlobeLeaguesScreen> globe;
     Screen& globeScreen;
+    CatergoryButtonScript& globeButton;
 
 private:
     void ConnectTeamScreen(ShellWiring& shell);
-    void ConnectGlobe(ShellWiring& shell);
+    void ConnectGlobe();
 };
 
 } // namespace tarnix

@@ -38,24 +38,25 @@ Item {
         widest: Theme.readingWidth
         width: page.wide ? page.width - sphere.width : page.width
 
-        Flow {
+        ListView {
             Layout.fillWidth: true
+            Layout.preferredHeight: Theme.touch
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            model: page.globe.leagues
             objectName: "leagues"
+            orientation: ListView.Horizontal
             spacing: Theme.small
 
-            Repeater {
-                model: page.globe.leagues
+            delegate: LeagueButton {
+                required property int index
+                required property var modelData
 
-                LeagueButton {
-                    required property int index
-                    required property var modelData
+                chosen: page.globe.chosen === index
+                emblem: modelData.emblem
+                text: modelData.name
 
-                    chosen: page.globe.chosen === index
-                    emblem: modelData.emblem
-                    text: modelData.name
-
-                    onClicked: page.globe.ShowLeague(index)
-                }
+                onClicked: page.globe.ShowLeague(index)
             }
         }
         Panel {

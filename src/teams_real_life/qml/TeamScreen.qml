@@ -29,6 +29,11 @@ Item {
 
         onLeadingClicked: page.navigation.BackButton()
 
+        Spinner {
+            objectName: "loading"
+            size: Theme.icon
+            visible: page.team.loading
+        }
         IconButton {
             glyph: "more_vert"
             objectName: "menu"

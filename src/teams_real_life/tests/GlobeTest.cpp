@@ -195,6 +195,19 @@ TEST_F(GlobeTest, AnEmptyLeagueStillFliesAndLightsAndAnUnknownCountryMovesNothin
     EXPECT_EQ(Count(log, "The globe has no country"), 2);
 }
 
+TEST_F(GlobeTest, WithoutOutlinesTheGlobeStaysAPlainSphereAndTheLeaguesStillWork)
+{
+    LogCapture log;
+    GlobeLeaguesScreen plain {loop, leagueQuery, urls, std::make_shared<const WorldMap>(WorldMap::Read("damaged")),
+        {{5, "Five", "United Kingdom", 31}}};
+    plain.Open();
+    plain.ShowLeague(0);
+    Pass(2s);
+    EXPECT_FALSE(plain.HasCountries() || plain.HasHighlight());
+    EXPECT_EQ(plain.Teams()->Count(), 2);
+    EXPECT_TRUE(Count(log, "The globe has no country") == 2);
+}
+
 TEST_F(GlobeTest, ReleasingDropsTheLayersAndOpeningPaintsThemAgain)
 {
     globe.Open();
