@@ -1,6 +1,7 @@
 #include "tools/dev/AllTools.h"
 
 #include "tools/dev/EarlierTool.h"
+#include "tools/dev/GlobeTool.h"
 #include "tools/dev/LaterTool.h"
 
 namespace tarnix {
@@ -10,6 +11,7 @@ std::vector<std::unique_ptr<Tool>> MakeTools(DatabaseManager& database)
     std::vector<std::unique_ptr<Tool>> tools;
     tools.push_back(std::make_unique<EarlierTool>(database));
     tools.push_back(std::make_unique<LaterTool>(database));
+    tools.push_back(std::make_unique<GlobeTool>());
     return tools;
 }
 

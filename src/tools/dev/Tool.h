@@ -36,6 +36,8 @@ public:
     /// Takes the options before anything runs and opens the further files that they name. Throws
     /// `std::invalid_argument` for a value that it cannot take and `DatabaseError` for a file that it cannot open.
     virtual void Configure(const ToolOptions& options) = 0;
+    /// Whether it works on `--database`.
+    [[nodiscard]] virtual bool NeedsDatabase() const { return true; }
     /// Called before each operation.
     virtual void Starting() { }
     /// What the work under way has done, in one line without the operation's name; empty when there is nothing to say.

@@ -165,7 +165,7 @@ int RunTools(int argc, const char* const* argv)
     std::optional<std::string> playerIds;
     std::string playerList;
     bool showDebug = false;
-    command.add_option("--database", file, "The player database to work on")->required();
+    command.add_option("--database", file, "The player database to work on");
     command.add_option("--datapack-one", datapackOne, "The previous data pack's database");
     command.add_option("--datapack-two", datapackTwo, "That of the data pack before");
     command.add_option("--game-mode", mode, "Whose contract costs to use; console by default")
@@ -190,7 +190,12 @@ int RunTools(int argc, const char* const* argv)
         tool.Configure({text(datapackOne), text(datapackTwo), mode == "mobile" ? GameMode::Mobile : GameMode::Console,
             text(singlePlayer), playerIds ? std::optional(text(*playerIds)) : std::nullopt, text(playerList),
             showDebug});
-        OpenExisting(database, text(file));
+        if (file.empty() && tool.NeedsDatabase()) {
+            throw std::invalid_argument("the tool " + toolName + " needs --database");
+        }
+        if (!file.empty()) {
+            OpenExisting(database, text(file));
+        }
         RunSteps(steps, tool, database);
         return EXIT_SUCCESS;
     } catch (const CLI::ParseError& error) {
