@@ -1,5 +1,6 @@
 #include "tools/dev/AllTools.h"
 
+#include "tools/dev/DataPackTools.h"
 #include "tools/dev/LaterTool.h"
 
 namespace tarnix {
@@ -8,6 +9,15 @@ std::vector<std::unique_ptr<Tool>> MakeTools(DatabaseManager& database)
 {
     std::vector<std::unique_ptr<Tool>> tools;
     tools.push_back(std::make_unique<LaterTool>(database));
+    tools.push_back(MakeHistoryTool(database));
+    tools.push_back(MakeLevelCapFileTool(database));
+    tools.push_back(MakeNewPlayersTool(database));
+    tools.push_back(MakeLevelCapsTool(database));
+    tools.push_back(MakeTeamsTool(database));
+    tools.push_back(MakeFormationsTool(database));
+    tools.push_back(MakeManagersTool(database));
+    tools.push_back(MakeVariationsTool(database));
+    tools.push_back(MakeTotwTool());
     return tools;
 }
 
