@@ -17,7 +17,8 @@ std::vector<TotwSubClass> LoadTotwGroups(const QString& file)
     const QByteArray text = ReadFile(file);
     try {
         std::vector<TotwSubClass> groups;
-        for (const Json& entry : Json::parse(text.begin(), text.end()).get_ref<const Json::array_t&>()) {
+        const Json parsed = Json::parse(text.begin(), text.end());
+        for (const Json& entry : parsed.get_ref<const Json::array_t&>()) {
             TotwSubClass group;
             group.name = QString::fromStdString(entry.value("name", std::string()));
             group.backgroundImageName = QString::fromStdString(entry.value("backgroundImageName", std::string()));
