@@ -1,6 +1,7 @@
 #include "tools/dev/AllTools.h"
 
 #include "tools/dev/DataPackTools.h"
+#include "tools/dev/EarlierTool.h"
 #include "tools/dev/LaterTool.h"
 
 namespace tarnix {
@@ -8,6 +9,7 @@ namespace tarnix {
 std::vector<std::unique_ptr<Tool>> MakeTools(DatabaseManager& database)
 {
     std::vector<std::unique_ptr<Tool>> tools;
+    tools.push_back(std::make_unique<EarlierTool>(database));
     tools.push_back(std::make_unique<LaterTool>(database));
     tools.push_back(MakeHistoryTool(database));
     tools.push_back(MakeLevelCapFileTool(database));

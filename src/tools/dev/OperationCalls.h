@@ -41,8 +41,9 @@ std::tuple<Parameters...> ParseArguments(const QStringList& texts, std::index_se
 
 /// Makes an operation's work of a method of `object`, reading its arguments by the types of its parameters. A method
 /// that gives a task has steps; any other runs at once.
-template<class Object, class Result, class... Parameters>
-auto Calls(Object& object, Result (Object::*method)(Parameters...))
+template<class Object, class Class, class Result, class... Parameters>
+    requires std::derived_from<Object, Class>
+auto Calls(Object& object, Result (Class::*method)(Parameters...))
 {
     return [&object, method](const QStringList& texts) -> Operation::Work {
         const auto arguments = std::tuple_cat(std::tuple(&object),

@@ -1,3 +1,4 @@
+#include "tools/sample_content/DeveloperSample.h"
 #include "tools/sample_content/SampleContent.h"
 #include "tools/sample_content/Season.h"
 
@@ -60,6 +61,9 @@ int main(int argc, char** argv)
     CLI::App* serve = command.add_subcommand("serve", "Serve a set on the loopback interface and print its address");
     serve->add_option("--dir", folder, "The set's folder")->required()->check(CLI::ExistingDirectory);
     serve->add_option("--port", port, "A free one by default")->check(CLI::Range(0, 65535));
+    CLI::App* developer
+        = command.add_subcommand("developer", "Write a raw player database and two earlier data packs for the tools");
+    developer->add_option("--out", folder, "The folder to write them into")->required();
     CLI11_PARSE(command, argc, argv);
 
     try {
@@ -67,6 +71,9 @@ int main(int argc, char** argv)
             const QCoreApplication application(argc, argv);
             QLoggingCategory::setFilterRules("tarnix.*.info=false");
             tarnix::GenerateSampleContent(QString::fromStdString(folder), options);
+        } else if (*developer) {
+            const QCoreApplication application(argc, argv);
+            tarnix::WriteDeveloperSample(QString::fromStdString(folder));
         } else {
             qputenv("QT_QPA_PLATFORM", "offscreen"); // The pictures need fonts, but no display.
             const QGuiApplication application(argc, argv);
