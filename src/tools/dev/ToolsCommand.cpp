@@ -81,6 +81,7 @@ void Print(const QString& step, const QString& line)
 void RunStep(const Step& step, Tool& tool)
 {
     tool.Starting();
+    const QString before = tool.Progress();
     std::optional<Task<>> task = step.work();
     if (task) {
         FrameLoop loop;
@@ -100,7 +101,9 @@ void RunStep(const Step& step, Tool& tool)
         throw std::runtime_error(
             step.name.toStdString() + " could not write " + std::to_string(tool.FailedPlayers()) + " players");
     }
-    Print(step.name, tool.Progress());
+    if (const QString after = tool.Progress(); task || after != before) {
+        Print(step.name, after);
+    }
 }
 
 void RunSteps(const std::vector<Step>& steps, Tool& tool, DatabaseManager& database)
