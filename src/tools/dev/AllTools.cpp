@@ -13,6 +13,7 @@ std::vector<std::unique_ptr<Tool>> MakeTools(DatabaseManager& database)
     tools.push_back(std::make_unique<LaterTool>(database));
     tools.push_back(MakeHistoryTool(database));
     tools.push_back(MakeLevelCapFileTool(database));
+    tools.push_back(MakeScoutTool(database));
     tools.push_back(MakeNewPlayersTool(database));
     tools.push_back(MakeLevelCapsTool(database));
     tools.push_back(MakeTeamsTool(database));

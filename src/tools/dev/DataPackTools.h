@@ -8,6 +8,7 @@ namespace tarnix {
 
 [[nodiscard]] std::unique_ptr<Tool> MakeHistoryTool(DatabaseManager& database);
 [[nodiscard]] std::unique_ptr<Tool> MakeLevelCapFileTool(DatabaseManager& database);
+[[nodiscard]] std::unique_ptr<Tool> MakeScoutTool(DatabaseManager& database);
 [[nodiscard]] std::unique_ptr<Tool> MakeNewPlayersTool(DatabaseManager& database);
 [[nodiscard]] std::unique_ptr<Tool> MakeLevelCapsTool(DatabaseManager& database);
 [[nodiscard]] std::unique_ptr<Tool> MakeTeamsTool(DatabaseManager& database);
