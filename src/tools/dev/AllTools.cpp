@@ -3,6 +3,7 @@
 #include "tools/dev/DataPackTools.h"
 #include "tools/dev/EarlierTool.h"
 #include "tools/dev/LaterTool.h"
+#include "tools/dev/scene/SceneTool.h"
 
 namespace tarnix {
 
@@ -21,6 +22,7 @@ std::vector<std::unique_ptr<Tool>> MakeTools(DatabaseManager& database)
     tools.push_back(MakeManagersTool(database));
     tools.push_back(MakeVariationsTool(database));
     tools.push_back(MakeTotwTool());
+    tools.push_back(MakeSceneTool());
     return tools;
 }
 

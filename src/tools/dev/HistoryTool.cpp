@@ -44,7 +44,7 @@ public:
         }
     }
 
-    void Finish() override
+    void Finish(bool) override
     {
         if (std::exchange(lentIndex, false)) {
             history.Execute("DROP INDEX IF EXISTS `lent previousDP by PlayerID`");

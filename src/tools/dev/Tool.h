@@ -3,6 +3,7 @@
 #include "ratings/ContractCostCalculator.h"
 #include "tools/dev/Operation.h"
 
+#include <map>
 #include <memory>
 
 namespace tarnix {
@@ -29,6 +30,11 @@ struct ToolOptions {
     std::optional<QString> name;
     std::optional<QString> background;
     QString saveLocation; ///< A file.
+    /// The scene tool's: its QML file, its fields by option name without the dashes, and what to do after.
+    QString scene;
+    std::map<QString, QString> sceneFields;
+    QString savePicture;
+    bool dump = false;
 };
 
 /// One tool of `tarnix-tools`. A run picks one, hands it the options, opens the database and runs the operations
@@ -52,7 +58,7 @@ public:
     /// Called before each operation.
     virtual void Starting() { }
     /// Called after the last operation, or after the one that failed: keeps what the run changed outside databases.
-    virtual void Finish() { }
+    virtual void Finish(bool /*succeeded*/) { }
     /// What the work under way has done, in one line without the operation's name; empty when there is nothing to say.
     [[nodiscard]] virtual QString Progress() const = 0;
     /// Players that could not be written so far; any makes the run fail.

@@ -4,6 +4,7 @@
 #include "platform/FrameLoop.h"
 #include "platform/TaskScope.h"
 #include "tools/dev/AllTools.h"
+#include "tools/dev/scene/SceneTool.h"
 #include "tools/table_builder/BulkWriting.h"
 
 #include <CLI/CLI.hpp>
@@ -120,10 +121,10 @@ void RunSteps(const std::vector<Step>& steps, Tool& tool, DatabaseManager& datab
             RunStep(step, tool);
         }
     } catch (...) {
-        tool.Finish();
+        tool.Finish(false);
         throw;
     }
-    tool.Finish();
+    tool.Finish(true);
     if (bulk) {
         bulk->Finish();
     }
@@ -185,6 +186,18 @@ int RunTools(int argc, const char* const* argv)
     optional("--name", more.name, "The name of a group added by AddToSpecialAgentList (totw)");
     optional("--background", more.background, "Its background image (totw)");
     option("--save-location", more.saveLocation, "Where totw writes TOTW.xml; SetDefaultSaveLocation sets it");
+    option("--scene", more.scene, "The developer scene, a QML file (scene)");
+    option("--save", more.savePicture, "Save a picture of the scene after the operations (scene)");
+    command.add_flag("--dump", more.dump, "Print each node that the operations changed (scene)");
+    for (const auto& [name, help] : SceneFieldOptions()) {
+        command.add_option_function<std::string>(
+            "--" + name.toStdString(),
+            [&more, name](const std::string& text) { more.sceneFields[name] = QString::fromStdString(text); },
+            help.toStdString());
+    }
+    command.add_flag_function(
+        "--check-editor-script", [&more](std::int64_t) { more.sceneFields["check-editor-script"] = "true"; },
+        "Log a line for every picture while the scene shows (scene)");
     std::string toolName;
     command.add_option("TOOL", toolName, "The tool: " + CLI::detail::join(toolNames, " or "))
         ->required()

@@ -48,7 +48,7 @@ public:
         loaded = writer.totwList.size();
     }
 
-    void Finish() override
+    void Finish(bool) override
     {
         if (!groupsFile.isEmpty() && writer.totwList.size() != loaded) {
             SaveTotwGroups(groupsFile, writer.totwList);

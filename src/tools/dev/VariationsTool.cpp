@@ -58,7 +58,7 @@ public:
         loaded = {updater.totwList.size(), writer.totwList.size()};
     }
 
-    void Finish() override
+    void Finish(bool) override
     {
         if (!groupsFile.isEmpty() && updater.totwList.size() != loaded.first) {
             SaveTotwGroups(groupsFile, updater.totwList);
