@@ -15,6 +15,7 @@ Scene::Scene(Services& services, const Options& options)
     , shell(services, data)
     , outside(services, shell)
     , settings(services, shell, outside)
+    , guide(services, shell, settings)
     , update(services, data, shell, settings)
     , playerScreens(services, data, shell, settings, update)
     , lists(services, data, shell, update, playerScreens)
@@ -30,6 +31,7 @@ Scene::Scene(Services& services, const Options& options)
     QObject::connect(
         &search.autoComplete, &AutoCompleteManager::cardsWanted, &grid.categories, &GridCategories::OSAShowPlayers);
     managers.Suggest(search.autoComplete);
+    guide.OpenTechniquesOf(playerScreens);
 
     settings.firstStart.Start();
     if (!options.link.isEmpty()) {
