@@ -47,6 +47,10 @@ Scene::PendingDeletions::~PendingDeletions()
 
 void Scene::OpenWindow(QSize size)
 {
+    // The guide's clips are VP8 in WebM, which GStreamer's good plugins decode.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) {
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    }
     constexpr double dragThresholdPercent = 1.5;
     QGuiApplication::styleHints()->setStartDragDistance(qCeil(dragThresholdPercent / 100 * size.width()));
     UseThemeFonts();

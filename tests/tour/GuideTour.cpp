@@ -1,6 +1,8 @@
 #include "tools/sample_content/Season.h"
 #include "tour/Tour.h"
 
+#include <QVideoSink>
+
 namespace tarnix {
 namespace {
 
@@ -32,6 +34,17 @@ protected:
         Back();
         WaitUntilGone("focusView");
         WaitFor("the backdrop to fade", [this] { return !View().Backdrop()->IsShown(); });
+    }
+    /// Waits until the view's video has shown a few frames.
+    void WaitForFrames()
+    {
+        auto* sink = Find("focusVideo").property("videoSink").value<QVideoSink*>();
+        ASSERT_NE(sink, nullptr);
+        int frames = 0;
+        const QMetaObject::Connection counting
+            = QObject::connect(sink, &QVideoSink::videoFrameChanged, [&] { ++frames; });
+        WaitFor("frames of the video", [&] { return frames >= 3; });
+        QObject::disconnect(counting);
     }
     /// The first technique that a list shows, after its caption.
     QString FirstTechnique(const QString& list)
@@ -155,6 +168,59 @@ TEST_F(GuideTour, ATechniqueOpensItsEntryOverThePlayerAndBackLeavesThePlayerAsIt
     EXPECT_EQ(Text("focusView > title"), compared);
     Close();
     Find("comparisonScreen > techniques > " + compared);
+}
+
+TEST_F(GuideTour, VideosStreamComeWithTheApplicationOrFromTheBundleDownloadedOnce)
+{
+    Launch();
+    OpenFromMenu("matchControls");
+    Tap("First touch");
+    EXPECT_EQ(View().Video(), server.Address("/quorvel22/guide/videos/first-touch.webm"));
+    WaitForFrames();
+    Save("guide-video");
+    Close();
+    Tap("Through ball");
+    EXPECT_EQ(View().Video().scheme(), "qrc");
+    WaitForFrames();
+    Close();
+
+    Tap("downloadVideos");
+    WaitFor("the videos", [this] { return scene->guide.videoDownloader.VideosDownloaded(); });
+    EXPECT_FALSE(IsShown("downloadVideos"));
+    EXPECT_EQ(server.Requests().count("/download/videoassetbundle/videoassetbundle"), 1);
+
+    server.Reset();
+    Launch();
+    server.Reset();
+    OpenFromMenu("matchControls");
+    EXPECT_FALSE(IsShown("downloadVideos"));
+    for (const char* entry : {"Lofted pass", "Shot"}) {
+        Tap(entry);
+        WaitForFrames();
+        EXPECT_TRUE(View().Video().isLocalFile());
+        Close();
+    }
+    EXPECT_TRUE(server.Requests().filter("video").isEmpty()) << server.Requests().join(' ').toStdString();
+}
+
+TEST_F(GuideTour, AFailedDownloadOffersOkAndRetryAndStreamingGoesOn)
+{
+    server.Script("/download/videoassetbundle/videoassetbundle", {.body = "<html>Gone</html>", .status = 404});
+    ExpectError(": Error:");
+    Launch();
+    OpenFromMenu("matchControls");
+    Tap("downloadVideos");
+    Find("downloadFailed > Retry");
+    Save("guide-download-failed");
+    Tap("downloadFailed > Retry");
+    Find("downloadFailed > OK");
+    Tap("downloadFailed > OK");
+    WaitUntilGone("downloadFailed");
+    EXPECT_FALSE(scene->guide.videoDownloader.VideosDownloaded());
+    EXPECT_EQ(server.Requests().count("/download/videoassetbundle/videoassetbundle"), 2);
+    Tap("Shot");
+    EXPECT_EQ(View().Video(), server.Address("/quorvel22/guide/videos/shot.webm"));
+    WaitForFrames();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "tools/sample_content/GuideClips.h"
 #include "tools/sample_content/SampleContent.h"
 #include "tools/sample_content/Season.h"
 
@@ -60,10 +61,18 @@ int main(int argc, char** argv)
     CLI::App* serve = command.add_subcommand("serve", "Serve a set on the loopback interface and print its address");
     serve->add_option("--dir", folder, "The set's folder")->required()->check(CLI::ExistingDirectory);
     serve->add_option("--port", port, "A free one by default")->check(CLI::Range(0, 65535));
+    std::string clipName;
+    std::string clipFile;
+    CLI::App* clip = command.add_subcommand("clip", "Draw and encode one clip of the controls guide");
+    clip->add_option("name", clipName, "Which clip; the name varies its art")->required();
+    clip->add_option("file", clipFile, "The WebM file to write")->required();
     CLI11_PARSE(command, argc, argv);
 
     try {
-        if (*generate) {
+        if (*clip) {
+            const QCoreApplication application(argc, argv);
+            tarnix::WriteGuideClip(QString::fromStdString(clipName), QString::fromStdString(clipFile));
+        } else if (*generate) {
             const QCoreApplication application(argc, argv);
             QLoggingCategory::setFilterRules("tarnix.*.info=false");
             tarnix::GenerateSampleContent(QString::fromStdString(folder), options);

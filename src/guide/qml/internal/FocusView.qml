@@ -70,18 +70,18 @@ Item {
                     visible: focus.playsVideo
                 }
                 MediaPlayer {
-                    id: media
+                    id: clip
 
                     loops: MediaPlayer.Infinite
                     source: focus.view.video
                     videoOutput: output
 
                     onErrorOccurred: (error, errorString) => focus.view.VideoFailed(errorString)
-                    onSourceChanged: {
-                        if (source.toString() !== "")
-                            play();
+                    onSourceChanged: () => {
+                        if (clip.source.toString() !== "")
+                            clip.play();
                         else
-                            stop();
+                            clip.stop();
                     }
                 }
             }
