@@ -47,7 +47,8 @@ Item {
 
             Rectangle {
                 Layout.fillWidth: true
-                Layout.preferredHeight: width * 9 / 16
+                // On a wide, low screen the text must still show beside a part of the picture.
+                Layout.preferredHeight: Math.min(width * 9 / 16, focus.height * 0.45)
                 clip: true
                 color: Theme.pitch
                 radius: Theme.cardRadius
@@ -65,7 +66,7 @@ Item {
                     id: output
 
                     anchors.fill: parent
-                    fillMode: VideoOutput.PreserveAspectCrop
+                    fillMode: VideoOutput.PreserveAspectFit
                     objectName: "focusVideo"
                     visible: focus.playsVideo
                 }
