@@ -15,6 +15,7 @@ Scene::Scene(Services& services, const Options& options)
     , shell(services, data)
     , outside(services, shell)
     , settings(services, shell, outside)
+    , guide(services, shell, settings)
     , update(services, data, shell, settings)
     , playerScreens(services, data, shell, settings, update)
     , lists(services, data, shell, update, playerScreens)
@@ -31,6 +32,7 @@ Scene::Scene(Services& services, const Options& options)
     QObject::connect(
         &search.autoComplete, &AutoCompleteManager::cardsWanted, &grid.categories, &GridCategories::OSAShowPlayers);
     managers.Suggest(search.autoComplete);
+    guide.OpenTechniquesOf(playerScreens);
 
     settings.firstStart.Start();
     if (!options.link.isEmpty()) {
@@ -46,6 +48,10 @@ Scene::PendingDeletions::~PendingDeletions()
 
 void Scene::OpenWindow(QSize size)
 {
+    // The guide's clips are VP8 in WebM, which GStreamer's good plugins decode.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) {
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    }
     constexpr double dragThresholdPercent = 1.5;
     QGuiApplication::styleHints()->setStartDragDistance(qCeil(dragThresholdPercent / 100 * size.width()));
     UseThemeFonts();

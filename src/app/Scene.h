@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/wiring/FinderWiring.h"
+#include "app/wiring/GuideWiring.h"
 #include "app/wiring/GridWiring.h"
 #include "app/wiring/HomeWiring.h"
 #include "app/wiring/ManagersWiring.h"
@@ -26,6 +27,7 @@ public:
     ShellWiring shell;
     ServicesWiring outside;
     SettingsWiring settings;
+    GuideWiring guide;
     UpdateWiring update;
     PlayerScreensWiring playerScreens;
     ListsWiring lists;

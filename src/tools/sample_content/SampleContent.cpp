@@ -3,6 +3,7 @@
 #include "platform/Bundle.h"
 #include "tools/sample_content/CardMaker.h"
 #include "tools/sample_content/GrowthPages.h"
+#include "tools/sample_content/GuideClips.h"
 #include "tools/sample_content/SampleArt.h"
 #include "tools/sample_content/SeasonDatabases.h"
 
@@ -169,6 +170,16 @@ void GenerateSampleContent(const QString& folder, const SampleOptions& options)
     WriteFile(target + "events/events.json", EventFeed(season));
     WriteFile(folder + "/latest_news/latest_news.xml", NewsFile());
     WriteFile(folder + growthFigures, GrowthFigures(files.current));
+
+    for (const QString& name : StreamedClipNames()) {
+        WriteGuideClip(name, folder + "/quorvel22/guide/videos/" + name + ".webm");
+    }
+    std::map<QString, QByteArray> clips;
+    for (const QString& name : BundledClipNames()) {
+        WriteGuideClip(name, scratch.filePath(name));
+        clips.emplace(name, ReadFile(scratch.filePath(name)));
+    }
+    Bundle::Write(folder + "/download/videoassetbundle/videoassetbundle", clips);
 }
 
 std::optional<QByteArray> SampleAnswer(const QString& folder, const QString& base, const QString& path)
