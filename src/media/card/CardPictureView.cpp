@@ -1,0 +1,35 @@
+#include "media/card/CardPictureView.h"
+
+#include <QPainter>
+
+namespace tarnix {
+
+CardPictureView::CardPictureView(QQuickItem* parent)
+    : QQuickPaintedItem(parent)
+{
+    setAntialiasing(true);
+}
+
+void CardPictureView::SetPicture(CardPicture* now)
+{
+    if (picture == now) {
+        return;
+    }
+    disconnect(repaint);
+    picture = now;
+    if (picture) {
+        repaint = connect(picture, &CardPicture::pictureChanged, this, [this] { update(); });
+    }
+    update();
+    emit pictureChanged();
+}
+
+void CardPictureView::paint(QPainter* painter)
+{
+    if (picture && picture->Ready()) {
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->drawImage(boundingRect(), picture->Picture());
+    }
+}
+
+} // namespace tarnix
