@@ -4,6 +4,7 @@
 #include "app/wiring/GridWiring.h"
 #include "app/wiring/HomeWiring.h"
 #include "app/wiring/ManagersWiring.h"
+#include "app/wiring/MediaWiring.h"
 #include "app/wiring/SearchWiring.h"
 
 #include <QQmlApplicationEngine>
@@ -33,6 +34,7 @@ public:
     GridWiring grid;
     HomeWiring home;
     ManagersWiring managers;
+    MediaWiring media;
 
 private:
     void OpenWindow(QSize size);

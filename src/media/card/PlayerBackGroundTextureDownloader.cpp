@@ -86,9 +86,13 @@ void PlayerBackGroundTextureDownloader::Choose(Kind kind, int option)
         fetching[kind]->StopAll();
         return;
     }
+    const QUrl address = FileInFolder(list.folder, list.options.at(option - 1));
+    if (address.isEmpty()) {
+        return;
+    }
     CardPicture& element = kind == background ? *playerCard.BackGroundImage() : *playerCard.ForegroundImage();
     element.StopFetch();
-    fetching[kind]->Restart(FetchImage3(element, FileInFolder(list.folder, list.options.at(option - 1))));
+    fetching[kind]->Restart(FetchImage3(element, address));
 }
 
 void PlayerBackGroundTextureDownloader::ResetBackgroundChoice()

@@ -3,6 +3,7 @@
 #include "data/Position.h"
 #include "media/card/PlayerBackGroundTextureDownloader.h"
 #include "media/card/PlayerCard.h"
+#include "media/editor/PlayerCreatorManager.h"
 
 namespace tarnix {
 
@@ -100,11 +101,7 @@ void PlayerCardEditMode::DefaultValues()
 
 QStringList PlayerCardEditMode::PositionOptions()
 {
-    QStringList names;
-    for (const Position position : allPositions) {
-        names.append(PlayerPosition(position));
-    }
-    return names;
+    return PlayerCreatorManager::PositionNames();
 }
 
 void PlayerCardEditMode::ToggleForeground(bool on)

@@ -17,11 +17,11 @@ QStringList ParseListing(const QString& page)
 
 QUrl FileInFolder(const QUrl& folder, const QString& name)
 {
-    QByteArray segment = QUrl::toPercentEncoding(name);
-    // A segment of dots alone would climb out of the folder.
-    if (!segment.isEmpty() && segment.count('.') == segment.size()) {
-        segment.replace(".", "%2E");
+    // A segment of dots alone names the folder or its parent, and no address can hold it as a file's name.
+    if (name.isEmpty() || name.count('.') == name.size()) {
+        return {};
     }
+    const QByteArray segment = QUrl::toPercentEncoding(name);
     QByteArray base = folder.toEncoded();
     if (!base.endsWith('/')) {
         base.append('/');

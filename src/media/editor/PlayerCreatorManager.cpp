@@ -95,6 +95,15 @@ QList<int> PlayerCreatorManager::Proficiencies() const
     return levels;
 }
 
+QStringList PlayerCreatorManager::PositionNames()
+{
+    QStringList names;
+    for (const Position position : allPositions) {
+        names.append(PlayerPosition(position));
+    }
+    return names;
+}
+
 int PlayerCreatorManager::OtherPositionCount() const
 {
     return static_cast<int>(std::ranges::count_if(allPositions, [this](Position position) {

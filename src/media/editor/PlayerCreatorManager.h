@@ -28,6 +28,7 @@ class PlayerCreatorManager : public QObject {
     Q_PROPERTY(QStringList skills READ Skills NOTIFY filled)
     /// By position code: 0 none, 1 partial, 2 full.
     Q_PROPERTY(QList<int> proficiencies READ Proficiencies NOTIFY filled)
+    Q_PROPERTY(QStringList positionNames READ PositionNames CONSTANT)
     /// The positions that are lit, the registered one aside.
     Q_PROPERTY(int otherPositionCount READ OtherPositionCount NOTIFY filled)
 
@@ -44,6 +45,7 @@ public:
     [[nodiscard]] QStringList Skills() const;
     [[nodiscard]] QList<int> Proficiencies() const;
     [[nodiscard]] int OtherPositionCount() const;
+    [[nodiscard]] static QStringList PositionNames();
 
 signals:
     void filled();

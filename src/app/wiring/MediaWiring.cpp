@@ -1,0 +1,64 @@
+#include "app/wiring/MediaWiring.h"
+
+#include <QStandardPaths>
+
+namespace tarnix {
+namespace {
+
+/// A folder under the pictures folder, unless the settings name another.
+QString PicturesFolder(const StoredSettings& settings, const QString& key, const QString& name)
+{
+    return settings.GetString(key).value_or(
+        QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).filePath(name));
+}
+
+QString DownloadFolder(PlatformKind platform)
+{
+    return platform == PlatformKind::Android ? "/storage/emulated/0/Download/"
+                                             : QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+}
+
+} // namespace
+
+MediaWiring::MediaWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings,
+    PlayerScreensWiring& playerScreens)
+    : card(data.players, data.urls, services.pictures, settings.localization, shell.toast)
+    , downloader(services.web, services.pictures, card,
+          {services.endpoints.At(Endpoints::Host::Content, "/quorvel22/images/cardcreator/backgrounds/"),
+              services.endpoints.At(Endpoints::Host::Content, "/quorvel22/images/cardcreator/foregrounds/")})
+    , editMode(card, downloader)
+    , editor(services.loop, data.players, shell.toast)
+    , album(PicturesFolder(services.settings, "albumFolder", "Tarnix 21 Images"))
+    , recordings(PicturesFolder(services.settings, "recorderFolder", "Tarnix 21 Images"))
+    , saver(services.loop, card, shell.toast, album, recordings)
+    , fileBrowser(saver, DownloadFolder(services.platform), album.Folder())
+{
+    ConnectCardScreen(shell, playerScreens);
+    ConnectEditorScreen(shell);
+}
+
+void MediaWiring::ConnectCardScreen(ShellWiring& shell, PlayerScreensWiring& playerScreens)
+{
+    Screen& screen = shell.navigation.Register("cardCreator",
+        View::Of("Media/CardScreen",
+            {{"navigation", &shell.navigation}, {"card", &card}, {"editMode", &editMode},
+                {"downloader", &downloader}, {"saver", &saver}, {"fileBrowser", &fileBrowser}}));
+    auto& button = shell.menu.Add(screen, {.name = "cardCreator"});
+    connect(&card, &PlayerCard::opening, &button, &CatergoryButtonScript::CategoryButtonClicked);
+    shell.navigation.AddBackHandler(BackRank::CardCreatorScreen,
+        [this, &shell, &button] { return shell.navigation.GetCurrentScreen() == &button && editMode.Back(); });
+
+    shell.playerMenu.viewCard = [this](PlayerId id) { card.ShowPlayerCard(id); };
+    connect(&playerScreens.player, &FocusedPlayerScript::cardWanted, &card, &PlayerCard::ShowPlayerCard);
+}
+
+void MediaWiring::ConnectEditorScreen(ShellWiring& shell)
+{
+    Screen& screen = shell.navigation.Register("playerCreator",
+        View::Of("Media/PlayerEditorScreen", {{"navigation", &shell.navigation}, {"editor", &editor}}));
+    auto& button = shell.menu.Add(screen, {.name = "playerCreator"});
+    connect(&editor, &PlayerCreatorManager::screenWanted, &button, &CatergoryButtonScript::CategoryButtonClicked);
+    shell.playerMenu.editPlayer = [this](PlayerId id) { editor.SetPlayerToEdit(id); };
+}
+
+} // namespace tarnix
