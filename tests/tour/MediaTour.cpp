@@ -1,10 +1,24 @@
 #include "tools/sample_content/Season.h"
 #include "tour/Tour.h"
 
+#include <QDesktopServices>
 #include <QImageReader>
 
 namespace tarnix {
 namespace {
+
+/// Takes the addresses that would open in the browser.
+class CaughtBrowser : public QObject {
+    Q_OBJECT
+
+public:
+    CaughtBrowser() { QDesktopServices::setUrlHandler("https", this, "Open"); }
+    ~CaughtBrowser() override { QDesktopServices::unsetUrlHandler("https"); }
+
+    Q_INVOKABLE void Open(const QUrl& url) { opened.append(url); }
+
+    QList<QUrl> opened;
+};
 
 class MediaTour : public Tour {
 protected:
@@ -41,6 +55,13 @@ protected:
         });
     }
 
+    void WaitForKit()
+    {
+        WaitFor("the kit", [this] {
+            return scene->media.kitScreen.ModelShown() && !scene->media.kitLoader.IsLoading();
+        });
+    }
+
     QTemporaryDir album;
 };
 
@@ -59,5 +80,131 @@ TEST_F(MediaTour, ViewCardLaysEachTypeOut)
     Save("card-legend");
 }
 
+TEST_F(MediaTour, EditsTheCardAndSavesItAsAPictureAndAGif)
+{
+    Launch();
+    ViewCard(landmarks::striker);
+    Tap("editCard");
+    Type("nameInput", "My Striker");
+    Type("overallInput", "99");
+    EXPECT_EQ(Text("cardName"), "My Striker");
+    EXPECT_EQ(Text("cardOverall"), "99");
+    const QPointF before = scene->media.card.PlayerImage()->Position();
+    Drag("cardFace", {0.6, 0.3}, {0.4, 0.5});
+    EXPECT_NE(scene->media.card.PlayerImage()->Position(), before);
+    Drag("playerSize", {0.4, 0.5}, {0.7, 0.5});
+    EXPECT_GT(scene->media.card.PlayerImage()->Scale(), 1);
+    Drag("playerRotation", {0.5, 0.5}, {0.6, 0.5});
+    EXPECT_NE(scene->media.card.PlayerImage()->Rotation(), 0);
+    Save("card-edit-player");
+
+    Tap("editTabs > Background");
+    Tap("backgroundChoice");
+    Tap("options > Sunset.png");
+    Tap("foregroundChoice");
+    Tap("options > Gold Frame.png");
+    WaitFor("the chosen pictures", [this] {
+        return !scene->media.card.BackGroundImage()->IsFetching() && scene->media.downloader.ForegroundChoice() == 1;
+    });
+    Save("card-edit-background");
+
+    // A picture of the user's own, through the in-app picker, which starts in the album.
+    QImage own(200, 300, QImage::Format_RGB32);
+    own.fill(Qt::darkCyan);
+    ASSERT_TRUE(own.save(album.filePath("own.png")));
+    Reveal("picksBackground > files");
+    Tap("picksBackground > files");
+    Tap("albumFolder");
+    Tap("fileBrowser > own.png");
+    WaitUntilGone("fileBrowser");
+    WaitFor("the imported picture", [this] {
+        return scene->media.card.BackGroundImage()->Picture().pixelColor(0, 0) == QColor(Qt::darkCyan);
+    });
+    Save("card-edit-imported");
+
+    Back();
+    EXPECT_TRUE(IsShown("saveCard"));
+    Tap("saveCard");
+    WaitFor("the saved card", [this] { return !scene->media.saver.LastSaved().isEmpty(); });
+    const QString png = scene->media.saver.LastSaved();
+    EXPECT_TRUE(png.startsWith(album.path()) && png.endsWith(".png")) << png.toStdString();
+    EXPECT_EQ(QImage(png).size(), QSize(546, 768));
+    EXPECT_EQ(scene->shell.toast.Text(), "Saved");
+    Save("card-view");
+
+    Tap("recordGif");
+    WaitFor("a few frames", [this] { return scene->media.saver.IsRecording(); });
+    Settle();
+    Tap("recordGif");
+    WaitFor("the saved GIF", [this] { return scene->media.saver.LastSaved().endsWith(".gif"); });
+    const QString gif = scene->media.saver.LastSaved();
+    EXPECT_TRUE(gif.startsWith(QDir(album.path()).filePath("Gifs/"))) << gif.toStdString();
+    QImageReader reader(gif);
+    EXPECT_TRUE(reader.canRead());
+    EXPECT_EQ(reader.size(), QSize(546, 768));
+
+    Back();
+    EXPECT_TRUE(IsShown("playerScreen"));
+}
+
+TEST_F(MediaTour, TheEditorShowsThePlayersNumbersInMenusThatFoldOut)
+{
+    Launch();
+    ShowPlayer(landmarks::striker);
+    Tap("playerScreen > menu");
+    Tap("contextMenu > Edit..");
+    WaitUntilGone("contextMenu");
+    Find("editorView");
+    const Player& player = scene->media.editor.EditedPlayer();
+    WaitFor("the numbers", [&] { return Text("editorOverall") == QString::number(player.Overall); });
+    EXPECT_EQ(Text("editorPosition"), QString::number(static_cast<int>(player.RegisteredPosition)));
+    Save("player-editor");
+    for (const char* menu : {"abilitiesMenu", "skillsMenu", "positionsMenu", "attributesMenu"}) {
+        Reveal(QString(menu) + " > menuButton");
+        Tap(QString(menu) + " > menuButton");
+        Settle();
+    }
+    Save("player-editor-menus");
+}
+
+TEST_F(MediaTour, KitsTurnAndStepAndSayWhyWhenAClubHasNone)
+{
+    Launch();
+    ShowPlayer(landmarks::striker);
+    Reveal("kits");
+    Tap("kits");
+    WaitForKit();
+    EXPECT_EQ(scene->media.kitLoader.KitUrlList(), QStringList({"AWAY.png", "HOME.png", "GK.png"}));
+    Save("kits");
+    Tap("nextKit");
+    WaitForKit();
+    EXPECT_EQ(scene->media.kitLoader.CurrentKitNumber(), 1);
+    Tap("previousKit");
+    Tap("previousKit");
+    WaitForKit();
+    EXPECT_EQ(scene->media.kitLoader.CurrentKitNumber(), 2) << "previous on the first wraps to the last";
+    const float turned = scene->media.rotateKit.Rotation().y();
+    Drag("kitView", {0.3, 0.5}, {0.7, 0.5});
+    EXPECT_LT(scene->media.rotateKit.Rotation().y(), turned);
+    Save("kits-turned");
+    CaughtBrowser browser;
+    Tap("kitMaker");
+    EXPECT_EQ(browser.opened, QList<QUrl>({QUrl("https://example.org/kit-maker")}));
+
+    // Away to a menu screen and back: the viewer shows its shirt again.
+    OpenFromMenu("managers");
+    Back();
+    WaitForKit();
+    EXPECT_TRUE(scene->media.kitScreen.ModelShown());
+
+    const int noFolder = 107;
+    scene->media.kitScreen.ShowFocusedKitScreen(noFolder);
+    WaitFor("the reason", [this] { return !scene->media.kitLoader.IsLoading(); });
+    EXPECT_FALSE(scene->shell.toast.Text().isEmpty());
+    EXPECT_FALSE(scene->media.kitScreen.ModelShown());
+}
+
 } // namespace
 } // namespace tarnix
+
+#include "MediaTour.moc"

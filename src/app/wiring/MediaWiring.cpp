@@ -21,7 +21,7 @@ QString DownloadFolder(PlatformKind platform)
 } // namespace
 
 MediaWiring::MediaWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings,
-    PlayerScreensWiring& playerScreens)
+    UpdateWiring& update, PlayerScreensWiring& playerScreens)
     : card(data.players, data.urls, services.pictures, settings.localization, shell.toast)
     , downloader(services.web, services.pictures, card,
           {services.endpoints.At(Endpoints::Host::Content, "/quorvel22/images/cardcreator/backgrounds/"),
@@ -32,9 +32,15 @@ MediaWiring::MediaWiring(Services& services, DataWiring& data, ShellWiring& shel
     , recordings(PicturesFolder(services.settings, "recorderFolder", "Tarnix 21 Images"))
     , saver(services.loop, card, shell.toast, album, recordings)
     , fileBrowser(saver, DownloadFolder(services.platform), album.Folder())
+    , kitLoader(services.loop, services.web, shell.toast,
+          QUrl(services.settings.GetString("kitsFolder")
+                  .value_or(services.endpoints.At(Endpoints::Host::Content, "/quorvel22/images/kits/").toString())))
+    , kitScreen(kitLoader, rotateKit)
+    , kits(services.pictures, playerScreens.player)
 {
     ConnectCardScreen(shell, playerScreens);
     ConnectEditorScreen(shell);
+    ConnectKitScreen(shell, update, playerScreens);
 }
 
 void MediaWiring::ConnectCardScreen(ShellWiring& shell, PlayerScreensWiring& playerScreens)
@@ -59,6 +65,27 @@ void MediaWiring::ConnectEditorScreen(ShellWiring& shell)
     auto& button = shell.menu.Add(screen, {.name = "playerCreator"});
     connect(&editor, &PlayerCreatorManager::screenWanted, &button, &CatergoryButtonScript::CategoryButtonClicked);
     shell.playerMenu.editPlayer = [this](PlayerId id) { editor.SetPlayerToEdit(id); };
+}
+
+void MediaWiring::ConnectKitScreen(ShellWiring& shell, UpdateWiring& update, PlayerScreensWiring& playerScreens)
+{
+    Screen& screen = shell.navigation.Register("kitViewer",
+        View::Of("Media/KitScreen",
+            {{"navigation", &shell.navigation}, {"loader", &kitLoader}, {"viewer", &kitScreen},
+                {"rotation", &rotateKit}, {"kits", &kits}, {"layout", &kitLayout}}));
+    auto& button = shell.menu.Add(screen, {.name = "kitViewer"});
+    // Back to the viewer shows the kits listed last.
+    button.action = [this] { kitScreen.ShowFocusedKitScreen(-1); };
+    connect(&kitScreen, &FocusedKitScreen::screenWanted, &button, &CatergoryButtonScript::CategoryButtonClicked);
+    connect(&screen, &Screen::closed, &kitScreen, &FocusedKitScreen::CloseFocusScreen);
+
+    connect(&update.live, &LiveUpdate::controlFileRead, this, [this](const ControlFile& file) {
+        if (file.kits) {
+            kits.EnableKitsView(file.kits->url, file.kits->imageUrl);
+        }
+    });
+    connect(&playerScreens.player, &FocusedPlayerScript::kitsWanted, &kitScreen,
+        &FocusedKitScreen::ShowFocusedKitScreen);
 }
 
 } // namespace tarnix

@@ -5,6 +5,11 @@
 #include "media/card/PlayerCard.h"
 #include "media/card/PlayerCardEditMode.h"
 #include "media/editor/PlayerCreatorManager.h"
+#include "media/kits/FocusedKitScreen.h"
+#include "media/kits/KitController.h"
+#include "media/kits/KitLoader.h"
+#include "media/kits/KitViewScreenLayoutController.h"
+#include "media/kits/RotateKit.h"
 #include "media/save/OpenFileBrowser.h"
 #include "media/save/ScreenShotHelperController.h"
 
@@ -16,7 +21,7 @@ class MediaWiring : public QObject {
 
 public:
     MediaWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings,
-        PlayerScreensWiring& playerScreens);
+        UpdateWiring& update, PlayerScreensWiring& playerScreens);
 
     Guarded<PlayerCard> card;
     Guarded<PlayerBackGroundTextureDownloader> downloader;
@@ -26,10 +31,16 @@ public:
     Album recordings;
     Guarded<ScreenShotHelperController> saver;
     Guarded<OpenFileBrowser> fileBrowser;
+    Guarded<KitLoader> kitLoader;
+    Guarded<RotateKit> rotateKit;
+    Guarded<FocusedKitScreen> kitScreen;
+    Guarded<KitController> kits;
+    Guarded<KitViewScreenLayoutController> kitLayout;
 
 private:
     void ConnectCardScreen(ShellWiring& shell, PlayerScreensWiring& playerScreens);
     void ConnectEditorScreen(ShellWiring& shell);
+    void ConnectKitScreen(ShellWiring& shell, UpdateWiring& update, PlayerScreensWiring& playerScreens);
 };
 
 } // namespace tarnix

@@ -62,8 +62,7 @@ QString Album::FileNameOf(const QString& name)
 
 Task<Album::Saved> Album::SavePicture(QImage picture, QString name)
 {
-    const QString target = folder;
-    co_return co_await InBackground([picture, name = FileNameOf(name), target] {
+    return InBackground([picture = std::move(picture), name = FileNameOf(name), target = folder] {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         if (!picture.save(&buffer, "PNG", 100)) {
@@ -76,8 +75,9 @@ Task<Album::Saved> Album::SavePicture(QImage picture, QString name)
 Task<Album::Saved> Album::SaveFile(QByteArray bytes, QString name, QString ending, QString subfolder)
 {
     const QString target = subfolder.isEmpty() ? folder : QDir(folder).filePath(subfolder);
-    co_return co_await InBackground(
-        [bytes, name = FileNameOf(name), ending, target] { return WriteNew(target, name, ending, bytes); });
+    return InBackground([bytes = std::move(bytes), name = FileNameOf(name), ending = std::move(ending), target] {
+        return WriteNew(target, name, ending, bytes);
+    });
 }
 
 } // namespace tarnix

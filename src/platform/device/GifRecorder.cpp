@@ -97,10 +97,8 @@ Task<QByteArray> GifRecorder::StopAndEncode()
     recording.StopAll();
     std::vector<QImage> taken(std::make_move_iterator(frames.begin()), std::make_move_iterator(frames.end()));
     frames.clear();
-    if (taken.empty()) {
-        co_return QByteArray();
-    }
-    co_return co_await InBackground([taken = std::move(taken), settings = settings] { return Encode(taken, settings); });
+    // Not a coroutine: a lambda made inside a `co_await` would be destroyed twice by this compiler.
+    return InBackground([taken = std::move(taken), settings = settings] { return Encode(taken, settings); });
 }
 
 QByteArray GifRecorder::Encode(const std::vector<QImage>& frames, const Settings& settings)

@@ -41,7 +41,7 @@ PictureRead Decode(const QString& path)
 
 Task<PictureRead> ReadPictureFile(QString path)
 {
-    co_return co_await InBackground([path] { return Decode(path); });
+    return InBackground([path = std::move(path)] { return Decode(path); });
 }
 
 } // namespace tarnix

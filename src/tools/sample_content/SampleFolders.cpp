@@ -13,7 +13,7 @@ constexpr int firstClub = 101;
 
 QByteArray IndexPage(const QString& path, const QStringList& files)
 {
-    QString page = QString("<html><head><title>Index of %1</title></head><body>\n<h1>Index of %1</h1>\n"
+    QString page = QString("<html><head><title>Index of %1</title></head><body>\n<h1><a href=\"/\">Index of %1</a></h1>\n"
                            "<a href=\"../\">Parent Directory</a>\n")
                        .arg(path.toHtmlEscaped());
     for (const QString& file : files) {
