@@ -96,6 +96,8 @@ TEST_F(MediaTour, EditsTheCardAndSavesItAsAPictureAndAGif)
     EXPECT_GT(scene->media.card.PlayerImage()->Scale(), 1);
     Drag("playerRotation", {0.5, 0.5}, {0.6, 0.5});
     EXPECT_NE(scene->media.card.PlayerImage()->Rotation(), 0);
+    Tap("positionToggle");
+    EXPECT_FALSE(IsShown("cardPosition"));
     Save("card-edit-player");
 
     Tap("editTabs > Background");
@@ -142,6 +144,22 @@ TEST_F(MediaTour, EditsTheCardAndSavesItAsAPictureAndAGif)
     QImageReader reader(gif);
     EXPECT_TRUE(reader.canRead());
     EXPECT_EQ(reader.size(), QSize(546, 768));
+
+    // The stadium that films the reveal comes with the game plan; the reveal itself plays without it.
+    EXPECT_FALSE(IsShown("openPack"));
+    scene->media.opener.SetAvailable(true);
+    Tap("openPack");
+    WaitFor("the reveal", [this] { return scene->media.opener.CanvasShown(); });
+    Find("revealName");
+    EXPECT_FALSE(IsShown("revealPosition")) << "the position toggle is off";
+    const int starts = scene->media.opener.Starts();
+    Tap("replayPack");
+    EXPECT_EQ(scene->media.opener.Starts(), starts + 1);
+    WaitFor("the card", [this] { return Find("revealCard").opacity() == 1; });
+    Save("pack-reveal");
+    Back();
+    EXPECT_FALSE(scene->media.opener.Playing());
+    Find("saveCard");
 
     Back();
     EXPECT_TRUE(IsShown("playerScreen"));

@@ -37,9 +37,11 @@ MediaWiring::MediaWiring(Services& services, DataWiring& data, ShellWiring& shel
                   .value_or(services.endpoints.At(Endpoints::Host::Content, "/quorvel22/images/kits/").toString())))
     , kitScreen(kitLoader, rotateKit)
     , kits(services.pictures, playerScreens.player)
+    , opener(card, editMode)
 {
     ConnectCardScreen(shell, playerScreens);
     ConnectEditorScreen(shell);
+    ConnectRevealScreen(shell);
     ConnectKitScreen(shell, update, playerScreens);
 }
 
@@ -48,7 +50,8 @@ void MediaWiring::ConnectCardScreen(ShellWiring& shell, PlayerScreensWiring& pla
     Screen& screen = shell.navigation.Register("cardCreator",
         View::Of("Media/CardScreen",
             {{"navigation", &shell.navigation}, {"card", &card}, {"editMode", &editMode},
-                {"downloader", &downloader}, {"saver", &saver}, {"fileBrowser", &fileBrowser}}));
+                {"downloader", &downloader}, {"saver", &saver}, {"fileBrowser", &fileBrowser},
+                {"opener", &opener}}));
     auto& button = shell.menu.Add(screen, {.name = "cardCreator"});
     connect(&card, &PlayerCard::opening, &button, &CatergoryButtonScript::CategoryButtonClicked);
     shell.navigation.AddBackHandler(BackRank::CardCreatorScreen,
@@ -65,6 +68,18 @@ void MediaWiring::ConnectEditorScreen(ShellWiring& shell)
     auto& button = shell.menu.Add(screen, {.name = "playerCreator"});
     connect(&editor, &PlayerCreatorManager::screenWanted, &button, &CatergoryButtonScript::CategoryButtonClicked);
     shell.playerMenu.editPlayer = [this](PlayerId id) { editor.SetPlayerToEdit(id); };
+}
+
+void MediaWiring::ConnectRevealScreen(ShellWiring& shell)
+{
+    Screen& screen = shell.navigation.Register("packOpener",
+        View::Of("Media/PackOpenerScreen",
+            {{"navigation", &shell.navigation}, {"opener", &opener}, {"layout", &openerLayout},
+                {"stadium", &stadium}}));
+    auto& button = shell.menu.Add(screen, {.name = "packOpener"});
+    connect(&opener, &PackOpenerController::screenWanted, &button, &CatergoryButtonScript::CategoryButtonClicked);
+    // Nothing animates unseen.
+    connect(&screen, &Screen::closed, &opener, &PackOpenerController::HidePackOpenerScreen);
 }
 
 void MediaWiring::ConnectKitScreen(ShellWiring& shell, UpdateWiring& update, PlayerScreensWiring& playerScreens)

@@ -10,6 +10,8 @@
 #include "media/kits/KitLoader.h"
 #include "media/kits/KitViewScreenLayoutController.h"
 #include "media/kits/RotateKit.h"
+#include "media/reveal/PackOpenerController.h"
+#include "media/reveal/PackOpenerScreenLayoutController.h"
 #include "media/save/OpenFileBrowser.h"
 #include "media/save/ScreenShotHelperController.h"
 
@@ -36,10 +38,15 @@ public:
     Guarded<FocusedKitScreen> kitScreen;
     Guarded<KitController> kits;
     Guarded<KitViewScreenLayoutController> kitLayout;
+    Guarded<PackOpenerController> opener;
+    Guarded<PackOpenerScreenLayoutController> openerLayout;
+    /// The stadium that films the reveal.
+    ViewSlot stadium;
 
 private:
     void ConnectCardScreen(ShellWiring& shell, PlayerScreensWiring& playerScreens);
     void ConnectEditorScreen(ShellWiring& shell);
+    void ConnectRevealScreen(ShellWiring& shell);
     void ConnectKitScreen(ShellWiring& shell, UpdateWiring& update, PlayerScreensWiring& playerScreens);
 };
 

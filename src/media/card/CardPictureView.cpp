@@ -24,11 +24,19 @@ void CardPictureView::SetPicture(CardPicture* now)
     emit pictureChanged();
 }
 
+void CardPictureView::SetImage(const QImage& now)
+{
+    image = now;
+    update();
+    emit pictureChanged();
+}
+
 void CardPictureView::paint(QPainter* painter)
 {
-    if (picture && picture->Ready()) {
+    const QImage& shown = picture ? picture->Picture() : image;
+    if (!shown.isNull()) {
         painter->setRenderHint(QPainter::SmoothPixmapTransform);
-        painter->drawImage(boundingRect(), picture->Picture());
+        painter->drawImage(boundingRect(), shown);
     }
 }
 

@@ -21,9 +21,9 @@ public:
     [[nodiscard]] float Y() const { return y; }
 
     // Scene units.
-    float kitPortraitScale = 100;
+    float kitPortraitScale = 52;
     float kitLandscapeScale = 80;
-    float kitPortraitYPosition = 10;
+    float kitPortraitYPosition = 12;
     float kitLandscapeYPosition = 0;
 
 signals:

@@ -1,5 +1,6 @@
 #include "media/kits/ShirtGeometry.h"
 
+#include <QPainterPath>
 #include <QPolygonF>
 #include <QVector3D>
 
@@ -43,36 +44,41 @@ struct Vertex {
 ShirtGeometry::ShirtGeometry(QQuick3DObject* parent)
     : QQuick3DGeometry(parent)
 {
-    constexpr int columns = 48;
-    constexpr int rows = 52;
+    constexpr int columns = 24;
+    constexpr int rows = 26;
     std::vector<Vertex> vertices;
     std::vector<quint32> indexes;
     const auto vertex = [&](float x, float y, bool front) {
         const float v = (top - y) / (top - bottom);
-        // Seen from behind the back reads the right way round.
-        const float u = front ? 0.25F * (x + 1) : 0.5F + 0.25F * (1 - x);
-        const float side = front ? 1.0F : -1.0F;
+        // The front faces away from z, so that the resting pose of half a turn shows it; each half of the picture
+        // reads the right way round from its side.
+        const float u = front ? 0.25F * (1 - x) : 0.5F + 0.25F * (x + 1);
+        const float side = front ? -1.0F : 1.0F;
         QVector3D normal(-Slope(x) * side, 0, side);
         vertices.push_back({{x, y, side * Depth(x)}, normal.normalized(), u, v});
         return static_cast<quint32>(vertices.size() - 1);
     };
+    QPainterPath shape;
+    shape.addPolygon(Outline());
+    // Cells of a grid, each cut to the outline, so that the front and the back curve and the edges stay straight.
     for (int row = 0; row < rows; ++row) {
         for (int column = 0; column < columns; ++column) {
-            const float x0 = -1 + 2.0F * column / columns;
-            const float x1 = -1 + 2.0F * (column + 1) / columns;
-            const float y0 = bottom + (top - bottom) * row / rows;
-            const float y1 = bottom + (top - bottom) * (row + 1) / rows;
-            if (!Outline().containsPoint({(x0 + x1) / 2, (y0 + y1) / 2}, Qt::OddEvenFill)) {
-                continue;
-            }
-            for (const bool front : {true, false}) {
-                const quint32 a = vertex(x0, y0, front);
-                const quint32 b = vertex(x1, y0, front);
-                const quint32 c = vertex(x1, y1, front);
-                const quint32 d = vertex(x0, y1, front);
-                // Counter-clockwise as seen from outside.
-                const std::array quad = front ? std::array {a, b, c, a, c, d} : std::array {a, c, b, a, d, c};
-                indexes.insert(indexes.end(), quad.begin(), quad.end());
+            const QRectF cell(QPointF(-1 + 2.0 * column / columns, bottom + (top - bottom) * double(row) / rows),
+                QSizeF(2.0 / columns, (top - bottom) / double(rows)));
+            QPainterPath square;
+            square.addRect(cell);
+            for (QPolygonF piece : shape.intersected(square).toSubpathPolygons()) {
+                if (piece.size() > 1 && piece.first() == piece.last()) {
+                    piece.removeLast();
+                }
+                for (const bool front : {true, false}) {
+                    const quint32 first = vertex(float(piece[0].x()), float(piece[0].y()), front);
+                    for (qsizetype corner = 1; corner + 1 < piece.size(); ++corner) {
+                        const quint32 b = vertex(float(piece[corner].x()), float(piece[corner].y()), front);
+                        const quint32 c = vertex(float(piece[corner + 1].x()), float(piece[corner + 1].y()), front);
+                        indexes.insert(indexes.end(), {first, b, c});
+                    }
+                }
             }
         }
     }

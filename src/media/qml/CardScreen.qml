@@ -14,6 +14,7 @@ Item {
     required property Media.PlayerBackGroundTextureDownloader downloader
     required property Media.ScreenShotHelperController saver
     required property Media.OpenFileBrowser fileBrowser
+    required property Media.PackOpenerController opener
 
     readonly property bool wide: width > height
     readonly property bool viewing: editMode.mode === Media.PlayerCardEditMode.View
@@ -87,6 +88,15 @@ Item {
             text: page.saver.recording ? qsTr("Save GIF") : qsTr("Record")
 
             onClicked: page.saver.recording ? page.saver.SaveGif() : page.saver.StartRecordingGif(face)
+        }
+        Button {
+            Layout.fillWidth: true
+            objectName: "openPack"
+            primary: false
+            text: qsTr("Open pack")
+            visible: page.opener.available
+
+            onClicked: page.opener.OpenPlayerPack()
         }
     }
     EditPanel {

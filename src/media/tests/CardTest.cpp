@@ -2,6 +2,8 @@
 #include "media/card/PlayerBackGroundTextureDownloader.h"
 #include "media/card/PlayerCard.h"
 #include "media/card/PlayerCardEditMode.h"
+#include "media/reveal/PackOpenerController.h"
+#include "media/reveal/PackOpenerScreenLayoutController.h"
 #include "platform/FrameLoop.h"
 #include "platform/PictureLoader.h"
 #include "platform/StoredSettings.h"
@@ -264,6 +266,46 @@ TEST_F(CardTest, EditControlsActOnTheCardAndDefaultsComeBack)
     EXPECT_FALSE(card.OverlayShown());
     EXPECT_EQ(card.OverlayOpacity(), 0);
     EXPECT_EQ(card.PlayerImage()->Scale(), 2) << "the size slider moves back silently";
+}
+
+TEST_F(CardTest, ThePackRevealCopiesTheEditedCardAndRestartsEachTime)
+{
+    PackOpenerController opener(card, editMode);
+    opener.cardCreatorCanvasOffset = 0.01;
+    Show(standardId);
+    editMode.AdjustPlayerImageRotation(-30);
+    editMode.SetPlayerName("Mine");
+    editMode.TogglePosition(false);
+    opener.OpenPlayerPack();
+    EXPECT_EQ(opener.PlayerImagePos(), QPointF(1, 2));
+    EXPECT_EQ(opener.PlayerImageScale(), 0.55);
+    EXPECT_EQ(opener.PlayerImageRot(), 330);
+    EXPECT_EQ(opener.Name(), "Mine");
+    EXPECT_FALSE(opener.PositionShown());
+    EXPECT_TRUE(opener.ForegroundShown());
+    EXPECT_EQ(opener.CardBackground(), card.BackGroundImage()->Picture());
+    EXPECT_TRUE(opener.Playing());
+    EXPECT_FALSE(opener.CanvasShown()) << "the canvas shows once the timeline plays";
+    opener.TimelineStarted();
+    EXPECT_TRUE(opener.CanvasShown());
+
+    const int starts = opener.Starts();
+    opener.OpenPlayerPack();
+    EXPECT_EQ(opener.Starts(), starts + 1) << "a second press starts again from the beginning";
+    opener.HidePackOpenerScreen();
+    EXPECT_FALSE(opener.Playing());
+    EXPECT_FALSE(opener.CanvasShown());
+}
+
+TEST_F(CardTest, ThePackCameraFollowsTheWindowsShape)
+{
+    PackOpenerScreenLayoutController layout;
+    layout.LayoutManager("Landscape");
+    EXPECT_EQ(layout.FieldOfView(), layout.landscapeFOV);
+    layout.LayoutManager("Tablet");
+    EXPECT_EQ(layout.FieldOfView(), layout.landscapeFOV);
+    layout.LayoutManager("fallback");
+    EXPECT_EQ(layout.FieldOfView(), layout.portraitFOV);
 }
 
 } // namespace

@@ -185,8 +185,8 @@ QImage KitMaker(const Match& /*name*/)
     Canvas canvas({240, 96});
     canvas.painter.setBrush(QColor(0xF2F5FA));
     canvas.painter.drawRoundedRect(canvas.Bounds(), 8, 8);
-    canvas.Polygon({{{12, 30}, {30, 8}, {44, 30}, {30, 22}}}, QColor(0x0B0F17));
-    Headline(canvas, "Kit Maker", 12, QColor(0x0B0F17), Qt::AlignRight | Qt::AlignVCenter);
+    canvas.Polygon({{{8, 30}, {20, 10}, {30, 30}, {20, 23}}}, QColor(0x0B0F17));
+    Headline(canvas, "Kit Maker", 10, QColor(0x0B0F17), Qt::AlignRight | Qt::AlignVCenter);
     return canvas.Finish();
 }
 
