@@ -25,6 +25,7 @@ Scene::Scene(Services& services, const Options& options)
     , home(services, data, shell, update, playerScreens, grid)
     , managers(services, data, shell, settings, update, playerScreens, lists)
     , teams(services, data, shell, settings, update, playerScreens, search, managers)
+    , media(services, data, shell, settings, update, playerScreens)
 {
     QObject::connect(&finder.finder, &HiddenGemFinder::found, &grid.categories, &GridCategories::OSAShowHiddenGems);
     QObject::connect(&playerScreens.comparison, &PlayerComparisonMain::playerListWanted, &search,

@@ -5,6 +5,7 @@
 #include "app/wiring/GridWiring.h"
 #include "app/wiring/HomeWiring.h"
 #include "app/wiring/ManagersWiring.h"
+#include "app/wiring/MediaWiring.h"
 #include "app/wiring/SearchWiring.h"
 #include "app/wiring/TeamsWiring.h"
 
@@ -37,6 +38,7 @@ public:
     HomeWiring home;
     ManagersWiring managers;
     TeamsWiring teams;
+    MediaWiring media;
 
 private:
     void OpenWindow(QSize size);
