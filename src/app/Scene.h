@@ -5,6 +5,7 @@
 #include "app/wiring/HomeWiring.h"
 #include "app/wiring/ManagersWiring.h"
 #include "app/wiring/SearchWiring.h"
+#include "app/wiring/SquadWiring.h"
 
 #include <QQmlApplicationEngine>
 
@@ -33,6 +34,7 @@ public:
     GridWiring grid;
     HomeWiring home;
     ManagersWiring managers;
+    SquadWiring squad;
 
 private:
     void OpenWindow(QSize size);

@@ -24,7 +24,7 @@ constexpr EnumArray<Position, const char*> positionKeys {
 using enum Position;
 
 // Before any manager is chosen: (position, along, across).
-constexpr std::array<BasicSlot<float>, pitchSlotCount> defaultShape {{{GK, 3, 52}, {CB, 11, 38}, {CB, 11, 65},
+constexpr std::array<BasicSlot<double>, pitchSlotCount> defaultShape {{{GK, 3, 52}, {CB, 11, 38}, {CB, 11, 65},
     {LB, 14, 12}, {RB, 14, 90}, {DMF, 21, 52}, {CMF, 27, 33}, {CMF, 27, 70}, {LWF, 40, 15}, {RWF, 40, 88},
     {CF, 44, 52}}};
 
@@ -90,9 +90,9 @@ void SquadBuilder::AddManagerToSquad(const tarnix::Manager& chosen, bool reloade
     emit managerChanged();
     if (!reloaded) {
         emit screenWanted();
-        std::array<BasicSlot<float>, pitchSlotCount> formation;
+        std::array<BasicSlot<double>, pitchSlotCount> formation;
         std::ranges::transform(chosen.attacking, formation.begin(), [](const FormationSlot& slot) {
-            return BasicSlot<float> {slot.position, static_cast<float>(slot.x), static_cast<float>(slot.y)};
+            return BasicSlot<double> {slot.position, static_cast<double>(slot.x), static_cast<double>(slot.y)};
         });
         Formation1(formation);
     }
@@ -100,11 +100,11 @@ void SquadBuilder::AddManagerToSquad(const tarnix::Manager& chosen, bool reloade
     CalculateTeamPlaystyles();
 }
 
-void SquadBuilder::Formation1(const std::array<BasicSlot<float>, pitchSlotCount>& formation)
+void SquadBuilder::Formation1(const std::array<BasicSlot<double>, pitchSlotCount>& formation)
 {
     for (int i = 0; i < pitchSlotCount; ++i) {
         SquadSlot& slot = squadSlots[i];
-        const BasicSlot<float>& spot = formation[i];
+        const BasicSlot<double>& spot = formation[i];
         slot.startingPosition = {spot.y, spot.x};
         slot.place = {spot.y, 2.0 * spot.x};
         slot.position = slot.positionInt = slot.cachedPositionInt = slot.truePositionInt = spot.position;

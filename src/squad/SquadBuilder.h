@@ -67,7 +67,7 @@ public:
     /// A manager's own proficiencies count when he comes back from a saved squad; a new one counts 99 in all.
     void AddManagerToSquad(const Manager& chosen, bool reloaded);
     /// Places the eleven pitch slots; the occupants stay in their slots and take the new roles.
-    void Formation1(const std::array<BasicSlot<float>, pitchSlotCount>& formation);
+    void Formation1(const std::array<BasicSlot<double>, pitchSlotCount>& formation);
     /// The level screen's figures for the card it shows; they reach only the slot whose player that is.
     void WriteBack(const CardTraining& training, const CardFigures& figures);
     Q_INVOKABLE void StopViewingSquadPlayerStats();

@@ -79,10 +79,10 @@ void SquadSaverLoader::LoadSQLSquad(int id, const QString& name)
             squadBuilder.PlaceStored(index, StoredHandOver(record, current, context.game.Mode()));
         }
         if (stored.formation) {
-            std::array<BasicSlot<float>, pitchSlotCount> formation;
+            std::array<BasicSlot<double>, pitchSlotCount> formation;
             std::ranges::transform(*stored.formation, formation.begin(), [](const StoredPlace& slot) {
-                return BasicSlot<float> {slot.position, static_cast<float>(slot.place.y() / 2),
-                    static_cast<float>(slot.place.x())};
+                return BasicSlot<double> {slot.position, slot.place.y() / 2,
+                    slot.place.x()};
             });
             squadBuilder.Formation1(formation);
         }

@@ -27,6 +27,8 @@ public:
     Membership<PlayerId> transferTargets;
     std::function<void(PlayerId)> showPreviousVersion;
     std::function<void(PlayerId)> viewCard;
+    /// Also told whether the card is in My Team.
+    std::function<void(PlayerId, bool)> addToSquad;
 
 private:
     ShareController& share;
