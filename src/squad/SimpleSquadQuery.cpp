@@ -81,9 +81,9 @@ std::array<Table, 4> Tables()
         {"coaches", CoachesTable(), "SquadID"}, {"formations", FormationsTable(), "formationid"}}};
 }
 
-const std::array<std::pair<const char*, Playstyle>, 5> coachPlaystyles {{{"PossessionGame", Playstyle::PossessionGame},
-    {"LongBallCounter", Playstyle::LongBallCounter}, {"LongBall", Playstyle::LongBall},
-    {"QuickCounter", Playstyle::QuickCounter}, {"OutWide", Playstyle::OutWide}}};
+const std::array<std::pair<const char*, Playstyle>, 5> coachPlaystyles {
+    {{"PossessionGame", Playstyle::PossessionGame}, {"LongBallCounter", Playstyle::LongBallCounter},
+        {"LongBall", Playstyle::LongBall}, {"QuickCounter", Playstyle::QuickCounter}, {"OutWide", Playstyle::OutWide}}};
 
 QString Placeholders(qsizetype count)
 {
@@ -125,14 +125,14 @@ const QStringList& SimpleSquadQuery::PlayerColumns()
         }
         names += QStringList {"OffensiveAwareness", "BallControl", "Dribbling", "TightPossession", "LowPass",
             "LoftedPass", "Finishing", "Heading", "PlaceKicking", "Curl", "Speed", "Acceleration", "KickingPower",
-            "Jump", "PhysicalContact", "Balance", "Stamina", "DefensiveAwareness", "BallWinning",
-            "DefensiveEngagement", "Aggression", "GKAwareness", "GKCatching", "GKClearing", "GKReflexes", "GKReach",
-            "WeakFootUsage", "WeakFootAccuracy", "Form", "InjuryResistance", "PlayerType", "Variation", "LeagueID"};
+            "Jump", "PhysicalContact", "Balance", "Stamina", "DefensiveAwareness", "BallWinning", "DefensiveEngagement",
+            "Aggression", "GKAwareness", "GKCatching", "GKClearing", "GKReflexes", "GKReach", "WeakFootUsage",
+            "WeakFootAccuracy", "Form", "InjuryResistance", "PlayerType", "Variation", "LeagueID"};
         for (const TrainingGroup group : Allocation::Keys()) {
             names.append(ColumnName(group));
         }
-        names += QStringList {"PossessionGame", "LongBallCounter", "LongBall", "QuickCounter", "OutWide",
-            "CurrentPlayerLevel"};
+        names += QStringList {
+            "PossessionGame", "LongBallCounter", "LongBall", "QuickCounter", "OutWide", "CurrentPlayerLevel"};
         return names;
     }();
     return columns;
@@ -169,8 +169,8 @@ bool SimpleSquadQuery::Open(const QString& file)
                                              .arg(table.name, table.columns[i].name, table.columns[i].type));
                     }
                 }
-                database.Execute(QString("CREATE INDEX IF NOT EXISTS `%1 by squad` ON `%1` (`%2`)")
-                                     .arg(table.name, table.key));
+                database.Execute(
+                    QString("CREATE INDEX IF NOT EXISTS `%1 by squad` ON `%1` (`%2`)").arg(table.name, table.key));
             }
         });
         usable = true;

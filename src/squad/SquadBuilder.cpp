@@ -24,13 +24,13 @@ constexpr EnumArray<Position, const char*> positionKeys {
 using enum Position;
 
 // Before any manager is chosen: (position, along, across).
-constexpr std::array<BasicSlot<double>, pitchSlotCount> defaultShape {{{GK, 3, 52}, {CB, 11, 38}, {CB, 11, 65},
-    {LB, 14, 12}, {RB, 14, 90}, {DMF, 21, 52}, {CMF, 27, 33}, {CMF, 27, 70}, {LWF, 40, 15}, {RWF, 40, 88},
-    {CF, 44, 52}}};
+constexpr std::array<BasicSlot<double>, pitchSlotCount> defaultShape {
+    {{GK, 3, 52}, {CB, 11, 38}, {CB, 11, 65}, {LB, 14, 12}, {RB, 14, 90}, {DMF, 21, 52}, {CMF, 27, 33}, {CMF, 27, 70},
+        {LWF, 40, 15}, {RWF, 40, 88}, {CF, 44, 52}}};
 
 // The bench's own positions and spots (across, along), which choose its role labels.
-constexpr std::array<std::pair<Position, PitchPlace>, squadSlotCount - pitchSlotCount> benchShape {{{GK, {50, 0}},
-    {CB, {50, 10}}, {LB, {10, 10}}, {DMF, {50, 20}}, {CMF, {50, 30}}, {SS, {50, 45}}, {CF, {50, 45}}}};
+constexpr std::array<std::pair<Position, PitchPlace>, squadSlotCount - pitchSlotCount> benchShape {
+    {{GK, {50, 0}}, {CB, {50, 10}}, {LB, {10, 10}}, {DMF, {50, 20}}, {CMF, {50, 30}}, {SS, {50, 45}}, {CF, {50, 45}}}};
 
 QString GroupedOrEmpty(int number)
 {
@@ -164,9 +164,8 @@ void SquadBuilder::SelectSlot(int index)
 
 int SquadBuilder::CurrentNumberOfStrikers() const
 {
-    return static_cast<int>(std::ranges::count_if(squadSlots, [](const SquadSlot& slot) {
-        return !slot.substitute && slot.positionInt == CF;
-    }));
+    return static_cast<int>(std::ranges::count_if(
+        squadSlots, [](const SquadSlot& slot) { return !slot.substitute && slot.positionInt == CF; }));
 }
 
 int SquadBuilder::CalculateSquadCost() const
@@ -240,8 +239,8 @@ void SquadBuilder::OverallCalculation()
         SquadSlot& slot = squadSlots[i];
         if (slot.IsFilled()) {
             const Player& record = slot.occupant->player;
-            slot.shownOverall = IsPitch(i) ? PitchOverall(record, slot.positionInt, figures.teamPlayStyle)
-                                           : BenchOverall(record);
+            slot.shownOverall
+                = IsPitch(i) ? PitchOverall(record, slot.positionInt, figures.teamPlayStyle) : BenchOverall(record);
         }
     }
 }
@@ -324,8 +323,8 @@ void SquadBuilder::EndDrag(int index)
         return;
     }
     SquadSlot& slot = squadSlots[index];
-    slot.place = ClampPlayerPosition(slot.place, slot.position, slot.positionInt, slot.startingPosition.x(),
-        slot.startingPosition.y());
+    slot.place = ClampPlayerPosition(
+        slot.place, slot.position, slot.positionInt, slot.startingPosition.x(), slot.startingPosition.y());
     model.Changed(index);
     emit startersChanged();
 }
@@ -535,8 +534,8 @@ void SquadBuilder::ShowMenu(int index)
                                }
                            }});
     }
-    menu.Offer(slot.IsFilled() ? slot.occupant->shownName : PlayerPosition(slot.substitute ? slot.position
-                                                                                            : slot.positionInt),
+    menu.Offer(
+        slot.IsFilled() ? slot.occupant->shownName : PlayerPosition(slot.substitute ? slot.position : slot.positionInt),
         std::move(entries));
 }
 

@@ -33,8 +33,8 @@ std::vector<Player> SquadPlayerSearch::Search(const AutoSearch& search, bool mai
     }
     const QString order = mainPosition || search.levelCap ? rated : OverallColumnName(search.position);
     DatabaseManager& database = search.myTeamSearch ? databases.myTeam : databases.player;
-    return database.Query<Player>(
-        QString("SELECT * FROM `player export` WHERE %1 ORDER BY `%2` DESC LIMIT 11").arg(conditions.join(" AND "), order),
+    return database.Query<Player>(QString("SELECT * FROM `player export` WHERE %1 ORDER BY `%2` DESC LIMIT 11")
+                                      .arg(conditions.join(" AND "), order),
         values);
 }
 

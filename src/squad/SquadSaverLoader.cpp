@@ -81,8 +81,7 @@ void SquadSaverLoader::LoadSQLSquad(int id, const QString& name)
         if (stored.formation) {
             std::array<BasicSlot<double>, pitchSlotCount> formation;
             std::ranges::transform(*stored.formation, formation.begin(), [](const StoredPlace& slot) {
-                return BasicSlot<double> {slot.position, slot.place.y() / 2,
-                    slot.place.x()};
+                return BasicSlot<double> {slot.position, slot.place.y() / 2, slot.place.x()};
             });
             squadBuilder.Formation1(formation);
         }

@@ -18,8 +18,8 @@ class SquadSaverLoader : public QObject {
     Q_PROPERTY(bool listOpen MEMBER listOpen NOTIFY listOpenChanged)
 
 public:
-    SquadSaverLoader(SquadBuilder& squadBuilder, SimpleSquadQuery& store, const CardContext& context,
-        NotificationController& toast);
+    SquadSaverLoader(
+        SquadBuilder& squadBuilder, SimpleSquadQuery& store, const CardContext& context, NotificationController& toast);
 
     [[nodiscard]] int SelectedSquad() const { return selectedSquad; }
     [[nodiscard]] bool Failed() const { return !store.IsUsable(); }

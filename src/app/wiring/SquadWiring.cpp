@@ -78,9 +78,8 @@ void SquadWiring::ConnectHandOvers(
             managers.searchButton->CategoryButtonClicked();
         }
     });
-    connect(&builder, &SquadBuilder::managerWanted, &shell.controller, [&shell](int id) {
-        shell.controller.OpenManager(id);
-    });
+    connect(&builder, &SquadBuilder::managerWanted, &shell.controller,
+        [&shell](int id) { shell.controller.OpenManager(id); });
 
     connect(&builder, &SquadBuilder::playerStatsWanted, this,
         [&shell, &playerScreens](const PlayerRequest& request, int level) {

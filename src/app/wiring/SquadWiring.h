@@ -28,8 +28,8 @@ public:
     CatergoryButtonScript& button;
 
 private:
-    void ConnectHandOvers(ShellWiring& shell, PlayerScreensWiring& playerScreens, SearchWiring& search,
-        ManagersWiring& managers);
+    void ConnectHandOvers(
+        ShellWiring& shell, PlayerScreensWiring& playerScreens, SearchWiring& search, ManagersWiring& managers);
     void ConnectBack(UXManager& navigation);
     /// A card from a list, at level 1.
     void AddCard(const CardContext& context, PlayerId id, PlayerSource source);

@@ -61,7 +61,7 @@ Item {
             id: pitchArea
 
             Layout.fillHeight: true
-            Layout.maximumWidth: page.landscape ? height * 0.85 : Number.POSITIVE_INFINITY
+            Layout.maximumWidth: page.landscape ? height * 0.85 : page.width
             Layout.preferredWidth: page.landscape ? height * 0.85 : -1
             Layout.fillWidth: !page.landscape
             Layout.rowSpan: page.landscape ? 3 : 1

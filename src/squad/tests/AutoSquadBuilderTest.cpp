@@ -80,8 +80,8 @@ TEST_F(AutoSquadBuilderTest, ABudgetThatIsNoWholeNumberClearsNothing)
 
 TEST_F(AutoSquadBuilderTest, TargetsFollowTheStrengthTableAndWithoutAManagerNoWindowOpens)
 {
-    for (const auto& [strength, target] : std::vector<std::pair<int, int>> {
-             {1100, 40}, {1101, 67}, {1200, 67}, {2250, 84}, {5000, 99}, {5001, 40}}) {
+    for (const auto& [strength, target] :
+        std::vector<std::pair<int, int>> {{1100, 40}, {1101, 67}, {1200, 67}, {2250, 84}, {5000, 99}, {5001, 40}}) {
         EXPECT_EQ(AutoSquadBuilder::OveralRatingForTeamStrength(strength), target) << strength;
     }
     builder.OpenCloseSquadBuilderSettings();

@@ -29,8 +29,8 @@ TEST(SquadFiguresTest, StarsCostPointsAndTheTeamPlaystyleFollowTheirTables)
              {0, 0}, {1, 1}, {1700, 1}, {1701, 2}, {1901, 3}, {2300, 3}, {2301, 4}, {2800, 4}, {2801, 5}}) {
         EXPECT_EQ(TeamStrengthStars(strength), stars) << strength;
     }
-    for (const auto& [overall, points] : std::vector<std::pair<int, int>> {
-             {0, 0}, {61, 0}, {62, 1}, {64, 1}, {65, 2}, {85, 29}, {109, 87}, {120, 87}}) {
+    for (const auto& [overall, points] :
+        std::vector<std::pair<int, int>> {{0, 0}, {61, 0}, {62, 1}, {64, 1}, {65, 2}, {85, 29}, {109, 87}, {120, 87}}) {
         EXPECT_EQ(PlayerCostCalculator(overall), points) << overall;
     }
     const std::vector<int> seventies(11, 70);

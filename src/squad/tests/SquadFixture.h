@@ -69,10 +69,7 @@ protected:
     SlotPlayer Placed(const Player& card, int level = 1) { return HandOver(card, level, false, GameMode::Console); }
 
     [[nodiscard]] const SquadSlot& Slot(int index) const { return squad.AllSlots()[index]; }
-    [[nodiscard]] PlayerId IdAt(int index) const
-    {
-        return Slot(index).IsFilled() ? Slot(index).occupant->Id() : 0;
-    }
+    [[nodiscard]] PlayerId IdAt(int index) const { return Slot(index).IsFilled() ? Slot(index).occupant->Id() : 0; }
 
     LogCapture log;
     QTemporaryDir folder;

@@ -22,8 +22,8 @@ protected:
 
     void Save(int id, const QString& name, std::vector<std::pair<int, Player>> placedPlayers = {})
     {
-        store.SaveSquad({.SquadID = id, .SquadName = name, .Tactic = Playstyle::LongBall, .Cost = 7,
-                            .TeamStrength = 1999},
+        store.SaveSquad(
+            {.SquadID = id, .SquadName = name, .Tactic = Playstyle::LongBall, .Cost = 7, .TeamStrength = 1999},
             placedPlayers, Places(), TestManager());
     }
 

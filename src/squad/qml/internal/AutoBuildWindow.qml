@@ -116,6 +116,10 @@ Dialog {
 
         onChosen: index => window.builder.condition = index
     }
+    Overline {
+        Layout.topMargin: Theme.small
+        text: qsTr("Budget in GP per game")
+    }
     TextField {
         Layout.fillWidth: true
         inputMethodHints: Qt.ImhFormattedNumbersOnly

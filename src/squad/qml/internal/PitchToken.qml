@@ -1,6 +1,5 @@
 import QtQuick
 import Tarnix.Squad
-import Tarnix.Ui
 
 // A starter on the pitch. A tap acts on the slot, three seconds or a right click open its menu, and a drag moves it
 // over the zones; the clock of the long press runs on while it is dragged.

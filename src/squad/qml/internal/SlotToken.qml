@@ -1,5 +1,4 @@
 import QtQuick
-import Tarnix.Squad
 import Tarnix.Ui
 
 // What a slot shows: the player's picture, overall and name over the slot's role, or the role alone while empty.

@@ -78,8 +78,8 @@ ColumnLayout {
     GridLayout {
         Layout.fillWidth: true
         columnSpacing: Theme.small
-        columns: 4
-        rowSpacing: 0
+        columns: 3
+        rowSpacing: Theme.tiny
 
         Fact {
             caption: qsTr("Strength")
@@ -98,6 +98,11 @@ ColumnLayout {
             value: figures.squad.playerCostText
         }
         Fact {
+            caption: qsTr("Card value")
+            objectName: "squadCost"
+            value: figures.squad.squadCostText
+        }
+        Fact {
             caption: qsTr("Contract")
             objectName: "contract"
             value: figures.squad.contractCostText
@@ -105,7 +110,7 @@ ColumnLayout {
         Fact {
             caption: qsTr("Experience")
             objectName: "experience"
-            value: figures.squad.experienceText || "–"
+            value: figures.squad.experienceText
         }
     }
 
@@ -126,6 +131,7 @@ ColumnLayout {
         }
         Label {
             Layout.fillWidth: true
+            Layout.minimumHeight: Theme.icon
             objectName: "value"
             size: Theme.sectionSize
             strong: true

@@ -61,7 +61,7 @@ Rectangle {
                 pitch: field
                 squad: board.squad
                 visible: !slot.substitute
-                width: Math.min(Theme.tile, field.width / 5.6, field.height / 7.2)
+                width: Math.min(Theme.tile, field.width / 5.6, field.height / 8.5)
             }
         }
     }
