@@ -87,7 +87,7 @@ public:
     [[nodiscard]] std::array<std::pair<Position, PitchPlace>, pitchSlotCount> Starters() const;
 
     // A saved squad.
-    /// Empties the slots that `indexes` names, as a removal does.
+    /// Empties the first `count` slots, as a removal does.
     void ClearSlots(int count);
     void PlaceStored(int index, SlotPlayer stored);
     void ChangeSquadBuilderTitle(const QString& newTitle);
