@@ -24,6 +24,7 @@ Scene::Scene(Services& services, const Options& options)
     , grid(services, shell, playerScreens, lists)
     , home(services, data, shell, update, playerScreens, grid)
     , managers(services, data, shell, settings, update, playerScreens, lists)
+    , squad(services, data, shell, playerScreens, search, managers)
     , teams(services, data, shell, settings, update, playerScreens, search, managers)
     , media(services, data, shell, settings, update, playerScreens)
 {

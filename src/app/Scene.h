@@ -8,6 +8,7 @@
 #include "app/wiring/MediaWiring.h"
 #include "app/wiring/SearchWiring.h"
 #include "app/wiring/TeamsWiring.h"
+#include "app/wiring/SquadWiring.h"
 
 #include <QQmlApplicationEngine>
 
@@ -37,6 +38,7 @@ public:
     GridWiring grid;
     HomeWiring home;
     ManagersWiring managers;
+    SquadWiring squad;
     TeamsWiring teams;
     MediaWiring media;
 

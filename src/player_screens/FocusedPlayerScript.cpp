@@ -177,6 +177,12 @@ bool FocusedPlayerScript::OffersShortlist() const
     return isSignalConnected(QMetaMethod::fromSignal(&FocusedPlayerScript::shortlistWanted));
 }
 
+void FocusedPlayerScript::AddPlayerToSquad()
+{
+    const Player trained = card.TrainedCard();
+    emit squadWanted(trained, card.Training().Level(), shown.source == PlayerSource::MyTeam);
+}
+
 bool FocusedPlayerScript::OffersSquad() const
 {
     return isSignalConnected(QMetaMethod::fromSignal(&FocusedPlayerScript::squadWanted));

@@ -58,7 +58,7 @@ public:
     Q_INVOKABLE void AddFocusedPlayerToShortlist() { emit shortlistWanted(shown.id); }
     Q_INVOKABLE void ShowContextMenuForButtons() { emit menuWanted(shown.id, CurrentPlayer().DataPackOneChange > 0); }
     Q_INVOKABLE void OpenWebPage() { emit webPageWanted(shown.id); }
-    Q_INVOKABLE void AddPlayerToSquad() { emit squadWanted(card.TrainedCard()); }
+    Q_INVOKABLE void AddPlayerToSquad();
     Q_INVOKABLE void ShowTeamInfo();
     Q_INVOKABLE void ShowPlayerCardForButtons() { emit cardWanted(shown.id); }
     Q_INVOKABLE void ShowKit() { emit kitsWanted(CurrentPlayer().Club); }
@@ -94,7 +94,8 @@ signals:
     void shortlistWanted(tarnix::PlayerId id);
     void menuWanted(tarnix::PlayerId id, bool hasPreviousVersion);
     void webPageWanted(tarnix::PlayerId id);
-    void squadWanted(const tarnix::Player& card);
+    /// The card as trained, at the level shown.
+    void squadWanted(const tarnix::Player& card, int level, bool myClubPlayer);
     void teamWanted(int clubId);
     void cardWanted(tarnix::PlayerId id);
     void kitsWanted(int teamId);

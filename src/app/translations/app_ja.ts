@@ -83,6 +83,13 @@
     </message>
 </context>
 <context>
+    <name>tarnix::SquadWiring</name>
+    <message>
+        <source>Squad Builder</source>
+        <translation>スカッドビルダー</translation>
+    </message>
+</context>
+<context>
     <name>tarnix::TeamsWiring</name>
     <message>
         <source>Leagues</source>

@@ -25,6 +25,7 @@ public:
     Guarded<FocusedManagerScript> manager;
     Guarded<RecentManagerChangesManager> recentChanges;
     Screen& searchScreen;
+    CatergoryButtonScript* searchButton = nullptr;
     DetailScreen managerScreen;
 
 private:
