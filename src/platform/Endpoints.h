@@ -22,7 +22,11 @@ public:
         Facebook,
         Twitter,
         Instagram,
-        YouTube
+        YouTube,
+        /// The real-life football proxy.
+        Football,
+        /// The gateway of real-life fixtures.
+        Fixtures
     };
 
     [[nodiscard]] static QStringList Names();
