@@ -6,10 +6,12 @@
 
 namespace tarnix {
 
-FixtureFocusScreen::FixtureFocusScreen(FixtureInfoController& detail, NotificationController& toast, QTimeZone zone)
+FixtureFocusScreen::FixtureFocusScreen(
+    FixtureInfoController& detail, NotificationController& toast, LoadingIndicator& loading, QTimeZone zone)
     : detail(detail)
     , toast(toast)
     , zone(std::move(zone))
+    , loading(loading)
 {
 }
 

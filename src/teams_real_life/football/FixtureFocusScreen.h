@@ -16,7 +16,9 @@ class FixtureFocusScreen : public QObject {
     Q_PROPERTY(tarnix::LoadingIndicator* loading READ Loading CONSTANT)
 
 public:
-    FixtureFocusScreen(FixtureInfoController& detail, NotificationController& toast, QTimeZone zone);
+    /// `loading` is the list's indicator, which the detail shows too while the events of a match come.
+    FixtureFocusScreen(
+        FixtureInfoController& detail, NotificationController& toast, LoadingIndicator& loading, QTimeZone zone);
 
     /// The club whose matches get a W, D or L: the football service's id of the team shown.
     void SetTeamViewed(int id) { teamViewed = id; }
@@ -37,8 +39,8 @@ private:
     NotificationController& toast;
     const QTimeZone zone;
     int teamViewed = 0;
+    LoadingIndicator& loading;
     FixtureCategoryGrid grid;
-    LoadingIndicator loading;
 };
 
 } // namespace tarnix

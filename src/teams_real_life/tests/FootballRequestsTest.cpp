@@ -64,9 +64,9 @@ TEST(FootballRequestsTest, TheSeasonsDefaultToTheYearOfTheLatestFirstOfJuly)
 
 class FootballRequestFixture : public FootballFixture {
 protected:
-    FixtureInfoController detail {loop, client, toast, listLoading};
     LoadingIndicator listLoading;
-    FixtureFocusScreen list {detail, toast, TestZone()};
+    FixtureInfoController detail {loop, client, toast, listLoading};
+    FixtureFocusScreen list {detail, toast, listLoading, TestZone()};
     RLFixtureRequests fixtures {loop, client, list};
 };
 

@@ -43,7 +43,7 @@ class StandingsScreenTest : public FootballFixture {
 protected:
     LoadingIndicator listLoading;
     FixtureInfoController detail {loop, client, toast, listLoading};
-    FixtureFocusScreen list {detail, toast, TestZone()};
+    FixtureFocusScreen list {detail, toast, listLoading, TestZone()};
     RLFixtureRequests fixtures {loop, client, list};
     StandingsFocusScreen screen {toast, fixtures};
 };
