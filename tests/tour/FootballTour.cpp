@@ -38,14 +38,24 @@ protected:
         return found == cells.end() ? -1 : static_cast<int>(found - cells.begin());
     }
 
-    /// Taps the fixture cell of the grid's cell `index`, scrolling to it.
+    /// Scrolls the list until the cell of the grid's cell `index` is in full view, and taps it.
     void TapCell(int index)
     {
-        const int row = index / scene->football.fixtures.Grid()->CellsPerRow();
-        const int column = index % scene->football.fixtures.Grid()->CellsPerRow();
-        const QString cell = QString("fixtureCell#%1").arg(row == 0 ? column : (row - 1) * scene->football.fixtures.Grid()->CellsPerRow() + column);
-        ScrollUntil("fixtureList", cell);
-        Tap(cell);
+        constexpr int mostSwipes = 40;
+        for (int swipe = 0; swipe < mostSwipes; ++swipe) {
+            const QList<QQuickItem*> shown = FindAll("fixtureList > fixtureCell");
+            for (qsizetype k = 0; k < shown.size(); ++k) {
+                const QQuickItem& cell = *shown[k];
+                const QRectF area = cell.mapRectToScene(QRectF(0, 0, cell.width(), cell.height()));
+                const QRectF list = Find("fixtureList").mapRectToScene(QRectF(0, 0, Find("fixtureList").width(), Find("fixtureList").height()));
+                if (cell.property("cell").toMap().value("index").toInt() == index && list.contains(area)) {
+                    Tap(QString("fixtureList > fixtureCell#%1").arg(k));
+                    return;
+                }
+            }
+            Drag("fixtureList", {0.5, 0.8}, {0.5, 0.4});
+        }
+        ADD_FAILURE() << "no cell " << index;
     }
 
     static constexpr int firstClub = 101;

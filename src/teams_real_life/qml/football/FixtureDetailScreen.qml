@@ -87,6 +87,7 @@ Item {
             }
             MatchLineups {
                 anchors.fill: parent
+                names: [page.detail.homeName, page.detail.awayName]
                 sides: page.detail.lineups.sides
                 visible: page.detail.screen === 2
             }

@@ -8,6 +8,8 @@ ScrollColumn {
     id: view
 
     required property var sides
+    /// The clubs' names, home first.
+    required property var names
 
     objectName: "lineups"
     spacing: Theme.gap
@@ -25,7 +27,7 @@ ScrollColumn {
 
             Layout.fillWidth: true
             objectName: index === 0 ? "homeLineup" : "awayLineup"
-            title: modelData.formation
+            title: view.names[index] + (modelData.formation !== "" ? " · " + modelData.formation : "")
             visible: modelData.rows.length > 0
 
             Repeater {

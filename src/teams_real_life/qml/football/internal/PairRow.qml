@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tarnix.Ui
 
-// A label and its value on one line.
+// A label and its value on one line, each in half of it.
 RowLayout {
     id: pair
 
@@ -10,16 +10,18 @@ RowLayout {
     property string value
 
     Layout.fillWidth: true
-    implicitHeight: Theme.large + Theme.tiny
+    Layout.minimumHeight: Theme.large + Theme.tiny
     spacing: Theme.gap
 
     Label {
         Layout.fillWidth: true
+        Layout.preferredWidth: 1
         color: Theme.secondary
         text: pair.label
     }
     Label {
-        Layout.maximumWidth: pair.width / 2
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
         horizontalAlignment: Text.AlignRight
         objectName: "value"
         strong: true
