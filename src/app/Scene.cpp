@@ -27,6 +27,7 @@ Scene::Scene(Services& services, const Options& options)
     , squad(services, data, shell, playerScreens, search, managers)
     , teams(services, data, shell, settings, update, playerScreens, search, managers)
     , media(services, data, shell, settings, update, playerScreens)
+    , football(services, data, shell, update, playerScreens)
 {
     QObject::connect(&finder.finder, &HiddenGemFinder::found, &grid.categories, &GridCategories::OSAShowHiddenGems);
     QObject::connect(&playerScreens.comparison, &PlayerComparisonMain::playerListWanted, &search,

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "app/wiring/FinderWiring.h"
-#include "app/wiring/GuideWiring.h"
+#include "app/wiring/FootballWiring.h"
 #include "app/wiring/GridWiring.h"
+#include "app/wiring/GuideWiring.h"
 #include "app/wiring/HomeWiring.h"
 #include "app/wiring/ManagersWiring.h"
 #include "app/wiring/MediaWiring.h"
 #include "app/wiring/SearchWiring.h"
-#include "app/wiring/TeamsWiring.h"
 #include "app/wiring/SquadWiring.h"
+#include "app/wiring/TeamsWiring.h"
 
 #include <QQmlApplicationEngine>
 
@@ -41,6 +42,7 @@ public:
     SquadWiring squad;
     TeamsWiring teams;
     MediaWiring media;
+    FootballWiring football;
 
 private:
     void OpenWindow(QSize size);

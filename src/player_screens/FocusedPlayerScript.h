@@ -36,6 +36,8 @@ class FocusedPlayerScript : public QObject {
     Q_PROPERTY(bool offersKits READ ShowKitButtonFunc NOTIFY filled)
     /// The card has a club, and a screen to show it.
     Q_PROPERTY(bool offersClub READ OffersClub NOTIFY filled)
+    /// The real player's season can be asked for.
+    Q_PROPERTY(bool offersSeasonStats READ OffersSeasonStats NOTIFY seasonStatsChanged)
 
 public:
     FocusedPlayerScript(const CardContext& context, SimpleFavoritesQuery& favourites,
@@ -65,6 +67,12 @@ public:
     void EnableKits();
     void DisabelKits();
     [[nodiscard]] bool ShowKitButtonFunc() const;
+    Q_INVOKABLE void ShowSeasonStats() { emit seasonStatsWanted(); }
+    /// The switch of the control file for the real players' seasons.
+    void EnableSeasonStats();
+    void DisableSeasonStats();
+    /// Standard and featured cards have a real player whose season the service knows.
+    [[nodiscard]] bool ShowSeasonStatsButton(CardType playerType) const;
     /// Asks for the growth page of the card shown.
     Q_INVOKABLE void ShowPlayerPotentialButton();
     Q_INVOKABLE void HidePlayerPotential();
@@ -80,6 +88,7 @@ public:
     [[nodiscard]] bool OffersShortlist() const;
     [[nodiscard]] bool OffersSquad() const;
     [[nodiscard]] bool OffersClub() const;
+    [[nodiscard]] bool OffersSeasonStats() const { return ShowSeasonStatsButton(CurrentPlayer().PlayerType); }
 
 signals:
     void filled();
@@ -99,6 +108,10 @@ signals:
     void teamWanted(int clubId);
     void cardWanted(tarnix::PlayerId id);
     void kitsWanted(int teamId);
+    void seasonStatsChanged();
+    /// Each card shown names the club and the name by which its real player's season is found.
+    void seasonSearchChanged(int clubId, const QString& playerName);
+    void seasonStatsWanted();
 
 private:
     [[nodiscard]] const Player& CurrentPlayer() const { return card.Training().Card(); }
@@ -114,6 +127,7 @@ private:
     bool favourite = false;
     bool potentialShown = false;
     bool showKitBool = false;
+    bool showSeasonStatsBool = false;
     QList<qreal> chances;
     QStringList chanceTexts;
     QList<int> conditionHistory;

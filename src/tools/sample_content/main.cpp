@@ -28,9 +28,8 @@ void Serve(const QString& folder, int port)
     const QString base = QString("http://%1:%2").arg(loopback).arg(bound);
     server.Get(".*", [&](const httplib::Request& request, httplib::Response& response) {
         QString path = QString::fromStdString(request.path);
-        for (char separator = '?'; const auto& [key, value] : request.params) {
-            path += separator + QString::fromStdString(key + '=' + value);
-            separator = '&';
+        if (const std::size_t query = request.target.find('?'); query != std::string::npos) {
+            path += QString::fromStdString(request.target.substr(query));
         }
         if (const std::optional<QByteArray> body = tarnix::SampleAnswer(folder, base, path)) {
             const QString type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name();
