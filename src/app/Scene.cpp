@@ -23,6 +23,7 @@ Scene::Scene(Services& services, const Options& options)
     , grid(services, shell, playerScreens, lists)
     , home(services, data, shell, update, playerScreens, grid)
     , managers(services, data, shell, settings, update, playerScreens, lists)
+    , gamePlan(services, data, shell, settings, managers)
 {
     QObject::connect(&finder.finder, &HiddenGemFinder::found, &grid.categories, &GridCategories::OSAShowHiddenGems);
     QObject::connect(&playerScreens.comparison, &PlayerComparisonMain::playerListWanted, &search,

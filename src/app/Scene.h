@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/wiring/FinderWiring.h"
+#include "app/wiring/GamePlanWiring.h"
 #include "app/wiring/GridWiring.h"
 #include "app/wiring/HomeWiring.h"
 #include "app/wiring/ManagersWiring.h"
@@ -33,6 +34,7 @@ public:
     GridWiring grid;
     HomeWiring home;
     ManagersWiring managers;
+    GamePlanWiring gamePlan;
 
 private:
     void OpenWindow(QSize size);

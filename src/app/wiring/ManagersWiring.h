@@ -26,6 +26,8 @@ public:
     Guarded<RecentManagerChangesManager> recentChanges;
     Screen& searchScreen;
     DetailScreen managerScreen;
+    /// The manager database's own category.
+    CatergoryButtonScript* searchButton = nullptr;
 
 private:
     void ConnectSearchScreen(ShellWiring& shell, ListsWiring& lists);

@@ -7,7 +7,7 @@ namespace tarnix {
 
 QVector3D PitchGrid::NodePosition(int column, int row) const
 {
-    return origin + QVector3D((float(column) + 0.5F) * spacing, 0, (float(row) + 0.5F) * spacing);
+    return origin + QVector3D((float(column) + 0.5F) * spacing, 0, -(float(row) + 0.5F) * spacing);
 }
 
 int PitchGrid::NearestIndex(QVector3D point) const
@@ -15,7 +15,7 @@ int PitchGrid::NearestIndex(QVector3D point) const
     const auto cell = [this](float offset, int count) {
         return std::clamp(static_cast<int>(std::floor(offset / spacing)), 0, count - 1);
     };
-    return cell(point.z() - origin.z(), depth) * width + cell(point.x() - origin.x(), width);
+    return cell(origin.z() - point.z(), depth) * width + cell(point.x() - origin.x(), width);
 }
 
 PitchCoordinates::PitchCoordinates(PitchGrid grid)

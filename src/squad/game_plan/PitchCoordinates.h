@@ -6,7 +6,8 @@
 namespace tarnix {
 
 /// The lattice of W × D nodes that lies flat over the pitch: columns along the world x axis (the pitch's length,
-/// column 0 at the user's goal line), rows along z. World units are metres, y points up.
+/// column 0 at the user's goal line), rows toward −z, so that a side's left is on its left as it attacks. World
+/// units are metres, y points up.
 struct PitchGrid {
     [[nodiscard]] QVector3D NodePosition(int column, int row) const;
     /// Of the node nearest to `point`, as row × W + column; a point off the grid takes the nearest edge node.
@@ -19,8 +20,8 @@ struct PitchGrid {
     int depth = 64;
     /// Metres between two nodes: a pitch of 105 × 67.2 m.
     float spacing = 1.05F;
-    /// The corner of node (0, 0)'s cell; by default the pitch's centre is the world's origin.
-    QVector3D origin {-52.5F, 0, -33.6F};
+    /// The outer corner of node (0, 0)'s cell; by default the pitch's centre is the world's origin.
+    QVector3D origin {-52.5F, 0, 33.6F};
 };
 
 /// Turns places on the grid into pitch coordinates of either side and back. A coordinate pair runs 0..100: x from the

@@ -16,6 +16,10 @@ constexpr float cellSize = 0.05F;
 constexpr float arrival = 0.08F;
 /// Metres per second below which an arrived agent stops within a frame.
 constexpr float stopping = 0.5F;
+/// An agent that has come no nearer its target by this many metres for this many seconds finds its way or its place
+/// taken by others, and stands where it is.
+constexpr float progress = 0.05F;
+constexpr float patience = 0.6F;
 constexpr float halfExtents[] = {2, 4, 2};
 
 dtNavMesh* BuildPitchMesh(const PitchGrid& grid)
@@ -43,10 +47,10 @@ dtNavMesh* BuildPitchMesh(const PitchGrid& grid)
     params.walkableClimb = 0.5F;
     params.bmin[0] = grid.origin.x();
     params.bmin[1] = grid.origin.y();
-    params.bmin[2] = grid.origin.z();
+    params.bmin[2] = grid.origin.z() - grid.Breadth();
     params.bmax[0] = grid.origin.x() + grid.Length();
     params.bmax[1] = grid.origin.y() + 2;
-    params.bmax[2] = grid.origin.z() + grid.Breadth();
+    params.bmax[2] = grid.origin.z();
     params.cs = cellSize;
     params.ch = cellSize;
     params.buildBvTree = true;
@@ -147,8 +151,17 @@ void PitchCrowd::Update(float seconds)
             continue;
         }
         const QVector3D offset = ToVector(found->targetPos) - ToVector(found->npos);
+        const float distance = QVector2D(offset.x(), offset.z()).length();
+        const float speed = ToVector(found->vel).length();
+        Target& wanted = targets[agent];
+        if (distance < wanted.closest - progress) {
+            wanted.closest = distance;
+            wanted.blocked = 0;
+        } else {
+            wanted.blocked += seconds;
+        }
         // One that still runs fast would coast past its target.
-        if (QVector2D(offset.x(), offset.z()).length() < arrival && ToVector(found->vel).length() < stopping) {
+        if ((distance < arrival && speed < stopping) || wanted.blocked > patience) {
             crowd->resetMoveTarget(agent);
         }
     }

@@ -2,6 +2,7 @@
 
 #include "squad/game_plan/PitchCoordinates.h"
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -47,6 +48,10 @@ private:
         QVector3D position;
         float speed = 0;
         bool set = false;
+        /// Metres: the nearest that the agent came to the target so far.
+        float closest = std::numeric_limits<float>::max();
+        /// Seconds since it last came nearer.
+        float blocked = 0;
     };
 
     std::unique_ptr<dtNavMesh, void (*)(dtNavMesh*)> mesh;

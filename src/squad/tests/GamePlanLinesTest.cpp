@@ -60,7 +60,7 @@ TEST(PitchCoordinates, BothFramesMapToNodesAndBack)
     EXPECT_EQ(wide.GetOpponentCoordinates(wide.Grid().NodePosition(79, 49)), QVector2D(1.25F, 2));
     EXPECT_EQ(wide.GetOpponentCoordinates(wide.Grid().NodePosition(0, 0)), QVector2D(100, 100));
     // Off the grid: the nearest node.
-    EXPECT_EQ(wide.GetCoordinates(wide.Grid().NodePosition(79, 49) + QVector3D(30, 0, 30)), QVector2D(98.75F, 98));
+    EXPECT_EQ(wide.GetCoordinates(wide.Grid().NodePosition(79, 49) + QVector3D(30, 0, -30)), QVector2D(98.75F, 98));
 }
 
 class GamePlanLinesTest : public testing::Test {

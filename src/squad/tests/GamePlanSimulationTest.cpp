@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 
+#include <random>
+
 namespace tarnix {
 namespace {
 
@@ -11,13 +13,16 @@ class GamePlanSimulationTest : public testing::Test {
 protected:
     GamePlanSimulationTest()
     {
-        const std::array<std::tuple<int, float, float>, teamSize> lineup = {{{0, 2, 50}, {1, 12, 38}, {1, 12, 62},
-            {2, 14, 12}, {3, 14, 88}, {5, 27, 38}, {5, 27, 62}, {6, 30, 12}, {7, 30, 88}, {12, 44, 40}, {12, 44, 60}}};
+        // Position, playing style and place.
+        const std::array<std::tuple<int, int, float, float>, teamSize> lineup
+            = {{{0, 17, 2, 50}, {1, 10, 12, 38}, {1, 0, 12, 62}, {2, 11, 14, 12}, {3, 12, 14, 88}, {5, 7, 27, 38},
+                {5, 8, 27, 62}, {6, 0, 30, 12}, {7, 0, 30, 88}, {12, 1, 44, 40}, {12, 22, 44, 60}}};
         SquadStarters squad;
         QList<QPointF> opposition;
         for (int i = 0; i < teamSize; ++i) {
-            const auto [position, x, y] = lineup[i];
-            squad.starters[i] = {position, 0, "", QPointF(x, y)};
+            const auto [position, style, x, y] = lineup[i];
+            squad.starters[i] = {position, style, "", QPointF(x, y)};
+            plan.field.Team(Side::Own)[i].tree->Variables().Set("playingStyleInt", style);
             opposition.prepend(QPointF(x, y));
             // The opposition comes slot 11 first.
             plan.field.Team(Side::Opponent)[teamSize - 1 - i].tree->Variables().Set("positionInt", position);
@@ -115,6 +120,46 @@ TEST_F(GamePlanSimulationTest, ASettledPitchStaysAsItIs)
     for (int i = 0; i < teamSize; ++i) {
         EXPECT_EQ(plan.field.Team(Side::Own)[i].Position(), before[i]);
         EXPECT_FALSE(plan.field.Team(Side::Own)[i].IsRunning());
+    }
+}
+
+TEST(GamePlanSimulation, AnyShapeComesToRestThoughMarkersCrowdTogether)
+{
+    // Random places put markers on top of each other, where only one figure can stand.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> depth(8, 48);
+    std::uniform_real_distribution<float> across(5, 95);
+    std::uniform_int_distribution<int> position(1, 12);
+    std::uniform_int_distribution<int> style(0, 22);
+    for (int trial = 0; trial < 8; ++trial) {
+        FrameLoop loop(FrameLoop::FrozenClock());
+        const GamePlanSimulation::Trees trees = GamePlanSimulation::LoadShippedTrees();
+        GamePlanSimulation plan(loop, trees);
+        SquadStarters squad;
+        QList<QPointF> opposition;
+        for (int i = 0; i < teamSize; ++i) {
+            squad.starters[i] = {i == 0 ? 0 : position(random), style(random), "",
+                i == 0 ? QPointF(2, 50) : QPointF(depth(random), across(random))};
+            BehaviourVariables& own = plan.field.Team(Side::Own)[i].tree->Variables();
+            own.Set("positionInt", squad.starters[i].positionInt);
+            own.Set("playingStyleInt", squad.starters[i].playingStyle);
+            opposition.prepend(i == 0 ? QPointF(2, 50) : QPointF(depth(random), across(random)));
+            plan.field.Team(Side::Opponent)[teamSize - 1 - i].tree->Variables().Set(
+                "positionInt", i == 0 ? 0 : position(random));
+        }
+        plan.pitchCoordinatesScript.SetAllNeutralPositions(squad);
+        plan.pitchCoordinatesScript.SetAllOpponentNeutralPositions(opposition);
+        for (const auto shape :
+            {&TacticsAttackDefence::Defend, &TacticsAttackDefence::Attack, &TacticsAttackDefence::Neutral}) {
+            (plan.tacticsAttackDefence.*shape)();
+            for (int step = 0; step < 60 * 30 && !plan.Settled(); ++step) {
+                plan.Step(1.0F / 60);
+                if (step == 30) {
+                    loop.Skip(std::chrono::milliseconds(300));
+                }
+            }
+            EXPECT_TRUE(plan.Settled()) << "trial " << trial;
+        }
     }
 }
 
