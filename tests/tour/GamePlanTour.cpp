@@ -22,7 +22,7 @@ protected:
             const auto [position, style, x, y] = lineup[i];
             squad.starters[i] = {position, style, QString("Player %1").arg(i + 1), QPointF(x, y)};
         }
-        Plan().SetSquad(squad);
+        scene->gamePlan.SetSquad(squad);
         Plan().SetManagerTactics(5, 5, 5);
     }
     void WaitForTheStartStep()
@@ -130,6 +130,45 @@ TEST_F(GamePlanTour, TheManagerMenuChangesTheOpponentAtOnce)
     OpenFromMenu("gamePlan");
     WaitForTheStartStep();
     EXPECT_EQ(Text("opposition > opponentName"), name);
+}
+
+TEST_F(GamePlanTour, TheTacticsViewTurnsTheStartersIntoFiguresThatStepIntoTheirSpots)
+{
+    Launch();
+    HandOverSquad();
+    OpenFromMenu("gamePlan");
+    WaitForTheStartStep();
+    // The squad screen's tactics button.
+    scene->gamePlan.tacticsButton.Click();
+    Find("tacticsView");
+    TacticsManager& tactics = scene->gamePlan.tactics;
+    EXPECT_TRUE(tactics.TacticsMode());
+    EXPECT_TRUE(tactics.OppositionShown());
+    const QVector3D keeper = tactics.Figures()->At(0).at;
+    const QVector3D frontman = tactics.Figures()->At(1).at;
+    Save("tactics-neutral");
+
+    Tap("mentality > 5");
+    Tap("tacticsShape > Attack");
+    WaitFor("the figures", [&] { return !tactics.IsMoving(); });
+    EXPECT_EQ(tactics.Figures()->At(0).at, keeper);
+    EXPECT_GT(tactics.Figures()->At(1).at.y() - frontman.y(), 50);
+    Tap("mentality > 1");
+    EXPECT_GT(tactics.Figures()->At(1).at.y() - frontman.y(), 50);
+    Save("tactics-attack");
+
+    const QQuickItem& view = Find("tacticsView");
+    const QPoint centre = view.mapToScene({view.width() / 2, view.height() / 2}).toPoint();
+    Drag(centre, centre - QPoint(0, 600));
+    EXPECT_EQ(tactics.PitchRotation().x(), 100);
+    Drag(centre, centre + QPoint(0, 100));
+    EXPECT_GT(tactics.PitchRotation().x(), 0);
+    EXPECT_LT(tactics.PitchRotation().x(), 100);
+    Save("tactics-tilted");
+
+    Back();
+    EXPECT_FALSE(tactics.TacticsMode());
+    EXPECT_EQ(tactics.PitchRotation(), QVector3D());
 }
 
 } // namespace

@@ -7,6 +7,7 @@ GamePlanWiring::GamePlanWiring(
     : gameplan(services.loop)
     , oppositionQuery(managers.query, settings.localization)
     , opposition(services.loop, oppositionQuery, gameplan, services.pictures, data.urls, shell.controller)
+    , tactics(services.loop, [this] { return opposition.Id() != 0; })
     , screen(shell.navigation.Register("gamePlan",
           View::Of("Squad/GamePlanScreen",
               {{"navigation", &shell.navigation}, {"gameplan", &gameplan}, {"opposition", &opposition}})))
@@ -16,7 +17,17 @@ GamePlanWiring::GamePlanWiring(
               .icon = "sports_soccer",
               .group = MenuGroup::Database,
               .rank = 7}))
+    , tacticsScreen(shell.navigation.Register("tactics",
+          View::Of("Squad/TacticsScreen",
+              {{"navigation", &shell.navigation}, {"tactics", &tactics}, {"opposition", &opposition}})))
+    , tacticsButton(shell.menu.Add(tacticsScreen, {.name = "tactics", .label = [] { return tr("Tactics"); }}))
 {
+    tacticsButton.action = [this] {
+        tacticsButton.CategoryButtonClicked();
+        tactics.EnableTacticsMode();
+    };
+    connect(&tacticsScreen, &Screen::closed, &tactics, &TacticsManager::DisableTacticsMode);
+
     gameplan.SetCategoryButton(button);
     connect(&shell.menu, &MainMenu::categoryEntered, &gameplan, &GameplanManager::HideGameplanScreen);
     connect(&shell.menu, &MainMenu::categoryPreparing, &gameplan, &GameplanManager::GamePlanStartup);
@@ -30,6 +41,12 @@ GamePlanWiring::GamePlanWiring(
     });
     shell.managerMenu.makeOpposition
         = [this, &shell](int id) { opposition.SelectManager(id, shell.managerMenu.myTeam.Holds(id)); };
+}
+
+void GamePlanWiring::SetSquad(const SquadStarters& squad)
+{
+    gameplan.SetSquad(squad);
+    tactics.SetSquad(squad);
 }
 
 } // namespace tarnix
