@@ -2,6 +2,7 @@
 
 #include "app/wiring/FinderWiring.h"
 #include "app/wiring/FootballWiring.h"
+#include "app/wiring/GamePlanWiring.h"
 #include "app/wiring/GridWiring.h"
 #include "app/wiring/GuideWiring.h"
 #include "app/wiring/HomeWiring.h"
@@ -40,6 +41,7 @@ public:
     HomeWiring home;
     ManagersWiring managers;
     SquadWiring squad;
+    GamePlanWiring gamePlan;
     TeamsWiring teams;
     MediaWiring media;
     FootballWiring football;

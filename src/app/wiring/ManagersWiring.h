@@ -27,6 +27,8 @@ public:
     Screen& searchScreen;
     CatergoryButtonScript* searchButton = nullptr;
     DetailScreen managerScreen;
+    /// The manager database's own category.
+    CatergoryButtonScript* searchButton = nullptr;
 
 private:
     void ConnectSearchScreen(ShellWiring& shell, ListsWiring& lists);
