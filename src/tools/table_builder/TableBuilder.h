@@ -13,9 +13,6 @@ struct ColumnCopy;
 
 /// What one edition's table builder does differently from the other's. The rest is `TableBuilder`.
 struct Edition {
-    /// The fields to compare between data packs, as 32-bit numbers.
-    using ComparedFields = std::vector<int>;
-
     IdentifierRange identifiers;
     /// An identifier without a row: true ends the run that meets it, false logs it and goes on.
     bool missingPlayerEnds;
@@ -27,7 +24,8 @@ struct Edition {
     /// The members that the full-table run adds first, and those of the two-phase run.
     QStringList fullTableMembers;
     QStringList twoPhaseMembers;
-    ComparedFields (*comparedFields)(const Player& player);
+    /// Whether a change of `DefensiveEngagement` alone counts between data packs.
+    bool comparesDefensiveEngagement;
 
     /// The comparison with the first pack skips identifiers above this; the second flags them as featured.
     PlayerId lastComparedId;

@@ -25,20 +25,6 @@ bool HasMaxColumn(Ability ability)
     return ability != Ability::DefensiveEngagement;
 }
 
-Edition::ComparedFields ComparedFields(const Player& row)
-{
-    Edition::ComparedFields fields;
-    for (const Ability ability : allAbilities) {
-        if (HasMaxColumn(ability)) {
-            fields.push_back(row.abilities[ability]);
-        }
-    }
-    fields.insert(fields.end(),
-        {row.abilities[Ability::WeakFootAccuracy], row.WeakFootUsage, row.Form, row.InjuryResistance, row.Height,
-            row.Weight, row.StrongerFoot, row.PlayingStyles});
-    return fields;
-}
-
 const Edition& Earlier()
 {
     static const Edition edition {
@@ -55,7 +41,7 @@ const Edition& Earlier()
                 members.removeAll("AddPlayerTypeToDatabase");
                 return members;
             }(),
-        .comparedFields = ComparedFields,
+        .comparesDefensiveEngagement = false,
         .lastComparedId = lastStandardId,
         .lastStandardId = lastStandardId,
         .changedLine = "DataPack 2 Change: ",
