@@ -25,6 +25,19 @@ bool HasMaxColumn(Ability ability)
     return ability != Ability::DefensiveEngagement;
 }
 
+/// What the steps read of a raw row: the rules' own columns and what the rating needs.
+QStringList ReadColumns()
+{
+    QStringList columns {"PlayerID", "Name", "HiddenPlayer", "Age", "Country", "Height", "RegisteredPosition"};
+    for (const Ability ability : Abilities::Keys()) {
+        columns.append(ColumnName(ability));
+    }
+    for (const Position position : allPositions) {
+        columns.append(ColumnName(position));
+    }
+    return columns;
+}
+
 const Edition& Earlier()
 {
     static const Edition edition {
@@ -33,6 +46,7 @@ const Edition& Earlier()
         .levelCap = EarlierLevelCapCell,
         // The level raises no ability, so the card at its cap rates as at level 1.
         .potential = [](const Player& player) { return PlayerFormDropdown(player).overall; },
+        .readColumns = ReadColumns(),
         .columns = ColumnCopy::Earlier(),
         .fullTableMembers = ColumnCopy::Earlier().members,
         .twoPhaseMembers =

@@ -14,6 +14,7 @@ const Edition& Later()
         .missingPlayerEnds = false,
         .levelCap = LevelCapCell,
         .potential = [](const Player& player) { return WithDerivedRatings(player).OverallPotential; },
+        .readColumns = {},
         .columns = ColumnCopy::Later(),
         .fullTableMembers = {},
         .twoPhaseMembers = {"AddMaxAbilityColumnsToDatabase", "AddOverallColumnToDatabase",
