@@ -1,10 +1,13 @@
 #pragma once
 
 #include "app/wiring/FinderWiring.h"
+#include "app/wiring/GuideWiring.h"
 #include "app/wiring/GridWiring.h"
 #include "app/wiring/HomeWiring.h"
 #include "app/wiring/ManagersWiring.h"
+#include "app/wiring/MediaWiring.h"
 #include "app/wiring/SearchWiring.h"
+#include "app/wiring/TeamsWiring.h"
 
 #include <QQmlApplicationEngine>
 
@@ -25,6 +28,7 @@ public:
     ShellWiring shell;
     ServicesWiring outside;
     SettingsWiring settings;
+    GuideWiring guide;
     UpdateWiring update;
     PlayerScreensWiring playerScreens;
     ListsWiring lists;
@@ -33,6 +37,8 @@ public:
     GridWiring grid;
     HomeWiring home;
     ManagersWiring managers;
+    TeamsWiring teams;
+    MediaWiring media;
 
 private:
     void OpenWindow(QSize size);

@@ -22,7 +22,8 @@ public:
         Facebook,
         Twitter,
         Instagram,
-        YouTube
+        YouTube,
+        VideoArchive
     };
 
     [[nodiscard]] static QStringList Names();

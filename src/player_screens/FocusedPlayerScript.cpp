@@ -194,4 +194,22 @@ void FocusedPlayerScript::ShowTeamInfo()
     }
 }
 
+void FocusedPlayerScript::EnableKits()
+{
+    showKitBool = true;
+    emit filled();
+}
+
+void FocusedPlayerScript::DisabelKits()
+{
+    showKitBool = false;
+    emit filled();
+}
+
+bool FocusedPlayerScript::ShowKitButtonFunc() const
+{
+    // Without a club there is no folder of kits to list.
+    return showKitBool && CurrentPlayer().Club > 0;
+}
+
 } // namespace tarnix

@@ -32,6 +32,8 @@ class FocusedPlayerScript : public QObject {
     Q_PROPERTY(bool offersIconicMoment READ OffersIconicMoment NOTIFY filled)
     Q_PROPERTY(bool offersShortlist READ OffersShortlist NOTIFY filled)
     Q_PROPERTY(bool offersSquad READ OffersSquad NOTIFY filled)
+    /// Kits are switched on and the card has a club whose kits can be listed.
+    Q_PROPERTY(bool offersKits READ ShowKitButtonFunc NOTIFY filled)
     /// The card has a club, and a screen to show it.
     Q_PROPERTY(bool offersClub READ OffersClub NOTIFY filled)
 
@@ -58,6 +60,11 @@ public:
     Q_INVOKABLE void OpenWebPage() { emit webPageWanted(shown.id); }
     Q_INVOKABLE void AddPlayerToSquad() { emit squadWanted(card.TrainedCard()); }
     Q_INVOKABLE void ShowTeamInfo();
+    Q_INVOKABLE void ShowPlayerCardForButtons() { emit cardWanted(shown.id); }
+    Q_INVOKABLE void ShowKit() { emit kitsWanted(CurrentPlayer().Club); }
+    void EnableKits();
+    void DisabelKits();
+    [[nodiscard]] bool ShowKitButtonFunc() const;
     /// Asks for the growth page of the card shown.
     Q_INVOKABLE void ShowPlayerPotentialButton();
     Q_INVOKABLE void HidePlayerPotential();
@@ -89,6 +96,8 @@ signals:
     void webPageWanted(tarnix::PlayerId id);
     void squadWanted(const tarnix::Player& card);
     void teamWanted(int clubId);
+    void cardWanted(tarnix::PlayerId id);
+    void kitsWanted(int teamId);
 
 private:
     [[nodiscard]] const Player& CurrentPlayer() const { return card.Training().Card(); }
@@ -103,6 +112,7 @@ private:
     PlayerRequest shown;
     bool favourite = false;
     bool potentialShown = false;
+    bool showKitBool = false;
     QList<qreal> chances;
     QStringList chanceTexts;
     QList<int> conditionHistory;

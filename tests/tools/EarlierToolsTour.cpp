@@ -20,7 +20,11 @@ protected:
     {
         WriteDeveloperSample(folder.path());
         database.Open(file, DatabaseManager::Access::ReadOnly);
+        sampleLines = static_cast<int>(log.Lines().size());
     }
+
+    /// What the tools logged, without what writing the sample did.
+    [[nodiscard]] QStringList Logged() const { return log.Lines().mid(sampleLines); }
 
     int Run(const QStringList& words)
     {
@@ -63,6 +67,7 @@ protected:
     const QString file = QDir(folder.path()).filePath(developer::database);
     DatabaseManager database;
     QString progress;
+    int sampleLines = 0;
 };
 
 TEST_F(EarlierToolsTour, TheFullTableRunAddsItsColumnsOnceAndFillsThem)
@@ -134,8 +139,8 @@ TEST_F(EarlierToolsTour, TheComparisonsLogThenFlagTheChangedStandardPlayers)
     const QString built = Everything();
     ASSERT_EQ(Run((Packs() + " earlier CompareDatapacksButton").split(' ')), 0);
     EXPECT_EQ(Everything(), built);
-    const QStringList changed = log.Lines().filter("DataPack 2 Change: ");
-    const QStringList added = log.Lines().filter("New Player: ");
+    const QStringList changed = Logged().filter("DataPack 2 Change: ");
+    const QStringList added = Logged().filter("New Player: ");
     EXPECT_FALSE(changed.isEmpty());
     EXPECT_FALSE(added.isEmpty());
     for (const QString& line : changed + added) {
@@ -145,9 +150,9 @@ TEST_F(EarlierToolsTour, TheComparisonsLogThenFlagTheChangedStandardPlayers)
 
     ASSERT_EQ(Run((Packs() + " earlier CompareDataPacks2").split(' ')), 0);
     const QString flagged = Value("SELECT count(*) FROM `player export` WHERE DataPackTwoChange = 1");
-    EXPECT_EQ(flagged, QString::number(log.Lines().filter("DataPack 3 Change ").size()));
+    EXPECT_EQ(flagged, QString::number(Logged().filter("DataPack 3 Change ").size()));
     EXPECT_NE(flagged, "0");
-    EXPECT_EQ(log.Lines().count("Adding 0 to featured players"),
+    EXPECT_EQ(Logged().count("Adding 0 to featured players"),
         Value("SELECT count(*) FROM `player export` WHERE PlayerID > 999999").toInt());
 }
 

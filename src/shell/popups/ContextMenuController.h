@@ -27,6 +27,7 @@ public:
     Membership<PlayerId> transferTargets;
     std::function<void(PlayerId)> showPreviousVersion;
     std::function<void(PlayerId)> viewCard;
+    std::function<void(PlayerId)> editPlayer;
 
 private:
     ShareController& share;

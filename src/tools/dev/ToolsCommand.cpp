@@ -4,6 +4,7 @@
 #include "platform/FrameLoop.h"
 #include "platform/TaskScope.h"
 #include "tools/dev/AllTools.h"
+#include "tools/dev/scene/SceneTool.h"
 #include "tools/table_builder/BulkWriting.h"
 
 #include <CLI/CLI.hpp>
@@ -102,6 +103,7 @@ std::string Reason(const std::exception_ptr& failure)
 void RunStep(const Step& step, Tool& tool)
 {
     tool.Starting();
+    const QString before = tool.Progress();
     std::optional<Task<>> task = step.work();
     if (task) {
         FrameLoop loop;
@@ -122,8 +124,8 @@ void RunStep(const Step& step, Tool& tool)
         throw std::runtime_error(
             step.name.toStdString() + " could not write " + std::to_string(tool.FailedPlayers()) + " players");
     }
-    if (task) {
-        Print(step.name, tool.Progress());
+    if (const QString after = tool.Progress(); task || after != before) {
+        Print(step.name, after);
     }
 }
 
@@ -132,11 +134,22 @@ void RunSteps(const std::vector<Step>& steps, Tool& tool, DatabaseManager& datab
     for (const int signal : {SIGINT, SIGTERM}) {
         std::signal(signal, [](int) { interrupted = 1; });
     }
-    BulkWriting bulk(database);
-    for (const Step& step : steps) {
-        RunStep(step, tool);
+    std::optional<BulkWriting> bulk;
+    if (database.IsOpen()) {
+        bulk.emplace(database);
     }
-    bulk.Finish();
+    try {
+        for (const Step& step : steps) {
+            RunStep(step, tool);
+        }
+    } catch (...) {
+        tool.Finish(false);
+        throw;
+    }
+    tool.Finish(true);
+    if (bulk) {
+        bulk->Finish();
+    }
     if (const QString summary = tool.Summary(); !summary.isEmpty()) {
         std::cerr << summary.toStdString() << '\n';
     }
@@ -165,7 +178,7 @@ int RunTools(int argc, const char* const* argv)
     std::optional<std::string> playerIds;
     std::string playerList;
     bool showDebug = false;
-    command.add_option("--database", file, "The player database to work on")->required();
+    command.add_option("--database", file, "The player database to work on; every tool but globe, scene and totw needs it");
     command.add_option("--datapack-one", datapackOne, "The previous data pack's database");
     command.add_option("--datapack-two", datapackTwo, "That of the data pack before");
     command.add_option("--game-mode", mode, "Whose contract costs to use; console by default")
@@ -175,6 +188,38 @@ int RunTools(int argc, const char* const* argv)
         "--player-ids", playerIds, "The text of AddPlayersToList: identifiers, each followed by one blank");
     command.add_option("--player-list", playerList, "The identifiers of EditPlayerList, separated by commas");
     command.add_flag("--show-debug", showDebug, "Log every player and statement");
+    ToolOptions more;
+    const auto option = [&command](const char* name, QString& value, const char* help) {
+        return command.add_option_function<std::string>(
+            name, [&value](const std::string& text) { value = QString::fromStdString(text); }, help);
+    };
+    const auto optional = [&command](const char* name, std::optional<QString>& value, const char* help) {
+        return command.add_option_function<std::string>(
+            name, [&value](const std::string& text) { value = QString::fromStdString(text); }, help);
+    };
+    option("--history", more.history, "The data-pack history database (history)");
+    option("--previous", more.previous, "The previous data pack's database (newplayers, managers)");
+    option("--data-path", more.dataPath, "The folder below which levelcapfile writes json/test.json; the working one by default");
+    option("--data-dir", more.dataDir, "The application's data folder (totw, scene); its usual place by default");
+    option("--player", more.player, "The player whom scout profiles");
+    option("--groups", more.groups, "The file of the variation updater's groups (variations)");
+    option("--totw-groups", more.totwGroups, "The file of the featured-group writer's groups (variations, totw)");
+    optional("--variation", more.variation, "The variation of a group added by AddToSpecialAgentList (variations)");
+    optional("--name", more.name, "The name of a group added by AddToSpecialAgentList (totw)");
+    optional("--background", more.background, "Its background image (totw)");
+    option("--save-location", more.saveLocation, "Where totw writes TOTW.xml; SetDefaultSaveLocation sets it");
+    option("--scene", more.scene, "The developer scene, a QML file (scene)");
+    option("--save", more.savePicture, "Save a picture of the scene after the operations (scene)");
+    command.add_flag("--dump", more.dump, "Print each node that the operations changed (scene)");
+    for (const auto& [name, help] : SceneFieldOptions()) {
+        command.add_option_function<std::string>(
+            "--" + name.toStdString(),
+            [&more, name](const std::string& text) { more.sceneFields[name] = QString::fromStdString(text); },
+            help.toStdString());
+    }
+    command.add_flag_function(
+        "--check-editor-script", [&more](std::int64_t) { more.sceneFields["check-editor-script"] = "true"; },
+        "Log a line for every picture while the scene shows (scene)");
     std::string toolName;
     command.add_option("TOOL", toolName, "The tool: " + CLI::detail::join(toolNames, " or "))
         ->required()
@@ -187,10 +232,21 @@ int RunTools(int argc, const char* const* argv)
         Tool& tool = **std::ranges::find_if(tools, [&](const auto& each) { return each->Name() == toolName.c_str(); });
         const std::vector<Step> steps = ReadSteps(words, tool.Operations());
         const auto text = [](const std::string& value) { return QString::fromStdString(value); };
-        tool.Configure({text(datapackOne), text(datapackTwo), mode == "mobile" ? GameMode::Mobile : GameMode::Console,
-            text(singlePlayer), playerIds ? std::optional(text(*playerIds)) : std::nullopt, text(playerList),
-            showDebug});
-        OpenExisting(database, text(file));
+        ToolOptions options = more;
+        options.datapackOne = text(datapackOne);
+        options.datapackTwo = text(datapackTwo);
+        options.gameMode = mode == "mobile" ? GameMode::Mobile : GameMode::Console;
+        options.singlePlayer = text(singlePlayer);
+        options.playerIds = playerIds ? std::optional(text(*playerIds)) : std::nullopt;
+        options.playerList = text(playerList);
+        options.showDebug = showDebug;
+        if (file.empty() && tool.NeedsDatabase()) {
+            throw std::invalid_argument("the tool " + toolName + " needs --database");
+        }
+        tool.Configure(options);
+        if (!file.empty()) {
+            OpenExisting(database, text(file));
+        }
         RunSteps(steps, tool, database);
         return EXIT_SUCCESS;
     } catch (const CLI::ParseError& error) {

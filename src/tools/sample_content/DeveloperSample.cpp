@@ -2,6 +2,7 @@
 
 #include "platform/DatabaseManager.h"
 #include "tools/sample_content/CardMaker.h"
+#include "tools/sample_content/LaterDeveloperSample.h"
 #include "tools/table_builder/ColumnCatalogue.h"
 
 #include <QDir>
@@ -196,6 +197,7 @@ void WriteDeveloperSample(const QString& folder)
     });
     WritePack(target.filePath(datapackOne), cards, 5, true);
     WritePack(target.filePath(datapackTwo), cards, 7, false);
+    WriteLaterDeveloperSample(folder);
 }
 
 } // namespace tarnix

@@ -3,7 +3,9 @@
 #include "platform/Bundle.h"
 #include "tools/sample_content/CardMaker.h"
 #include "tools/sample_content/GrowthPages.h"
+#include "tools/sample_content/GuideClips.h"
 #include "tools/sample_content/SampleArt.h"
+#include "tools/sample_content/SampleFolders.h"
 #include "tools/sample_content/SeasonDatabases.h"
 
 #include <QBuffer>
@@ -49,7 +51,10 @@ constexpr auto controlFile = R"(<?xml version="1.0" encoding="UTF-8"?>
     <ButtonImageURL>{base}/quorvel22/images/buttons/Read more.png</ButtonImageURL>
     <TimerSeconds>90</TimerSeconds>
   </Announcement>
-  <Kits><enabled>false</enabled></Kits>
+  <Kits>
+    <enabled>true</enabled><url>https://example.org/kit-maker</url>
+    <ImageUrl>{base}/quorvel22/images/kits/maker.png</ImageUrl>
+  </Kits>
   <footballapi><enabled>false</enabled></footballapi>
 </LiveUpdate>
 )";
@@ -169,6 +174,16 @@ void GenerateSampleContent(const QString& folder, const SampleOptions& options)
     WriteFile(target + "events/events.json", EventFeed(season));
     WriteFile(folder + "/latest_news/latest_news.xml", NewsFile());
     WriteFile(folder + growthFigures, GrowthFigures(files.current));
+
+    for (const QString& name : StreamedClipNames()) {
+        WriteGuideClip(name, folder + "/quorvel22/guide/videos/" + name + ".webm");
+    }
+    std::map<QString, QByteArray> clips;
+    for (const QString& name : BundledClipNames()) {
+        WriteGuideClip(name, scratch.filePath(name));
+        clips.emplace(name, ReadFile(scratch.filePath(name)));
+    }
+    Bundle::Write(folder + "/download/videoassetbundle/videoassetbundle", clips);
 }
 
 std::optional<QByteArray> SampleAnswer(const QString& folder, const QString& base, const QString& path)
@@ -185,6 +200,9 @@ std::optional<QByteArray> SampleAnswer(const QString& folder, const QString& bas
     if (path == playerSite) {
         return QByteArray("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Player site</title></head>"
                           "<body><h1>Player site</h1><p>Every player of this season is fictional.</p></body></html>");
+    }
+    if (std::optional<QByteArray> page = SampleFolderPage(path)) {
+        return page;
     }
     QString clean = QDir::cleanPath(path);
     if (clean.startsWith(imageFolder)) {

@@ -1,4 +1,5 @@
 #include "tools/sample_content/DeveloperSample.h"
+#include "tools/sample_content/GuideClips.h"
 #include "tools/sample_content/SampleContent.h"
 #include "tools/sample_content/Season.h"
 
@@ -64,10 +65,18 @@ int main(int argc, char** argv)
     CLI::App* developer
         = command.add_subcommand("developer", "Write a raw player database and two earlier data packs for the tools");
     developer->add_option("--out", folder, "The folder to write them into")->required();
+    std::string clipName;
+    std::string clipFile;
+    CLI::App* clip = command.add_subcommand("clip", "Draw and encode one clip of the controls guide");
+    clip->add_option("name", clipName, "Which clip; the name varies its art")->required();
+    clip->add_option("file", clipFile, "The WebM file to write")->required();
     CLI11_PARSE(command, argc, argv);
 
     try {
-        if (*generate) {
+        if (*clip) {
+            const QCoreApplication application(argc, argv);
+            tarnix::WriteGuideClip(QString::fromStdString(clipName), QString::fromStdString(clipFile));
+        } else if (*generate) {
             const QCoreApplication application(argc, argv);
             QLoggingCategory::setFilterRules("tarnix.*.info=false");
             tarnix::GenerateSampleContent(QString::fromStdString(folder), options);
