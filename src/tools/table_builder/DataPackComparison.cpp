@@ -94,7 +94,7 @@ std::unordered_map<PlayerId, std::vector<int>> ById(DatabaseManager& olderPack, 
 void RequirePack(const DatabaseManager& pack, const char* option)
 {
     if (!pack.IsOpen()) {
-        throw std::runtime_error(std::string("the comparison needs the earlier data pack of ") + option);
+        throw std::runtime_error(std::string("this needs the earlier data pack of ") + option);
     }
 }
 
@@ -159,6 +159,7 @@ Task<> TableBuilder::CompareDataPacks2()
 
 void TableBuilder::DropTableFromSqliteFile()
 {
+    RequirePack(dbManagerDatapackOne, "--datapack-one");
     dbManagerDatapackOne.Execute("DROP TABLE IF EXISTS `playerAssignments`");
 }
 
