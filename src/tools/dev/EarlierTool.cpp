@@ -15,7 +15,9 @@ std::vector<Operation> EarlierOperations(Editor& editor, DatabaseManager& databa
     std::vector<Operation> operations {
         {"EditFullDatabase", {}, "Add the 64 derived columns to a raw table and compute every player",
             calls(&Editor::EditFullDatabase)},
-        {"EditDatabase", {}, "Phase one: add the columns but PlayerType, then every player's overall step",
+        {"EditDatabase", {},
+            "Phase one: the columns but PlayerType (on a raw table run AddPlayerTypeToDatabase first), then the "
+            "overall step",
             calls(&Editor::EditDatabase)},
         {"EditDatabasePartTwo", {}, "Phase two: every player's maximum step", calls(&Editor::EditDatabasePartTwo)},
         {"SinglePlayerEdit", {}, "Compute the player of --single-player, a step a second",
@@ -77,16 +79,21 @@ void EarlierTool::Configure(const ToolOptions& options)
 
 QString EarlierTool::Progress() const
 {
-    QString line = QString("%1 of %2 players").arg(editor.playersCompleted).arg(editor.totalPlayerCount);
-    if (const QString timer = editor.stopwatch.Text(); !timer.isEmpty()) {
-        line += " in " + timer;
+    QStringList parts;
+    if (editor.totalPlayerCount > 0) {
+        parts.append(QString("%1 of %2 players").arg(editor.playersCompleted).arg(editor.totalPlayerCount));
+        if (const QString timer = editor.stopwatch.Text(); !timer.isEmpty()) {
+            parts.last() += " in " + timer;
+        }
     }
-    return line
-        + QString("; %1 of %2 compared, %3 changed, %4 new")
-              .arg(editor.playersCompared)
-              .arg(editor.TotalPlayers)
-              .arg(editor.changedPlayers)
-              .arg(editor.newPlayers);
+    if (editor.playersCompared > 0 || editor.TotalPlayers > 0) {
+        parts.append(QString("%1 of %2 compared, %3 changed, %4 new")
+                         .arg(editor.playersCompared)
+                         .arg(editor.TotalPlayers)
+                         .arg(editor.changedPlayers)
+                         .arg(editor.newPlayers));
+    }
+    return parts.join("; ");
 }
 
 } // namespace tarnix

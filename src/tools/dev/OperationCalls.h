@@ -2,6 +2,7 @@
 
 #include "tools/dev/Operation.h"
 
+#include <limits>
 #include <stdexcept>
 #include <tuple>
 

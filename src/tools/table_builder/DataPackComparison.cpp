@@ -8,18 +8,69 @@ using namespace std::chrono_literals;
 
 namespace {
 
+/// What a comparison reads of a row. Of every column, it maps only these, which keeps a read of a whole pack quick.
+struct PackRow {
+    static const RecordMap<PackRow>& Columns()
+    {
+        static const RecordMap<PackRow> columns = [] {
+            auto map = RecordMap<PackRow>()
+                           .Add("PlayerID", &PackRow::PlayerID)
+                           .Add("Name", &PackRow::Name)
+                           .Add("WeakFootUsage", &PackRow::WeakFootUsage)
+                           .Add("Form", &PackRow::Form)
+                           .Add("InjuryResistance", &PackRow::InjuryResistance)
+                           .Add("Height", &PackRow::Height)
+                           .Add("Weight", &PackRow::Weight)
+                           .Add("StrongerFoot", &PackRow::StrongerFoot)
+                           .Add("PlayingStyles", &PackRow::PlayingStyles);
+            for (const Ability ability : Abilities::Keys()) {
+                map.Add(
+                    ColumnName(ability), [ability](auto& row) -> auto& { return row.abilities[ability]; });
+            }
+            return map;
+        }();
+        return columns;
+    }
+
+    PlayerId PlayerID = 0;
+    QString Name;
+    Abilities abilities;
+    int WeakFootUsage = 0;
+    int Form = 0;
+    int InjuryResistance = 0;
+    int Height = 0;
+    int Weight = 0;
+    int StrongerFoot = 0;
+    int PlayingStyles = 0;
+};
+
 struct ComparedRow {
     PlayerId id;
     QString name;
-    Edition::ComparedFields fields;
+    std::vector<int> fields;
 };
+
+/// All that counts as a change between two data packs, in the order of comparison.
+std::vector<int> ComparedFields(const PackRow& row, const Edition& edition)
+{
+    std::vector<int> fields;
+    for (const Ability ability : Abilities::Keys()) {
+        if (ability != Ability::DefensiveEngagement || edition.comparesDefensiveEngagement) {
+            fields.push_back(row.abilities[ability]);
+        }
+    }
+    fields.insert(fields.end(),
+        {row.WeakFootUsage, row.Form, row.InjuryResistance, row.Height, row.Weight, row.StrongerFoot,
+            row.PlayingStyles});
+    return fields;
+}
 
 std::vector<ComparedRow> ReadPack(DatabaseManager& pack, const Edition& edition)
 {
     std::vector<ComparedRow> rows;
-    RecordCursor<Player> cursor(pack.Read("SELECT * FROM `player export`"));
-    while (const std::optional<Player> row = cursor.Next()) {
-        rows.push_back({row->PlayerID, row->Name, edition.comparedFields(*row)});
+    RecordCursor<PackRow> cursor(pack.Read("SELECT * FROM `player export`"));
+    while (const std::optional<PackRow> row = cursor.Next()) {
+        rows.push_back({row->PlayerID, row->Name, ComparedFields(*row, edition)});
     }
     return rows;
 }
@@ -31,9 +82,9 @@ std::vector<ComparedRow> GetListOfAllPlayersFromLatestDataPack(DatabaseManager& 
 }
 
 /// Read once, so that an older pack needs no index. Of two rows with one identifier the first counts.
-std::unordered_map<PlayerId, Edition::ComparedFields> ById(DatabaseManager& olderPack, const Edition& edition)
+std::unordered_map<PlayerId, std::vector<int>> ById(DatabaseManager& olderPack, const Edition& edition)
 {
-    std::unordered_map<PlayerId, Edition::ComparedFields> fields;
+    std::unordered_map<PlayerId, std::vector<int>> fields;
     for (ComparedRow& row : ReadPack(olderPack, edition)) {
         fields.try_emplace(row.id, std::move(row.fields));
     }
@@ -43,7 +94,7 @@ std::unordered_map<PlayerId, Edition::ComparedFields> ById(DatabaseManager& olde
 void RequirePack(const DatabaseManager& pack, const char* option)
 {
     if (!pack.IsOpen()) {
-        throw std::runtime_error(std::string("the comparison needs the earlier data pack of ") + option);
+        throw std::runtime_error(std::string("this needs the earlier data pack of ") + option);
     }
 }
 
@@ -108,6 +159,7 @@ Task<> TableBuilder::CompareDataPacks2()
 
 void TableBuilder::DropTableFromSqliteFile()
 {
+    RequirePack(dbManagerDatapackOne, "--datapack-one");
     dbManagerDatapackOne.Execute("DROP TABLE IF EXISTS `playerAssignments`");
 }
 

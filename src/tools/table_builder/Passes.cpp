@@ -8,6 +8,7 @@ namespace tarnix {
 
 Task<> TableBuilder::CalculateLevelCap()
 {
+    RequireColumns({"Age"});
     Report(QString::number(WorkingList().size()));
     Report("Started Level Cap Calculations");
     co_await Walk(WorkingList(), [this](const Listed& listed) {
@@ -23,9 +24,10 @@ Task<> TableBuilder::CalculateLevelCap()
     Report("LevelCap Calculation Finished");
 }
 
-Task<> TableBuilder::ColumnPass(
-    const char* opening, const char* column, const char* written, std::function<int(const Player&)> value)
+Task<> TableBuilder::ColumnPass(const char* opening, const char* column, const char* written,
+    std::function<int(const Player&)> value, QStringList read)
 {
+    RequireColumns(read);
     Report(opening);
     co_await Walk(WorkingList(), [&](const Listed& listed) {
         std::optional<Player> player = FindPlayer(listed.PlayerID);
@@ -41,20 +43,21 @@ Task<> TableBuilder::ColumnPass(
 
 Task<> TableBuilder::CalculateAllOverallRatings()
 {
-    return ColumnPass("Started Overall Rating Calculations", "Overall", "Overall Value Changed",
-        [](const Player& player) { return PlayerFormDropdown(player).overall; });
+    return ColumnPass(
+        "Started Overall Rating Calculations", "Overall", "Overall Value Changed",
+        [](const Player& player) { return PlayerFormDropdown(player).overall; }, edition.readColumns);
 }
 
 Task<> TableBuilder::CalculateAllMaximumOverallRatings()
 {
-    return ColumnPass(
-        "Started Max Overall Rating Calculations", "OverallPotential", "Max Overall Value Changed", edition.potential);
+    return ColumnPass("Started Max Overall Rating Calculations", "OverallPotential", "Max Overall Value Changed",
+        edition.potential, edition.readColumns + QStringList {"LevelCap"});
 }
 
 Task<> TableBuilder::AddBaseContractCostToDB()
 {
     return ColumnPass("Started adding contract cost to DB", "BaseContractCost", "Contract Cost Value Changed",
-        [this](const Player& player) { return CalculateContractCost(player.Overall, 1, gameMode); });
+        [this](const Player& player) { return CalculateContractCost(player.Overall, 1, gameMode); }, {});
 }
 
 Task<> TableBuilder::CalculateMaxContractCost()
@@ -62,7 +65,8 @@ Task<> TableBuilder::CalculateMaxContractCost()
     return ColumnPass("Started Max Contract Cost Calculations", "MaxContractCost", "Max Contract Cost Value Changed",
         [this](const Player& player) {
             return CalculateContractCost(player.Overall, std::max(player.LevelCap, 1), gameMode);
-        });
+        },
+        {"LevelCap"});
 }
 
 } // namespace tarnix

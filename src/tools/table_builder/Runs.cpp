@@ -29,6 +29,7 @@ bool TableBuilder::AttemptSteps(Player player, const std::vector<PlayerStep>& st
 
 Task<bool> TableBuilder::ListRun(std::vector<PlayerId> ids, std::vector<PlayerStep> steps)
 {
+    RequireColumns(edition.readColumns);
     const int failedBefore = failedPlayers;
     co_await Walk(std::move(ids), [&](PlayerId id) {
         if (std::optional<Player> player = SelectPlayer(id)) {
@@ -44,6 +45,7 @@ Task<bool> TableBuilder::ListRun(std::vector<PlayerId> ids, std::vector<PlayerSt
 
 Task<> TableBuilder::SingleRun(PlayerId id, std::vector<PlayerStep> steps)
 {
+    RequireColumns(edition.readColumns);
     const std::optional<Player> player = SelectPlayer(id);
     if (!player) {
         co_return;
@@ -67,6 +69,7 @@ Task<> TableBuilder::FullTableRun(std::vector<PlayerStep> steps)
     stopwatch.Restart();
     playersCompleted = 0;
     edition.columns.Add(dbManager, edition.fullTableMembers);
+    RequireColumns(edition.readColumns);
     Debug("List of all player retrieved");
     std::vector<PlayerId> ids = dbManager.QueryColumn<PlayerId>("SELECT PlayerID FROM `player export`");
     co_await Walk(std::move(ids), [&](PlayerId id) {
@@ -81,6 +84,7 @@ Task<> TableBuilder::FullTableRun(std::vector<PlayerStep> steps)
 
 Task<> TableBuilder::StepPass(PlayerStep step, const char* opening, QStringList closing)
 {
+    RequireColumns(edition.readColumns);
     Debug(opening);
     co_await Walk(WorkingList(), [&](const Listed& listed) { step(ExistingPlayer(listed.PlayerID)); });
     for (const QString& line : closing) {

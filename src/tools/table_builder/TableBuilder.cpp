@@ -60,6 +60,19 @@ const std::vector<TableBuilder::Listed>& TableBuilder::WorkingList() const
     return *dbEditorplayers;
 }
 
+void TableBuilder::RequireColumns(const QStringList& columns)
+{
+    if (edition.readColumns.isEmpty()) {
+        return;
+    }
+    const auto present = dbManager.QueryColumn<QString>("SELECT name FROM pragma_table_info('player export')");
+    for (const QString& column : columns) {
+        if (std::ranges::find(present, column) == present.end()) {
+            throw std::runtime_error("the table player export has no column " + column.toStdString());
+        }
+    }
+}
+
 std::optional<Player> TableBuilder::FindPlayer(PlayerId id)
 {
     return dbManager.QueryFirst<Player>(QStringLiteral("SELECT * FROM `player export` WHERE PlayerID = ?"), {id});

@@ -13,9 +13,6 @@ struct ColumnCopy;
 
 /// What one edition's table builder does differently from the other's. The rest is `TableBuilder`.
 struct Edition {
-    /// The fields to compare between data packs, as 32-bit numbers.
-    using ComparedFields = std::vector<int>;
-
     IdentifierRange identifiers;
     /// An identifier without a row: true ends the run that meets it, false logs it and goes on.
     bool missingPlayerEnds;
@@ -23,11 +20,15 @@ struct Edition {
     int (*levelCap)(int overall, int age);
     /// What the single-column pass writes as `OverallPotential`.
     int (*potential)(const Player& player);
+    /// The columns of a row that the per-player steps read. A run or pass on a table without one of them fails and
+    /// names it; with none listed, a missing column reads as 0.
+    QStringList readColumns;
     const ColumnCopy& columns;
     /// The members that the full-table run adds first, and those of the two-phase run.
     QStringList fullTableMembers;
     QStringList twoPhaseMembers;
-    ComparedFields (*comparedFields)(const Player& player);
+    /// Whether a change of `DefensiveEngagement` alone counts between data packs.
+    bool comparesDefensiveEngagement;
 
     /// The comparison with the first pack skips identifiers above this; the second flags them as featured.
     PlayerId lastComparedId;
@@ -135,6 +136,8 @@ protected:
     /// Walks the working list with `step`, ending at the first failure.
     Task<> StepPass(PlayerStep step, const char* opening, QStringList closing);
 
+    /// Throws, naming the first that `player export` lacks, when the edition checks what it reads.
+    void RequireColumns(const QStringList& columns);
     /// The row, with every column read; none when it has left the table or never was in it.
     [[nodiscard]] std::optional<Player> FindPlayer(PlayerId id);
     [[nodiscard]] Player ExistingPlayer(PlayerId id);
@@ -152,8 +155,9 @@ private:
     /// Runs one player's steps, each on a fresh read of his row but the first, so that his failure is logged and
     /// counted but ends nothing else. True when all were written.
     bool AttemptSteps(Player player, const std::vector<PlayerStep>& steps);
-    Task<> ColumnPass(
-        const char* opening, const char* column, const char* written, std::function<int(const Player&)> value);
+    /// Writes one column; `read` names the columns that `value` reads besides `Overall`.
+    Task<> ColumnPass(const char* opening, const char* column, const char* written,
+        std::function<int(const Player&)> value, QStringList read);
 
     std::optional<std::vector<Listed>> dbEditorplayers;
 };

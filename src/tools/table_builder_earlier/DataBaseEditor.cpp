@@ -25,18 +25,17 @@ bool HasMaxColumn(Ability ability)
     return ability != Ability::DefensiveEngagement;
 }
 
-Edition::ComparedFields ComparedFields(const Player& row)
+/// What the steps read of a raw row: the rules' own columns and what the rating needs.
+QStringList ReadColumns()
 {
-    Edition::ComparedFields fields;
-    for (const Ability ability : allAbilities) {
-        if (HasMaxColumn(ability)) {
-            fields.push_back(row.abilities[ability]);
-        }
+    QStringList columns {"PlayerID", "Name", "HiddenPlayer", "Age", "Country", "Height", "RegisteredPosition"};
+    for (const Ability ability : Abilities::Keys()) {
+        columns.append(ColumnName(ability));
     }
-    fields.insert(fields.end(),
-        {row.abilities[Ability::WeakFootAccuracy], row.WeakFootUsage, row.Form, row.InjuryResistance, row.Height,
-            row.Weight, row.StrongerFoot, row.PlayingStyles});
-    return fields;
+    for (const Position position : allPositions) {
+        columns.append(ColumnName(position));
+    }
+    return columns;
 }
 
 const Edition& Earlier()
@@ -47,6 +46,7 @@ const Edition& Earlier()
         .levelCap = EarlierLevelCapCell,
         // The level raises no ability, so the card at its cap rates as at level 1.
         .potential = [](const Player& player) { return PlayerFormDropdown(player).overall; },
+        .readColumns = ReadColumns(),
         .columns = ColumnCopy::Earlier(),
         .fullTableMembers = ColumnCopy::Earlier().members,
         .twoPhaseMembers =
@@ -55,7 +55,7 @@ const Edition& Earlier()
                 members.removeAll("AddPlayerTypeToDatabase");
                 return members;
             }(),
-        .comparedFields = ComparedFields,
+        .comparesDefensiveEngagement = false,
         .lastComparedId = lastStandardId,
         .lastStandardId = lastStandardId,
         .changedLine = "DataPack 2 Change: ",

@@ -7,15 +7,6 @@
 namespace tarnix {
 namespace {
 
-Edition::ComparedFields ComparedFields(const Player& row)
-{
-    Edition::ComparedFields fields(row.abilities.values.begin(), row.abilities.values.end());
-    fields.insert(fields.end(),
-        {row.WeakFootUsage, row.Form, row.InjuryResistance, row.Height, row.Weight, row.StrongerFoot,
-            row.PlayingStyles});
-    return fields;
-}
-
 const Edition& Later()
 {
     static const Edition edition {
@@ -23,6 +14,7 @@ const Edition& Later()
         .missingPlayerEnds = false,
         .levelCap = LevelCapCell,
         .potential = [](const Player& player) { return WithDerivedRatings(player).OverallPotential; },
+        .readColumns = {},
         .columns = ColumnCopy::Later(),
         .fullTableMembers = {},
         .twoPhaseMembers = {"AddMaxAbilityColumnsToDatabase", "AddOverallColumnToDatabase",
@@ -30,7 +22,7 @@ const Edition& Later()
             "AddMaxContractCostColumnToDatabase", "AddDataPackOneColumnToDatabase", "AddClubColumnToDatabase",
             "AddTeamNameColumnToDatabase", "AddContinentColumnToDatabase", "AddLeagueColumnToDatabase",
             "AddLeagueNameColumnToDatabase", "AddOverallAtOtherPositionsColumnsToDatabase"},
-        .comparedFields = ComparedFields,
+        .comparesDefensiveEngagement = true,
         .lastComparedId = 99'999'999,
         .lastStandardId = standardIdLimit - 1,
         .changedLine = "DataPack Change: ",

@@ -83,7 +83,8 @@ TEST_F(ToolsCommandTest, HelpListsTheOperationsOfEveryTool)
     EXPECT_EQ(Run("--help"), 0);
     const QString help = QString::fromStdString(testing::internal::GetCapturedStdout());
     for (const char* text : {"Operations of the tool \"later\"", "EditListOfPlayers IDS REDUCE", "--player-ids",
-             "AddLevelCapColumnToDatabase"}) {
+             "AddLevelCapColumnToDatabase", "Operations of the tool \"earlier\"", "EditSinglePlayer ID",
+             "NewCalculateAllMaximumOverallRatings"}) {
         EXPECT_TRUE(help.contains(text)) << text;
     }
 }

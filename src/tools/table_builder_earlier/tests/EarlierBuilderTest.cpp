@@ -255,6 +255,12 @@ TEST_F(EarlierBuilderTest, PassesNeedAListAndEndAtAPlayerOutsideTheTable)
     database.Execute("ALTER TABLE `player export` DROP COLUMN BaseContractCost");
     EXPECT_FALSE(loop.Run(editor.AddBaseContractCostToDB()));
     EXPECT_TRUE(log.Contains("BaseContractCost"));
+    database.Execute("ALTER TABLE `player export` DROP COLUMN Age");
+    const QString before = Rows("Overall");
+    EXPECT_FALSE(loop.Run(editor.EditSinglePlayer(2)));
+    EXPECT_FALSE(loop.Run(editor.CalculateLevelCap()));
+    EXPECT_EQ(log.Lines().filter("the table player export has no column Age").size(), 2);
+    EXPECT_EQ(Rows("Overall"), before);
 }
 
 TEST_F(EarlierBuilderTest, TheComparisonsReportAndFlagOnlyStandardCards)
