@@ -70,6 +70,8 @@ const std::vector<ColumnMember>& ColumnMembers()
         {"AddOverallAtOtherPositionsColumnsToDatabase", Ticked,
             Family(allPositions, OverallColumnName) + Family(allPositions, MaxColumnName), {}},
         {"AddMaxGroupColumnsToDatabase", Ticked, Family(Allocation::Keys(), MaxColumnName), {}},
+        {"AddBoostIDColumnToDatabase", Ticked, Single("BoostID"), {}},
+        // The new-player finder's copy names the same member without its suffix.
         {"AddBoostIDColumn", Ticked, Single("BoostID"), {}},
     };
     return members;
@@ -87,7 +89,7 @@ const ColumnMember& FindColumnMember(const QString& name)
 namespace {
 
 /// The members that all copies but the earlier one run, in their order.
-QStringList LaterMembers(bool withBoost)
+QStringList LaterMembers(const QString& boost = {})
 {
     QStringList members {"AddConditionColumnToDatabase", "AddNewColumnToDatabase", maxAbilities,
         "AddOverallColumnToDatabase", "AddOverallPotentialColumnToDatabase", "AddBaseContractCostColumnToDatabase",
@@ -95,8 +97,8 @@ QStringList LaterMembers(bool withBoost)
         "AddTeamNameColumnToDatabase", "AddContinentColumnToDatabase", "AddLeagueColumnToDatabase",
         "AddLeagueNameColumnToDatabase", "AddPlayerTypeToDatabase", "AddOverallAtOtherPositionsColumnsToDatabase",
         "AddMaxGroupColumnsToDatabase"};
-    if (withBoost) {
-        members.append("AddBoostIDColumn");
+    if (!boost.isEmpty()) {
+        members.append(boost);
     }
     return members;
 }
@@ -117,20 +119,20 @@ const ColumnCopy& ColumnCopy::Earlier()
 
 const ColumnCopy& ColumnCopy::Later()
 {
-    static const ColumnCopy copy {
-        "player export", LaterMembers(true), {"AddLevelCapColumnToDatabase"}, true, true, "new columns added"};
+    static const ColumnCopy copy {"player export", LaterMembers("AddBoostIDColumnToDatabase"),
+        {"AddLevelCapColumnToDatabase"}, true, true, "new columns added"};
     return copy;
 }
 
 const ColumnCopy& ColumnCopy::NewPlayerFinder()
 {
-    static const ColumnCopy copy {"PlayersBin", LaterMembers(true), {}, true, false, "New Columns Added"};
+    static const ColumnCopy copy {"PlayersBin", LaterMembers("AddBoostIDColumn"), {}, true, false, "New Columns Added"};
     return copy;
 }
 
 const ColumnCopy& ColumnCopy::LevelCapUpdater()
 {
-    static const ColumnCopy copy {"player export", LaterMembers(false), {}, true, false, "New Columns Added"};
+    static const ColumnCopy copy {"player export", LaterMembers(), {}, true, false, "New Columns Added"};
     return copy;
 }
 
