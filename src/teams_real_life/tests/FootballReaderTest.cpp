@@ -40,15 +40,14 @@ TEST(FootballReaderTest, ReadsEachMemberByTheRulesOrGivesItsDefault)
 TEST(FootballReaderTest, RefusesBodiesThatCannotBeReadBeforeBuildingAnything)
 {
     const auto nested = [](int depth) {
-        return QByteArray("{\"a\":") + QByteArray("[").repeated(depth - 1) + QByteArray("]").repeated(depth - 1)
-            + "}";
+        return QByteArray("{\"a\":") + QByteArray("[").repeated(depth - 1) + QByteArray("]").repeated(depth - 1) + "}";
     };
     EXPECT_NO_THROW((void)ParseFootballBody(nested(32)));
     // Brackets inside a text, escaped quotes included, do not count.
     EXPECT_NO_THROW((void)ParseFootballBody("{\"a\": \"\\\"" + QByteArray("[").repeated(40) + "\"}"));
     QByteArray huge = "{\"a\": \"" + QByteArray(largestFootballBody, 'x') + "\"}";
-    const QByteArray refused[] = {"", "<html>Bad Gateway</html>", "[]", "\"text\"", "{\"response\": [", nested(33),
-        huge};
+    const QByteArray refused[]
+        = {"", "<html>Bad Gateway</html>", "[]", "\"text\"", "{\"response\": [", nested(33), huge};
     for (const QByteArray& body : refused) {
         EXPECT_THROW((void)fixtures::Read(body), FootballBodyError) << body.left(60).toStdString();
     }
