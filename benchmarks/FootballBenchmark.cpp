@@ -1,7 +1,9 @@
+#include "Application.h"
 #include "platform/Endpoints.h"
 #include "platform/FrameLoop.h"
 #include "shell/popups/NotificationController.h"
 #include "support/LoopbackServer.h"
+#include "support/WindowDriver.h"
 #include "teams_real_life/football/FixtureFocusScreen.h"
 #include "teams_real_life/football/FixtureInfoController.h"
 #include "teams_real_life/football/FootballJson.h"
@@ -13,6 +15,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QQuickItem>
+#include <QTest>
 #include <benchmark/benchmark.h>
 
 namespace tarnix {
@@ -177,6 +181,28 @@ void ShowLoopbackAnswer(benchmark::State& state)
     state.counters["matches"] = football.fixtures.Grid()->MatchCount();
 }
 BENCHMARK(ShowLoopbackAnswer)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+/// A screenful of a club's fixtures a round, in the running application. Goal: within a frame of 16 ms.
+void ScrollTheFixtures(benchmark::State& state)
+{
+    constexpr int settleMs = 1500;
+    Application application;
+    application.services.endpoints.Set("fixtures", application.server.Address());
+    FootballWiring& football = application.scene->football;
+    football.ShowFixtures(football.teams.SetFixtureParams(101).team);
+    QTest::qWait(settleMs);
+    WindowDriver driver;
+    driver.Drive(application.scene->Window());
+    QQuickItem& view = driver.Find("fixtureList");
+    const qreal end = view.property("contentHeight").toReal() - view.height();
+    for ([[maybe_unused]] auto round : state) {
+        const qreal next = view.property("contentY").toReal() + view.height();
+        view.setProperty("contentY", next > end ? 0 : next);
+        QTest::qWait(1);
+    }
+    state.counters["matches"] = football.fixtures.Grid()->MatchCount();
+}
+BENCHMARK(ScrollTheFixtures)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tarnix

@@ -72,10 +72,11 @@ private:
     FixtureEventsFocusScreen events;
     FixtureInfoFocusScreen statistics;
     FixtureLineupsFocusScreen lineups;
-    TaskScope requests;
     RLFixtureDetailRequest eventsRequest;
     RLFixtureDetailRequest lineupsRequest;
     RLFixtureDetailRequest statisticsRequest;
+    /// One for the whole detail: a new fixture, or another tab, stops the request that still waits.
+    TaskScope requests;
 };
 
 } // namespace tarnix
