@@ -3,6 +3,8 @@
 #include "tools/sample_content/Season.h"
 #include "tour/Tour.h"
 
+#include <QFont>
+
 namespace tarnix {
 namespace {
 
@@ -83,6 +85,12 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
     }
     // The first match of the window has been played; its winner shows in bold.
     EXPECT_FALSE(Text("fixtureCell#0 > wld").isEmpty());
+    const CellModel2& earliest = cells.at(CellOf([](const CellModel2& cell) { return cell.type == CellType::VALID; }));
+    const auto bold = [&](const QString& side) {
+        return Find("fixtureCell#0 > " + side + " > name").property("font").value<QFont>().bold();
+    };
+    EXPECT_EQ(bold("home"), earliest.goalsHome > earliest.goalsAway);
+    EXPECT_EQ(bold("away"), earliest.goalsAway > earliest.goalsHome);
     Save("football-fixtures");
 
     const int played = CellOf([](const CellModel2& cell) { return cell.status == "Match Finished"; });
