@@ -3,6 +3,8 @@
 #include "tools/sample_content/Season.h"
 #include "tour/Tour.h"
 
+#include <QFont>
+
 namespace tarnix {
 namespace {
 
@@ -47,7 +49,9 @@ protected:
             for (qsizetype k = 0; k < shown.size(); ++k) {
                 const QQuickItem& cell = *shown[k];
                 const QRectF area = cell.mapRectToScene(QRectF(0, 0, cell.width(), cell.height()));
-                const QRectF list = Find("fixtureList").mapRectToScene(QRectF(0, 0, Find("fixtureList").width(), Find("fixtureList").height()));
+                const QRectF list
+                    = Find("fixtureList")
+                          .mapRectToScene(QRectF(0, 0, Find("fixtureList").width(), Find("fixtureList").height()));
                 if (cell.property("cell").toMap().value("index").toInt() == index && list.contains(area)) {
                     Tap(QString("fixtureList > fixtureCell#%1").arg(k));
                     return;
@@ -81,6 +85,12 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
     }
     // The first match of the window has been played; its winner shows in bold.
     EXPECT_FALSE(Text("fixtureCell#0 > wld").isEmpty());
+    const CellModel2& earliest = cells.at(CellOf([](const CellModel2& cell) { return cell.type == CellType::VALID; }));
+    const auto bold = [&](const QString& side) {
+        return Find("fixtureCell#0 > " + side + " > name").property("font").value<QFont>().bold();
+    };
+    EXPECT_EQ(bold("home"), earliest.goalsHome > earliest.goalsAway);
+    EXPECT_EQ(bold("away"), earliest.goalsAway > earliest.goalsHome);
     Save("football-fixtures");
 
     const int played = CellOf([](const CellModel2& cell) { return cell.status == "Match Finished"; });
@@ -123,8 +133,10 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
     ASSERT_GE(next, 0);
     const int nextId = cells[next].id;
     TapCell(next);
-    WaitFor("the next match's events", [&] { return server.Requests().contains(
-        QString("/default/footballApiFixtureEvents?fixture=%1").arg(nextId)) && !scene->football.detail.Loading()->IsShown(); });
+    WaitFor("the next match's events", [&] {
+        return server.Requests().contains(QString("/default/footballApiFixtureEvents?fixture=%1").arg(nextId))
+            && !scene->football.detail.Loading()->IsShown();
+    });
     const events::Root own = events::Read(Fetch(QString("/default/footballApiFixtureEvents?fixture=%1").arg(nextId)));
     EXPECT_EQ(scene->football.detail.Events()->Events().size(), own.response.size());
     QStringList names;
@@ -148,8 +160,8 @@ TEST_F(FootballTour, ALeagueTableHighlightsTheClubAndListsTheLeaguesMatches)
     Launch();
     const FixtureParams club = FirstClub();
     std::vector<int> wanted;
-    QObject::connect(&scene->football.standings, &StandingsFocusScreen::teamInfoWanted,
-        [&](int id) { wanted.push_back(id); });
+    QObject::connect(
+        &scene->football.standings, &StandingsFocusScreen::teamInfoWanted, [&](int id) { wanted.push_back(id); });
     scene->football.ShowStandings(club.league, club.team);
     Find("standings > standingRow");
     const auto& rows = scene->football.standings.Standings();
@@ -212,6 +224,7 @@ TEST_F(FootballTour, AStandardCardShowsItsRealPlayersSeason)
     EXPECT_EQ(FindAll("details > value").size(), 5);
     EXPECT_EQ(FindAll("totals > value").size(), 6);
     EXPECT_GE(FindAll("seasonStats > competition").size(), 2);
+    WaitUntilGone("toast");
     Save("football-season");
     Back();
     WaitUntilGone("seasonStats > competition");
@@ -220,7 +233,8 @@ TEST_F(FootballTour, AStandardCardShowsItsRealPlayersSeason)
 TEST_F(FootballTour, WithTheSwitchOffThereIsNoSeasonControl)
 {
     const QString control = "/quorvel22/database/TESTdatabase.xml";
-    server.Script(control, {.body = Fetch(control).replace("<footballapi><enabled>true", "<footballapi><enabled>TRUE")});
+    server.Script(
+        control, {.body = Fetch(control).replace("<footballapi><enabled>true", "<footballapi><enabled>TRUE")});
     options.link = QUrl(QString("tarnix://open?player=%1").arg(landmarks::playmaker));
     Launch();
     Find("playerScreen > compare");

@@ -8,8 +8,8 @@ const SeasonColors seasonColors {QColor(0xC6, 0xF2, 0x4E), QColor(0x93, 0xA0, 0x
 
 } // namespace
 
-FootballWiring::FootballWiring(Services& services, DataWiring& data, ShellWiring& shell, UpdateWiring& update,
-    PlayerScreensWiring& playerScreens)
+FootballWiring::FootballWiring(
+    Services& services, DataWiring& data, ShellWiring& shell, UpdateWiring& update, PlayerScreensWiring& playerScreens)
     : teams {data.databases.player}
     , client(services.web, services.endpoints, shell.toast,
           FootballSettings::Read(services.configuration, QDate::currentDate()))
@@ -24,11 +24,11 @@ FootballWiring::FootballWiring(Services& services, DataWiring& data, ShellWiring
     auto& fixturesButton = AddScreen(shell, "fixtures",
         View::Of("TeamsRealLife/FixturesScreen",
             {{"navigation", &shell.navigation}, {"fixtures", &fixtures}, {"requests", &fixtureRequests}}));
-    connect(&fixtures, &FixtureFocusScreen::screenWanted, &fixturesButton, &CatergoryButtonScript::CategoryButtonClicked);
+    connect(
+        &fixtures, &FixtureFocusScreen::screenWanted, &fixturesButton, &CatergoryButtonScript::CategoryButtonClicked);
 
-    auto& detailButton = AddScreen(
-        shell, "fixtureDetail", View::Of("TeamsRealLife/FixtureDetailScreen",
-                                    {{"navigation", &shell.navigation}, {"detail", &detail}}));
+    auto& detailButton = AddScreen(shell, "fixtureDetail",
+        View::Of("TeamsRealLife/FixtureDetailScreen", {{"navigation", &shell.navigation}, {"detail", &detail}}));
     connect(&detail, &FixtureInfoController::screenWanted, this, [this, &detailButton, &shell] {
         // Another tab of the detail shown stays the same screen.
         if (shell.navigation.GetCurrentScreen() != &detailButton) {

@@ -61,6 +61,27 @@ protected:
     FocusedPlayerScript screen {context, favourites, maxStats, comparison, growth};
 };
 
+TEST_F(PlayerScreensTest, TheSeasonControlNeedsTheSwitchAndACardWithARealPlayer)
+{
+    std::vector<std::pair<int, QString>> searches;
+    QObject::connect(&screen, &FocusedPlayerScript::seasonSearchChanged,
+        [&](int club, const QString& name) { searches.emplace_back(club, name); });
+    Player icon = TestCard(90, 90);
+    icon.PlayerType = CardType::Icon;
+    icon.Club = 7;
+    Insert(databases.player, "player export", Player::TableColumns(), icon);
+    screen.SearchPlayerId({80});
+    EXPECT_FALSE(screen.OffersSeasonStats());
+    screen.EnableSeasonStats();
+    EXPECT_TRUE(screen.OffersSeasonStats());
+    screen.SearchPlayerId({90});
+    EXPECT_FALSE(screen.OffersSeasonStats());
+    EXPECT_TRUE(screen.ShowSeasonStatsButton(CardType::Featured));
+    screen.DisableSeasonStats();
+    EXPECT_FALSE(screen.ShowSeasonStatsButton(CardType::Standard));
+    EXPECT_EQ(searches, (std::vector<std::pair<int, QString>> {{0, "O'Neil"}, {7, "O'Neil"}}));
+}
+
 TEST_F(PlayerScreensTest, MaxStatsStartACardTrainedUnlessItsOpenerBringsAnAllocation)
 {
     maxStats.SetOn(true);

@@ -180,6 +180,10 @@
         <source>Growth level</source>
         <translation>成長のレベル</translation>
     </message>
+    <message>
+        <source>Season</source>
+        <translation>シーズン</translation>
+    </message>
 </context>
 <context>
     <name>SideCard</name>

@@ -45,7 +45,7 @@ QVariant FixtureCategoryGrid::data(const QModelIndex& index, int role) const
     const CellModel2& lead = cells[first];
     if (role == HeaderRole) {
         return lead.type == CellType::IN_ROW_SEPARATING_CATEGORIES && lead.parentCategory ? lead.parentCategory->name
-                                                                                           : QString();
+                                                                                          : QString();
     }
     if (role != CellsRole) {
         return {};

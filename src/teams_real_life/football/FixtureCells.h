@@ -51,8 +51,8 @@ struct FixtureMarker {
 [[nodiscard]] bool IsFinished(const QString& status);
 
 /// No letter for a match that has not started, for one without a score, and for one of two other teams.
-[[nodiscard]] FixtureMarker SetWLDT(const QString& status, int homeTeamID, int awayTeamID,
-    std::optional<int> goalsHome, std::optional<int> goalsAway, int teamViewed);
+[[nodiscard]] FixtureMarker SetWLDT(const QString& status, int homeTeamID, int awayTeamID, std::optional<int> goalsHome,
+    std::optional<int> goalsAway, int teamViewed);
 
 /// The instant of an ISO 8601 date and time with its offset, and how it reads in `zone` ("M/d/yyyy h:mm:ss AM").
 /// An empty text for a date that cannot be read.
@@ -63,8 +63,7 @@ struct KickOff {
 [[nodiscard]] KickOff ParseDate(const QString& iso, const QTimeZone& zone);
 
 /// The matches of a fixtures body as cells, earliest first.
-[[nodiscard]] std::vector<CellModel2> FixtureCells(
-    const fixtures::Root& body, int teamViewed, const QTimeZone& zone);
+[[nodiscard]] std::vector<CellModel2> FixtureCells(const fixtures::Root& body, int teamViewed, const QTimeZone& zone);
 
 /// Each category starts with a full row of `n` header cells and ends with filler cells up to a full row.
 [[nodiscard]] std::vector<CellModel2> ConvertCategoriesToListOfItemModels(

@@ -4,7 +4,6 @@
 #include "teams_real_life/football/FootballClient.h"
 #include "teams_real_life/football/FootballJson.h"
 
-
 namespace tarnix {
 namespace {
 
@@ -26,12 +25,12 @@ EventIcon IconOf(const QString& type, const QString& detail)
         return EventIcon::Sub;
     }
     if (type == "Var") {
-        return detail == "Goal cancelled" ? EventIcon::VarGoalCancelled
+        return detail == "Goal cancelled"   ? EventIcon::VarGoalCancelled
             : detail == "Penalty confirmed" ? EventIcon::VarPenalty
                                             : EventIcon::NotSure;
     }
     if (type == "Card") {
-        return detail == "Yellow Card" ? EventIcon::YellowCard
+        return detail == "Yellow Card"       ? EventIcon::YellowCard
             : detail == "Second Yellow card" ? EventIcon::SecondYellowCard
             : detail == "Red Card"           ? EventIcon::RedCard
                                              : EventIcon::NotSure;

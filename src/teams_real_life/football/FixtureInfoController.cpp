@@ -7,7 +7,6 @@ FixtureInfoController::FixtureInfoController(
     : events(*this, toast)
     , statistics(*this, toast)
     , lineups(*this, toast)
-    , requests(loop)
     , eventsRequest(client, requests, FootballQuery::FixtureEvents,
           [this](const QByteArray& body) { return events.ShowFixtureEventsFocusScreen(body); },
           {&loading, &listLoading})
@@ -15,6 +14,7 @@ FixtureInfoController::FixtureInfoController(
           [this](const QByteArray& body) { return lineups.ShowFixtureLineupsFocusScreen(body); }, {&loading})
     , statisticsRequest(client, requests, FootballQuery::FixtureStatistics,
           [this](const QByteArray& body) { return statistics.ShowFixtureInfoFocusScreen(body); }, {&loading})
+    , requests(loop)
 {
 }
 

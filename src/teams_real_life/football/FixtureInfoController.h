@@ -33,8 +33,8 @@ public:
     void SetTeamIDs(int homeID, int awayID);
     /// The views' rows belong to the fixture before; each is asked for again.
     void SetFixtureID(int id);
-    void SetTeamsAndScoreHeader(const QString& homeTeam, const QString& awayTeam, const QString& homeScore,
-        const QString& awayScore);
+    void SetTeamsAndScoreHeader(
+        const QString& homeTeam, const QString& awayTeam, const QString& homeScore, const QString& awayScore);
     /// Asks for the events; the detail opens when they arrive.
     void ShowFixtureInfoEntryScreen(int id);
     /// The tab for a view: from the rows held, or by asking for them.
@@ -72,10 +72,11 @@ private:
     FixtureEventsFocusScreen events;
     FixtureInfoFocusScreen statistics;
     FixtureLineupsFocusScreen lineups;
-    TaskScope requests;
     RLFixtureDetailRequest eventsRequest;
     RLFixtureDetailRequest lineupsRequest;
     RLFixtureDetailRequest statisticsRequest;
+    /// One for the whole detail: a new fixture, or another tab, stops the request that still waits.
+    TaskScope requests;
 };
 
 } // namespace tarnix

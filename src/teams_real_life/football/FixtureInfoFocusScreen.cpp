@@ -125,8 +125,8 @@ QVariantList FixtureInfoFocusScreen::Rows() const
 {
     QVariantList list;
     for (const MatchStat& row : rows) {
-        list.append(QVariantMap {
-            {"name", row.nameText}, {"home", row.homeText}, {"away", row.awayText}, {"share", row.share}});
+        list.append(
+            QVariantMap {{"name", row.nameText}, {"home", row.homeText}, {"away", row.awayText}, {"share", row.share}});
     }
     return list;
 }

@@ -44,9 +44,8 @@ class FootballClient {
 public:
     using WallClock = std::function<QDateTime()>;
 
-    FootballClient(WebClient& web, const Endpoints& endpoints, NotificationController& toast,
-        FootballSettings settings, WallClock wallClock = QDateTime::currentDateTimeUtc,
-        QTimeZone zone = QTimeZone::systemTimeZone());
+    FootballClient(WebClient& web, const Endpoints& endpoints, NotificationController& toast, FootballSettings settings,
+        WallClock wallClock = QDateTime::currentDateTimeUtc, QTimeZone zone = QTimeZone::systemTimeZone());
 
     /// The device's date now.
     [[nodiscard]] QDate Today() const;

@@ -147,7 +147,15 @@ int Int(const FootballJson& value)
 QString Text(const FootballJson& value)
 {
     if (value.is_string()) {
-        return QString::fromStdString(value.get_ref<const std::string&>());
+        QString text = QString::fromStdString(value.get_ref<const std::string&>());
+        // A name stays on its one line, whatever the service put into it.
+        for (QChar& character : text) {
+            if (character.category() == QChar::Other_Control || character == QChar::LineSeparator
+                || character == QChar::ParagraphSeparator) {
+                character = ' ';
+            }
+        }
+        return text;
     }
     // nlohmann writes a number in its shortest form that reads back the same.
     return value.is_number() ? QString::fromStdString(value.dump()) : QString();

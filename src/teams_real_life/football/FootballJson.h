@@ -36,7 +36,7 @@ namespace football_json {
 [[nodiscard]] int Int(const FootballJson& value);
 /// Empty for a null; either goal of a postponed match is one.
 [[nodiscard]] std::optional<int> IntOrNull(const FootballJson& value);
-/// A number as the service wrote it, such as "0.85" or "12".
+/// A number as the service wrote it, such as "0.85" or "12". Control characters and line breaks become blanks.
 [[nodiscard]] QString Text(const FootballJson& value);
 [[nodiscard]] bool Bool(const FootballJson& value);
 

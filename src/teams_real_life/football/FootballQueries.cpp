@@ -94,8 +94,7 @@ QString FootballQueryPath(
     case Q::ConfiguredLeagueToday:
         return "/tarnix21?" + league + fixturesSeason + "&date=" + Day(today);
     case Q::Live:
-        return "/tarnix21?league=" + Encoded(settings.liveLeagues) + "&live=" + Encoded(settings.live)
-            + fixturesSeason;
+        return "/tarnix21?league=" + Encoded(settings.liveLeagues) + "&live=" + Encoded(settings.live) + fixturesSeason;
     case Q::NextMatches:
         return "/tarnix21?" + league + "&next=" + Encoded(settings.next) + fixturesSeason;
     case Q::LastMatches:

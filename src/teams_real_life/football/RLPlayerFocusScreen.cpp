@@ -83,7 +83,6 @@ std::vector<std::pair<const char*, QString>> HeadlineOf(const season::Statistics
         {QT_TRANSLATE_NOOP("Term", "Season"), e.league.season}};
 }
 
-
 } // namespace
 
 SeasonBlock BlockOf(const season::Statistics& e, const SeasonColors& colors)
@@ -168,9 +167,9 @@ bool RLPlayerFocusScreen::ShowRLPlayerStatsFocusScreen(const QByteArray& body)
 
 QVariantList RLPlayerFocusScreen::Details() const
 {
-    static constexpr std::array labels {QT_TRANSLATE_NOOP("Term", "First Name"),
-        QT_TRANSLATE_NOOP("Term", "Last Name"), QT_TRANSLATE_NOOP("Term", "Age"),
-        QT_TRANSLATE_NOOP("Term", "Birth Date"), QT_TRANSLATE_NOOP("Term", "Injured")};
+    static constexpr std::array labels {QT_TRANSLATE_NOOP("Term", "First Name"), QT_TRANSLATE_NOOP("Term", "Last Name"),
+        QT_TRANSLATE_NOOP("Term", "Age"), QT_TRANSLATE_NOOP("Term", "Birth Date"),
+        QT_TRANSLATE_NOOP("Term", "Injured")};
     QVariantList list;
     for (std::size_t i = 0; i < labels.size() && std::cmp_less(i, shown.details.size()); ++i) {
         list.append(QVariantMap {{"label", Term(labels[i])}, {"value", shown.details[static_cast<qsizetype>(i)]}});

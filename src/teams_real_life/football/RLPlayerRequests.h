@@ -17,7 +17,8 @@ class RLPlayerRequests : public QObject {
     Q_PROPERTY(tarnix::LoadingIndicator* loading READ Loading CONSTANT)
 
 public:
-    RLPlayerRequests(FrameLoop& loop, FootballClient& client, const SimpleTeamQuery& teams, RLPlayerFocusScreen& screen);
+    RLPlayerRequests(
+        FrameLoop& loop, FootballClient& client, const SimpleTeamQuery& teams, RLPlayerFocusScreen& screen);
 
     /// The application's id of the player's club, and his name in the database.
     void SetSearchParams(int teamID, const QString& name);

@@ -88,8 +88,8 @@ QVariantList StandingsFocusScreen::Rows() const
     QVariantList list;
     for (const LeagueStandingsObject& row : rows) {
         QStringList cells(row.cells.begin(), row.cells.end());
-        list.append(QVariantMap {
-            {"header", row.header}, {"cells", cells}, {"odd", row.odd}, {"highlighted", row.highlighted}});
+        list.append(
+            QVariantMap {{"header", row.header}, {"cells", cells}, {"odd", row.odd}, {"highlighted", row.highlighted}});
     }
     return list;
 }

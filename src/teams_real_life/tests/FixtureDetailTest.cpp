@@ -27,8 +27,8 @@ TEST(FixtureDetailTest, EventsShowTheirKindAndSide)
         EXPECT_EQ(IconOf(type, detail), icon) << type.toStdString() << ' ' << detail.toStdString();
     }
     events::Root body;
-    body.response = {{{45}, {7}, {"Dahl"}, {"Berg"}, "Goal", "Normal Goal"},
-        {{80}, {8}, {"Lund"}, {"null"}, "Card", "Yellow Card"}};
+    body.response = {
+        {{45}, {7}, {"Dahl"}, {"Berg"}, "Goal", "Normal Goal"}, {{80}, {8}, {"Lund"}, {"null"}, "Card", "Yellow Card"}};
     EXPECT_THAT(EventRows(body, 7),
         ElementsAre(FixtureEventObject {"45'", "Dahl", true, "Berg", EventIcon::Goal, true},
             FixtureEventObject {"80'", "Lund", false, "", EventIcon::YellowCard, false}));

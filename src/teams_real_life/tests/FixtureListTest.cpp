@@ -1,5 +1,5 @@
-#include "teams_real_life/football/FixtureCells.h"
 #include "teams_real_life/football/FixtureCategoryGrid.h"
+#include "teams_real_life/football/FixtureCells.h"
 #include "teams_real_life/tests/FootballFixture.h"
 
 namespace tarnix {
@@ -73,9 +73,9 @@ TEST(FixtureListTest, EachCategoryFillsWholeRowsUnderItsHeader)
         return list;
     };
     using enum CellType;
-    EXPECT_EQ(types(3), std::vector<CellType>({IN_ROW_SEPARATING_CATEGORIES, IN_ROW_SEPARATING_CATEGORIES,
-                            IN_ROW_SEPARATING_CATEGORIES, VALID, VALID, VALID, VALID, FOR_ROW_COMPLETION,
-                            FOR_ROW_COMPLETION}));
+    EXPECT_EQ(types(3),
+        std::vector<CellType>({IN_ROW_SEPARATING_CATEGORIES, IN_ROW_SEPARATING_CATEGORIES, IN_ROW_SEPARATING_CATEGORIES,
+            VALID, VALID, VALID, VALID, FOR_ROW_COMPLETION, FOR_ROW_COMPLETION}));
     EXPECT_EQ(types(1), std::vector<CellType>({IN_ROW_SEPARATING_CATEGORIES, VALID, VALID, VALID, VALID}));
     EXPECT_EQ(types(0), std::vector<CellType>(4, VALID));
 

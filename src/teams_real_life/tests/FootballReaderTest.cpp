@@ -13,7 +13,8 @@ TEST(FootballReaderTest, ReadsEachMemberByTheRulesOrGivesItsDefault)
     namespace fj = football_json;
     const FootballJson values = FootballJson::parse(R"({"int": 7, "text": "12", "spaced": " 5 ", "plus": "+3",
         "wide": 4294967296, "negative": -2147483648, "float": 2.0, "half": 2.5, "word": "ten", "empty": "",
-        "null": null, "true": true, "list": [1], "object": {"a": 1}, "decimal": 0.85, "big": 12345678901})");
+        "null": null, "true": true, "list": [1], "object": {"a": 1}, "decimal": 0.85, "big": 12345678901,
+        "lines": "Two\nLines\u0007\u2028End"})");
     const std::pair<const char*, int> ints[] = {{"int", 7}, {"text", 12}, {"spaced", 5}, {"plus", 3}, {"wide", 0},
         {"negative", -2147483648}, {"float", 2}, {"half", 0}, {"word", 0}, {"empty", 0}, {"null", 0}, {"true", 0},
         {"list", 0}, {"object", 0}, {"missing", 0}};
@@ -25,7 +26,7 @@ TEST(FootballReaderTest, ReadsEachMemberByTheRulesOrGivesItsDefault)
     EXPECT_FALSE(log.Contains("\"\""));
 
     const std::pair<const char*, QString> texts[] = {{"int", "7"}, {"text", "12"}, {"decimal", "0.85"},
-        {"big", "12345678901"}, {"null", ""}, {"true", ""}, {"object", ""}, {"missing", ""}};
+        {"big", "12345678901"}, {"lines", "Two Lines  End"}, {"null", ""}, {"true", ""}, {"object", ""}, {"missing", ""}};
     for (const auto& [key, expected] : texts) {
         EXPECT_EQ(fj::Text(values, key), expected) << key;
     }
@@ -40,15 +41,14 @@ TEST(FootballReaderTest, ReadsEachMemberByTheRulesOrGivesItsDefault)
 TEST(FootballReaderTest, RefusesBodiesThatCannotBeReadBeforeBuildingAnything)
 {
     const auto nested = [](int depth) {
-        return QByteArray("{\"a\":") + QByteArray("[").repeated(depth - 1) + QByteArray("]").repeated(depth - 1)
-            + "}";
+        return QByteArray("{\"a\":") + QByteArray("[").repeated(depth - 1) + QByteArray("]").repeated(depth - 1) + "}";
     };
     EXPECT_NO_THROW((void)ParseFootballBody(nested(32)));
     // Brackets inside a text, escaped quotes included, do not count.
     EXPECT_NO_THROW((void)ParseFootballBody("{\"a\": \"\\\"" + QByteArray("[").repeated(40) + "\"}"));
     QByteArray huge = "{\"a\": \"" + QByteArray(largestFootballBody, 'x') + "\"}";
-    const QByteArray refused[] = {"", "<html>Bad Gateway</html>", "[]", "\"text\"", "{\"response\": [", nested(33),
-        huge};
+    const QByteArray refused[]
+        = {"", "<html>Bad Gateway</html>", "[]", "\"text\"", "{\"response\": [", nested(33), huge};
     for (const QByteArray& body : refused) {
         EXPECT_THROW((void)fixtures::Read(body), FootballBodyError) << body.left(60).toStdString();
     }

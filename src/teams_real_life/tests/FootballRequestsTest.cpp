@@ -18,8 +18,14 @@ using Transfer = LoopbackServer::Answer::Transfer;
 
 TEST(FootballRequestsTest, EveryQueryHasItsAddress)
 {
-    const FootballSettings settings {.fixturesSeason = 2024, .standingsSeason = 2023, .playerSeason = 2022,
-        .league = 39, .live = "all", .next = "5", .last = "3", .liveLeagues = "39-140"};
+    const FootballSettings settings {.fixturesSeason = 2024,
+        .standingsSeason = 2023,
+        .playerSeason = 2022,
+        .league = 39,
+        .live = "all",
+        .next = "5",
+        .last = "3",
+        .liveLeagues = "39-140"};
     const QueryValues values {.team = -1, .league = 61, .fixture = 1035037, .search = "Abc%2BDe"};
     using Q = FootballQuery;
     const std::pair<Q, const char*> table[] = {
@@ -41,15 +47,15 @@ TEST(FootballRequestsTest, EveryQueryHasItsAddress)
     };
     for (const auto& [query, path] : table) {
         EXPECT_EQ(FootballQueryPath(query, values, settings, QDate(2025, 3, 1)), path);
-        EXPECT_EQ(FootballHost(query), query <= Q::NextTeamMatches ? Endpoints::Host::Fixtures
-                                                                   : Endpoints::Host::Football);
+        EXPECT_EQ(
+            FootballHost(query), query <= Q::NextTeamMatches ? Endpoints::Host::Fixtures : Endpoints::Host::Football);
     }
 }
 
 TEST(FootballRequestsTest, TheSearchNameIsTheLastLongPartWithItsSpacesAsPlusSigns)
 {
-    const std::pair<QString, QString> names[] = {{"A. Bcdef-Ghij", "Ghij"}, {"Abc De.", "Abc%2BDe"},
-        {"Ab-Cd", "Ab-Cd"}, {"Halvorsen", "Halvorsen"}, {"T. Halvorsen", "%2BHalvorsen"}, {"J. Weiß", "%2BWei%C3%9F"},
+    const std::pair<QString, QString> names[] = {{"A. Bcdef-Ghij", "Ghij"}, {"Abc De.", "Abc%2BDe"}, {"Ab-Cd", "Ab-Cd"},
+        {"Halvorsen", "Halvorsen"}, {"T. Halvorsen", "%2BHalvorsen"}, {"J. Weiß", "%2BWei%C3%9F"},
         {"O'Rourke&x=1", "O%27Rourke%26x%3D1"}, {"", ""}};
     for (const auto& [name, sent] : names) {
         EXPECT_EQ(SearchName(name), sent) << name.toStdString();
@@ -166,8 +172,8 @@ TEST_F(FootballRequestFixture, ADetailTabIsAskedForOncePerFixtureAndANewFixtureS
     detail.SetFixtureID(2);
     detail.ShowFixtureInfoEntryScreen(2);
     Settle([&] { return detail.Loading()->IsShown(); });
-    EXPECT_THAT(detail.Events()->Events(),
-        ElementsAre(FixtureEventObject {"10'", "Solo", true, "", EventIcon::Sub, true}));
+    EXPECT_THAT(
+        detail.Events()->Events(), ElementsAre(FixtureEventObject {"10'", "Solo", true, "", EventIcon::Sub, true}));
     EXPECT_TRUE(detail.RequestOf(FixtureInfoController::EventsView).ResponseCached());
     EXPECT_FALSE(detail.RequestOf(FixtureInfoController::StatisticsView).ResponseCached());
 }

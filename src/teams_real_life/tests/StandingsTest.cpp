@@ -14,8 +14,11 @@ standings::Rootobject TwoGroups()
     for (const char* group : {"Group A", "Group B"}) {
         std::vector<standings::Standing>& rows = body.response[0].league.standings.emplace_back();
         for (int row = 0; row < 4; ++row, ++id) {
-            rows.push_back({.team = {id, QString("Team %1").arg(id)}, .points = 10 - row, .goalsDiff = 3 - 2 * row,
-                .group = group, .all = {3, 2, 1, 0, {7, 4}}});
+            rows.push_back({.team = {id, QString("Team %1").arg(id)},
+                .points = 10 - row,
+                .goalsDiff = 3 - 2 * row,
+                .group = group,
+                .all = {3, 2, 1, 0, {7, 4}}});
         }
     }
     body.response[0].league.standings.emplace_back();
@@ -53,7 +56,8 @@ TEST_F(StandingsScreenTest, ARowAsksForItsClubAndAnEmptyTableSaysNotFound)
     std::vector<int> wanted;
     QObject::connect(&screen, &StandingsFocusScreen::teamInfoWanted, [&](int id) { wanted.push_back(id); });
     ASSERT_TRUE(screen.ShowStandingsFocusScreen(R"({"response": [{"league": {"name": "L", "standings": [[
-        {"team": {"id": 33, "name": "Rovers"}}, {"team": {"id": null, "name": "Unknown"}}]]}}]})", 39, 33));
+        {"team": {"id": 33, "name": "Rovers"}}, {"team": {"id": null, "name": "Unknown"}}]]}}]})",
+        39, 33));
     screen.SearchTeamButton(0);
     screen.SearchTeamButton(1);
     screen.SearchTeamButton(2);

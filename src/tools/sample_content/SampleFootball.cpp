@@ -190,19 +190,22 @@ QJsonObject FixtureEntry(const Sample& sample, const QJsonObject& match, const Q
     const QDateTime kickOff = KickOff(match, today);
     const QJsonObject pair {{"home", home}, {"away", away}};
     const QJsonObject none {{"home", QJsonValue()}, {"away", QJsonValue()}};
-    return {{"fixture", QJsonObject {{"id", match["id"]}, {"referee", QJsonValue()}, {"timezone", "UTC"},
-                            {"date", kickOff.toString("yyyy-MM-ddTHH:mm:ss+00:00")},
-                            {"timestamp", kickOff.toSecsSinceEpoch()},
-                            {"periods", QJsonObject {{"first", QJsonValue()}, {"second", QJsonValue()}}},
-                            {"venue", QJsonObject {{"id", QJsonValue()}, {"name", homeTeam["name"].toString() + " Park"},
-                                          {"city", league["country"]}}},
-                            {"status", QJsonObject {{"long", status}, {"short", shortStatus}, {"elapsed", elapsed}}}}},
-        {"league", QJsonObject {{"id", league["id"]}, {"name", league["name"]}, {"country", league["country"]},
-                       {"logo", ""}, {"flag", QJsonValue()}, {"season", SeasonOf(today)},
-                       {"round", "Regular Season - " + QString::number(match["day"].toInt() / 7 + 20)}}},
+    return {{"fixture",
+                QJsonObject {{"id", match["id"]}, {"referee", QJsonValue()}, {"timezone", "UTC"},
+                    {"date", kickOff.toString("yyyy-MM-ddTHH:mm:ss+00:00")}, {"timestamp", kickOff.toSecsSinceEpoch()},
+                    {"periods", QJsonObject {{"first", QJsonValue()}, {"second", QJsonValue()}}},
+                    {"venue",
+                        QJsonObject {{"id", QJsonValue()}, {"name", homeTeam["name"].toString() + " Park"},
+                            {"city", league["country"]}}},
+                    {"status", QJsonObject {{"long", status}, {"short", shortStatus}, {"elapsed", elapsed}}}}},
+        {"league",
+            QJsonObject {{"id", league["id"]}, {"name", league["name"]}, {"country", league["country"]}, {"logo", ""},
+                {"flag", QJsonValue()}, {"season", SeasonOf(today)},
+                {"round", "Regular Season - " + QString::number(match["day"].toInt() / 7 + 20)}}},
         {"teams", QJsonObject {{"home", homeTeam}, {"away", awayTeam}}}, {"goals", pair},
-        {"score", QJsonObject {{"halftime", decided ? pair : none}, {"fulltime", decided ? pair : none},
-                      {"extratime", none}, {"penalty", none}}}};
+        {"score",
+            QJsonObject {{"halftime", decided ? pair : none}, {"fulltime", decided ? pair : none}, {"extratime", none},
+                {"penalty", none}}}};
 }
 
 QByteArray Fixtures(const Sample& sample, const QUrlQuery& query, const QDate& today)
@@ -226,8 +229,8 @@ QByteArray Fixtures(const Sample& sample, const QUrlQuery& query, const QDate& t
         const bool ofTeam = !query.hasQueryItem("team") || match["home"].toInt() == number("team")
             || match["away"].toInt() == number("team");
         const bool ofLeague = leagues.isEmpty() || leagues.contains(QString::number(match["league"].toInt()));
-        const bool inWindow = (!from.isValid() || date >= from) && (!to.isValid() || date <= to)
-            && (!day.isValid() || date == day);
+        const bool inWindow
+            = (!from.isValid() || date >= from) && (!to.isValid() || date <= to) && (!day.isValid() || date == day);
         const bool live = !query.hasQueryItem("live") || inProgress.contains(status);
         const bool next = !query.hasQueryItem("next") || status == "Not Started";
         const bool last = !query.hasQueryItem("last") || status.startsWith("Match Finished");
@@ -249,7 +252,8 @@ QByteArray Fixtures(const Sample& sample, const QUrlQuery& query, const QDate& t
 
 const QJsonObject* FindMatch(const Sample& sample, int id)
 {
-    const auto found = std::ranges::find(sample.matches, id, [](const QJsonObject& match) { return match["id"].toInt(); });
+    const auto found
+        = std::ranges::find(sample.matches, id, [](const QJsonObject& match) { return match["id"].toInt(); });
     return found == sample.matches.end() ? nullptr : &*found;
 }
 
@@ -297,26 +301,29 @@ QByteArray Events(const Sample& sample, int fixture)
             const bool assisted = goal % 2 == 0;
             const QString detail = goal == 2 ? "Penalty" : goal == 3 ? "Own Goal" : "Normal Goal";
             events.emplace_back(minute,
-                Event(minute, minute == 90 ? QJsonValue(3) : QJsonValue(), team, PlayerName(players, dice.Between(6, 10)),
+                Event(minute, minute == 90 ? QJsonValue(3) : QJsonValue(), team,
+                    PlayerName(players, dice.Between(6, 10)),
                     assisted ? QJsonValue(PlayerName(players, dice.Between(3, 8))) : QJsonValue(), "Goal", detail));
         }
         const int booked = dice.Between(1, 3);
         const QString cards[] = {"Yellow Card", "Yellow Card", "Second Yellow card", "Red Card"};
         for (int card = 0; card < booked; ++card) {
             const int minute = dice.Between(10, 88);
-            events.emplace_back(minute, Event(minute, QJsonValue(), team, PlayerName(players, dice.Between(1, 10)),
-                                            QJsonValue(), "Card", cards[(card + fixture) % 4]));
+            events.emplace_back(minute,
+                Event(minute, QJsonValue(), team, PlayerName(players, dice.Between(1, 10)), QJsonValue(), "Card",
+                    cards[(card + fixture) % 4]));
         }
         for (int change = 0; change < 3; ++change) {
             const int minute = 60 + 8 * change;
             events.emplace_back(minute,
-                Event(minute, QJsonValue(), team, PlayerName(players, 11 + change),
-                    PlayerName(players, 8 + change), "subst", QString("Substitution %1").arg(change + 1)));
+                Event(minute, QJsonValue(), team, PlayerName(players, 11 + change), PlayerName(players, 8 + change),
+                    "subst", QString("Substitution %1").arg(change + 1)));
         }
     }
     if (fixture % 3 == 0) {
-        events.emplace_back(70, Event(70, QJsonValue(), TeamOf(sample, (*match)["home"].toInt()), "VAR check",
-                                    QJsonValue(), "Var", fixture % 2 == 0 ? "Goal cancelled" : "Penalty confirmed"));
+        events.emplace_back(70,
+            Event(70, QJsonValue(), TeamOf(sample, (*match)["home"].toInt()), "VAR check", QJsonValue(), "Var",
+                fixture % 2 == 0 ? "Goal cancelled" : "Penalty confirmed"));
     }
     std::ranges::stable_sort(events, std::less(), &std::pair<int, QJsonObject>::first);
     QJsonArray response;
@@ -351,24 +358,28 @@ QByteArray Lineups(const Sample& sample, int fixture)
         int index = 0;
         for (std::size_t row = 0; row < rows.size(); ++row) {
             for (int column = 1; column <= rows[row]; ++column, ++index) {
-                starters.append(QJsonObject {{"player", QJsonObject {{"id", QJsonValue()},
-                                                        {"name", PlayerName(players, index)}, {"number", index + 1},
-                                                        {"pos", row == 0 ? "G" : row == rows.size() - 1 ? "F" : "M"},
-                                                        {"grid", QString("%1:%2").arg(row + 1).arg(column)}}}});
+                starters.append(QJsonObject {{"player",
+                    QJsonObject {{"id", QJsonValue()}, {"name", PlayerName(players, index)}, {"number", index + 1},
+                        {"pos",
+                            row == 0                     ? "G"
+                                : row == rows.size() - 1 ? "F"
+                                                         : "M"},
+                        {"grid", QString("%1:%2").arg(row + 1).arg(column)}}}});
             }
         }
         QJsonArray substitutes;
         for (int bench = 0; bench < 7; ++bench) {
-            substitutes.append(QJsonObject {{"player", QJsonObject {{"id", QJsonValue()},
-                                                           {"name", PlayerName(players, 11 + bench)},
-                                                           {"number", 12 + bench}, {"pos", "M"}, {"grid", QJsonValue()}}}});
+            substitutes.append(QJsonObject {{"player",
+                QJsonObject {{"id", QJsonValue()}, {"name", PlayerName(players, 11 + bench)}, {"number", 12 + bench},
+                    {"pos", "M"}, {"grid", QJsonValue()}}}});
         }
         QJsonObject team = TeamOf(sample, club);
         team["colors"] = QJsonObject {
             {"player", QJsonObject {{"primary", Colour(club, 0)}, {"number", "ffffff"}, {"border", Colour(club, 1)}}},
             {"goalkeeper", QJsonObject {{"primary", Colour(club, 2)}, {"number", "000000"}, {"border", "000000"}}}};
         response.append(QJsonObject {{"team", team},
-            {"coach", QJsonObject {{"id", QJsonValue()}, {"name", "Coach of " + team["name"].toString()}, {"photo", ""}}},
+            {"coach",
+                QJsonObject {{"id", QJsonValue()}, {"name", "Coach of " + team["name"].toString()}, {"photo", ""}}},
             {"formation", formation}, {"startXI", starters}, {"substitutes", substitutes}});
     }
     return Written(Envelope("fixtures/lineups", parameters, response));
@@ -420,10 +431,12 @@ QByteArray PlayerStatistics(const Sample& sample, int fixture)
         const QJsonArray players = Players(sample, (*match)[side].toInt());
         QJsonArray entries;
         for (int i = 0; i < 11; ++i) {
-            entries.append(QJsonObject {{"player", QJsonObject {{"id", QJsonValue()}, {"name", PlayerName(players, i)}}},
-                {"statistics", QJsonArray {QJsonObject {{"games", QJsonObject {{"minutes", 90}, {"number", i + 1},
-                                                                      {"rating", "7.0"}, {"captain", i == 0},
-                                                                      {"substitute", false}}}}}}});
+            entries.append(
+                QJsonObject {{"player", QJsonObject {{"id", QJsonValue()}, {"name", PlayerName(players, i)}}},
+                    {"statistics",
+                        QJsonArray {QJsonObject {{"games",
+                            QJsonObject {{"minutes", 90}, {"number", i + 1}, {"rating", "7.0"}, {"captain", i == 0},
+                                {"substitute", false}}}}}}});
         }
         QJsonObject team = TeamOf(sample, (*match)[side].toInt());
         team["update"] = "2025-01-01T00:00:00+00:00";
@@ -494,17 +507,21 @@ QByteArray Standings(const Sample& sample, const QUrlQuery& query, const QDate& 
         QJsonArray table;
         int rank = 1;
         for (const Row& row : group) {
-            const QString name = twoGroups ? QString("%1, Group %2").arg(leagueEntry["name"].toString()).arg(QChar(static_cast<char16_t>('A' + g)))
-                                           : leagueEntry["name"].toString();
+            const QString name = twoGroups
+                ? QString("%1, Group %2").arg(leagueEntry["name"].toString()).arg(QChar(static_cast<char16_t>('A' + g)))
+                : leagueEntry["name"].toString();
             table.append(QJsonObject {{"rank", rank++}, {"team", TeamOf(sample, row.team)}, {"points", row.Points()},
                 {"goalsDiff", row.goalsFor - row.against}, {"group", name}, {"form", row.form.right(5)},
                 {"status", "same"}, {"description", rank == 2 ? QJsonValue("Promotion") : QJsonValue()},
-                {"all", QJsonObject {{"played", row.played}, {"win", row.win}, {"draw", row.draw}, {"lose", row.lose},
-                            {"goals", QJsonObject {{"for", row.goalsFor}, {"against", row.against}}}}},
-                {"home", QJsonObject {{"played", row.homePlayed}, {"win", row.homeWin}, {"draw", 0}, {"lose", 0},
-                             {"goals", QJsonObject {{"for", 0}, {"against", 0}}}}},
-                {"away", QJsonObject {{"played", row.awayPlayed}, {"win", row.awayWin}, {"draw", 0}, {"lose", 0},
-                             {"goals", QJsonObject {{"for", 0}, {"against", 0}}}}},
+                {"all",
+                    QJsonObject {{"played", row.played}, {"win", row.win}, {"draw", row.draw}, {"lose", row.lose},
+                        {"goals", QJsonObject {{"for", row.goalsFor}, {"against", row.against}}}}},
+                {"home",
+                    QJsonObject {{"played", row.homePlayed}, {"win", row.homeWin}, {"draw", 0}, {"lose", 0},
+                        {"goals", QJsonObject {{"for", 0}, {"against", 0}}}}},
+                {"away",
+                    QJsonObject {{"played", row.awayPlayed}, {"win", row.awayWin}, {"draw", 0}, {"lose", 0},
+                        {"goals", QJsonObject {{"for", 0}, {"against", 0}}}}},
                 {"update", QDateTime(today, QTime(0, 0), QTimeZone::utc()).toString("yyyy-MM-ddTHH:mm:ss+00:00")}});
         }
         standings.append(table);
@@ -514,36 +531,43 @@ QByteArray Standings(const Sample& sample, const QUrlQuery& query, const QDate& 
     return Written(Envelope("standings", parameters, {QJsonObject {{"league", body}}}));
 }
 
-QJsonObject Competition(const QJsonObject& player, const QJsonObject& team, const QJsonObject& league, int turn,
-    Dice& dice)
+QJsonObject Competition(
+    const QJsonObject& player, const QJsonObject& team, const QJsonObject& league, int turn, Dice& dice)
 {
     const bool keeper = player["keeper"].toBool();
     const int appearances = turn == 0 ? dice.Between(12, 26) : dice.Between(1, 6);
     const int minutes = appearances * dice.Between(55, 90);
     // The cup's ratings are missing, as the service's often are.
-    const QJsonValue rating = turn == 1 ? QJsonValue() : QJsonValue(QString::number(dice.Between(610, 790) / 100.0, 'f', 6));
+    const QJsonValue rating
+        = turn == 1 ? QJsonValue() : QJsonValue(QString::number(dice.Between(610, 790) / 100.0, 'f', 6));
     const auto some = [&](int most) { return dice.Between(0, most); };
     const QString season = turn == 2 ? QString("%1-%2").arg(league["season"].toInt()).arg(league["season"].toInt() + 1)
                                      : QString::number(league["season"].toInt());
     return {{"team", team},
-        {"league", QJsonObject {{"id", league["id"]}, {"name", league["name"]}, {"country", league["country"]},
-                       {"logo", ""}, {"flag", QJsonValue()}, {"season", turn == 2 ? QJsonValue(season) : QJsonValue(season.toInt())}}},
-        {"games", QJsonObject {{"appearences", appearances}, {"lineups", appearances - some(appearances / 3)},
-                      {"minutes", minutes}, {"number", QJsonValue()}, {"position", player["position"]},
-                      {"rating", rating}, {"captain", false}}},
+        {"league",
+            QJsonObject {{"id", league["id"]}, {"name", league["name"]}, {"country", league["country"]}, {"logo", ""},
+                {"flag", QJsonValue()}, {"season", turn == 2 ? QJsonValue(season) : QJsonValue(season.toInt())}}},
+        {"games",
+            QJsonObject {{"appearences", appearances}, {"lineups", appearances - some(appearances / 3)},
+                {"minutes", minutes}, {"number", QJsonValue()}, {"position", player["position"]}, {"rating", rating},
+                {"captain", false}}},
         {"substitutes", QJsonObject {{"in", some(4)}, {"out", some(6)}, {"bench", some(5)}}},
-        {"shots", QJsonObject {{"total", keeper ? QJsonValue() : QJsonValue(some(40))}, {"on", keeper ? QJsonValue() : QJsonValue(some(15))}}},
-        {"goals", QJsonObject {{"total", keeper ? 0 : some(12)}, {"conceded", keeper ? some(30) : 0},
-                      {"assists", keeper ? QJsonValue() : QJsonValue(some(8))},
-                      {"saves", keeper ? QJsonValue(some(60)) : QJsonValue()}}},
+        {"shots",
+            QJsonObject {{"total", keeper ? QJsonValue() : QJsonValue(some(40))},
+                {"on", keeper ? QJsonValue() : QJsonValue(some(15))}}},
+        {"goals",
+            QJsonObject {{"total", keeper ? 0 : some(12)}, {"conceded", keeper ? some(30) : 0},
+                {"assists", keeper ? QJsonValue() : QJsonValue(some(8))},
+                {"saves", keeper ? QJsonValue(some(60)) : QJsonValue()}}},
         {"passes", QJsonObject {{"total", some(900)}, {"key", some(30)}, {"accuracy", dice.Between(60, 92)}}},
         {"tackles", QJsonObject {{"total", some(40)}, {"blocks", some(8)}, {"interceptions", some(20)}}},
         {"duels", QJsonObject {{"total", some(200)}, {"won", some(100)}}},
         {"dribbles", QJsonObject {{"attempts", some(50)}, {"success", some(25)}, {"past", QJsonValue()}}},
         {"fouls", QJsonObject {{"drawn", some(30)}, {"committed", some(25)}}},
         {"cards", QJsonObject {{"yellow", some(5)}, {"yellowred", 0}, {"red", some(1)}}},
-        {"penalty", QJsonObject {{"won", QJsonValue()}, {"commited", QJsonValue()}, {"scored", some(2)},
-                        {"missed", some(1)}, {"saved", keeper ? QJsonValue(some(2)) : QJsonValue()}}}};
+        {"penalty",
+            QJsonObject {{"won", QJsonValue()}, {"commited", QJsonValue()}, {"scored", some(2)}, {"missed", some(1)},
+                {"saved", keeper ? QJsonValue(some(2)) : QJsonValue()}}}};
 }
 
 QByteArray PlayerSeason(const Sample& sample, const QUrlQuery& query, const QDate& today)
@@ -578,15 +602,16 @@ QByteArray PlayerSeason(const Sample& sample, const QUrlQuery& query, const QDat
             competitions.append(Competition(player, teamEntry, continental, 2, dice));
         }
         const QDate born = today.addYears(-player["age"].toInt()).addDays(-dice.Between(0, 360));
-        response.append(QJsonObject {{"player", QJsonObject {{"id", team * 100 + player["number"].toInt()},
-                                                    {"name", player["name"]}, {"firstname", player["first"]},
-                                                    {"lastname", player["last"]}, {"age", player["age"]},
-                                                    {"birth", QJsonObject {{"date", born.toString("yyyy-MM-dd")},
-                                                                  {"place", QJsonValue()}, {"country", league["country"]}}},
-                                                    {"nationality", league["country"]}, {"height", "181 cm"},
-                                                    {"weight", QJsonValue()}, {"injured", dice.Percent(10)},
-                                                    {"photo", ""}}},
-            {"statistics", competitions}});
+        response.append(
+            QJsonObject {{"player",
+                             QJsonObject {{"id", team * 100 + player["number"].toInt()}, {"name", player["name"]},
+                                 {"firstname", player["first"]}, {"lastname", player["last"]}, {"age", player["age"]},
+                                 {"birth",
+                                     QJsonObject {{"date", born.toString("yyyy-MM-dd")}, {"place", QJsonValue()},
+                                         {"country", league["country"]}}},
+                                 {"nationality", league["country"]}, {"height", "181 cm"}, {"weight", QJsonValue()},
+                                 {"injured", dice.Percent(10)}, {"photo", ""}}},
+                {"statistics", competitions}});
         break;
     }
     return Written(Envelope("players", {{"team", QString::number(team)}, {"search", search}}, response));
@@ -629,7 +654,8 @@ QByteArray FootballSeasonFile(const Season& season)
         }
         const int id = serviceOffset + league;
         leagues.append(QJsonObject {{"id", id}, {"name", LeagueName(league - 1).plain},
-            {"country", QString::fromUtf8(Nations()[static_cast<std::size_t>(league - 1) % Nations().size()].name)}, {"clubs", clubs}});
+            {"country", QString::fromUtf8(Nations()[static_cast<std::size_t>(league - 1) % Nations().size()].name)},
+            {"clubs", clubs}});
         for (int matchday = -matchdaysEachWay; matchday <= matchdaysEachWay; ++matchday) {
             int index = 0;
             for (const auto& [home, away] : Pairings(static_cast<int>(sides.size()), matchday + matchdaysEachWay)) {

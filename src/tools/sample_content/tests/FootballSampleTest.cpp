@@ -16,8 +16,11 @@ class FootballSampleTest : public testing::Test {
 protected:
     QByteArray Get(FootballQuery query, const QueryValues& values, int league = 9001)
     {
-        const FootballSettings settings {.fixturesSeason = 2024, .standingsSeason = 2024, .playerSeason = 2024,
-            .league = league, .liveLeagues = "9001-9002"};
+        const FootballSettings settings {.fixturesSeason = 2024,
+            .standingsSeason = 2024,
+            .playerSeason = 2024,
+            .league = league,
+            .liveLeagues = "9001-9002"};
         return FootballAnswer(file, FootballQueryPath(query, values, settings, today), today).value();
     }
 
@@ -53,7 +56,8 @@ TEST_F(FootballSampleTest, AClubsWindowHoldsMatchesInEveryState)
         postponed |= match.fixture.status.long_ == "Match Postponed" && !match.goals.home;
     }
     EXPECT_TRUE(postponed);
-    const QByteArray other = FootballAnswer(file, "/tarnix21?team=" + QString::number(club) + "&season=1999", today).value();
+    const QByteArray other
+        = FootballAnswer(file, "/tarnix21?team=" + QString::number(club) + "&season=1999", today).value();
     EXPECT_TRUE(fixtures::Read(other).response.empty());
     EXPECT_EQ(FootballAnswer(file, "/default/unknown?x=1", today), std::nullopt);
 }
@@ -85,34 +89,40 @@ TEST_F(FootballSampleTest, APlayedMatchHasEventsLineupsAndStatistics)
     }
     const statistics::Root stats = statistics::Read(Get(FootballQuery::FixtureStatistics, {.fixture = fixture}));
     ASSERT_EQ(stats.response.size(), 2);
-    EXPECT_TRUE(std::ranges::any_of(stats.response[0].statistics,
-        [](const statistics::Statistic& s) { return s.value.endsWith('%'); }));
-    EXPECT_TRUE(std::ranges::any_of(stats.response[0].statistics,
-        [](const statistics::Statistic& s) { return s.value.contains('.'); }));
+    EXPECT_TRUE(std::ranges::any_of(
+        stats.response[0].statistics, [](const statistics::Statistic& s) { return s.value.endsWith('%'); }));
+    EXPECT_TRUE(std::ranges::any_of(
+        stats.response[0].statistics, [](const statistics::Statistic& s) { return s.value.contains('.'); }));
     EXPECT_TRUE(events::Read(Get(FootballQuery::FixtureEvents, {.fixture = 1})).response.empty());
-    EXPECT_FALSE(FootballAnswer(file, "/default/footballApiFixturePlayerStats?fixture=" + QString::number(fixture), today)
-                     .value()
-                     .isEmpty());
+    EXPECT_FALSE(
+        FootballAnswer(file, "/default/footballApiFixturePlayerStats?fixture=" + QString::number(fixture), today)
+            .value()
+            .isEmpty());
 }
 
 TEST_F(FootballSampleTest, TablesComeByGroupsAndSeasonsByTeamAndName)
 {
-    EXPECT_EQ(standings::Read(Get(FootballQuery::LeagueStandings, {.league = 9001})).response.at(0).league.standings.size(), 1);
+    EXPECT_EQ(
+        standings::Read(Get(FootballQuery::LeagueStandings, {.league = 9001})).response.at(0).league.standings.size(),
+        1);
     const std::vector<LeagueStandingsObject> groups
         = StandingRows(standings::Read(Get(FootballQuery::LeagueStandings, {.league = 9002})), 0);
     EXPECT_EQ(std::ranges::count(groups, true, &LeagueStandingsObject::header), 2);
 
     const Player& first = *std::ranges::find(season.cards, season.sides.front().squad.front(), &Player::PlayerID);
-    const season::PlayerList found = season::Read(Get(FootballQuery::PlayerSeason, {.team = club, .search = SearchName(first.Name)}));
+    const season::PlayerList found
+        = season::Read(Get(FootballQuery::PlayerSeason, {.team = club, .search = SearchName(first.Name)}));
     ASSERT_EQ(found.response.size(), 1);
     const auto& competitions = found.response[0].statistics;
     ASSERT_GE(competitions.size(), 2);
-    EXPECT_TRUE(std::ranges::any_of(competitions, [](const season::Statistics& e) { return e.games.rating.isEmpty(); }));
+    EXPECT_TRUE(
+        std::ranges::any_of(competitions, [](const season::Statistics& e) { return e.games.rating.isEmpty(); }));
 
     LogCapture log;
     EXPECT_TRUE(season::Read(Get(FootballQuery::PlayerSeason, {.team = club, .search = "Ab"})).response.empty());
     EXPECT_TRUE(log.Contains("at least 4 characters"));
-    EXPECT_TRUE(season::Read(Get(FootballQuery::PlayerSeason, {.team = 1, .search = SearchName(first.Name)})).response.empty());
+    EXPECT_TRUE(
+        season::Read(Get(FootballQuery::PlayerSeason, {.team = 1, .search = SearchName(first.Name)})).response.empty());
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Tarnix.TeamsRealLife
 import Tarnix.Ui
 
 // One match: its league, both clubs with their goals, the local kick-off, and the viewed club's result.

@@ -25,7 +25,8 @@ ScrollList {
 
         height: Math.max(Theme.touch, texts.implicitHeight + Theme.small)
         objectName: "eventRow"
-        width: ListView.view.width
+        width: Math.min(ListView.view.width, Theme.readingWidth + 2 * Theme.margin)
+        x: (ListView.view.width - width) / 2
 
         Rectangle {
             anchors.fill: parent
