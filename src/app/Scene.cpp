@@ -37,12 +37,23 @@ Scene::Scene(Services& services, const Options& options)
         &search.autoComplete, &AutoCompleteManager::cardsWanted, &grid.categories, &GridCategories::OSAShowPlayers);
     managers.Suggest(search.autoComplete);
     guide.OpenTechniquesOf(playerScreens);
+    ConnectClubs();
 
     settings.firstStart.Start();
     if (!options.link.isEmpty()) {
         services.links.Deliver(options.link);
     }
     OpenWindow(options.size);
+}
+
+void Scene::ConnectClubs()
+{
+    QObject::connect(&teams.teamMenu, &TeamInfoContextMenu::fixturesWanted, &football, &FootballWiring::ShowFixtures);
+    QObject::connect(&teams.teamMenu, &TeamInfoContextMenu::standingsWanted, &football, &FootballWiring::ShowStandings);
+    QObject::connect(&teams.team, &TeamFocusedScreen::teamShown, &football.fixtures, &FixtureFocusScreen::SetTeamViewed);
+    QObject::connect(&football.standings, &StandingsFocusScreen::teamInfoWanted, &teams, &TeamsWiring::ShowTeamFromAPI);
+    QObject::connect(&teams.teamMenu, &TeamInfoContextMenu::kitsWanted, &media.kitScreen,
+        &FocusedKitScreen::ShowFocusedKitScreen);
 }
 
 Scene::PendingDeletions::~PendingDeletions()

@@ -70,7 +70,14 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
     Launch();
     const FixtureParams club = FirstClub();
     ASSERT_GT(club.team, 0);
-    scene->football.ShowFixtures(club.team);
+    // The club's own screen leads there, by its menu as by its button.
+    scene->teams.ShowTeamFromAPI(club.team);
+    Tap("teamScreen > menu");
+    Tap("contextMenu > Fixtures");
+    WaitUntilGone("contextMenu");
+    Find("fixtures > fixtureCell");
+    Back();
+    Tap("teamScreen > fixtures");
     Find("fixtures > fixtureCell");
     EXPECT_EQ(Text("fixtures > fixturesHeader"), "Fixtures");
     const std::vector<CellModel2>& cells = scene->football.fixtures.Grid()->Data();
@@ -162,16 +169,22 @@ TEST_F(FootballTour, ALeagueTableHighlightsTheClubAndListsTheLeaguesMatches)
     std::vector<int> wanted;
     QObject::connect(
         &scene->football.standings, &StandingsFocusScreen::teamInfoWanted, [&](int id) { wanted.push_back(id); });
-    scene->football.ShowStandings(club.league, club.team);
+    scene->teams.ShowTeamFromAPI(club.team);
+    Tap("teamScreen > standings");
     Find("standings > standingRow");
     const auto& rows = scene->football.standings.Standings();
     EXPECT_EQ(std::ranges::count(rows, true, &LeagueStandingsObject::highlighted), 1);
     EXPECT_TRUE(rows.front().header);
     EXPECT_EQ(rows.at(1).cells[0], "1");
     Save("football-standings");
+    const int rowTeam = rows.at(3).teamID;
     Tap("standingRow#2");
     ASSERT_EQ(wanted.size(), 1);
-    EXPECT_EQ(wanted[0], rows.at(3).teamID);
+    EXPECT_EQ(wanted[0], rowTeam);
+    // The row's club opens on its own screen, and back returns to the table.
+    Find("teamScreen");
+    Back();
+    Find("standings > standingRow");
 
     Tap("standings > leagueFixtures");
     Find("fixtures > fixtureCell");

@@ -77,12 +77,438 @@
         <source>Kits</source>
         <translation>ユニフォーム</translation>
     </message>
+    <message>
+        <source>Shots on Goal</source>
+        <translation>枠内シュート</translation>
+    </message>
+    <message>
+        <source>Shots off Goal</source>
+        <translation>枠外シュート</translation>
+    </message>
+    <message>
+        <source>Total Shots</source>
+        <translation>シュート数</translation>
+    </message>
+    <message>
+        <source>Blocked Shots</source>
+        <translation>ブロックされたシュート</translation>
+    </message>
+    <message>
+        <source>Shots insidebox</source>
+        <translation>ボックス内シュート</translation>
+    </message>
+    <message>
+        <source>Shots outsidebox</source>
+        <translation>ボックス外シュート</translation>
+    </message>
+    <message>
+        <source>Fouls</source>
+        <translation>ファウル</translation>
+    </message>
+    <message>
+        <source>Corner Kicks</source>
+        <translation>コーナーキック</translation>
+    </message>
+    <message>
+        <source>Offsides</source>
+        <translation>オフサイド</translation>
+    </message>
+    <message>
+        <source>Ball Possession</source>
+        <translation>ボール支配率</translation>
+    </message>
+    <message>
+        <source>Yellow Cards</source>
+        <translation>イエローカード</translation>
+    </message>
+    <message>
+        <source>Red Cards</source>
+        <translation>レッドカード</translation>
+    </message>
+    <message>
+        <source>Goalkeeper Saves</source>
+        <translation>GKセーブ</translation>
+    </message>
+    <message>
+        <source>Total passes</source>
+        <translation>パス数</translation>
+    </message>
+    <message>
+        <source>Passes accurate</source>
+        <translation>成功パス</translation>
+    </message>
+    <message>
+        <source>expected_goals</source>
+        <translation>ゴール期待値</translation>
+    </message>
+    <message>
+        <source>goals_prevented</source>
+        <translation>防いだ失点</translation>
+    </message>
+    <message>
+        <source>Passes</source>
+        <translation>パス</translation>
+    </message>
+    <message>
+        <source>Network Error</source>
+        <translation>ネットワークエラー</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>試合</translation>
+    </message>
+    <message>
+        <source>Appearances</source>
+        <translation>出場</translation>
+    </message>
+    <message>
+        <source>Lineups</source>
+        <translation>先発</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>出場時間</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>ポジション</translation>
+    </message>
+    <message>
+        <source>Rating</source>
+        <translation>評価</translation>
+    </message>
+    <message>
+        <source>Subs</source>
+        <translation>交代</translation>
+    </message>
+    <message>
+        <source>In</source>
+        <translation>途中出場</translation>
+    </message>
+    <message>
+        <source>Out</source>
+        <translation>途中交代</translation>
+    </message>
+    <message>
+        <source>Bench</source>
+        <translation>ベンチ</translation>
+    </message>
+    <message>
+        <source>Shots</source>
+        <translation>シュート</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <source>On Target</source>
+        <translation>枠内</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>ゴール</translation>
+    </message>
+    <message>
+        <source>Conceded</source>
+        <translation>失点</translation>
+    </message>
+    <message>
+        <source>Assists</source>
+        <translation>アシスト</translation>
+    </message>
+    <message>
+        <source>Saves</source>
+        <translation>セーブ</translation>
+    </message>
+    <message>
+        <source>Key Passes</source>
+        <translation>キーパス</translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation>成功率</translation>
+    </message>
+    <message>
+        <source>Tackles</source>
+        <translation>タックル</translation>
+    </message>
+    <message>
+        <source>Blocks</source>
+        <translation>ブロック</translation>
+    </message>
+    <message>
+        <source>Interceptions</source>
+        <translation>インターセプト</translation>
+    </message>
+    <message>
+        <source>Duels</source>
+        <translation>デュエル</translation>
+    </message>
+    <message>
+        <source>Won</source>
+        <translation>勝利</translation>
+    </message>
+    <message>
+        <source>Dribbles</source>
+        <translation>ドリブル</translation>
+    </message>
+    <message>
+        <source>Attempts</source>
+        <translation>試行</translation>
+    </message>
+    <message>
+        <source>Success</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Past</source>
+        <translation>突破された</translation>
+    </message>
+    <message>
+        <source>Drawn</source>
+        <translation>受けた</translation>
+    </message>
+    <message>
+        <source>Committed</source>
+        <translation>犯した</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>カード</translation>
+    </message>
+    <message>
+        <source>Yellow</source>
+        <translation>イエロー</translation>
+    </message>
+    <message>
+        <source>Yellow + Red</source>
+        <translation>イエロー + レッド</translation>
+    </message>
+    <message>
+        <source>Red</source>
+        <translation>レッド</translation>
+    </message>
+    <message>
+        <source>Penalty</source>
+        <translation>PK</translation>
+    </message>
+    <message>
+        <source>Scored</source>
+        <translation>成功</translation>
+    </message>
+    <message>
+        <source>Missed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>セーブ</translation>
+    </message>
+    <message>
+        <source>Team</source>
+        <translation>チーム</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>国</translation>
+    </message>
+    <message>
+        <source>Season</source>
+        <translation>シーズン</translation>
+    </message>
+    <message>
+        <source>Player not found</source>
+        <translation>選手が見つかりません</translation>
+    </message>
+    <message>
+        <source>First Name</source>
+        <translation>名</translation>
+    </message>
+    <message>
+        <source>Last Name</source>
+        <translation>姓</translation>
+    </message>
+    <message>
+        <source>Age</source>
+        <translation>年齢</translation>
+    </message>
+    <message>
+        <source>Birth Date</source>
+        <translation>生年月日</translation>
+    </message>
+    <message>
+        <source>Injured</source>
+        <translation>負傷中</translation>
+    </message>
+    <message>
+        <source>Not Found!</source>
+        <translation>見つかりません！</translation>
+    </message>
 </context>
 <context>
     <name>tarnix::TeamFocusedScreen</name>
     <message>
         <source>Team not found</source>
         <translation>チームが見つかりません</translation>
+    </message>
+</context>
+<context>
+    <name>EventIcon</name>
+    <message>
+        <source>Goal</source>
+        <translation>ゴール</translation>
+    </message>
+    <message>
+        <source>Yellow card</source>
+        <translation>イエローカード</translation>
+    </message>
+    <message>
+        <source>Second yellow card</source>
+        <translation>2枚目のイエローカード</translation>
+    </message>
+    <message>
+        <source>Red card</source>
+        <translation>レッドカード</translation>
+    </message>
+    <message>
+        <source>Substitution</source>
+        <translation>選手交代</translation>
+    </message>
+    <message>
+        <source>Goal cancelled by the video review</source>
+        <translation>VAR判定でゴール取り消し</translation>
+    </message>
+    <message>
+        <source>Penalty confirmed by the video review</source>
+        <translation>VAR判定でPK確定</translation>
+    </message>
+    <message>
+        <source>Other event</source>
+        <translation>その他のイベント</translation>
+    </message>
+</context>
+<context>
+    <name>FixtureCell</name>
+    <message>
+        <source>No result</source>
+        <translation>結果なし</translation>
+    </message>
+</context>
+<context>
+    <name>FixtureDetailScreen</name>
+    <message>
+        <source>Match</source>
+        <translation>試合</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>イベント</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>スタッツ</translation>
+    </message>
+    <message>
+        <source>Line-ups</source>
+        <translation>スタメン</translation>
+    </message>
+</context>
+<context>
+    <name>FixturesScreen</name>
+    <message>
+        <source>Real-life Football</source>
+        <translation>リアルサッカー</translation>
+    </message>
+    <message>
+        <source>The club plays no match in these weeks.</source>
+        <translation>この期間にクラブの試合はありません。</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>試合なし</translation>
+    </message>
+</context>
+<context>
+    <name>MatchEvents</name>
+    <message>
+        <source>No events yet</source>
+        <translation>まだイベントはありません</translation>
+    </message>
+</context>
+<context>
+    <name>MatchLineups</name>
+    <message>
+        <source>The line-ups of this match are not known.</source>
+        <translation>この試合のスタメンは不明です。</translation>
+    </message>
+    <message>
+        <source>No line-ups</source>
+        <translation>スタメンなし</translation>
+    </message>
+</context>
+<context>
+    <name>MatchStatistics</name>
+    <message>
+        <source>No statistics for this match</source>
+        <translation>この試合のスタッツはありません</translation>
+    </message>
+</context>
+<context>
+    <name>SeasonSpinner</name>
+    <message>
+        <source>Loading the season</source>
+        <translation>シーズンを読み込み中</translation>
+    </message>
+</context>
+<context>
+    <name>SeasonStatsScreen</name>
+    <message>
+        <source>Player</source>
+        <translation>選手</translation>
+    </message>
+</context>
+<context>
+    <name>StandingsScreen</name>
+    <message>
+        <source>Team</source>
+        <translation>チーム</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>試</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>勝</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>敗</translation>
+    </message>
+    <message>
+        <source>GF</source>
+        <translation>得</translation>
+    </message>
+    <message>
+        <source>GA</source>
+        <translation>失</translation>
+    </message>
+    <message>
+        <source>GD</source>
+        <translation>差</translation>
+    </message>
+    <message>
+        <source>Pts</source>
+        <translation>勝点</translation>
+    </message>
+    <message>
+        <source>League fixtures</source>
+        <translation>リーグの試合日程</translation>
     </message>
 </context>
 </TS>
