@@ -61,8 +61,8 @@ void FirstStepOfTheFinderAndTheTeamUpdaterFloor(benchmark::State& state)
 {
     const QTemporaryDir folder;
     SQLite::Database database(StagedPack(folder).toStdString(), SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX);
-    const char* queries[] = {"SELECT PlayerID, Name, PlayerType FROM PlayersBin", "SELECT PlayerID FROM `player export`",
-        "SELECT PlayerID, IdClub FROM `player export` WHERE PlayerType = 1",
+    const char* queries[] = {"SELECT PlayerID, Name, PlayerType FROM PlayersBin",
+        "SELECT PlayerID FROM `player export`", "SELECT PlayerID, IdClub FROM `player export` WHERE PlayerType = 1",
         "SELECT PlayerID, IdClub FROM PlayersBin WHERE PlayerID < 100000000"};
     for ([[maybe_unused]] auto round : state) {
         for (const char* query : queries) {
@@ -122,8 +122,8 @@ void LevelCapStagingRunFloor(benchmark::State& state)
         LevelCapPack(folder, flaggedPlayers).toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_NOMUTEX);
     database.exec(
         "CREATE INDEX id ON `player export` (PlayerID); PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
-    SQLite::Statement write(database,
-        "UPDATE 'player export' SET LevelCap = ?, Cost = ?, Variation = ?, BoostID = ? WHERE PlayerID = ?");
+    SQLite::Statement write(
+        database, "UPDATE 'player export' SET LevelCap = ?, Cost = ?, Variation = ?, BoostID = ? WHERE PlayerID = ?");
     for ([[maybe_unused]] auto round : state) {
         for (SQLite::Statement read(database, "SELECT PlayerID, LevelCap, Cost, BoostID, Variation FROM levelCapDB");
              read.executeStep();) {
@@ -195,10 +195,12 @@ void StartDPStuffFloor(benchmark::State& state)
     const QStringList& columns = DatapackHistoryEditor::HistoryColumns();
     QStringList selected = columns.mid(0, columns.size() - 3);
     selected.replaceInStrings(QRegularExpression("^LongRange$"), "LongRanger");
-    SQLite::Statement read(history, "SELECT " + selected.join(", ").toStdString() + " FROM previousDP WHERE PlayerID = ?");
-    SQLite::Statement insert(history, QString("INSERT INTO `player export` (%1) VALUES (%2)")
-                                          .arg(columns.join(", "), QStringList(columns.size(), "?").join(", "))
-                                          .toStdString());
+    SQLite::Statement read(
+        history, "SELECT " + selected.join(", ").toStdString() + " FROM previousDP WHERE PlayerID = ?");
+    SQLite::Statement insert(history,
+        QString("INSERT INTO `player export` (%1) VALUES (%2)")
+            .arg(columns.join(", "), QStringList(columns.size(), "?").join(", "))
+            .toStdString());
     for ([[maybe_unused]] auto round : state) {
         for (SQLite::Statement changed(current, "SELECT * FROM 'Player export' WHERE DataPackOneChange = '1'");
              changed.executeStep();) {

@@ -37,8 +37,9 @@ void WriteContent(const QString& pack, const QString& content)
     const QString version
         = QRegularExpression("season-(\\w+)").match(ReadFile(database + "TESTdatabase.xml")).captured(1);
     const QDir from(pack);
-    Bundle::Write(database + "season-" + version, {{"season-" + version + ".bytes", ReadFile(from.filePath(working))},
-                                                      {"TOTW.xml", ReadFile(from.filePath("TOTW.xml"))}});
+    Bundle::Write(database + "season-" + version,
+        {{"season-" + version + ".bytes", ReadFile(from.filePath(working))},
+            {"TOTW.xml", ReadFile(from.filePath("TOTW.xml"))}});
     for (const auto& [name, file] : {std::pair(QString("previous-"), previous), {QString("history-"), history}}) {
         Bundle::Write(database + name + version, {{name + version + ".bytes", ReadFile(from.filePath(file))}});
     }
@@ -69,10 +70,7 @@ protected:
         Find("playerScreen");
     }
 
-    std::vector<PlayerId> Ids(const QString& sql)
-    {
-        return prepared.QueryColumn<PlayerId>(sql);
-    }
+    std::vector<PlayerId> Ids(const QString& sql) { return prepared.QueryColumn<PlayerId>(sql); }
 
     QTemporaryDir folder;
     QString pack;
@@ -93,8 +91,8 @@ TEST_F(DataPackTour, TheAppShowsThePackThatTheToolsPrepared)
     }
     Reveal("newPlayersStrip");
     Save("datapack-home");
-    EXPECT_EQ(scene->data.databases.player.QueryValue<int>("SELECT Condition FROM `player export` WHERE PlayerID = ?",
-                  {firstNewCard}),
+    EXPECT_EQ(scene->data.databases.player.QueryValue<int>(
+                  "SELECT Condition FROM `player export` WHERE PlayerID = ?", {firstNewCard}),
         4);
     Show(firstNewCard);
     Save("datapack-new-player");
@@ -106,10 +104,11 @@ TEST_F(DataPackTour, TheAppShowsThePackThatTheToolsPrepared)
     for (const QString& name : prepared.QueryColumn<QString>("SELECT coachesName FROM coaches WHERE New = 1")) {
         EXPECT_TRUE(recent.contains(name)) << name.toStdString();
     }
-    const Manager moved = prepared
-                              .QueryFirst<Manager>(QString("SELECT * FROM coaches %1 WHERE TeamId = ?").arg(managerJoin),
-                                  {movedFormationTeam})
-                              .value();
+    const Manager moved
+        = prepared
+              .QueryFirst<Manager>(
+                  QString("SELECT * FROM coaches %1 WHERE TeamId = ?").arg(managerJoin), {movedFormationTeam})
+              .value();
     EXPECT_TRUE(recent.contains(FormationCalculator(moved.attacking))) << recent.toStdString();
     Save("datapack-managers");
 
@@ -135,8 +134,9 @@ TEST_F(DataPackTour, TheAppShowsThePackThatTheToolsPrepared)
     // A changed player's earlier card, in the row that the history editor wrote.
     DatabaseManager written;
     written.Open(QDir(pack).filePath(history), DatabaseManager::Access::ReadOnly);
-    const PlayerId changed = written.QueryValue<PlayerId>("SELECT PlayerID FROM `player export` WHERE PlayerID < 1000000 "
-                                                          "ORDER BY PlayerID LIMIT 1")
+    const PlayerId changed = written
+                                 .QueryValue<PlayerId>("SELECT PlayerID FROM `player export` WHERE PlayerID < 1000000 "
+                                                       "ORDER BY PlayerID LIMIT 1")
                                  .value();
     Show(changed);
     Reveal("history");
@@ -171,11 +171,12 @@ TEST(DeveloperSceneTour, TheSharedControlsBeforeAndAfterARestyling)
     EXPECT_EQ(RunTools({"--scene", scene, "--save", pictures.filePath("developer-scene-restyled.png"), "--material",
                   QDir(DEV_SCENE_DIR).filePath("Desaturated.qml"), "--edit-color", "#FF6B6B", "--parent-panel",
                   "filters", "--ability-list1", "stat Speed,stat Heading", "--color1", "#38E1D0", "scene",
-                  "ChangeSliderHandleColor", "controls", "then", "ConvertMinMaxSlidersToSingle", "then", "ChangeMaterial",
-                  "buttons", "then", "ChangeTextColor", "stats", "then", "ChangeColor1"}),
+                  "ChangeSliderHandleColor", "controls", "then", "ConvertMinMaxSlidersToSingle", "then",
+                  "ChangeMaterial", "buttons", "then", "ChangeTextColor", "stats", "then", "ChangeColor1"}),
         0);
     EXPECT_FALSE(QImage(pictures.filePath("developer-scene-restyled.png")).isNull());
-    EXPECT_NE(QImage(pictures.filePath("developer-scene.png")), QImage(pictures.filePath("developer-scene-restyled.png")));
+    EXPECT_NE(
+        QImage(pictures.filePath("developer-scene.png")), QImage(pictures.filePath("developer-scene-restyled.png")));
 }
 
 } // namespace

@@ -64,7 +64,8 @@ TEST_F(SceneToolTest, WalksIncludeTheirStartAndNamesMustMatchWhole)
     EXPECT_FALSE(Node("row").clip());
     EXPECT_THROW(static_cast<void>(Node("outer > nowhere")), SceneError);
     EXPECT_THROW(static_cast<void>(Node("outer >  > deep")), SceneError);
-    EXPECT_EQ(changes.Lines(*view.rootObject()).first(), "outer > inner > Text: color #ff000000, bold, font Inter 12px fit, font Inter 30px");
+    EXPECT_EQ(changes.Lines(*view.rootObject()).first(),
+        "outer > inner > Text: color #ff000000, bold, font Inter 12px fit, font Inter 30px");
 }
 
 TEST_F(SceneToolTest, PointerTargetsGoDeafToRealPresses)
@@ -151,8 +152,8 @@ TEST(SceneRowsTest, SliderRowsAndFixedLevelsChangeOnlyTheirParts)
 
 TEST(FacingTest, FacesTheCamerasWayUprightWithoutRoll)
 {
-    for (const QVector3D forward : {QVector3D(0, 0, -1), QVector3D(1, 0, 0), QVector3D(0.3F, -0.5F, 0.8F),
-             QVector3D(0, -1, 0)}) {
+    for (const QVector3D forward :
+        {QVector3D(0, 0, -1), QVector3D(1, 0, 0), QVector3D(0.3F, -0.5F, 0.8F), QVector3D(0, -1, 0)}) {
         const QQuaternion turn = Facing::along(forward);
         const QVector3D faced = turn.rotatedVector({0, 0, -1});
         EXPECT_NEAR((faced - forward.normalized()).length(), 0, 1e-5) << forward.x() << ' ' << forward.y();
