@@ -8,7 +8,10 @@
 
 #include <QDirIterator>
 #include <QImage>
+#include <QQmlEngine>
+#include <QQuickView>
 #include <QRegularExpression>
+#include <QTest>
 
 namespace tarnix {
 namespace {
@@ -175,6 +178,20 @@ TEST(DeveloperSceneTour, TheSharedControlsBeforeAndAfterARestyling)
                   "ChangeMaterial", "buttons", "then", "ChangeTextColor", "stats", "then", "ChangeColor1"}),
         0);
     EXPECT_FALSE(QImage(pictures.filePath("developer-scene-restyled.png")).isNull());
+
+    // A node beside the camera ends up facing the camera's way, not the camera.
+    QQuickView view;
+    view.engine()->addImportPath("qrc:/qt/qml");
+    view.setSource(QUrl::fromLocalFile(QDir(DEV_SCENE_DIR).filePath("LookAtCamera.qml")));
+    ASSERT_EQ(view.status(), QQuickView::Ready);
+    view.show();
+    QObject* facing = view.rootObject()->findChild<QObject*>("facing");
+    ASSERT_TRUE(facing);
+    const auto camera = facing->property("cameraToLookAt").value<QObject*>();
+    QTRY_VERIFY(
+        (facing->property("forward").value<QVector3D>() - camera->property("forward").value<QVector3D>()).length()
+        < 1e-4F);
+    EXPECT_TRUE(view.grabWindow().save(pictures.filePath("developer-scene-3d.png")));
     EXPECT_NE(
         QImage(pictures.filePath("developer-scene.png")), QImage(pictures.filePath("developer-scene-restyled.png")));
 }
