@@ -45,6 +45,12 @@ Rectangle {
                     anchors.fill: parent
                     onPressed: root.deepPresses++
                 }
+                Rectangle {
+                    objectName: "deepest"
+                    color: "green"
+                    height: 10
+                    width: 10
+                }
             }
             Text {
                 objectName: "Text"

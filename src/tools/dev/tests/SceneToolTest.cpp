@@ -150,6 +150,33 @@ TEST(SceneRowsTest, SliderRowsAndFixedLevelsChangeOnlyTheirParts)
     EXPECT_EQ(changes.Count(), 4);
 }
 
+TEST_F(SceneToolTest, ColoursAndMaterialsGoOnlyWhereAsked)
+{
+    helper.abilityList1 = {&Node("Background"), &Node("inner")};
+    helper.color1 = QColor("#38E1D0");
+    helper.ChangeColor1();
+    EXPECT_EQ(Node("Background").property("color").value<QColor>(), QColor("#38E1D0"));
+    EXPECT_EQ(Node("deep").property("color").value<QColor>(), QColor(Qt::blue));
+
+    QQmlComponent material(view.engine());
+    material.setData("import QtQuick\nItem { property var source }", QUrl());
+    QQmlEngine::setContextForObject(&material, view.engine()->rootContext());
+    helper.materialToSet = &material;
+    // Below each child of the root, the first child of its second child ("deep", the first of "inner", which is the
+    // second of "outer") has its children's images changed, and nothing else.
+    helper.CustomChangeStuff(*view.rootObject());
+    const auto effect = [&](const QString& path) {
+        return Node(path).property("layer").value<QObject*>()->property("effect").value<QQmlComponent*>();
+    };
+    EXPECT_EQ(effect("deepest"), &material);
+    EXPECT_EQ(effect("deep"), nullptr);
+    EXPECT_EQ(effect("Background"), nullptr);
+
+    helper.ChangeMaterial(Node("outer"));
+    EXPECT_EQ(effect("Background"), &material);
+    EXPECT_EQ(log.Lines().filter("Changed Material").size(), 3);
+}
+
 TEST(FacingTest, FacesTheCamerasWayUprightWithoutRoll)
 {
     for (const QVector3D forward :
