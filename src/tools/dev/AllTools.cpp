@@ -2,6 +2,7 @@
 
 #include "tools/dev/DataPackTools.h"
 #include "tools/dev/EarlierTool.h"
+#include "tools/dev/GlobeTool.h"
 #include "tools/dev/LaterTool.h"
 #include "tools/dev/scene/SceneTool.h"
 
@@ -12,6 +13,7 @@ std::vector<std::unique_ptr<Tool>> MakeTools(DatabaseManager& database)
     std::vector<std::unique_ptr<Tool>> tools;
     tools.push_back(std::make_unique<EarlierTool>(database));
     tools.push_back(std::make_unique<LaterTool>(database));
+    tools.push_back(std::make_unique<GlobeTool>());
     tools.push_back(MakeHistoryTool(database));
     tools.push_back(MakeLevelCapFileTool(database));
     tools.push_back(MakeScoutTool(database));

@@ -1,5 +1,6 @@
 #include "tools/dev/EarlierTool.h"
 
+#include "tools/dev/BuilderOptions.h"
 #include "tools/dev/OperationCalls.h"
 #include "tools/table_builder/ColumnCatalogue.h"
 
@@ -69,26 +70,8 @@ QString EarlierTool::Description() const
 
 void EarlierTool::Configure(const ToolOptions& options)
 {
-    editor.gameMode = options.gameMode;
-    editor.showDebug = options.showDebug;
-    if (!options.singlePlayer.isEmpty()) {
-        editor.SinglePlayerSearchID = static_cast<int>(ParseIdentifier(options.singlePlayer, identifiers32));
-    }
-    if (options.playerIds) {
-        editor.playerIdString = *options.playerIds;
-    }
-    if (!options.playerList.isEmpty()) {
-        std::vector<PlayerId> ids;
-        for (const QString& piece : options.playerList.split(',')) {
-            ids.push_back(ParseIdentifier(piece, identifiers32));
-        }
-        editor.editPlayerList = std::move(ids);
-    }
-    for (const auto& [file, pack] : {std::pair(options.datapackOne, &editor.dbManagerDatapackOne),
-             {options.datapackTwo, &editor.dbManagerDatapackTwo}}) {
-        if (!file.isEmpty()) {
-            OpenExisting(*pack, file);
-        }
+    if (const std::optional<PlayerId> single = ConfigureBuilder(editor, options, identifiers32)) {
+        editor.SinglePlayerSearchID = static_cast<int>(*single);
     }
 }
 

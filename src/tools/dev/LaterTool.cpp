@@ -1,8 +1,8 @@
 #include "tools/dev/LaterTool.h"
 
+#include "tools/dev/BuilderOptions.h"
 #include "tools/dev/OperationCalls.h"
 #include "tools/table_builder/ColumnCatalogue.h"
-#include "tools/table_builder/IdentifierText.h"
 
 namespace tarnix {
 namespace {
@@ -78,26 +78,8 @@ QString LaterTool::Description() const
 
 void LaterTool::Configure(const ToolOptions& options)
 {
-    editor.gameMode = options.gameMode;
-    editor.showDebug = options.showDebug;
-    if (!options.singlePlayer.isEmpty()) {
-        editor.SinglePlayerSearchID = ParseIdentifier(options.singlePlayer, identifiers64);
-    }
-    if (options.playerIds) {
-        editor.playerIdString = *options.playerIds;
-    }
-    if (!options.playerList.isEmpty()) {
-        std::vector<PlayerId> ids;
-        for (const QString& piece : options.playerList.split(',')) {
-            ids.push_back(ParseIdentifier(piece, identifiers64));
-        }
-        editor.editPlayerList = std::move(ids);
-    }
-    for (const auto& [file, pack] : {std::pair(options.datapackOne, &editor.dbManagerDatapackOne),
-             {options.datapackTwo, &editor.dbManagerDatapackTwo}}) {
-        if (!file.isEmpty()) {
-            OpenExisting(*pack, file);
-        }
+    if (const std::optional<PlayerId> single = ConfigureBuilder(editor, options, identifiers64)) {
+        editor.SinglePlayerSearchID = *single;
     }
 }
 

@@ -78,6 +78,27 @@ void Print(const QString& step, const QString& line)
     }
 }
 
+/// Keeps the reason of a failure for the run's own error line.
+Task<> Keeping(Task<> task, std::exception_ptr& failure)
+{
+    try {
+        co_await std::move(task);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+}
+
+std::string Reason(const std::exception_ptr& failure)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "an unknown error";
+    }
+}
+
 /// Runs one operation and, with waits skipped, every task that it set off, to their ends.
 void RunStep(const Step& step, Tool& tool)
 {
@@ -87,15 +108,16 @@ void RunStep(const Step& step, Tool& tool)
     if (task) {
         FrameLoop loop;
         TaskScope scope(loop);
-        const TaskHandle run = scope.Start(std::move(*task));
+        std::exception_ptr failure;
+        scope.Start(Keeping(std::move(*task), failure));
         while (!loop.RunUntil([&] { return !scope.IsBusy() || interrupted; }, 1s)) {
             Print(step.name, tool.Progress());
         }
         if (interrupted) {
             throw std::runtime_error(step.name.toStdString() + " was interrupted");
         }
-        if (run.HasFailed()) {
-            throw std::runtime_error(step.name.toStdString() + " failed");
+        if (failure) {
+            throw std::runtime_error(step.name.toStdString() + " failed: " + Reason(failure));
         }
     }
     if (tool.FailedPlayers() > 0) {
@@ -156,7 +178,7 @@ int RunTools(int argc, const char* const* argv)
     std::optional<std::string> playerIds;
     std::string playerList;
     bool showDebug = false;
-    command.add_option("--database", file, "The player database to work on; every tool but scene and totw needs it");
+    command.add_option("--database", file, "The player database to work on; every tool but globe, scene and totw needs it");
     command.add_option("--datapack-one", datapackOne, "The previous data pack's database");
     command.add_option("--datapack-two", datapackTwo, "That of the data pack before");
     command.add_option("--game-mode", mode, "Whose contract costs to use; console by default")

@@ -17,8 +17,7 @@ const RecordMap<TableBuilder::Listed>& TableBuilder::Listed::Columns()
     static const auto columns = RecordMap<Listed>()
                                     .Add("PlayerID", &Listed::PlayerID)
                                     .Add("Name", &Listed::Name)
-                                    .Add("Overall", &Listed::Overall)
-                                    .Add("HiddenPlayer", &Listed::HiddenPlayer);
+                                    .Add("Overall", &Listed::Overall);
     return columns;
 }
 

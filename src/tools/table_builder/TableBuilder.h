@@ -105,7 +105,6 @@ protected:
         PlayerId PlayerID = 0;
         QString Name;
         int Overall = 0;
-        int HiddenPlayer = 0;
     };
 
     /// The pattern of every pass.

@@ -2,11 +2,12 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Tarnix.Ui
 
-// Pages that turn by themselves while they are in view, and wait longer after a swipe.
+// Pages that turn by themselves while they are in view, unless they only `turn` by a swipe, and wait longer after one.
 ListView {
     id: pager
 
     property bool swiped: false
+    property bool turns: true
 
     boundsBehavior: Flickable.StopAtBounds
     cacheBuffer: 0
@@ -21,7 +22,7 @@ ListView {
     Timer {
         interval: pager.swiped ? 2 * Theme.pageTurn : Theme.pageTurn
         repeat: true
-        running: pager.visible && pager.count > 1 && !pager.dragging
+        running: pager.turns && pager.visible && pager.count > 1 && !pager.dragging
 
         onTriggered: {
             pager.swiped = false;
