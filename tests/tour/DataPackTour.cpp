@@ -12,6 +12,7 @@
 #include <QQuickView>
 #include <QRegularExpression>
 #include <QTest>
+#include <set>
 
 namespace tarnix {
 namespace {
@@ -97,6 +98,15 @@ TEST_F(DataPackTour, TheAppShowsThePackThatTheToolsPrepared)
     EXPECT_EQ(scene->data.databases.player.QueryValue<int>(
                   "SELECT Condition FROM `player export` WHERE PlayerID = ?", {firstNewCard}),
         4);
+    // Every card that the finder marked, in the grid of new players.
+    Tap("newPlayersStrip > heading");
+    EXPECT_EQ(Text("gridScreen > title"), "New Players");
+    const std::vector<PlayerId> marked = Ids("SELECT PlayerID FROM `player export` WHERE New = 1");
+    WaitFor("the grid of new players", [&] { return scene->grid.adapter.Cards()->Ids().size() == marked.size(); });
+    const std::vector<PlayerId> listed = scene->grid.adapter.Cards()->Ids();
+    EXPECT_EQ(std::set(listed.begin(), listed.end()), std::set(marked.begin(), marked.end()));
+    Save("datapack-new-players");
+    Back();
     Show(firstNewCard);
     Save("datapack-new-player");
     Back();
