@@ -7,9 +7,10 @@
 namespace tarnix {
 
 Tour::Tour()
-    : server([this](const QString& path) {
+    : contentDir(SAMPLE_DIR)
+    , server([this](const QString& path) {
         const std::optional<QByteArray> body
-            = serverFails() ? std::nullopt : SampleAnswer(SAMPLE_DIR, server.Address(), path);
+            = serverFails() ? std::nullopt : SampleAnswer(contentDir, server.Address(), path);
         // The announcement comes only when a test skips ahead to it.
         return LoopbackServer::Answer {
             .body = body.value_or("").replace("<TimerSeconds>90<", "<TimerSeconds>9000<"), .status = body ? 200 : 404};
