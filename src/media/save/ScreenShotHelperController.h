@@ -44,8 +44,9 @@ public:
     [[nodiscard]] bool IsSaving() const { return saving.IsBusy(); }
     /// The name of a saved card: what the name shows and the local time.
     [[nodiscard]] QString CardFileName() const;
-    /// The latest file written, for a test or the tour.
+    // For a test or the tour.
     [[nodiscard]] QString LastSaved() const { return lastSaved; }
+    [[nodiscard]] std::size_t RecordedFrames() const { return gif.FrameCount(); }
 
     QString gifName = "Tarnix card";
 
