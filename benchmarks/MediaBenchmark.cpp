@@ -2,6 +2,8 @@
 
 #include "platform/device/Album.h"
 #include "platform/device/GifRecorder.h"
+#include "platform/device/ScreenCapture.h"
+#include "support/RunTask.h"
 #include "tools/sample_content/Season.h"
 
 #include <QFile>
@@ -26,9 +28,17 @@ double ResidentKilobytes()
     return fields.size() > 1 ? fields[1].toDouble() * 4 : 0;
 }
 
-QQuickItem* CardFrame(Application& application)
+QQuickItem* Named(QQuickItem* item, const QString& name)
 {
-    return application.scene->Window().contentItem()->findChild<QQuickItem*>("cardFace");
+    if (item->objectName() == name) {
+        return item;
+    }
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = Named(child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 /// Goal: 100 ms from the tap to the filled texts, the first opening of the screen included.
@@ -68,12 +78,48 @@ void SaveACard(benchmark::State& state)
     Album album(application.folder.filePath("album"));
     ScreenShotHelperController saver(
         application.services.loop, media.card, application.scene->shell.toast, album, album);
+    QQuickItem* frame = Named(application.scene->Window().contentItem(), "cardFace");
+    if (!frame) {
+        state.SkipWithError("the card is not shown");
+        return;
+    }
     for ([[maybe_unused]] auto round : state) {
-        saver.SavePlayerCard(CardFrame(application));
+        saver.SavePlayerCard(frame);
         application.services.loop.RunUntil([&] { return !saver.IsSaving(); });
     }
 }
 BENCHMARK(SaveACard)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// Goal: a capture of the card under 8 ms.
+void CaptureTheCard(benchmark::State& state)
+{
+    Application application;
+    application.scene->media.card.ShowPlayerCard(landmarks::striker);
+    QTest::qWait(settleMs);
+    QQuickItem* frame = Named(application.scene->Window().contentItem(), "cardFace");
+    if (!frame) {
+        state.SkipWithError("the card is not shown");
+        return;
+    }
+    for ([[maybe_unused]] auto round : state) {
+        benchmark::DoNotOptimize(RunTask(application.services.loop, Capture(*frame, {546, 768})));
+    }
+}
+BENCHMARK(CaptureTheCard)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// Goal: the reveal open within 100 ms.
+void OpenThePackReveal(benchmark::State& state)
+{
+    Application application;
+    application.scene->media.card.ShowPlayerCard(landmarks::striker);
+    QTest::qWait(settleMs);
+    for ([[maybe_unused]] auto round : state) {
+        application.scene->media.opener.OpenPlayerPack();
+        application.scene->Window().grabWindow();
+        application.scene->media.card.ShowPlayerCard(landmarks::striker);
+    }
+}
+BENCHMARK(OpenThePackReveal)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 /// Goal: a whole recording, 21 frames of a card, as a GIF within 1.5 s.
 void EncodeAGif(benchmark::State& state)
