@@ -30,8 +30,8 @@ public:
 
     static constexpr QSize cardPixels {546, 768};
 
-    ScreenShotHelperController(FrameLoop& loop, PlayerCard& playerCard, NotificationController& toast, Album& album,
-        Album& recordings);
+    ScreenShotHelperController(
+        FrameLoop& loop, PlayerCard& playerCard, NotificationController& toast, Album& album, Album& recordings);
 
     /// A file from the gallery or the file picker; an empty choice changes nothing.
     Q_INVOKABLE void PickImage(tarnix::ScreenShotHelperController::Target target, const QUrl& file);

@@ -42,8 +42,8 @@ protected:
 
     CardTest()
         : server([](const QString& path) {
-            return path.endsWith(".png") ? LoopbackServer::Answer {.body = Png({64, 32})} : LoopbackServer::Answer {
-                       .status = 404};
+            return path.endsWith(".png") ? LoopbackServer::Answer {.body = Png({64, 32})}
+                                         : LoopbackServer::Answer {.status = 404};
         })
     {
         endpoints.Set("content", server.Address());
@@ -65,15 +65,14 @@ protected:
 
     void Settle()
     {
-        ASSERT_TRUE(loop.RunUntil([this] {
-            return std::ranges::none_of(Pictures(), [](CardPicture* p) { return p->IsFetching(); });
-        }));
+        ASSERT_TRUE(loop.RunUntil(
+            [this] { return std::ranges::none_of(Pictures(), [](CardPicture* p) { return p->IsFetching(); }); }));
     }
 
     std::array<CardPicture*, 5> Pictures()
     {
-        return {card.PlayerImage(), card.TeamLogoImage(), card.BackGroundImage(), card.ForegroundImage(),
-            card.FlagImage()};
+        return {
+            card.PlayerImage(), card.TeamLogoImage(), card.BackGroundImage(), card.ForegroundImage(), card.FlagImage()};
     }
 
     bool Drawn(CardPicture* picture) { return picture->Shown() && picture->Ready(); }
@@ -99,8 +98,8 @@ protected:
     WebClient web;
     PictureLoader pictures {loop, web, folder.filePath("cache")};
     PlayerCard card {players, urls, pictures, localization, toast};
-    PlayerBackGroundTextureDownloader downloader {web, pictures, card,
-        {QUrl(server.Address("/backgrounds/")), QUrl(server.Address("/foregrounds/"))}};
+    PlayerBackGroundTextureDownloader downloader {
+        web, pictures, card, {QUrl(server.Address("/backgrounds/")), QUrl(server.Address("/foregrounds/"))}};
     PlayerCardEditMode editMode {card, downloader};
 };
 
