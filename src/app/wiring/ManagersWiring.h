@@ -25,7 +25,10 @@ public:
     Guarded<FocusedManagerScript> manager;
     Guarded<RecentManagerChangesManager> recentChanges;
     Screen& searchScreen;
+    CatergoryButtonScript* searchButton = nullptr;
     DetailScreen managerScreen;
+    /// The manager database's own category.
+    CatergoryButtonScript* searchButton = nullptr;
 
 private:
     void ConnectSearchScreen(ShellWiring& shell, ListsWiring& lists);
