@@ -57,9 +57,8 @@ protected:
 
     void WaitForKit()
     {
-        WaitFor("the kit", [this] {
-            return scene->media.kitScreen.ModelShown() && !scene->media.kitLoader.IsLoading();
-        });
+        WaitFor(
+            "the kit", [this] { return scene->media.kitScreen.ModelShown() && !scene->media.kitLoader.IsLoading(); });
     }
 
     QTemporaryDir album;
@@ -119,9 +118,8 @@ TEST_F(MediaTour, EditsTheCardAndSavesItAsAPictureAndAGif)
     Tap("albumFolder");
     Tap("fileBrowser > own.png");
     WaitUntilGone("fileBrowser");
-    WaitFor("the imported picture", [this] {
-        return scene->media.card.BackGroundImage()->Picture().pixelColor(0, 0) == QColor(Qt::darkCyan);
-    });
+    WaitFor("the imported picture",
+        [this] { return scene->media.card.BackGroundImage()->Picture().pixelColor(0, 0) == QColor(Qt::darkCyan); });
     Save("card-edit-imported");
 
     Back();
@@ -145,12 +143,10 @@ TEST_F(MediaTour, EditsTheCardAndSavesItAsAPictureAndAGif)
     EXPECT_TRUE(reader.canRead());
     EXPECT_EQ(reader.size(), QSize(546, 768));
 
-    // The stadium that films the reveal comes with the game plan; the reveal itself plays without it.
-    EXPECT_FALSE(IsShown("openPack"));
-    scene->media.opener.SetAvailable(true);
     Tap("openPack");
     WaitFor("the reveal", [this] { return scene->media.opener.CanvasShown(); });
     Find("revealName");
+    EXPECT_EQ(scene->gamePlan.gameplan.Stadium()->Current(), StadiumController::Dressing::PackOpener);
     EXPECT_FALSE(IsShown("revealPosition")) << "the position toggle is off";
     const int starts = scene->media.opener.Starts();
     Tap("replayPack");

@@ -25,10 +25,9 @@ public:
     Guarded<FocusedManagerScript> manager;
     Guarded<RecentManagerChangesManager> recentChanges;
     Screen& searchScreen;
-    CatergoryButtonScript* searchButton = nullptr;
-    DetailScreen managerScreen;
     /// The manager database's own category.
     CatergoryButtonScript* searchButton = nullptr;
+    DetailScreen managerScreen;
 
 private:
     void ConnectSearchScreen(ShellWiring& shell, ListsWiring& lists);
