@@ -3,6 +3,7 @@
 
 #include <QDesktopServices>
 #include <QImageReader>
+#include <QTest>
 
 namespace tarnix {
 namespace {
@@ -133,8 +134,7 @@ TEST_F(MediaTour, EditsTheCardAndSavesItAsAPictureAndAGif)
     Save("card-view");
 
     Tap("recordGif");
-    WaitFor("a few frames", [this] { return scene->media.saver.IsRecording(); });
-    Settle();
+    WaitFor("a few frames", [this] { return scene->media.saver.RecordedFrames() >= 3; });
     Tap("recordGif");
     WaitFor("the saved GIF", [this] { return scene->media.saver.LastSaved().endsWith(".gif"); });
     const QString gif = scene->media.saver.LastSaved();
@@ -190,6 +190,15 @@ TEST_F(MediaTour, KitsTurnAndStepAndSayWhyWhenAClubHasNone)
     WaitForKit();
     EXPECT_EQ(scene->media.kitLoader.KitUrlList(), QStringList({"AWAY.png", "HOME.png", "GK.png"}));
     Save("kits");
+    // At rest the shirt is not drawn again.
+    WaitUntilGone("toast");
+    Settle();
+    int frames = 0;
+    const QMetaObject::Connection counting
+        = QObject::connect(window, &QQuickWindow::frameSwapped, [&frames] { ++frames; });
+    QTest::qWait(500);
+    QObject::disconnect(counting);
+    EXPECT_EQ(frames, 0);
     Tap("nextKit");
     WaitForKit();
     EXPECT_EQ(scene->media.kitLoader.CurrentKitNumber(), 1);
@@ -210,6 +219,16 @@ TEST_F(MediaTour, KitsTurnAndStepAndSayWhyWhenAClubHasNone)
     Back();
     WaitForKit();
     EXPECT_TRUE(scene->media.kitScreen.ModelShown());
+
+    // The team menu offers the same kits.
+    ShowPlayer(landmarks::striker);
+    Tap("playerScreen > club");
+    Tap("teamScreen > menu");
+    Tap("contextMenu > Kits");
+    WaitUntilGone("contextMenu");
+    WaitForKit();
+    EXPECT_EQ(scene->media.kitLoader.Id(), scene->data.players.SearchPlayerId(landmarks::striker)->Club);
+    EXPECT_EQ(scene->media.kitLoader.KitCount(), 3);
 
     const int noFolder = 107;
     scene->media.kitScreen.ShowFocusedKitScreen(noFolder);
