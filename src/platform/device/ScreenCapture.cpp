@@ -16,7 +16,7 @@ Task<QImage> Capture(QQuickItem& item, QSize size)
     }
     // The window's render thread delivers to the result even when the waiting task has stopped: it lives until then.
     QObject::connect(
-        grab.data(), &QQuickItemGrabResult::ready, QCoreApplication::instance(), [keep = grab] { },
+        grab.data(), &QQuickItemGrabResult::ready, QCoreApplication::instance(), [keep = grab] {},
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     co_await Emitted(grab.data(), &QQuickItemGrabResult::ready);
     co_return grab->image();
