@@ -82,7 +82,6 @@ ShirtGeometry::ShirtGeometry(QQuick3DObject* parent)
             }
         }
     }
-    vertexCount = static_cast<int>(vertices.size());
     setVertexData(QByteArray(reinterpret_cast<const char*>(vertices.data()),
         static_cast<qsizetype>(vertices.size() * sizeof(Vertex))));
     setIndexData(QByteArray(
