@@ -69,6 +69,8 @@ TEST_F(MediaTour, ViewCardLaysEachTypeOut)
 {
     Launch();
     ViewCard(landmarks::striker);
+    ASSERT_EQ(scene->data.players.SearchPlayerId(landmarks::striker)->Overall, 87);
+    EXPECT_EQ(scene->media.card.Stars(), 5);
     EXPECT_TRUE(IsShown("cardInfo"));
     EXPECT_TRUE(IsShown("cardLevel"));
     Save("card-standard");
