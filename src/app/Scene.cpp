@@ -39,6 +39,19 @@ Scene::Scene(Services& services, const Options& options)
     guide.OpenTechniquesOf(playerScreens);
     ConnectClubs();
 
+    // The game plan's stadium films the pack reveal, and the game plan's look ends it.
+    StadiumController& stadium = *gamePlan.gameplan.Stadium();
+    QObject::connect(&media.opener, &PackOpenerController::packOpenerModeWanted, &stadium, [this, &stadium] {
+        stadium.PackOpenerMode();
+        gamePlan.gameplan.Camera()->PackOpenerCamMode();
+    });
+    QObject::connect(
+        &stadium, &StadiumController::packOpenerHideWanted, &media.opener, &PackOpenerController::HidePackOpenerScreen);
+    media.stadium.Add(0, View::Of("Squad/GamePlanStadium", {{"gameplan", &gamePlan.gameplan}}));
+    media.opener.SetAvailable(true);
+    QObject::connect(
+        &teams.teamMenu, &TeamInfoContextMenu::kitsWanted, &media.kitScreen, &FocusedKitScreen::ShowFocusedKitScreen);
+
     settings.firstStart.Start();
     if (!options.link.isEmpty()) {
         services.links.Deliver(options.link);

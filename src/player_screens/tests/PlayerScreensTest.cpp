@@ -113,6 +113,24 @@ TEST_F(PlayerScreensTest, NothingOfTheCardBeforeStays)
     EXPECT_EQ(Figures().stats, QList<int>(26, 70));
 }
 
+TEST_F(PlayerScreensTest, KitsAreOfferedOnlyOnceSwitchedOnAndForACardWithAClub)
+{
+    Player withClub = TestCard(75, 75);
+    withClub.Club = 5;
+    Insert(databases.player, "player export", Player::TableColumns(), withClub);
+    std::vector<int> wanted;
+    QObject::connect(&screen, &FocusedPlayerScript::kitsWanted, [&](int team) { wanted.push_back(team); });
+
+    screen.SearchPlayerId({75});
+    EXPECT_FALSE(screen.ShowKitButtonFunc());
+    screen.EnableKits();
+    EXPECT_TRUE(screen.ShowKitButtonFunc());
+    screen.ShowKit();
+    EXPECT_EQ(wanted, std::vector {5});
+    screen.SearchPlayerId({80});
+    EXPECT_FALSE(screen.ShowKitButtonFunc()) << "no club, no folder of kits";
+}
+
 TEST_F(PlayerScreensTest, ShowingAFavouriteKeepsItsStoredLevel)
 {
     screen.SearchPlayerId({80});

@@ -15,8 +15,9 @@ Item {
     readonly property real length: gameplan.pitchLength
     readonly property real breadth: gameplan.pitchBreadth
 
-    onWidthChanged: cameraManager.SetViewShape(width, height)
-    onHeightChanged: cameraManager.SetViewShape(width, height)
+    // A loader may size the stadium before it hands the game plan over.
+    onWidthChanged: cameraManager?.SetViewShape(width, height)
+    onHeightChanged: cameraManager?.SetViewShape(width, height)
     Component.onCompleted: cameraManager.SetViewShape(width, height)
 
     View3D {
