@@ -6,11 +6,14 @@ namespace {
 
 class TeamsTour : public Tour {
 protected:
-    QString TeamName(int id)
+    QString TeamName(int id, const char* column = "Name")
     {
-        return scene->data.databases.player.QueryValue<QString>("SELECT Name FROM teams WHERE TeamId = ?", {id})
+        return scene->data.databases.player
+            .QueryValue<QString>(QString("SELECT %1 FROM teams WHERE TeamId = ?").arg(column), {id})
             .value();
     }
+    /// As lists show it, in either script.
+    QString Shown(const QString& name, const QString& japName) { return scene->settings.localization.Shown(name, japName); }
     int ClubOf(PlayerId id)
     {
         return scene->data.databases.player
@@ -33,7 +36,8 @@ TEST_F(TeamsTour, TheSameClubOpensFromAPlayerAManagerAndTheHomeSearch)
     ExpectClub(club);
     const Manager manager = scene->managers.query.Find(landmarks::firstManager, ManagerSource::Main).value();
     ASSERT_EQ(manager.TeamId, club);
-    EXPECT_EQ(Text("teamScreen > managerName"), manager.coachesName);
+    const QString managerName = Shown(manager.coachesName, manager.JapName);
+    EXPECT_EQ(Text("teamScreen > managerName"), managerName);
     EXPECT_EQ(FindAll("teamScreen > slot").size(), slotCount);
     Save("team");
     Reveal("teamScreen > featured");
@@ -42,14 +46,14 @@ TEST_F(TeamsTour, TheSameClubOpensFromAPlayerAManagerAndTheHomeSearch)
     Save("team-lists");
 
     Back();
-    EXPECT_EQ(Text("playerScreen > title"), "T. Halvorsen");
+    EXPECT_EQ(Text("playerScreen > title"), Shown("T. Halvorsen", "T・ハルヴォルセン"));
     Tap("playerScreen > club");
     Tap("reserves > playerRow#0");
     Find("playerScreen");
     Back();
     ExpectClub(club);
     Tap("teamScreen > managerName");
-    EXPECT_EQ(Text("managerScreen > title"), manager.coachesName);
+    EXPECT_EQ(Text("managerScreen > title"), managerName);
     Back();
     ExpectClub(club);
 
@@ -60,7 +64,7 @@ TEST_F(TeamsTour, TheSameClubOpensFromAPlayerAManagerAndTheHomeSearch)
     Launch();
     Type("homeSearch", TeamName(club).section(' ', 0, 0).toLower());
     Save("home-team-suggestions");
-    Tap("suggestions > " + TeamName(club));
+    Tap("suggestions > " + Shown(TeamName(club), TeamName(club, "NameJapanese")));
     ExpectClub(club);
     Back();
     Find("home");
@@ -110,7 +114,7 @@ TEST_F(TeamsTour, AMissingClubLeavesTheScreenAndTheHistoryAlone)
     scene->shell.controller.OpenPlayer({landmarks::striker});
     Find("playerScreen");
     scene->teams.ShowTeamInfo(99'999);
-    Find("Team not found");
+    EXPECT_EQ(Text("toast"), QCoreApplication::translate("tarnix::TeamFocusedScreen", "Team not found"));
     EXPECT_TRUE(IsShown("playerScreen"));
     EXPECT_FALSE(IsShown("teamScreen"));
     Back();
@@ -134,7 +138,7 @@ TEST_F(TeamsTour, AShortSquadShowsFreeSlotsAndAClubWithoutServiceIdsOpensAlike)
     for (const QQuickItem* slot : FindAll("teamScreen > slot")) {
         labels.append(slot->findChild<QObject*>("position")->property("text").toString());
     }
-    EXPECT_THAT(labels, testing::Contains("CMF\nAMF"));
+    EXPECT_THAT(labels, testing::Contains(PlayerPosition(Position::CMF) + '\n' + PlayerPosition(Position::AMF)));
     scene->teams.ShowTeamInfo(landmarks::unlistedTeam);
     ExpectClub(landmarks::unlistedTeam);
     EXPECT_EQ(FindAll("teamScreen > slot").size(), slotCount);
