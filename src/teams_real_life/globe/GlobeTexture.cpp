@@ -5,21 +5,25 @@ namespace tarnix {
 GlobeTexture::GlobeTexture(QQuick3DObject* parent)
     : QQuick3DTextureData(parent)
 {
-    setFormat(RGBA8);
-    setHasTransparency(true);
+    setFormat(R8);
     SetImage({});
 }
 
 void GlobeTexture::SetImage(const QImage& picture)
 {
-    image = picture;
-    QImage uploaded = picture.isNull() ? QImage(1, 1, QImage::Format_RGBA8888)
-                                       : picture.convertToFormat(QImage::Format_RGBA8888);
-    if (picture.isNull()) {
-        uploaded.fill(Qt::transparent);
+    const bool usable = picture.format() == QImage::Format_Alpha8 && picture.bytesPerLine() == picture.width();
+    if (!picture.isNull() && !usable) {
+        qWarning("A globe layer must be an unpadded mask");
     }
-    setSize(uploaded.size());
-    setTextureData(QByteArray(reinterpret_cast<const char*>(uploaded.constBits()), uploaded.sizeInBytes()));
+    if (usable) {
+        image = picture;
+    } else {
+        image = QImage(4, 1, QImage::Format_Alpha8);
+        image.fill(Qt::transparent);
+    }
+    setSize(image.size());
+    // The picture is kept, so its pixels outlive the texture's reference to them.
+    setTextureData(QByteArray::fromRawData(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
     emit imageChanged();
 }
 

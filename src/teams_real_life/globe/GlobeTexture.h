@@ -6,7 +6,8 @@
 
 namespace tarnix {
 
-/// Hands a painted picture to a 3D texture. Without a picture it is one clear pixel.
+/// Hands a painted mask (`QImage::Format_Alpha8`) to a 3D texture of one channel, without a copy. Without a mask it is
+/// four clear pixels.
 class GlobeTexture : public QQuick3DTextureData {
     Q_OBJECT
     QML_ELEMENT

@@ -15,8 +15,7 @@ View3D {
     objectName: "globe"
 
     environment: SceneEnvironment {
-        antialiasingMode: SceneEnvironment.MSAA
-        antialiasingQuality: SceneEnvironment.High
+        antialiasingMode: SceneEnvironment.NoAA
         backgroundMode: SceneEnvironment.Transparent
     }
 
@@ -89,9 +88,10 @@ View3D {
                 materials: PrincipledMaterial {
                     alphaMode: PrincipledMaterial.Blend
                     baseColor: Theme.secondary
+                    opacityChannel: Material.R
                     roughness: 0.9
 
-                    baseColorMap: Texture {
+                    opacityMap: Texture {
                         // Layers are painted from the top, north.
                         flipV: true
                         textureData: GlobeTexture {
@@ -108,10 +108,10 @@ View3D {
                 materials: PrincipledMaterial {
                     alphaMode: PrincipledMaterial.Blend
                     baseColor: Theme.accent
+                    opacityChannel: Material.R
                     roughness: 0.6
 
-                    baseColorMap: Texture {
-                        // Layers are painted from the top, north.
+                    opacityMap: Texture {
                         flipV: true
                         textureData: GlobeTexture {
                             image: view.globe.highlight
