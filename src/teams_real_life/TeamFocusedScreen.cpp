@@ -58,9 +58,9 @@ void TeamFocusedScreen::Build()
     const auto places = ManagerFormationMap(info.team.attacking, cards.game.IsMobileVersion());
     for (std::size_t slot = 0; slot < places.size(); ++slot) {
         const FormationIcon& icon = places[slot];
-        eleven.append(QVariantMap {{"place", icon.place}, {"label", icon.label},
-            {"group", static_cast<int>(icon.color)},
-            {"player", slot < info.squad.size() ? QVariant(Row(info.squad[slot])) : QVariant()}});
+        eleven.append(
+            QVariantMap {{"place", icon.place}, {"label", icon.label}, {"group", static_cast<int>(icon.color)},
+                {"player", slot < info.squad.size() ? QVariant(Row(info.squad[slot])) : QVariant()}});
     }
     for (std::size_t i = slotCount; i < info.squad.size(); ++i) {
         reserves.append(Row(info.squad[i]));

@@ -13,11 +13,13 @@ protected:
             .value();
     }
     /// As lists show it, in either script.
-    QString Shown(const QString& name, const QString& japName) { return scene->settings.localization.Shown(name, japName); }
+    QString Shown(const QString& name, const QString& japName)
+    {
+        return scene->settings.localization.Shown(name, japName);
+    }
     int ClubOf(PlayerId id)
     {
-        return scene->data.databases.player
-            .QueryValue<int>("SELECT Club FROM `player export` WHERE PlayerID = ?", {id})
+        return scene->data.databases.player.QueryValue<int>("SELECT Club FROM `player export` WHERE PlayerID = ?", {id})
             .value();
     }
     void ExpectClub(int id)

@@ -37,11 +37,9 @@ class GlobeLeaguesScreen : public QObject {
     Q_PROPERTY(tarnix::TeamButtons* teams READ Teams CONSTANT)
     /// A listing runs, until its last club is shown.
     Q_PROPERTY(bool listing MEMBER listing NOTIFY listingChanged)
-    /// The land, as a mask that the globe tints; none while it is being painted.
-    Q_PROPERTY(QImage countries MEMBER countries NOTIFY countriesChanged)
+    /// The land is painted; until then the globe is a plain sphere.
     Q_PROPERTY(bool painted READ HasCountries NOTIFY countriesChanged)
-    /// The lit country; none while nothing is lit.
-    Q_PROPERTY(QImage highlight MEMBER highlight NOTIFY highlightChanged)
+    /// A country is lit.
     Q_PROPERTY(bool lit READ HasHighlight NOTIFY highlightChanged)
     /// Longitude and latitude in degrees at which the globe looks.
     Q_PROPERTY(QPointF target MEMBER target NOTIFY flightStarted)
@@ -79,6 +77,10 @@ public:
     [[nodiscard]] TeamButtons* Teams() { return &teams; }
     [[nodiscard]] int HighlightedCountry() const { return highlightedCountry; }
     [[nodiscard]] QPointF Target() const { return target; }
+    /// The land, as a mask that the globe tints; none while it is being painted.
+    [[nodiscard]] const QImage& Countries() const { return countries; }
+    /// The lit country; none while nothing is lit.
+    [[nodiscard]] const QImage& Highlight() const { return highlight; }
     [[nodiscard]] bool HasCountries() const { return !countries.isNull(); }
     [[nodiscard]] bool HasHighlight() const { return !highlight.isNull(); }
 

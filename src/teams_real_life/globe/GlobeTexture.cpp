@@ -1,16 +1,41 @@
 #include "teams_real_life/globe/GlobeTexture.h"
 
+#include "teams_real_life/globe/GlobeLeaguesScreen.h"
+
 namespace tarnix {
 
 GlobeTexture::GlobeTexture(QQuick3DObject* parent)
     : QQuick3DTextureData(parent)
 {
     setFormat(R8);
-    SetImage({});
+    Update();
 }
 
-void GlobeTexture::SetImage(const QImage& picture)
+void GlobeTexture::SetGlobe(GlobeLeaguesScreen* shown)
 {
+    if (globe == shown) {
+        return;
+    }
+    globe = shown;
+    SetLayer(layer);
+}
+
+void GlobeTexture::SetLayer(Layer shown)
+{
+    layer = shown;
+    disconnect(following);
+    if (globe) {
+        following = connect(globe,
+            layer == Countries ? &GlobeLeaguesScreen::countriesChanged : &GlobeLeaguesScreen::highlightChanged, this,
+            &GlobeTexture::Update);
+    }
+    Update();
+    emit sourceChanged();
+}
+
+void GlobeTexture::Update()
+{
+    const QImage picture = !globe ? QImage() : layer == Countries ? globe->Countries() : globe->Highlight();
     const bool usable = picture.format() == QImage::Format_Alpha8 && picture.bytesPerLine() == picture.width();
     if (!picture.isNull() && !usable) {
         qWarning("A globe layer must be an unpadded mask");
@@ -24,7 +49,6 @@ void GlobeTexture::SetImage(const QImage& picture)
     setSize(image.size());
     // The picture is kept, so its pixels outlive the texture's reference to them.
     setTextureData(QByteArray::fromRawData(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
-    emit imageChanged();
 }
 
 } // namespace tarnix

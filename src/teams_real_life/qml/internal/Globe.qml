@@ -95,7 +95,8 @@ View3D {
                         // Layers are painted from the top, north.
                         flipV: true
                         textureData: GlobeTexture {
-                            image: view.globe.countries
+                            globe: view.globe
+                            layer: GlobeTexture.Countries
                         }
                     }
                 }
@@ -114,7 +115,8 @@ View3D {
                     opacityMap: Texture {
                         flipV: true
                         textureData: GlobeTexture {
-                            image: view.globe.highlight
+                            globe: view.globe
+                            layer: GlobeTexture.Highlight
                         }
                     }
                 }
