@@ -160,5 +160,24 @@ void FlyAndList(benchmark::State& state, bool globeShown)
 BENCHMARK_CAPTURE(FlyAndList, globe, true)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FlyAndList, floor, false)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+/// On the globe, once a league's clubs are all there. Goal: no frames.
+void GlobeAtRest(benchmark::State& state)
+{
+    Application application;
+    Scene& scene = *application.scene;
+    scene.teams.globeButton.Click();
+    scene.teams.globe.ShowLeague(0);
+    QTest::qWait(6000);
+    int frames = 0;
+    QEventLoop events;
+    QObject::connect(&scene.Window(), &QQuickWindow::frameSwapped, &events, [&] { ++frames; });
+    for ([[maybe_unused]] auto round : state) {
+        QTimer::singleShot(3000, &events, &QEventLoop::quit);
+        events.exec();
+    }
+    state.counters["frames"] = frames;
+}
+BENCHMARK(GlobeAtRest)->Iterations(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace tarnix

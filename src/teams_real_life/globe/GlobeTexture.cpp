@@ -40,15 +40,14 @@ void GlobeTexture::Update()
     if (!picture.isNull() && !usable) {
         qWarning("A globe layer must be an unpadded mask");
     }
-    if (usable) {
-        image = picture;
-    } else {
+    QImage image = picture;
+    if (!usable) {
         image = QImage(4, 1, QImage::Format_Alpha8);
         image.fill(Qt::transparent);
     }
     setSize(image.size());
-    // The picture is kept, so its pixels outlive the texture's reference to them.
-    setTextureData(QByteArray::fromRawData(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
+    // A copy: the renderer may still read the pixels after the next layer has replaced these.
+    setTextureData(QByteArray(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()));
 }
 
 } // namespace tarnix

@@ -9,7 +9,7 @@ namespace tarnix {
 
 class GlobeLeaguesScreen;
 
-/// Hands one of the globe's painted masks (`QImage::Format_Alpha8`) to a 3D texture of one channel, without a copy,
+/// Hands one of the globe's painted masks (`QImage::Format_Alpha8`) to a 3D texture of one channel,
 /// and follows it. Without a mask it is four clear pixels.
 class GlobeTexture : public QQuick3DTextureData {
     Q_OBJECT
@@ -37,7 +37,6 @@ private:
     QPointer<GlobeLeaguesScreen> globe;
     Layer layer = Countries;
     QMetaObject::Connection following;
-    QImage image;
 };
 
 } // namespace tarnix
