@@ -58,6 +58,21 @@ void FillTheTeamModel(benchmark::State& state)
 }
 BENCHMARK(FillTheTeamModel)->Iterations(clubsVisited)->Unit(benchmark::kMillisecond);
 
+/// The model's own share of the figure above: a club read already is shown.
+void ShowAReadClub(benchmark::State& state)
+{
+    Application application;
+    std::vector<TeamInfo> clubs;
+    for (int club = firstClub; club < firstClub + clubsVisited; ++club) {
+        clubs.push_back(application.scene->teams.query.GetTeamInfo(club).value());
+    }
+    std::size_t next = 0;
+    for ([[maybe_unused]] auto round : state) {
+        application.scene->teams.team.ShowTeamFocusScreen(clubs[next++ % clubs.size()]);
+    }
+}
+BENCHMARK(ShowAReadClub)->Iterations(clubsVisited)->Unit(benchmark::kMillisecond);
+
 /// From a tap to the drawn team screen, once its QML is built. Goal: 100 ms.
 void DrawAClub(benchmark::State& state)
 {
