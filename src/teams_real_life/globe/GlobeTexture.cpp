@@ -1,7 +1,5 @@
 #include "teams_real_life/globe/GlobeTexture.h"
 
-#include "teams_real_life/globe/GlobeLeaguesScreen.h"
-
 namespace tarnix {
 
 GlobeTexture::GlobeTexture(QQuick3DObject* parent)

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <QImage>
+#include "teams_real_life/globe/GlobeLeaguesScreen.h"
+
 #include <QPointer>
 #include <QtQuick3D/QQuick3DTextureData>
 #include <qqmlintegration.h>
 
 namespace tarnix {
-
-class GlobeLeaguesScreen;
 
 /// Hands one of the globe's painted masks (`QImage::Format_Alpha8`) to a 3D texture of one channel,
 /// and follows it. Without a mask it is four clear pixels.
