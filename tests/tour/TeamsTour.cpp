@@ -22,6 +22,17 @@ protected:
         return scene->data.databases.player.QueryValue<int>("SELECT Club FROM `player export` WHERE PlayerID = ?", {id})
             .value();
     }
+    /// Whether every picture inside the items has arrived.
+    bool PicturesArrived(const QString& path)
+    {
+        const QList<QQuickItem*> items = FindAll(path);
+        return !items.isEmpty() && std::ranges::all_of(items, [](const QQuickItem* item) {
+            const QList<QQuickItem*> pictures = item->findChildren<QQuickItem*>();
+            return std::ranges::any_of(pictures, [](const QQuickItem* picture) {
+                return picture->inherits("tarnix::WebPicture") && picture->property("ready").toBool();
+            });
+        });
+    }
     void ExpectClub(int id)
     {
         EXPECT_EQ(Text("teamScreen > title"), TeamName(id));
@@ -41,10 +52,17 @@ TEST_F(TeamsTour, TheSameClubOpensFromAPlayerAManagerAndTheHomeSearch)
     const QString managerName = Shown(manager.coachesName, manager.JapName);
     EXPECT_EQ(Text("teamScreen > managerName"), managerName);
     EXPECT_EQ(FindAll("teamScreen > slot").size(), slotCount);
+    WaitFor("the faces",
+        [&] { return PicturesArrived("teamScreen > managerFace") && PicturesArrived("teamScreen > slot"); });
+    for (const QQuickItem* slot : FindAll("teamScreen > slot")) {
+        EXPECT_GT(slot->findChild<QObject*>("overall")->property("text").toInt(), 0);
+        EXPECT_TRUE(slot->findChild<QObject*>("condition")->property("visible").toBool());
+    }
     Save("team");
     Reveal("teamScreen > featured");
-    EXPECT_FALSE(FindAll("reserves > playerRow").isEmpty());
-    EXPECT_FALSE(FindAll("featured > playerRow").isEmpty());
+    for (const char* list : {"reserves", "icons", "featured"}) {
+        EXPECT_FALSE(FindAll(QString(list) + " > playerRow").isEmpty()) << list;
+    }
     Save("team-lists");
 
     Back();
@@ -98,6 +116,7 @@ TEST_F(TeamsTour, ALeagueTurnsTheGlobeToItsCountryAndListsItsClubsOneByOne)
     std::ranges::transform(clubs, std::back_inserter(expected), &Team::Name);
     EXPECT_EQ(names, expected);
     EXPECT_TRUE(std::ranges::is_sorted(expected));
+    WaitFor("the emblems", [&] { return PicturesArrived("clubs > club"); });
     Save("globe-league");
 
     Tap("leagues > Atlántica League");
