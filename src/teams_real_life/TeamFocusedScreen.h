@@ -31,7 +31,7 @@ class TeamFocusedScreen : public QObject {
     Q_PROPERTY(QVariantList featured READ FeaturedRows NOTIFY changed)
     Q_PROPERTY(bool menuOffered READ IsMenuOffered NOTIFY changed)
     /// A request for the club's fixtures or standings runs.
-    Q_PROPERTY(bool loading MEMBER loading NOTIFY loadingChanged)
+    Q_PROPERTY(bool loading READ IsLoading NOTIFY loadingChanged)
 
 public:
     /// The lists of the screen, by which QML names a player.
@@ -65,7 +65,7 @@ public:
     [[nodiscard]] QVariantList IconRows() const { return Made().icons; }
     [[nodiscard]] QVariantList FeaturedRows() const { return Made().featured; }
     [[nodiscard]] bool IsMenuOffered() const;
-    [[nodiscard]] const TeamInfo& Shown() const { return info; }
+    [[nodiscard]] bool IsLoading() const { return loading; }
 
 signals:
     void changed();
