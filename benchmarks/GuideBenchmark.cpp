@@ -28,14 +28,14 @@ ControlButtonScript& EntryOf(Scene& scene, const QString& label)
     throw std::logic_error("no such entry");
 }
 
-/// The guide's match controls, shown.
+/// A category of the guide, shown.
 struct GuideApplication : Application {
-    GuideApplication()
+    explicit GuideApplication(const QString& category = "matchControls")
     {
         driver.Drive(scene->Window());
         for (const QVariant& group : scene->shell.menu.Groups()) {
             for (QObject* entry : group.toMap()["buttons"].value<QList<QObject*>>()) {
-                if (entry->objectName() == "matchControls") {
+                if (entry->objectName() == category) {
                     qobject_cast<CatergoryButtonScript*>(entry)->Click();
                 }
             }
@@ -116,14 +116,15 @@ void SwitchTab(benchmark::State& state)
 }
 BENCHMARK(SwitchTab)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// The gaps between frames while a view plays its animations, and the frames drawn once it has closed. Goals: no gap
-/// over 16 ms from the interface thread's own work, and no frames.
+/// The gaps between frames while a view plays its animations, and the frames drawn once it has closed, over a category
+/// without the tabs, whose marked one pulses. Goals: no gap over 16 ms from the interface thread's own work, and no
+/// frames.
 void PlayAndRest(benchmark::State& state)
 {
-    GuideApplication application;
+    GuideApplication application("dribblingSkills");
     QQuickWindow& window = application.scene->Window();
     for ([[maybe_unused]] auto round : state) {
-        EntryOf(*application.scene, "Ground pass").Press();
+        EntryOf(*application.scene, "Quick step-over").Press();
         QTest::qWait(1200);
         QElapsedTimer gap;
         double slowest = 0;

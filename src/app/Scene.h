@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/wiring/FinderWiring.h"
-#include "app/wiring/GuideWiring.h"
 #include "app/wiring/GridWiring.h"
+#include "app/wiring/GuideWiring.h"
 #include "app/wiring/HomeWiring.h"
 #include "app/wiring/ManagersWiring.h"
 #include "app/wiring/SearchWiring.h"

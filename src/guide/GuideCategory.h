@@ -12,7 +12,7 @@ class GuideCategory : public QObject {
     Q_PROPERTY(QString label READ Label NOTIFY retranslated)
     Q_PROPERTY(bool hasOutPossessionPanel READ HasOutPossessionPanel CONSTANT)
     /// The entries of the panel shown, none while neither is.
-    Q_PROPERTY(QList<QObject*> entries READ Entries NOTIFY panelChanged)
+    Q_PROPERTY(QVariant entries READ EntriesValue NOTIFY panelChanged)
     Q_PROPERTY(bool outPossessionShown READ IsOutPossessionShown NOTIFY panelChanged)
 
 public:
@@ -24,6 +24,7 @@ public:
     [[nodiscard]] QString Label() const;
     [[nodiscard]] bool HasOutPossessionPanel() const { return !outPossessionPanel.empty(); }
     [[nodiscard]] QList<QObject*> Entries() const;
+    [[nodiscard]] QVariant EntriesValue() const { return QVariant::fromValue(Entries()); }
     /// Of both panels.
     [[nodiscard]] std::vector<ControlButtonScript*> AllEntries() const;
     [[nodiscard]] Panel ShownPanel() const { return shownPanel; }

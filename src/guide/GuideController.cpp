@@ -17,7 +17,8 @@ GuideController::GuideController(FrameLoop& loop, const GameSettings& game, Focu
             connect(category, &GuideCategory::panelChanged, tab, &PossessionButtonScript::markedChanged);
         }
         for (ControlButtonScript* entry : category->AllEntries()) {
-            connect(entry, &ControlButtonScript::pressed, this, [this](ControlButtonScript* pressed) { Open(*pressed); });
+            connect(
+                entry, &ControlButtonScript::pressed, this, [this](ControlButtonScript* pressed) { Open(*pressed); });
         }
     }
 }

@@ -16,27 +16,35 @@ Item {
         opacity: overlay.menu.backdrop.level
         visible: overlay.menu.backdrop.shown
     }
-    Loader {
-        active: overlay.menu.shown
+    ViewLoader {
         anchors.fill: parent
-
-        sourceComponent: SkillGroupMenu {
-            menu: overlay.menu
-            navigation: overlay.navigation
-        }
+        kept: overlay.menu.shown
+        view: ({
+                "source": Qt.resolvedUrl("SkillGroupMenu.qml"),
+                "objects": {
+                    "menu": overlay.menu,
+                    "navigation": overlay.navigation
+                }
+            })
+        visible: overlay.menu.shown
+        wanted: overlay.menu.shown
     }
     Scrim {
         enabled: overlay.view.backdrop.catchesTaps
         opacity: overlay.view.backdrop.level
         visible: overlay.view.backdrop.shown
     }
-    Loader {
-        active: overlay.view.shown
+    ViewLoader {
         anchors.fill: parent
-
-        sourceComponent: FocusView {
-            navigation: overlay.navigation
-            view: overlay.view
-        }
+        kept: overlay.view.shown
+        view: ({
+                "source": Qt.resolvedUrl("FocusView.qml"),
+                "objects": {
+                    "view": overlay.view,
+                    "navigation": overlay.navigation
+                }
+            })
+        visible: overlay.view.shown
+        wanted: overlay.view.shown
     }
 }

@@ -12,7 +12,7 @@ Item {
 
     required property FocusedScreen view
     required property UXManager navigation
-    readonly property bool playsVideo: view.video.toString() !== ""
+    readonly property bool playsVideo: view.videoShown
 
     Rectangle {
         id: card
@@ -52,7 +52,7 @@ Item {
                 clip: true
                 color: Theme.pitch
                 radius: Theme.cardRadius
-                visible: focus.playsVideo || focus.view.picture.toString() !== ""
+                visible: focus.playsVideo || focus.view.pictureShown
 
                 Image {
                     anchors.fill: parent
@@ -79,7 +79,7 @@ Item {
 
                     onErrorOccurred: (error, errorString) => focus.view.VideoFailed(errorString)
                     onSourceChanged: () => {
-                        if (clip.source.toString() !== "")
+                        if (focus.view.videoShown)
                             clip.play();
                         else
                             clip.stop();
