@@ -116,6 +116,28 @@ void SwitchTab(benchmark::State& state)
 }
 BENCHMARK(SwitchTab)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+/// A step of the general controls' pager to its next page, with the title that follows it. Goal: one 16 ms frame.
+void TurnPage(benchmark::State& state)
+{
+    GuideApplication application("generalControls");
+    QQuickItem& pager = application.driver.Find("pager");
+    const int pages = pager.property("count").toInt();
+    int page = 0;
+    double slowest = 0;
+    for ([[maybe_unused]] auto round : state) {
+        page = (page + 1) % pages;
+        const double ms = Milliseconds([&] {
+            pager.setProperty("currentIndex", page);
+            QCoreApplication::sendPostedEvents();
+        });
+        state.SetIterationTime(ms / 1000);
+        slowest = std::max(slowest, ms);
+        QTest::qWait(400);
+    }
+    state.counters["slowestMs"] = slowest;
+}
+BENCHMARK(TurnPage)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 /// The gaps between frames while a view plays its animations, and the frames drawn once it has closed, over a category
 /// without the tabs, whose marked one pulses. Goals: no gap over 16 ms from the interface thread's own work, and no
 /// frames.
