@@ -24,6 +24,11 @@ Scene::Scene(Services& services, const Options& options)
     , grid(services, shell, playerScreens, lists)
     , home(services, data, shell, update, playerScreens, grid)
     , managers(services, data, shell, settings, update, playerScreens, lists)
+    , squad(services, data, shell, playerScreens, search, managers)
+    , gamePlan(services, data, shell, settings, managers)
+    , teams(services, data, shell, settings, update, playerScreens, search, managers)
+    , media(services, data, shell, settings, update, playerScreens)
+    , football(services, data, shell, update, playerScreens)
 {
     QObject::connect(&finder.finder, &HiddenGemFinder::found, &grid.categories, &GridCategories::OSAShowHiddenGems);
     QObject::connect(&playerScreens.comparison, &PlayerComparisonMain::playerListWanted, &search,

@@ -23,7 +23,11 @@ public:
         Twitter,
         Instagram,
         YouTube,
-        VideoArchive
+        VideoArchive,
+        /// The real-life football proxy.
+        Football,
+        /// The gateway of real-life fixtures.
+        Fixtures
     };
 
     [[nodiscard]] static QStringList Names();

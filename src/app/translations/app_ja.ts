@@ -83,6 +83,20 @@
     </message>
 </context>
 <context>
+    <name>tarnix::SquadWiring</name>
+    <message>
+        <source>Squad Builder</source>
+        <translation>スカッドビルダー</translation>
+    </message>
+</context>
+<context>
+    <name>tarnix::TeamsWiring</name>
+    <message>
+        <source>Leagues</source>
+        <translation>リーグ</translation>
+    </message>
+</context>
+<context>
     <name>tarnix::UpdateWiring</name>
     <message>
         <source>Check for updates</source>

@@ -57,6 +57,7 @@ void ManagersWiring::ConnectSearchScreen(ShellWiring& shell, ListsWiring& lists)
             .rank = 5,
             .shortcut = true});
     connect(&results, &ManagerResults::screenWanted, &search, &CatergoryButtonScript::CategoryButtonClicked);
+    searchButton = &search;
 
     auto& myManagers = shell.menu.Add(searchScreen,
         {.name = "myManagers",

@@ -127,4 +127,14 @@ QVariant PlayerResults::data(const QModelIndex& index, int role) const
     return QVariant::fromValue(row);
 }
 
+void PlayerResults::SearchPlayerId(int row)
+{
+    const PlayerId id = rows.at(row).Id;
+    if (squadBuilderMode) {
+        emit squadPlayerWanted(id, source);
+    } else {
+        emit playerWanted({id, source});
+    }
+}
+
 } // namespace tarnix

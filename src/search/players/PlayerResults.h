@@ -38,7 +38,9 @@ public:
 
     Q_INVOKABLE void ComparePlayers() { SetComparing(true); }
     Q_INVOKABLE void SetNormalColors() { SetComparing(false); }
-    Q_INVOKABLE void SearchPlayerId(int row) { emit playerWanted({rows.at(row).Id, source}); }
+    Q_INVOKABLE void SearchPlayerId(int row);
+    /// While on, a tapped row is handed to the squad that asked for a player instead of opening him.
+    void SetSquadBuilderMode(bool on) { squadBuilderMode = on; }
     Q_INVOKABLE void ShowContextMenu(int row) { emit menuWanted(rows.at(row).Id, false); }
 
     [[nodiscard]] int ResultCount() const { return static_cast<int>(players.size()); }
@@ -62,6 +64,7 @@ signals:
     void comparingChanged();
     void playerWanted(const tarnix::PlayerRequest& request);
     void menuWanted(tarnix::PlayerId id, bool hasPreviousVersion);
+    void squadPlayerWanted(tarnix::PlayerId id, tarnix::PlayerSource from);
 
 private:
     [[nodiscard]] std::vector<DBResultObject> ReadPage(const QStringList& columns) const;
@@ -81,6 +84,7 @@ private:
     std::vector<DBResultObject> rows;
     bool failed = false;
     bool comparing = false;
+    bool squadBuilderMode = false;
 };
 
 } // namespace tarnix

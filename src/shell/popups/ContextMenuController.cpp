@@ -22,6 +22,7 @@ void ContextMenuController::ShowContextMenu(PlayerId id, bool previousVersionBoo
     const QString name = nameOf ? nameOf(id) : QString();
     const bool myPlayer = myTeam.Holds(id);
     const std::function<void()> compareThis = [this, id, myPlayer] { compare(id, myPlayer); };
+    const std::function<void()> addThis = [this, id, myPlayer] { addToSquad(id, myPlayer); };
     Open(titleOf ? titleOf(id) : name,
         {
             {QT_TRANSLATE_NOOP("Term", "Compare"), "compare_arrows", compare ? compareThis : nullptr},
@@ -35,6 +36,8 @@ void ContextMenuController::ShowContextMenu(PlayerId id, bool previousVersionBoo
             {QT_TRANSLATE_NOOP("Term", "Show previous version"), "history",
                 previousVersionBool ? For(id, showPreviousVersion) : nullptr},
             {QT_TRANSLATE_NOOP("Term", "View Card"), "style", For(id, viewCard)},
+            {QT_TRANSLATE_NOOP("Term", "Edit.."), "edit", For(id, editPlayer)},
+            {QT_TRANSLATE_NOOP("Term", "Add To Squad"), "add_circle_outline", addToSquad ? addThis : nullptr},
             {shareKey, "share", [this, id, name] { share.SharePlayer(id, name); }},
         });
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/wiring/ManagersWiring.h"
+#include "app/wiring/SearchWiring.h"
+#include "squad/AutoSquadBuilder.h"
+#include "squad/SquadSaverLoader.h"
+
+#include <QRandomGenerator>
+
+namespace tarnix {
+
+/// The squad builder, its saved squads and its automatic builder, and the ways into it from the other screens.
+class SquadWiring : public QObject {
+    Q_OBJECT
+
+public:
+    SquadWiring(Services& services, DataWiring& data, ShellWiring& shell, PlayerScreensWiring& playerScreens,
+        SearchWiring& search, ManagersWiring& managers);
+
+    SimpleSquadQuery store;
+    Guarded<SquadSlotMenu> slotMenu;
+    Guarded<SquadBuilder> builder;
+    Guarded<SquadSaverLoader> saver;
+    SquadPlayerSearch playerSearch;
+    QRandomGenerator benchDraws;
+    Guarded<AutoSquadBuilder> autoBuilder;
+    Screen& screen;
+    CatergoryButtonScript& button;
+
+private:
+    void ConnectHandOvers(
+        ShellWiring& shell, PlayerScreensWiring& playerScreens, SearchWiring& search, ManagersWiring& managers);
+    void ConnectBack(UXManager& navigation);
+    /// A card from a list, at level 1.
+    void AddCard(const CardContext& context, PlayerId id, PlayerSource source);
+    void OpenScreen();
+};
+
+} // namespace tarnix

@@ -1,0 +1,183 @@
+#pragma once
+
+#include "data/Manager.h"
+#include "player_screens/CardContext.h"
+#include "player_screens/CardFigures.h"
+#include "squad/SquadSlotMenu.h"
+#include "squad/SquadSlotModel.h"
+
+namespace tarnix {
+
+class NotificationController;
+
+/// The manager of the squad, whose proficiencies count towards the team playstyle.
+struct SquadManager {
+    int Id = 0;
+    Manager manager;
+    int affinity = 0;
+    EnumArray<Playstyle> proficiencies;
+};
+
+/// The squad's figures, recomputed after every change.
+struct SquadFigures {
+    float teamStrength = 0;
+    int stars = 0;
+    /// The cost points of all eighteen.
+    int playerCost = 0;
+    /// Of the starting eleven.
+    int contractCostPerGame = 0;
+    int experience = 0;
+    /// The sum of the cards' own costs.
+    int squadCost = 0;
+    int teamPlayStyle = 0;
+};
+
+/// The squad screen: eleven slots laid out by the manager's attacking formation, a bench of seven, the manager, and the
+/// figures that follow every change. A player chosen elsewhere waits here until a slot is tapped.
+class SquadBuilder : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The scene owns it")
+    Q_PROPERTY(QAbstractListModel* slotList READ Slots CONSTANT)
+    Q_PROPERTY(QString title READ Title NOTIFY titleChanged)
+    Q_PROPERTY(bool hasManager READ HasManager NOTIFY managerChanged)
+    Q_PROPERTY(QString managerName MEMBER managerName NOTIFY managerChanged)
+    Q_PROPERTY(QUrl managerFace READ ManagerFace NOTIFY managerChanged)
+    /// The selection icon is on every slot: a player waits, or a slot is picked for a swap.
+    Q_PROPERTY(bool placementMode READ PlacementMode NOTIFY selectionChanged)
+    Q_PROPERTY(int heldSlot READ HeldSlot NOTIFY selectionChanged)
+    Q_PROPERTY(int tactic READ GetTeamPlaystyle WRITE SetTeamPlaystyle NOTIFY figuresChanged)
+    Q_PROPERTY(QStringList tactics READ Tactics NOTIFY figuresChanged)
+    Q_PROPERTY(int teamPlayStyle READ GetTeamPlaystyleValue NOTIFY figuresChanged)
+    Q_PROPERTY(int teamStrength READ TeamStrengthShown NOTIFY figuresChanged)
+    Q_PROPERTY(int stars READ Stars NOTIFY figuresChanged)
+    Q_PROPERTY(QString playerCostText READ PlayerCostText NOTIFY figuresChanged)
+    Q_PROPERTY(QString squadCostText READ SquadCostText NOTIFY figuresChanged)
+    Q_PROPERTY(QString contractCostText READ ContractCostText NOTIFY figuresChanged)
+    Q_PROPERTY(QString experienceText READ ExperienceText NOTIFY figuresChanged)
+    /// The tactics view is shown; kept by the game plan.
+    Q_PROPERTY(bool tacticsMode READ TacticsMode WRITE SetTacticsMode NOTIFY tacticsModeChanged)
+
+public:
+    SquadBuilder(const CardContext& context, SquadSlotMenu& menu);
+
+    // Hand-overs from the other screens.
+    /// Puts a player into the selected slot, or makes him wait for a tap when no slot can take him.
+    void AddPlayerToSquad(SlotPlayer incoming);
+    /// A manager's own proficiencies count when he comes back from a saved squad; a new one counts 99 in all.
+    void AddManagerToSquad(const Manager& chosen, bool reloaded);
+    /// Places the eleven pitch slots; the occupants stay in their slots and take the new roles.
+    void Formation1(const std::array<BasicSlot<double>, pitchSlotCount>& formation);
+    /// The level screen's figures for the card it shows; they reach only the slot whose player that is.
+    void WriteBack(const CardTraining& training, const CardFigures& figures);
+    Q_INVOKABLE void StopViewingSquadPlayerStats();
+
+    // The state others read.
+    [[nodiscard]] const std::array<SquadSlot, squadSlotCount>& AllSlots() const { return squadSlots; }
+    [[nodiscard]] const SquadManager& Manager() const { return manager; }
+    [[nodiscard]] const SquadFigures& Figures() const { return figures; }
+    [[nodiscard]] bool CheckSquadPlayerSelectMode() const { return playerId > 0; }
+    void ResetSquadPlayerSelectMode();
+    [[nodiscard]] bool IsViewingSquadPlayerStats() const { return viewingSquadPlayerStats; }
+    [[nodiscard]] int SelectedSlot() const { return selectedSquadBuilderPlayer; }
+    void SelectSlot(int index);
+    [[nodiscard]] int CurrentNumberOfStrikers() const;
+    [[nodiscard]] int CalculateSquadCost() const;
+    /// The starters' roles and places, for the tactics view.
+    [[nodiscard]] std::array<std::pair<Position, PitchPlace>, pitchSlotCount> Starters() const;
+
+    // A saved squad.
+    /// Empties the first `count` slots, as a removal does.
+    void ClearSlots(int count);
+    void PlaceStored(int index, SlotPlayer stored);
+    void ChangeSquadBuilderTitle(const QString& newTitle);
+    void SetTeamPlaystyle(int playStyle);
+    [[nodiscard]] int GetTeamPlaystyle() const { return tactic; }
+    [[nodiscard]] int GetTeamPlaystyleValue() const { return figures.teamPlayStyle; }
+    /// The team playstyle value, every shown overall, then the four figures.
+    void CalculateTeamPlaystyles();
+
+    // Taps.
+    Q_INVOKABLE void Click(int index);
+    Q_INVOKABLE void Hold(int index);
+    Q_INVOKABLE void DragTo(int index, qreal across, qreal up);
+    Q_INVOKABLE void EndDrag(int index);
+    Q_INVOKABLE void ManagerButton();
+    Q_INVOKABLE void ChoosePlayer(int playerNumber);
+    void RemovePlayerFromSquad();
+    /// Runs what must come before a hand-over, such as a pending load.
+    void BeginHandOver() { emit handOverStarting(); }
+
+    [[nodiscard]] QAbstractListModel* Slots() { return &model; }
+    [[nodiscard]] QString Title() const;
+    [[nodiscard]] bool HasManager() const { return manager.Id != 0; }
+    [[nodiscard]] QUrl ManagerFace() const;
+    [[nodiscard]] bool PlacementMode() const { return playerPlacementMode; }
+    [[nodiscard]] int HeldSlot() const { return heldSlot; }
+    [[nodiscard]] QStringList Tactics() const;
+    [[nodiscard]] int TeamStrengthShown() const { return static_cast<int>(figures.teamStrength); }
+    [[nodiscard]] int Stars() const { return figures.stars; }
+    [[nodiscard]] QString PlayerCostText() const;
+    [[nodiscard]] QString SquadCostText() const;
+    [[nodiscard]] QString ContractCostText() const;
+    [[nodiscard]] QString ExperienceText() const;
+    [[nodiscard]] bool TacticsMode() const { return tacticsMode; }
+    void SetTacticsMode(bool on);
+    [[nodiscard]] SlotView Describe(int index) const;
+
+signals:
+    void titleChanged();
+    void managerChanged();
+    void selectionChanged();
+    void figuresChanged();
+    void tacticsModeChanged();
+    /// The starters, their roles or their places have changed.
+    void startersChanged();
+    /// The own tactics (support range, defensive line, compactness) that a new or reloaded manager brings.
+    void ownTacticsSet(int supportRange, int defensiveLine, int compactness);
+
+    /// Before a player or a manager is handed over: a pending load must come first.
+    void handOverStarting();
+    void screenWanted();
+    /// The player search, whose chosen card comes back into the selected slot.
+    void playerSearchWanted();
+    void managerSearchWanted();
+    void managerWanted(int id);
+    /// Opens a slot's player at his level and training; the level screen then writes back into the slot.
+    void playerStatsWanted(const tarnix::PlayerRequest& request, int level);
+
+private:
+    [[nodiscard]] static bool IsPitch(int index) { return index < pitchSlotCount; }
+    [[nodiscard]] bool IsValid(int index) const { return index >= 0 && index < squadSlotCount; }
+    void Fill(int index, SlotPlayer incoming);
+    void Swap(int held, int other);
+    void ShowSelectedIcons();
+    void HideSelectedIcons();
+    void EndHoldOf(int index);
+    void OverallCalculation();
+    void CalculateTotals();
+    void SquadPlayerSubstituteButton(int index);
+    void PlayerObjectButton(int index);
+    void ShowMenu(int index);
+    void ViewPlayerStats(int index);
+    void PlaceWaitingPlayer(int index);
+
+    CardContext context;
+    SquadSlotMenu& menu;
+    std::array<SquadSlot, squadSlotCount> squadSlots;
+    SquadSlotModel model;
+    int selectedSquadBuilderPlayer = -1;
+    PlayerId playerId = 0;
+    std::optional<SlotPlayer> newPlayer;
+    bool playerPlacementMode = false;
+    bool viewingSquadPlayerStats = false;
+    int heldSlot = -1;
+    SquadManager manager;
+    QString managerName;
+    QString title;
+    int tactic = 0;
+    SquadFigures figures;
+    bool tacticsMode = false;
+};
+
+} // namespace tarnix

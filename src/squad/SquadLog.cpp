@@ -1,0 +1,7 @@
+#include "squad/SquadLog.h"
+
+namespace tarnix {
+
+Q_LOGGING_CATEGORY(squadLog, "tarnix.squad")
+
+} // namespace tarnix

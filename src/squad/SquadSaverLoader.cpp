@@ -1,0 +1,186 @@
+#include "squad/SquadSaverLoader.h"
+
+#include "platform/Guarded.h"
+#include "player_screens/CardProfile.h"
+#include "shell/popups/NotificationController.h"
+#include "squad/SlotHandOver.h"
+#include "squad/SquadLog.h"
+#include "squad/SquadTotals.h"
+
+namespace tarnix {
+
+using namespace std::chrono_literals;
+
+SquadSaverLoader::SquadSaverLoader(
+    SquadBuilder& squadBuilder, SimpleSquadQuery& store, const CardContext& context, NotificationController& toast)
+    : squadBuilder(squadBuilder)
+    , store(store)
+    , context(context)
+    , toast(toast)
+    , tasks(context.loop)
+{
+    connect(&squadBuilder, &SquadBuilder::handOverStarting, this, &SquadSaverLoader::RunPendingLoad);
+}
+
+void SquadSaverLoader::SaveSquad()
+{
+    const bool saved = store.IsUsable() && Attempt("Saving a squad", [this] {
+        const int id = selectedSquad == -1 ? store.CreateSquadID() : selectedSquad;
+        const Squad header {
+            .SquadID = id,
+            .SquadName = selectedSquadName,
+            .Tactic = static_cast<Playstyle>(squadBuilder.GetTeamPlaystyle()),
+            .Cost = squadBuilder.CalculateSquadCost(),
+            .TeamStrength = static_cast<int>(squadBuilder.Figures().teamStrength),
+        };
+        std::vector<std::pair<int, Player>> players;
+        const auto& squadSlots = squadBuilder.AllSlots();
+        for (int i = 0; i < squadSlotCount; ++i) {
+            if (const std::optional<SlotPlayer>& occupant = squadSlots[i].occupant) {
+                Player record = occupant->player;
+                record.CurrentPlayerLevel = occupant->currentLvl;
+                players.emplace_back(i, std::move(record));
+            }
+        }
+        std::array<StoredPlace, pitchSlotCount> formation;
+        for (int i = 0; i < pitchSlotCount; ++i) {
+            formation[i] = {squadSlots[i].positionInt, squadSlots[i].place};
+        }
+        store.SaveSquad(header, players, formation, squadBuilder.Manager().manager);
+        selectedSquad = id;
+    });
+    toast.ShowNotification(saved ? tr("Squad Saved") : tr("The squad could not be saved"));
+    if (saved && listOpen) {
+        LoadSquadListSql();
+    }
+}
+
+void SquadSaverLoader::AddNewSQLSquad()
+{
+    if (store.IsUsable() && Attempt("Adding a squad", [this] { store.AddNewSquad(); })) {
+        LoadSquadListSql();
+    }
+}
+
+void SquadSaverLoader::LoadSQLSquad(int id, const QString& name)
+{
+    squadBuilder.ClearSlots(squadSlotCount);
+    selectedSquadName = name;
+    selectedSquad = id;
+    Attempt("Loading a squad", [&] {
+        const StoredSquad stored = store.LoadSquad(id);
+        if (stored.header) {
+            squadBuilder.ChangeSquadBuilderTitle(stored.header->SquadName);
+            squadBuilder.SetTeamPlaystyle(static_cast<int>(stored.header->Tactic));
+        }
+        for (const auto& [index, record] : stored.players) {
+            const std::optional<Player> current
+                = CardContext::Fetch(record.PlayerID, [&] { return context.players.SearchPlayerId(record.PlayerID); });
+            squadBuilder.PlaceStored(index, StoredHandOver(record, current, context.game.Mode()));
+        }
+        if (stored.formation) {
+            std::array<BasicSlot<double>, pitchSlotCount> formation;
+            std::ranges::transform(*stored.formation, formation.begin(), [](const StoredPlace& slot) {
+                return BasicSlot<double> {slot.position, slot.place.y() / 2, slot.place.x()};
+            });
+            squadBuilder.Formation1(formation);
+        }
+        if (stored.manager) {
+            squadBuilder.AddManagerToSquad(*stored.manager, true);
+        }
+        squadBuilder.CalculateTeamPlaystyles();
+        store.UpdateSquadDate(id);
+    });
+    CloseSquadListPanelScreen();
+    emit screenWanted();
+}
+
+void SquadSaverLoader::RemoveSquad(int id)
+{
+    if (!Attempt("Deleting a squad", [&] { store.DeleteSquad(id); })) {
+        toast.ShowNotification(tr("The squad could not be deleted"));
+    }
+    LoadSquadListSql();
+}
+
+void SquadSaverLoader::SetSQLSquadName(const QString& name, int id)
+{
+    if (!Attempt("Renaming a squad", [&] { store.SetSquadName(name, id); })) {
+        return;
+    }
+    if (id == selectedSquad) {
+        selectedSquadName = name;
+        squadBuilder.ChangeSquadBuilderTitle(name);
+    }
+    for (QVariant& row : squads) {
+        QVariantMap entry = row.toMap();
+        if (entry.value("id").toInt() == id) {
+            entry.insert("name", name);
+            row = entry;
+        }
+    }
+}
+
+void SquadSaverLoader::ShowSquadListPanelScreen()
+{
+    listOpen = true;
+    emit listOpenChanged();
+    LoadSquadListSql();
+}
+
+void SquadSaverLoader::CloseSquadListPanelScreen()
+{
+    if (listOpen) {
+        listOpen = false;
+        emit listOpenChanged();
+    }
+}
+
+void SquadSaverLoader::LoadSquadListSql()
+{
+    squads.clear();
+    if (store.IsUsable()) {
+        Attempt("Listing the squads", [this] {
+            for (const Squad& header : store.LoadSquadList()) {
+                squads.append(QVariantMap {{"id", header.SquadID}, {"name", header.SquadName},
+                    {"stars", TeamStrengthStars(header.TeamStrength)},
+                    {"cost", header.Cost != 0 ? Grouped(header.Cost) : QString()},
+                    {"tactic", PlaystyleName(header.Tactic)}});
+            }
+        });
+    }
+    emit listChanged();
+}
+
+void SquadSaverLoader::LoadLatestSquadAtStartup()
+{
+    tasks.Start(WaitForInitialSquadLoadOnStartup());
+}
+
+void SquadSaverLoader::RunPendingLoad()
+{
+    if (!latestSquadLoadedAtStartup) {
+        tasks.StopAll();
+        latestSquadLoadedAtStartup = true;
+        LoadLatestSquad();
+    }
+}
+
+Task<> SquadSaverLoader::WaitForInitialSquadLoadOnStartup()
+{
+    co_await Wait(300ms);
+    if (!latestSquadLoadedAtStartup) {
+        latestSquadLoadedAtStartup = true;
+        LoadLatestSquad();
+    }
+}
+
+void SquadSaverLoader::LoadLatestSquad()
+{
+    std::optional<Squad> latest;
+    if (store.IsUsable() && Attempt("Finding the latest squad", [&] { latest = store.LatestSquad(); }) && latest) {
+        LoadSQLSquad(latest->SquadID, latest->SquadName);
+    }
+}
+
+} // namespace tarnix

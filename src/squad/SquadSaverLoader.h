@@ -1,0 +1,63 @@
+#pragma once
+
+#include "platform/TaskScope.h"
+#include "squad/SimpleSquadQuery.h"
+#include "squad/SquadBuilder.h"
+
+namespace tarnix {
+
+/// Saves the squad on the screen, lists the saved ones, and loads the latest the first time the screen opens.
+class SquadSaverLoader : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The scene owns it")
+    /// Each a map of `id`, `name`, `stars`, `cost` and `tactic`.
+    Q_PROPERTY(QVariantList squads MEMBER squads NOTIFY listChanged)
+    /// The store cannot be used: its list shows that it failed.
+    Q_PROPERTY(bool failed READ Failed NOTIFY listChanged)
+    Q_PROPERTY(bool listOpen MEMBER listOpen NOTIFY listOpenChanged)
+
+public:
+    SquadSaverLoader(
+        SquadBuilder& squadBuilder, SimpleSquadQuery& store, const CardContext& context, NotificationController& toast);
+
+    [[nodiscard]] int SelectedSquad() const { return selectedSquad; }
+    [[nodiscard]] bool Failed() const { return !store.IsUsable(); }
+
+    Q_INVOKABLE void SaveSquad();
+    Q_INVOKABLE void AddNewSQLSquad();
+    Q_INVOKABLE void LoadSQLSquad(int id, const QString& name);
+    Q_INVOKABLE void RemoveSquad(int id);
+    /// Called when the editing of a row's name ends.
+    Q_INVOKABLE void SetSQLSquadName(const QString& name, int id);
+    Q_INVOKABLE void ShowSquadListPanelScreen();
+    Q_INVOKABLE void CloseSquadListPanelScreen();
+    void LoadSquadListSql();
+
+    /// Each press of the screen's menu entry: 0.3 s after the first, the latest squad comes back.
+    void LoadLatestSquadAtStartup();
+    /// Runs the first load now if it is still to come, so that it replaces nothing handed over afterwards.
+    void RunPendingLoad();
+
+signals:
+    void listChanged();
+    void listOpenChanged();
+    void screenWanted();
+
+private:
+    Task<> WaitForInitialSquadLoadOnStartup();
+    void LoadLatestSquad();
+
+    SquadBuilder& squadBuilder;
+    SimpleSquadQuery& store;
+    CardContext context;
+    NotificationController& toast;
+    int selectedSquad = -1;
+    QString selectedSquadName;
+    bool latestSquadLoadedAtStartup = false;
+    QVariantList squads;
+    bool listOpen = false;
+    TaskScope tasks;
+};
+
+} // namespace tarnix

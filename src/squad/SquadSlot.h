@@ -1,0 +1,59 @@
+#pragma once
+
+#include "data/Player.h"
+#include "squad/PositionZones.h"
+
+namespace tarnix {
+
+inline constexpr int pitchSlotCount = 11;
+inline constexpr int squadSlotCount = 18;
+
+/// A player placed in a slot, with the figures of the level chosen for him. It moves with him in a swap.
+struct SlotPlayer {
+    [[nodiscard]] PlayerId Id() const { return player.PlayerID; }
+
+    /// The record whose abilities rate him: his trained abilities at `currentLvl`.
+    Player player;
+    /// The name as shown when he was placed.
+    QString shownName;
+    bool myClubPlayer = false;
+    /// At the chosen level and his registered position; the cost points follow it.
+    int overall = 0;
+    int overallLvl30 = 0;
+    int currentLvl = 1;
+    PerPosition overalls;
+    int condition = neutralCondition;
+    int cost = 0;
+    int contractCost = 0;
+    int experience = 0;
+    EnumArray<Playstyle> playstyles;
+    Allocation groups;
+};
+
+/// One of the squad's eighteen places: eleven on the pitch in formation order, then the bench. Its role stays with the
+/// slot whoever fills it.
+struct SquadSlot {
+    [[nodiscard]] bool IsFilled() const { return occupant.has_value(); }
+    /// Empties it as a removal does; the role and place stay.
+    void Clear() { occupant.reset(); }
+
+    std::optional<SlotPlayer> occupant;
+    bool substitute = false;
+    /// The pitch: the formation's position or the zone last entered, by which the token is clamped. The bench: the
+    /// slot's own, which chooses its role labels.
+    Position position = Position::GK;
+    /// The role on the token, which rates a starter.
+    Position positionInt = Position::GK;
+    Position cachedPositionInt = Position::GK;
+    Position truePositionInt = Position::GK;
+    /// The formation spot: across (0 to 100) and along at half scale.
+    PitchPlace startingPosition;
+    /// Where the token stands, in pitch units.
+    PitchPlace place;
+    /// The second label: the formation's position on the pitch, the chosen role on the bench. It moves in a swap.
+    std::optional<Position> secondLabel;
+    /// The overall shown on the token, valid while it is filled.
+    int shownOverall = 0;
+};
+
+} // namespace tarnix

@@ -1,0 +1,117 @@
+import QtQuick
+import QtQuick.Layouts
+import Tarnix.Shell
+import Tarnix.Squad
+import Tarnix.Ui
+
+// The squad builder: the pitch by the manager's formation, the bench, and the squad's figures.
+Item {
+    id: page
+
+    required property UXManager navigation
+    required property SquadBuilder squad
+    required property SquadSaverLoader saver
+    required property AutoSquadBuilder autoBuilder
+    readonly property bool landscape: width > height
+
+    AppBar {
+        id: bar
+
+        title: page.squad.title
+        width: parent.width
+
+        onLeadingClicked: page.navigation.BackButton()
+
+        IconButton {
+            glyph: "auto_fix_high"
+            objectName: "autoBuildButton"
+            text: qsTr("Build automatically")
+
+            onClicked: page.autoBuilder.OpenCloseSquadBuilderSettings()
+        }
+        IconButton {
+            glyph: "folder_open"
+            objectName: "squadsButton"
+            text: qsTr("Saved squads")
+
+            onClicked: page.saver.ShowSquadListPanelScreen()
+        }
+        IconButton {
+            glyph: "save"
+            objectName: "saveButton"
+            text: qsTr("Save")
+
+            onClicked: page.saver.SaveSquad()
+        }
+    }
+    GridLayout {
+        id: grid
+
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.margins: Theme.margin
+        anchors.right: parent.right
+        anchors.top: bar.bottom
+        anchors.topMargin: 0
+        columnSpacing: Theme.margin
+        columns: page.landscape ? 2 : 1
+        rowSpacing: Theme.small
+
+        SquadPitch {
+            id: pitchArea
+
+            Layout.fillHeight: true
+            Layout.maximumWidth: page.landscape ? height * 0.85 : page.width
+            Layout.preferredWidth: page.landscape ? height * 0.85 : -1
+            Layout.fillWidth: !page.landscape
+            Layout.rowSpan: page.landscape ? 3 : 1
+            objectName: "pitch"
+            squad: page.squad
+        }
+        SquadFigures {
+            Layout.fillWidth: true
+            Layout.row: page.landscape ? 0 : 1
+            Layout.column: page.landscape ? 1 : 0
+            objectName: "figures"
+            squad: page.squad
+        }
+        Bench {
+            Layout.fillWidth: true
+            Layout.row: page.landscape ? 1 : 2
+            Layout.column: page.landscape ? 1 : 0
+            objectName: "bench"
+            squad: page.squad
+        }
+        Item {
+            Layout.fillHeight: page.landscape
+            Layout.column: page.landscape ? 1 : 0
+            Layout.row: page.landscape ? 2 : 3
+            visible: page.landscape
+        }
+    }
+    Rectangle {
+        border.color: Theme.accent
+        color: Theme.raised
+        height: Theme.touch
+        objectName: "placementHint"
+        radius: height / 2
+        visible: page.squad.placementMode
+        width: Math.min(pitchArea.width - 2 * Theme.margin, hint.implicitWidth + 2 * Theme.margin)
+        x: grid.x + pitchArea.x + (pitchArea.width - width) / 2
+        y: grid.y + pitchArea.y + Theme.small
+
+        Label {
+            id: hint
+
+            anchors.centerIn: parent
+            text: page.squad.heldSlot >= 0 ? qsTr("Tap a slot to swap") : qsTr("Tap a slot to place the player")
+            width: Math.min(implicitWidth, parent.width - 2 * Theme.margin)
+        }
+    }
+    SquadList {
+        saver: page.saver
+    }
+    AutoBuildWindow {
+        builder: page.autoBuilder
+    }
+}

@@ -1,0 +1,77 @@
+import QtQuick
+import Tarnix.Squad
+
+// A starter on the pitch. A tap acts on the slot, three seconds or a right click open its menu, and a drag moves it
+// over the zones; the clock of the long press runs on while it is dragged.
+SlotToken {
+    id: token
+
+    required property SquadBuilder squad
+    required property Item pitch
+    required property int index
+
+    readonly property real unitX: pitch.width / 100
+    readonly property real unitY: pitch.height / 100
+
+    objectName: "pitchSlot" + index
+    x: Math.max(0, Math.min(pitch.width - width, slot.across * unitX - width / 2))
+    y: Math.max(0, Math.min(pitch.height - height, (100 - slot.up) * unitY - width / 2))
+    z: area.dragging ? 1 : 0
+
+    MouseArea {
+        id: area
+
+        property bool dragging: false
+        property bool opened: false
+        property point start
+
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        anchors.fill: parent
+        preventStealing: true
+
+        onCanceled: {
+            clock.stop();
+            dragging = false;
+        }
+        onPositionChanged: mouse => {
+            const place = mapToItem(token.pitch, mouse.x, mouse.y);
+            if (!dragging && token.slot.draggable && Math.hypot(mouse.x - start.x, mouse.y - start.y) > Qt.styleHints.startDragDistance) {
+                dragging = true;
+            }
+            if (dragging) {
+                token.squad.DragTo(token.index, place.x / token.unitX, 100 - place.y / token.unitY);
+            }
+        }
+        onPressed: mouse => {
+            opened = mouse.button === Qt.RightButton;
+            if (opened) {
+                token.squad.Hold(token.index);
+                return;
+            }
+            start = Qt.point(mouse.x, mouse.y);
+            dragging = false;
+            clock.restart();
+        }
+        onReleased: {
+            clock.stop();
+            if (dragging) {
+                token.squad.EndDrag(token.index);
+            } else if (!opened) {
+                token.squad.Click(token.index);
+            }
+            dragging = false;
+        }
+
+        Timer {
+            id: clock
+
+            interval: 3000
+
+            onTriggered: {
+                area.opened = true;
+                token.squad.Hold(token.index);
+            }
+        }
+    }
+    Keys.onMenuPressed: squad.Hold(index)
+}

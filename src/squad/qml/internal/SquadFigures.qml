@@ -1,0 +1,147 @@
+import QtQuick
+import QtQuick.Layouts
+import Tarnix.Platform
+import Tarnix.Squad
+import Tarnix.Ui
+
+// The manager, the team playstyle, and the figures that follow every change of the squad.
+ColumnLayout {
+    id: figures
+
+    required property SquadBuilder squad
+
+    spacing: Theme.small
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: Theme.small
+
+        Pressable {
+            Layout.fillWidth: true
+            fill: Theme.raised
+            objectName: "manager"
+            radius: Theme.cardRadius
+
+            onClicked: figures.squad.ManagerButton()
+
+            contentItem: RowLayout {
+                spacing: Theme.small
+
+                Rectangle {
+                    color: Theme.panel
+                    implicitHeight: Theme.chip
+                    implicitWidth: Theme.chip
+                    radius: width / 2
+
+                    Icon {
+                        anchors.centerIn: parent
+                        color: Theme.secondary
+                        name: "person"
+                        visible: !face.ready
+                    }
+                    WebPicture {
+                        id: face
+
+                        anchors.fill: parent
+                        radius: width / 2
+                        source: figures.squad.managerFace
+                    }
+                }
+                Label {
+                    Layout.fillWidth: true
+                    objectName: "managerName"
+                    strong: figures.squad.hasManager
+                    text: figures.squad.hasManager ? figures.squad.managerName : qsTr("Select Manager...")
+                    color: figures.squad.hasManager ? Theme.text : Theme.secondary
+                }
+            }
+        }
+        DropDown {
+            Layout.preferredWidth: Theme.column / 2
+            current: figures.squad.tactic
+            objectName: "tactic"
+            options: figures.squad.tactics
+
+            onChosen: index => figures.squad.tactic = index
+        }
+        Label {
+            Layout.minimumWidth: Theme.chip
+            color: Theme.accent
+            horizontalAlignment: Text.AlignHCenter
+            Accessible.name: qsTr("Team playstyle value")
+            objectName: "teamPlaystyle"
+            size: Theme.sectionSize
+            strong: true
+            text: figures.squad.teamPlayStyle
+        }
+    }
+    GridLayout {
+        Layout.fillWidth: true
+        columnSpacing: Theme.small
+        columns: 3
+        rowSpacing: Theme.tiny
+
+        Fact {
+            caption: qsTr("Strength")
+            objectName: "strength"
+            value: figures.squad.teamStrength
+
+            Stars {
+                count: figures.squad.stars
+                objectName: "stars"
+                size: Theme.gap
+            }
+        }
+        Fact {
+            caption: qsTr("Cost")
+            objectName: "costPoints"
+            value: figures.squad.playerCostText
+        }
+        Fact {
+            caption: qsTr("Card value")
+            objectName: "squadCost"
+            value: figures.squad.squadCostText
+        }
+        Fact {
+            caption: qsTr("Contract")
+            objectName: "contract"
+            value: figures.squad.contractCostText
+        }
+        Fact {
+            caption: qsTr("Experience")
+            objectName: "experience"
+            value: figures.squad.experienceText
+        }
+    }
+
+    component Fact: ColumnLayout {
+        id: fact
+
+        property string caption
+        property string value
+        default property alias extra: more.data
+
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        spacing: 0
+
+        Caption {
+            Layout.fillWidth: true
+            text: fact.caption
+        }
+        Label {
+            Layout.fillWidth: true
+            Layout.minimumHeight: Theme.icon
+            objectName: "value"
+            size: Theme.sectionSize
+            strong: true
+            text: fact.value
+        }
+        Item {
+            id: more
+
+            implicitHeight: childrenRect.height
+            visible: children.length > 0
+        }
+    }
+}

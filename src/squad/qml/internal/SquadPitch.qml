@@ -1,0 +1,68 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tarnix.Squad
+import Tarnix.Ui
+
+// The whole pitch, the own goal at the bottom, with the eleven starters.
+Rectangle {
+    id: board
+
+    required property SquadBuilder squad
+
+    color: Theme.pitch
+    radius: Theme.cardRadius
+
+    Item {
+        id: field
+
+        anchors.fill: parent
+        anchors.margins: Theme.small
+
+        Rectangle {
+            anchors.fill: parent
+            border.color: Theme.pitchLine
+            color: Theme.none
+            radius: Theme.tiny
+        }
+        Rectangle {
+            color: Theme.pitchLine
+            height: Theme.hairline
+            width: parent.width
+            y: parent.height / 2
+        }
+        Rectangle {
+            anchors.centerIn: parent
+            border.color: Theme.pitchLine
+            color: Theme.none
+            height: width
+            radius: width / 2
+            width: parent.width * 0.27
+        }
+        Repeater {
+            model: [0, 1]
+
+            Rectangle {
+                required property int modelData
+
+                anchors.horizontalCenter: parent.horizontalCenter
+                border.color: Theme.pitchLine
+                color: Theme.none
+                height: field.height * 0.14
+                width: field.width * 0.58
+                y: modelData === 0 ? 0 : field.height - height
+            }
+        }
+        Repeater {
+            model: board.squad.slotList
+
+            PitchToken {
+                held: board.squad.heldSlot === index
+                marked: board.squad.placementMode
+                pitch: field
+                squad: board.squad
+                visible: !slot.substitute
+                width: Math.min(Theme.tile, field.width / 5.6, field.height / 8.5)
+            }
+        }
+    }
+}

@@ -1,0 +1,227 @@
+#include "progression/CardTraining.h"
+#include "squad/tests/SquadFixture.h"
+
+namespace tarnix {
+namespace {
+
+using enum Position;
+
+class SquadBuilderTest : public SquadFixture {
+protected:
+    SquadBuilderTest()
+    {
+        squad.AddManagerToSquad(TestManager(), false);
+        connect();
+    }
+
+    void connect()
+    {
+        QObject::connect(&squad, &SquadBuilder::playerStatsWanted,
+            [this](const PlayerRequest& request, int level) { opened.emplace_back(request, level); });
+    }
+
+    /// Puts a card into an empty slot, as a pick from the search does.
+    void Put(int index, const Player& card, int level = 1)
+    {
+        squad.SelectSlot(index);
+        squad.AddPlayerToSquad(Placed(card, level));
+    }
+
+    std::vector<std::pair<PlayerRequest, int>> opened;
+};
+
+TEST_F(SquadBuilderTest, APlayerWaitsForATapWhenNoSlotCanTakeHimAndBackEndsTheWait)
+{
+    int screens = 0;
+    QObject::connect(&squad, &SquadBuilder::screenWanted, [&] { ++screens; });
+    const Player card = AddCard(1, CF, 80);
+    squad.AddPlayerToSquad(Placed(card));
+    EXPECT_TRUE(squad.CheckSquadPlayerSelectMode());
+    EXPECT_TRUE(squad.PlacementMode());
+    EXPECT_EQ(screens, 1);
+    squad.ResetSquadPlayerSelectMode();
+    EXPECT_FALSE(squad.CheckSquadPlayerSelectMode());
+    EXPECT_FALSE(squad.PlacementMode());
+
+    squad.AddPlayerToSquad(Placed(card));
+    squad.Click(4);
+    EXPECT_EQ(IdAt(4), 1);
+    EXPECT_FALSE(squad.CheckSquadPlayerSelectMode());
+
+    // With an occupied slot selected he waits too, and the tap replaces the occupant.
+    squad.SelectSlot(4);
+    squad.AddPlayerToSquad(Placed(AddCard(2, CB, 75)));
+    EXPECT_EQ(IdAt(4), 1);
+    squad.Click(4);
+    EXPECT_EQ(IdAt(4), 2);
+}
+
+TEST_F(SquadBuilderTest, APlayerAddedByHandBringsTheFiguresOfHisLevel)
+{
+    const Player card = AddCard(1, CF, 80);
+    Put(10, card, 20);
+    const SlotPlayer& placed = *Slot(10).occupant;
+    EXPECT_EQ(placed.overall, BenchOverall(card));
+    EXPECT_EQ(placed.currentLvl, 20);
+    EXPECT_EQ(placed.contractCost, CalculateContractCost(card.Overall, 20, GameMode::Console));
+    EXPECT_GT(placed.experience, 0);
+    EXPECT_GT(placed.cost, 0);
+    EXPECT_EQ(squad.Describe(10).figureLabel,
+        QString("Card 1 <font color='red'><b>%1</b></font>").arg(Slot(10).shownOverall));
+    EXPECT_GT(squad.Figures().experience, 0);
+    EXPECT_EQ(squad.Figures().contractCostPerGame, placed.contractCost / 10);
+}
+
+TEST_F(SquadBuilderTest, TwoTapsSwapStarterAndSubstituteWhoKeepTheirSlotsRoles)
+{
+    const Player striker = AddCard(1, CF, 85);
+    const Player back = AddCard(2, CB, 70);
+    Put(10, striker);
+    Put(12, back);
+    for (const auto& [first, second] : {std::pair(10, 12), std::pair(10, 12)}) {
+        squad.Click(first);
+        EXPECT_EQ(squad.HeldSlot(), first);
+        squad.Click(second);
+        EXPECT_EQ(squad.HeldSlot(), -1);
+    }
+    squad.Click(12);
+    squad.Click(10);
+    EXPECT_EQ(IdAt(10), 2);
+    EXPECT_EQ(IdAt(12), 1);
+    EXPECT_EQ(Slot(10).positionInt, CF) << "the slot keeps its role";
+    EXPECT_EQ(squad.Describe(12).role, "CF") << "the bench shows his registered position";
+    EXPECT_EQ(Slot(12).shownOverall, BenchOverall(striker));
+    EXPECT_EQ(Slot(10).shownOverall, PitchOverall(back, CF, squad.GetTeamPlaystyleValue()));
+    EXPECT_EQ(squad.Describe(10).face, urls.GetPlayerImageUrl(2, true, CardType::Standard)) << "his picture moves";
+    EXPECT_TRUE(squad.Describe(10).figureLabel.startsWith("Card 2 "));
+}
+
+TEST_F(SquadBuilderTest, APickEndsWhenItsSlotIsEmptiedOrRefilled)
+{
+    Put(4, AddCard(1, CB, 80));
+    squad.Click(4);
+    squad.SelectSlot(4);
+    squad.RemovePlayerFromSquad();
+    EXPECT_EQ(squad.HeldSlot(), -1);
+    squad.Click(5);
+    EXPECT_EQ(IdAt(5), 0) << "nobody comes back";
+    EXPECT_EQ(IdAt(4), 0);
+
+    Put(4, AddCard(2, CB, 80));
+    squad.Click(4);
+    squad.ClearSlots(squadSlotCount);
+    squad.Click(6);
+    EXPECT_FALSE(Slot(6).IsFilled());
+}
+
+TEST_F(SquadBuilderTest, AClearEmptiesLikeARemovalAndKeepsTheRole)
+{
+    Put(9, AddCard(1, SS, 80));
+    squad.ClearSlots(pitchSlotCount);
+    EXPECT_FALSE(Slot(9).IsFilled());
+    EXPECT_EQ(Slot(9).positionInt, SS);
+    EXPECT_EQ(squad.Figures().teamPlayStyle, CalculateTeamPlaystyle(99, std::vector<int>(11, 0)));
+    EXPECT_EQ(squad.Describe(9).name, "");
+    EXPECT_TRUE(squad.Describe(9).face.isEmpty());
+}
+
+TEST_F(SquadBuilderTest, DraggingAcrossZonesChangesRoleRatingAndTotalsLiveAndTheDropIsClamped)
+{
+    Player card = AddCard(1, CMF, 80);
+    card.proficiencies[CB] = 0;
+    card.proficiencies[AMF] = 1;
+    Put(5, card);
+    const float before = squad.Figures().teamStrength;
+    squad.DragTo(5, 50, 60);
+    EXPECT_EQ(Slot(5).positionInt, CMF) << "a central midfielder stays one in the AMF zone";
+    EXPECT_EQ(Slot(5).truePositionInt, AMF);
+    squad.DragTo(5, 50, 20);
+    EXPECT_EQ(Slot(5).positionInt, CB);
+    EXPECT_EQ(Slot(5).shownOverall, PitchOverall(Slot(5).occupant->player, CB, squad.GetTeamPlaystyleValue()));
+    EXPECT_LT(squad.Figures().teamStrength, before);
+    squad.DragTo(5, 50, 50.5);
+    EXPECT_EQ(Slot(5).positionInt, CB) << "a gap changes nothing";
+    squad.EndDrag(5);
+    EXPECT_EQ(Slot(5).place, PitchPlace(50, 30));
+
+    squad.DragTo(0, 50, 50);
+    EXPECT_EQ(Slot(0).place, PitchPlace(52, 6)) << "the goalkeeper stays";
+}
+
+TEST_F(SquadBuilderTest, EveryChangeOfManagerPlaystyleOrRoleRecomputesTheStrength)
+{
+    for (int i = 0; i < pitchSlotCount; ++i) {
+        Put(i, AddCard(i + 1, TestManager().attacking[i].position, 80));
+    }
+    const float chosen = squad.Figures().teamStrength;
+    Manager reloaded = TestManager();
+    reloaded.playstyles.values.fill(0);
+    squad.AddManagerToSquad(reloaded, true);
+    EXPECT_LT(squad.Figures().teamPlayStyle, CalculateTeamPlaystyle(99, std::vector<int>(11, 70)));
+    EXPECT_NE(squad.Figures().teamStrength, chosen);
+    squad.SetTeamPlaystyle(7);
+    EXPECT_EQ(squad.Figures().teamPlayStyle, 0);
+}
+
+TEST_F(SquadBuilderTest, TheLevelScreenWritesBackOnlyIntoTheShownPlayersSlot)
+{
+    const Player card = AddCard(1, CF, 80);
+    Put(10, card);
+    Put(11, AddCard(2, GK, 70));
+    squad.Hold(10);
+    menu.Choose("View Player Stats");
+    ASSERT_EQ(opened.size(), 1U);
+    EXPECT_EQ(opened[0].first.id, 1);
+    EXPECT_TRUE(squad.IsViewingSquadPlayerStats());
+
+    CardTraining training(card);
+    training.SetLevel(25);
+    Allocation allocation;
+    allocation[TrainingGroup::AerialStrength] = 3;
+    allocation[TrainingGroup::GK1] = 2;
+    training.points.SetAllPotentialButtons(allocation);
+    const CardFigures figures = CardFigures::Of(training, GameMode::Console);
+    squad.WriteBack(training, figures);
+    const SlotPlayer& written = *Slot(10).occupant;
+    EXPECT_EQ(written.currentLvl, 25);
+    EXPECT_EQ(written.experience, training.ExperienceAtLevel().gathered);
+    EXPECT_EQ(written.player.abilities[Ability::Jump], card.abilities[Ability::Jump] + 5);
+    EXPECT_EQ(written.groups[TrainingGroup::GK1], 2);
+
+    CardTraining other(AddCard(3, CB, 90));
+    squad.WriteBack(other, CardFigures::Of(other, GameMode::Console));
+    EXPECT_EQ(Slot(10).occupant->player.PlayerID, 1);
+    EXPECT_EQ(Slot(11).occupant->currentLvl, 1);
+
+    squad.StopViewingSquadPlayerStats();
+    training.SetLevel(30);
+    squad.WriteBack(training, CardFigures::Of(training, GameMode::Console));
+    EXPECT_EQ(Slot(10).occupant->currentLvl, 25);
+}
+
+TEST_F(SquadBuilderTest, MenusOfferPlayerActionsAndRolesAndARoleRatesAtOnce)
+{
+    squad.Hold(11);
+    QStringList keys;
+    for (const QVariant& entry : menu.Entries()) {
+        keys.append(entry.toMap().value("key").toString());
+    }
+    EXPECT_EQ(keys, QStringList {"Add Player"});
+    menu.Choose("Add Player");
+    EXPECT_EQ(squad.SelectedSlot(), 11);
+
+    Put(9, AddCard(1, SS, 80));
+    squad.Hold(9);
+    keys.clear();
+    for (const QVariant& entry : menu.Entries()) {
+        keys.append(entry.toMap().value("key").toString());
+    }
+    EXPECT_EQ(keys, (QStringList {"View Player Stats", "Remove", "SS", "CF"}));
+    menu.Choose("CF");
+    EXPECT_EQ(Slot(9).positionInt, CF);
+    EXPECT_EQ(Slot(9).truePositionInt, SS);
+    EXPECT_EQ(squad.CurrentNumberOfStrikers(), 2);
+}
+
+} // namespace
+} // namespace tarnix

@@ -1,0 +1,111 @@
+#include "squad/tests/SquadFixture.h"
+
+namespace tarnix {
+namespace {
+
+using namespace std::chrono_literals;
+using enum Position;
+
+class SquadSaverLoaderTest : public SquadFixture {
+protected:
+    SquadSaverLoaderTest() { store.Open(folder.filePath("sqb2.bytes")); }
+
+    void Put(int index, const Player& card, int level = 1)
+    {
+        squad.SelectSlot(index);
+        squad.AddPlayerToSquad(Placed(card, level));
+    }
+
+    SimpleSquadQuery store;
+    SquadSaverLoader saver {squad, store, context, toast};
+};
+
+TEST_F(SquadSaverLoaderTest, ALoadedSquadHasItsFiguresPlacesRolesManagerAndTraining)
+{
+    squad.AddManagerToSquad(TestManager(), false);
+    squad.SetTeamPlaystyle(3);
+    const Player striker = AddCard(1, CF, 85);
+    Put(10, striker, 25);
+    Put(13, AddCard(2, DMF, 75));
+    squad.DragTo(10, 50, 90);
+    squad.Hold(9);
+    menu.Choose("CF");
+    saver.SaveSquad();
+    EXPECT_EQ(toast.Text(), "Squad Saved");
+    const SquadFigures saved = squad.Figures();
+
+    SquadBuilder fresh {context, menu};
+    SquadSaverLoader loader {fresh, store, context, toast};
+    loader.LoadLatestSquadAtStartup();
+    loop.Skip(200ms);
+    EXPECT_FALSE(fresh.AllSlots()[10].IsFilled());
+    loop.Skip(200ms);
+    ASSERT_TRUE(fresh.AllSlots()[10].IsFilled());
+    const SlotPlayer& back = *fresh.AllSlots()[10].occupant;
+    EXPECT_EQ(back.currentLvl, 25);
+    EXPECT_EQ(back.contractCost, CalculateContractCost(striker.Overall, 25, GameMode::Console));
+    EXPECT_EQ(back.condition, 4) << "the card's condition today";
+    EXPECT_EQ(fresh.AllSlots()[10].place, PitchPlace(50, 90));
+    EXPECT_EQ(fresh.AllSlots()[9].positionInt, CF);
+    EXPECT_EQ(fresh.AllSlots()[9].truePositionInt, CF) << "the stored role is the slot's";
+    EXPECT_EQ(fresh.GetTeamPlaystyle(), 3);
+    EXPECT_EQ(fresh.Manager().Id, 3);
+    EXPECT_EQ(fresh.Manager().proficiencies[Playstyle::LongBall], 60) << "a reloaded manager counts his own";
+    EXPECT_EQ(fresh.Figures().contractCostPerGame, saved.contractCostPerGame);
+    EXPECT_EQ(fresh.Figures().experience, saved.experience);
+    EXPECT_EQ(fresh.Figures().playerCost, saved.playerCost);
+
+    fresh.ClearSlots(squadSlotCount);
+    loader.LoadLatestSquadAtStartup();
+    loop.Skip(1s);
+    EXPECT_FALSE(fresh.AllSlots()[10].IsFilled()) << "once per run";
+}
+
+TEST_F(SquadSaverLoaderTest, AHandOverRunsThePendingLoadFirst)
+{
+    Put(10, AddCard(1, CF, 85));
+    saver.SaveSquad();
+
+    SquadBuilder fresh {context, menu};
+    SquadSaverLoader loader {fresh, store, context, toast};
+    loader.LoadLatestSquadAtStartup();
+    Manager chosen = TestManager(8);
+    fresh.AddManagerToSquad(chosen, false);
+    loop.Skip(1s);
+    EXPECT_EQ(fresh.Manager().Id, 8);
+    EXPECT_TRUE(fresh.AllSlots()[10].IsFilled());
+}
+
+TEST_F(SquadSaverLoaderTest, AGonePlayerLoadsInConditionCAndADeletedSquadSavesBack)
+{
+    Player gone = TestCard(80, 99);
+    gone.CurrentPlayerLevel = 1;
+    Put(3, gone);
+    saver.SaveSquad();
+    saver.LoadSQLSquad(1, "");
+    EXPECT_EQ(squad.AllSlots()[3].occupant->condition, neutralCondition);
+
+    saver.ShowSquadListPanelScreen();
+    EXPECT_EQ(saver.property("squads").toList().size(), 1);
+    saver.RemoveSquad(1);
+    EXPECT_TRUE(saver.property("squads").toList().isEmpty());
+    saver.AddNewSQLSquad();
+    saver.SaveSquad();
+    const auto rows = saver.property("squads").toList();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].toMap().value("name").toString(), "") << "it saved over the new empty squad";
+    EXPECT_EQ(store.LoadSquad(1).players.size(), 1U);
+}
+
+TEST_F(SquadSaverLoaderTest, AStoreThatCannotBeUsedFailsItsListAndTellsOfAFailedSave)
+{
+    SimpleSquadQuery broken;
+    SquadSaverLoader loader {squad, broken, context, toast};
+    loader.ShowSquadListPanelScreen();
+    EXPECT_TRUE(loader.Failed());
+    loader.SaveSquad();
+    EXPECT_EQ(toast.Text(), "The squad could not be saved");
+}
+
+} // namespace
+} // namespace tarnix

@@ -1,0 +1,242 @@
+#include "squad/SlotHandOver.h"
+#include "tools/sample_content/Season.h"
+#include "tour/Tour.h"
+
+#include <QTest>
+
+namespace tarnix {
+namespace {
+
+class SquadTour : public Tour {
+protected:
+    SquadBuilder& Squad() { return scene->squad.builder; }
+    const SquadSlot& Slot(int index) { return Squad().AllSlots()[index]; }
+    PlayerId IdAt(int index) { return Slot(index).IsFilled() ? Slot(index).occupant->Id() : 0; }
+
+    /// Opens a token's menu at once, as a right click does.
+    void OpenMenuOf(const QString& path)
+    {
+        const QQuickItem& item = Reveal(path);
+        const QPoint point = item.mapToScene({item.width() / 2, item.height() / 3}).toPoint();
+        QTest::mouseClick(window, Qt::RightButton, {}, point);
+        Find("contextMenu");
+    }
+
+    void ChooseInMenu(const QString& entry)
+    {
+        Tap("contextMenu > " + entry);
+        WaitUntilGone("contextMenu");
+    }
+
+    void AddManager()
+    {
+        OpenFromMenu("managers");
+        Tap("managerSearch > search");
+        Find("managerRow");
+        managerName = Text("managerRow#0 > name");
+        LongPress("managerRow#0");
+        ChooseInMenu("Add To Squad");
+        Find("squadScreen");
+    }
+
+    /// Drags a token to a place in pitch units.
+    void DragTo(int slot, double across, double up)
+    {
+        const QQuickItem& token = Reveal("pitchSlot" + QString::number(slot));
+        const QQuickItem& pitch = *token.parentItem();
+        const QPointF from = token.mapToScene({token.width() / 2, token.height() / 3});
+        const QPointF to = pitch.mapToScene({across / 100 * pitch.width(), (100 - up) / 100 * pitch.height()});
+        Drag(from.toPoint(), to.toPoint());
+    }
+
+    QString managerName;
+};
+
+TEST_F(SquadTour, AManagerLaysOutHisFormationAndCardsComeFromEveryWayIn)
+{
+    Launch();
+    OpenFromMenu("squad");
+    EXPECT_EQ(Text("managerName"), "Select Manager...");
+    Save("squad-empty");
+    Tap("autoBuildButton");
+    EXPECT_EQ(scene->shell.toast.Text(), "Select Manager...");
+    EXPECT_FALSE(IsShown("autoBuild"));
+
+    AddManager();
+    EXPECT_EQ(Text("managerName"), managerName);
+    const Manager manager = scene->managers.query.Find(Squad().Manager().Id, ManagerSource::Main).value();
+    for (int i = 0; i < slotCount; ++i) {
+        EXPECT_EQ(Text(QString("pitchSlot%1 > role").arg(i)), PlayerPosition(manager.attacking[i].position));
+    }
+
+    // From the player screen: every slot is marked until back ends it, on this screen.
+    scene->shell.controller.OpenPlayer({landmarks::striker});
+    Tap("Add to squad");
+    Find("squadScreen");
+    EXPECT_TRUE(IsShown("placementHint"));
+    Save("squad-placing");
+    Back();
+    EXPECT_FALSE(IsShown("placementHint"));
+    EXPECT_TRUE(IsShown("squadScreen"));
+    scene->shell.controller.OpenPlayer({landmarks::striker});
+    Tap("Add to squad");
+    Tap("pitchSlot10");
+    EXPECT_EQ(IdAt(10), landmarks::striker);
+    EXPECT_FALSE(IsShown("placementHint"));
+    EXPECT_NE(Text("strength > value"), "0");
+
+    // From a player's long-press menu.
+    OpenFromMenu("players");
+    Tap("search");
+    const PlayerId listed = scene->search.results.Rows().at(1).Id;
+    LongPress("row#1");
+    ChooseInMenu("Add To Squad");
+    Find("squadScreen");
+    Tap("benchSlot12");
+    EXPECT_EQ(IdAt(12), listed);
+
+    // From the search that an empty slot opens.
+    Tap("pitchSlot5");
+    Find("results");
+    const PlayerId picked = scene->search.results.Rows().at(0).Id;
+    Tap("row#0");
+    Find("squadScreen");
+    EXPECT_EQ(IdAt(5), picked);
+    Save("squad-filled");
+}
+
+TEST_F(SquadTour, TokensChangeRoleByZoneAndMenuSwapAndTrainOnThePlayerScreen)
+{
+    Launch();
+    AddManager();
+    for (int slot = 0; slot < 12; ++slot) {
+        const Position position = slot < slotCount ? Slot(slot).positionInt : Position::GK;
+        const PlayerId id = scene->data.databases.player
+                                .QueryValue<PlayerId>("SELECT PlayerID FROM `player export` WHERE PlayerType = 1 AND "
+                                                      "RegisteredPosition = ? ORDER BY Overall DESC LIMIT 1 OFFSET ?",
+                                    {static_cast<int>(position), slot % 2})
+                                .value();
+        Squad().SelectSlot(slot);
+        const Player card = scene->data.players.SearchPlayerId(id).value();
+        Squad().AddPlayerToSquad(HandOver(card, 1, false, GameMode::Console));
+    }
+    DragTo(5, 50, 20);
+    EXPECT_EQ(Text("pitchSlot5 > role"), "CB");
+    const int atBack = PitchOverall(Slot(5).occupant->player, Position::CB, Squad().GetTeamPlaystyleValue());
+    EXPECT_EQ(Text("pitchSlot5 > overall"), QString::number(atBack));
+    EXPECT_EQ(Text("strength > value"), QString::number(static_cast<int>(Squad().Figures().teamStrength)))
+        << "the totals follow the role";
+    DragTo(5, 50, 40);
+    EXPECT_EQ(Text("pitchSlot5 > role"), "DMF");
+    OpenMenuOf("pitchSlot5");
+    ChooseInMenu("CMF");
+    EXPECT_EQ(Text("pitchSlot5 > role"), "CMF");
+    Save("squad-roles");
+
+    // Two taps swap a starter and a substitute, either way round.
+    const PlayerId starter = IdAt(10);
+    const PlayerId substitute = IdAt(11);
+    Tap("pitchSlot10");
+    Tap("benchSlot11");
+    EXPECT_EQ(IdAt(10), substitute);
+    EXPECT_EQ(IdAt(11), starter);
+    EXPECT_EQ(Slot(11).shownOverall, BenchOverall(Slot(11).occupant->player));
+    Tap("benchSlot11");
+    Tap("pitchSlot10");
+    EXPECT_EQ(IdAt(10), starter);
+    EXPECT_EQ(Text("pitchSlot10 > role"), PlayerPosition(Slot(10).positionInt));
+
+    // Trained on the player screen, the slot and the totals change.
+    const QString experience = Text("experience > value");
+    OpenMenuOf("pitchSlot10");
+    ChooseInMenu("View Player Stats");
+    Find("playerScreen");
+    Tap("levelSlider", {0.99, 0.5});
+    Tap("MAX LEVEL");
+    Back();
+    Find("squadScreen");
+    EXPECT_GT(Slot(10).occupant->currentLvl, 1);
+    EXPECT_NE(Text("experience > value"), experience);
+}
+
+TEST_F(SquadTour, ASavedRenamedSquadReturnsAfterARestartAndTheListManagesSquads)
+{
+    Launch();
+    AddManager();
+    Squad().SelectSlot(9);
+    Squad().AddPlayerToSquad(
+        HandOver(scene->data.players.SearchPlayerId(landmarks::striker).value(), 20, false, GameMode::Console));
+    DragTo(9, 40, 80);
+    Tap("tactic");
+    Tap("Long Ball");
+    const PitchPlace place = Slot(9).place;
+    const QString strength = Text("strength > value");
+    Tap("saveButton");
+    EXPECT_EQ(scene->shell.toast.Text(), "Squad Saved");
+    Tap("squadsButton");
+    Type("squadRow > name", "Mine");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Text("squadScreen > title"), "Mine");
+    Save("squad-list");
+    Back();
+
+    Launch();
+    OpenFromMenu("squad");
+    WaitFor("the saved squad", [this] { return IdAt(9) == landmarks::striker; });
+    EXPECT_EQ(Text("squadScreen > title"), "Mine");
+    EXPECT_EQ(Text("managerName"), managerName);
+    EXPECT_EQ(Slot(9).place, place);
+    EXPECT_EQ(Slot(9).occupant->currentLvl, 20);
+    EXPECT_EQ(Squad().GetTeamPlaystyle(), 3);
+    EXPECT_EQ(Text("strength > value"), strength);
+
+    Tap("squadsButton");
+    Tap("newSquad");
+    EXPECT_EQ(FindAll("squadRow").size(), 2);
+    Tap("squadRow#1 > load");
+    EXPECT_FALSE(Slot(9).IsFilled());
+    EXPECT_EQ(Text("squadScreen > title"), "Squad 2");
+    Tap("squadsButton");
+    Tap("squadRow#0 > load");
+    EXPECT_EQ(IdAt(9), landmarks::striker);
+    Tap("squadsButton");
+    Tap("squadRow#1 > delete");
+    EXPECT_EQ(FindAll("squadRow").size(), 1);
+    Back();
+    WaitUntilGone("squadList");
+}
+
+TEST_F(SquadTour, TheBuilderFillsEighteenFromAPresetAndAStrengthAndAtTheCap)
+{
+    Launch();
+    AddManager();
+    Tap("autoBuildButton");
+    Find("autoBuild");
+    Save("squad-auto");
+    Tap("gold");
+    Tap("buildRange");
+    WaitFor("the build", [this] { return !scene->squad.autoBuilder.Building(); });
+    std::set<PlayerId> ids;
+    for (int i = 0; i < 18; ++i) {
+        ids.insert(IdAt(i));
+    }
+    EXPECT_EQ(ids.size(), 18U);
+    EXPECT_FALSE(ids.contains(0));
+    Save("squad-built");
+
+    scene->playerScreens.maxStats.SetOn(true);
+    Tap("autoBuildButton");
+    Tap("star4");
+    Tap("buildStrength");
+    WaitFor("the build", [this] { return !scene->squad.autoBuilder.Building(); });
+    ASSERT_TRUE(Slot(10).IsFilled());
+    const SlotPlayer& capped = *Slot(10).occupant;
+    EXPECT_EQ(capped.currentLvl, capped.player.LevelCap);
+    OpenMenuOf("pitchSlot10");
+    ChooseInMenu("View Player Stats");
+    EXPECT_EQ(Text("level"), "lvl " + QString::number(capped.player.LevelCap));
+    EXPECT_NE(Text("points"), QString("%1/%1").arg(2 * capped.player.LevelCap - 2)) << "trained at the cap";
+}
+
+} // namespace
+} // namespace tarnix
