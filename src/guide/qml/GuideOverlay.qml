@@ -3,7 +3,8 @@ import Tarnix.Guide
 import Tarnix.Shell
 import Tarnix.Ui
 
-// The guide's skill-group menu and its view of one entry, each over a backdrop of its own; built when first opened.
+// The guide's skill-group menu and its view of one entry, each over a backdrop of its own; built when first opened
+// and kept, so that later openings only fill them.
 Item {
     id: overlay
 
@@ -18,7 +19,6 @@ Item {
     }
     ViewLoader {
         anchors.fill: parent
-        kept: overlay.menu.shown
         view: ({
                 "source": Qt.resolvedUrl("SkillGroupMenu.qml"),
                 "objects": {
@@ -36,7 +36,6 @@ Item {
     }
     ViewLoader {
         anchors.fill: parent
-        kept: overlay.view.shown
         view: ({
                 "source": Qt.resolvedUrl("FocusView.qml"),
                 "objects": {
