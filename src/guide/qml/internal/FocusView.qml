@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import QtMultimedia
 import Tarnix.Guide
 import Tarnix.Shell
 import Tarnix.Ui
@@ -62,28 +61,17 @@ Item {
                     sourceSize.width: width
                     visible: !focus.playsVideo
                 }
-                VideoOutput {
-                    id: output
-
+                // The player, with all that it loads, is built for the first video only.
+                ViewLoader {
                     anchors.fill: parent
-                    fillMode: VideoOutput.PreserveAspectFit
-                    objectName: "focusVideo"
+                    view: ({
+                            "source": Qt.resolvedUrl("VideoClip.qml"),
+                            "objects": {
+                                "view": focus.view
+                            }
+                        })
                     visible: focus.playsVideo
-                }
-                MediaPlayer {
-                    id: clip
-
-                    loops: MediaPlayer.Infinite
-                    source: focus.view.video
-                    videoOutput: output
-
-                    onErrorOccurred: (error, errorString) => focus.view.VideoFailed(errorString)
-                    onSourceChanged: () => {
-                        if (focus.view.videoShown)
-                            clip.play();
-                        else
-                            clip.stop();
-                    }
+                    wanted: focus.playsVideo
                 }
             }
             Repeater {
