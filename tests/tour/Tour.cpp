@@ -16,9 +16,8 @@ Tour::Tour()
             .body = body.value_or("").replace("<TimerSeconds>90<", "<TimerSeconds>9000<"), .status = body ? 200 : 404};
     })
 {
-    options.endpoints
-        = {{"content", server.Address()}, {"backup", server.Address()}, {"player-site", server.Address()},
-            {"video-archive", server.Address()}};
+    options.endpoints = {{"content", server.Address()}, {"backup", server.Address()}, {"player-site", server.Address()},
+        {"video-archive", server.Address()}};
     options.dataDir = dataDir.path();
     // TOUR_SIZE=360x640 takes the whole tour on another screen.
     if (const QStringList size = qEnvironmentVariable("TOUR_SIZE").split('x'); size.size() == 2) {
