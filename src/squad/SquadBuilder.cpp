@@ -142,6 +142,7 @@ void SquadBuilder::WriteBack(const CardTraining& training, const CardFigures& sh
     }
     occupant->playstyles = record.playstyles = training.Playstyles();
     record.CurrentPlayerLevel = occupant->currentLvl;
+    model.Changed(selectedSquadBuilderPlayer);
     CalculateTeamPlaystyles();
 }
 
@@ -192,6 +193,7 @@ void SquadBuilder::ClearSlots(int count)
         EndHoldOf(i);
         squadSlots[i].Clear();
     }
+    model.ChangedAll();
     CalculateTeamPlaystyles();
     emit startersChanged();
 }
@@ -229,7 +231,6 @@ void SquadBuilder::CalculateTeamPlaystyles()
     figures.teamPlayStyle = value;
     OverallCalculation();
     CalculateTotals();
-    model.ChangedAll();
     emit figuresChanged();
 }
 
@@ -239,8 +240,12 @@ void SquadBuilder::OverallCalculation()
         SquadSlot& slot = squadSlots[i];
         if (slot.IsFilled()) {
             const Player& record = slot.occupant->player;
-            slot.shownOverall
+            const int shown
                 = IsPitch(i) ? PitchOverall(record, slot.positionInt, figures.teamPlayStyle) : BenchOverall(record);
+            // Only the tokens whose figure changes are drawn again.
+            if (std::exchange(slot.shownOverall, shown) != shown) {
+                model.Changed(i);
+            }
         }
     }
 }
@@ -308,11 +313,10 @@ void SquadBuilder::DragTo(int index, qreal across, qreal up)
         slot.truePositionInt = *zone;
         slot.position = slot.positionInt = RoleInZone(*zone, slot.positionInt);
     }
+    model.Changed(index);
     if (slot.positionInt != slot.cachedPositionInt) {
         slot.cachedPositionInt = slot.positionInt;
         CalculateTeamPlaystyles();
-    } else {
-        model.Changed(index);
     }
     emit startersChanged();
 }
@@ -351,6 +355,7 @@ void SquadBuilder::RemovePlayerFromSquad()
     }
     EndHoldOf(selectedSquadBuilderPlayer);
     squadSlots[selectedSquadBuilderPlayer].Clear();
+    model.Changed(selectedSquadBuilderPlayer);
     emit screenWanted();
     selectedSquadBuilderPlayer = -1;
     CalculateTeamPlaystyles();
@@ -394,6 +399,13 @@ QString SquadBuilder::ContractCostText() const
 QString SquadBuilder::ExperienceText() const
 {
     return GroupedOrEmpty(figures.experience);
+}
+
+void SquadBuilder::Retranslate()
+{
+    model.ChangedAll();
+    emit titleChanged();
+    emit figuresChanged();
 }
 
 void SquadBuilder::SetTacticsMode(bool on)
@@ -455,6 +467,8 @@ void SquadBuilder::Swap(int held, int other)
         std::swap(squadSlots[held].occupant, squadSlots[other].occupant);
         std::swap(squadSlots[held].secondLabel, squadSlots[other].secondLabel);
     }
+    model.Changed(held);
+    model.Changed(other);
     HideSelectedIcons();
     CalculateTeamPlaystyles();
     emit startersChanged();
@@ -529,6 +543,7 @@ void SquadBuilder::ShowMenu(int index)
                                    model.Changed(index);
                                } else {
                                    chosen.positionInt = role;
+                                   model.Changed(index);
                                    CalculateTeamPlaystyles();
                                    emit startersChanged();
                                }

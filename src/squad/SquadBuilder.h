@@ -123,6 +123,8 @@ public:
     [[nodiscard]] QString ExperienceText() const;
     [[nodiscard]] bool TacticsMode() const { return tacticsMode; }
     void SetTacticsMode(bool on);
+    /// Roles, playstyles and the default title in the current language.
+    void Retranslate();
     [[nodiscard]] SlotView Describe(int index) const;
 
 signals:

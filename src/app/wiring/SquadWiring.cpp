@@ -41,7 +41,7 @@ SquadWiring::SquadWiring(Services& services, DataWiring& data, ShellWiring& shel
     connect(&saver, &SquadSaverLoader::screenWanted, this, &SquadWiring::OpenScreen);
     ConnectHandOvers(shell, playerScreens, search, managers);
     // Roles, playstyles and the list's tactics are shown in the current language.
-    connect(&services.terms, &Terms::languageChanged, &builder, &SquadBuilder::CalculateTeamPlaystyles);
+    connect(&services.terms, &Terms::languageChanged, &builder, &SquadBuilder::Retranslate);
     connect(&services.terms, &Terms::languageChanged, &saver, [this] {
         if (saver.property("listOpen").toBool()) {
             saver.LoadSquadListSql();
