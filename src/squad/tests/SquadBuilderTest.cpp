@@ -1,4 +1,5 @@
 #include "progression/CardTraining.h"
+#include "ratings/OverallRatingCalculator.h"
 #include "squad/tests/SquadFixture.h"
 
 namespace tarnix {
@@ -221,6 +222,22 @@ TEST_F(SquadBuilderTest, MenusOfferPlayerActionsAndRolesAndARoleRatesAtOnce)
     EXPECT_EQ(Slot(9).positionInt, CF);
     EXPECT_EQ(Slot(9).truePositionInt, SS);
     EXPECT_EQ(squad.CurrentNumberOfStrikers(), 2);
+}
+
+TEST_F(SquadBuilderTest, RolesRatingsAndClampsGoByCodeInEveryLanguage)
+{
+    terms.SetLanguage(Terms::Language::Japanese);
+    Player card = AddCard(1, CB, 80);
+    card.proficiencies[DMF] = 1;
+    Put(5, card);
+    squad.DragTo(5, 50, 20);
+    EXPECT_EQ(Slot(5).shownOverall,
+        CalculateOverall22(card, {.tps = squad.GetTeamPlaystyleValue(), .familiarity = fullProficiency}));
+    squad.DragTo(5, 50, 45);
+    EXPECT_EQ(squad.Describe(5).role, PlayerPosition(DMF));
+    squad.DragTo(5, 50, 50.5);
+    squad.EndDrag(5);
+    EXPECT_EQ(Slot(5).place, PitchPlace(50, 50)) << "clamped to the zone of the DMF";
 }
 
 } // namespace
