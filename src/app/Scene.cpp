@@ -23,7 +23,7 @@ Scene::Scene(Services& services, const Options& options)
     , grid(services, shell, playerScreens, lists)
     , home(services, data, shell, update, playerScreens, grid)
     , managers(services, data, shell, settings, update, playerScreens, lists)
-    , squad(services, data, shell, playerScreens, search, managers)
+    , squad(services, data, shell, playerScreens, lists, search, managers)
 {
     QObject::connect(&finder.finder, &HiddenGemFinder::found, &grid.categories, &GridCategories::OSAShowHiddenGems);
     QObject::connect(&playerScreens.comparison, &PlayerComparisonMain::playerListWanted, &search,

@@ -190,7 +190,9 @@ TEST_F(SquadTour, ASavedRenamedSquadReturnsAfterARestartAndTheListManagesSquads)
     EXPECT_EQ(Squad().GetTeamPlaystyle(), 3);
     EXPECT_EQ(Text("strength > value"), strength);
 
-    Tap("squadsButton");
+    Back();
+    OpenFromMenu("mySquads");
+    Find("squadList");
     Tap("newSquad");
     EXPECT_EQ(FindAll("squadRow").size(), 2);
     Tap("squadRow#1 > load");

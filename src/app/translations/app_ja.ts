@@ -88,6 +88,10 @@
         <source>Squad Builder</source>
         <translation>スカッドビルダー</translation>
     </message>
+    <message>
+        <source>My Squads</source>
+        <translation>マイスカッド</translation>
+    </message>
 </context>
 <context>
     <name>tarnix::UpdateWiring</name>
