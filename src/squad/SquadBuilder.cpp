@@ -178,11 +178,16 @@ int SquadBuilder::CalculateSquadCost() const
     return sum;
 }
 
-std::array<std::pair<Position, PitchPlace>, pitchSlotCount> SquadBuilder::Starters() const
+std::array<Starter, pitchSlotCount> SquadBuilder::Starters() const
 {
-    std::array<std::pair<Position, PitchPlace>, pitchSlotCount> starters;
+    std::array<Starter, pitchSlotCount> starters;
     for (int i = 0; i < pitchSlotCount; ++i) {
-        starters[i] = {squadSlots[i].positionInt, squadSlots[i].place};
+        const SquadSlot& slot = squadSlots[i];
+        starters[i] = {.role = slot.positionInt,
+            .place = slot.place,
+            .startingPosition = slot.startingPosition,
+            .id = slot.IsFilled() ? slot.occupant->Id() : 0,
+            .figureLabel = Describe(i).figureLabel};
     }
     return starters;
 }

@@ -18,6 +18,18 @@ struct SquadManager {
     EnumArray<Playstyle> proficiencies;
 };
 
+/// A starter as the tactics view and the game plan take him.
+struct Starter {
+    Position role = Position::GK;
+    /// Where his token stands and his formation spot (across, along at half scale), in pitch units.
+    PitchPlace place;
+    PitchPlace startingPosition;
+    /// 0 for an empty slot.
+    PlayerId id = 0;
+    /// The name and the overall, in rich text; empty for an empty slot.
+    QString figureLabel;
+};
+
 /// The squad's figures, recomputed after every change.
 struct SquadFigures {
     float teamStrength = 0;
@@ -84,7 +96,7 @@ public:
     [[nodiscard]] int CurrentNumberOfStrikers() const;
     [[nodiscard]] int CalculateSquadCost() const;
     /// The starters' roles and places, for the tactics view.
-    [[nodiscard]] std::array<std::pair<Position, PitchPlace>, pitchSlotCount> Starters() const;
+    [[nodiscard]] std::array<Starter, pitchSlotCount> Starters() const;
 
     // A saved squad.
     /// Empties the first `count` slots, as a removal does.

@@ -142,8 +142,15 @@ TEST_F(SquadBuilderTest, DraggingAcrossZonesChangesRoleRatingAndTotalsLiveAndThe
     EXPECT_LT(squad.Figures().teamStrength, before);
     squad.DragTo(5, 50, 50.5);
     EXPECT_EQ(Slot(5).positionInt, CB) << "a gap changes nothing";
+    int told = 0;
+    QObject::connect(&squad, &SquadBuilder::startersChanged, [&] { ++told; });
     squad.EndDrag(5);
     EXPECT_EQ(Slot(5).place, PitchPlace(50, 30));
+    EXPECT_EQ(told, 1) << "the game plan follows";
+    const Starter starter = squad.Starters()[5];
+    EXPECT_EQ(starter.role, CB);
+    EXPECT_EQ(starter.place, PitchPlace(50, 30));
+    EXPECT_EQ(starter.id, 1);
 
     squad.DragTo(0, 50, 50);
     EXPECT_EQ(Slot(0).place, PitchPlace(52, 6)) << "the goalkeeper stays";
