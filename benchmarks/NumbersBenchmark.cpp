@@ -4,7 +4,7 @@
 #include "platform/FrameLoop.h"
 #include "progression/CardTraining.h"
 #include "support/TestCard.h"
-#include "tools/table_builder_later/BulkWriting.h"
+#include "tools/table_builder/BulkWriting.h"
 #include "tools/table_builder_later/Zuz22DatabaseEditor.h"
 
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-find_package(Qt6 6.4 REQUIRED COMPONENTS Concurrent Core Gui Network Qml Quick Svg Test LinguistTools)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Concurrent Core Gui Multimedia Network Qml Quick Quick3D Svg Test LinguistTools)
 find_package(Threads REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(SQLiteCpp REQUIRED)
@@ -11,3 +11,6 @@ find_package(benchmark REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Gumbo REQUIRED IMPORTED_TARGET gumbo)
+# The card creator's shirt in 3D, and its GIF recordings.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Quick3D)
+find_package(GIF REQUIRED)

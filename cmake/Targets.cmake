@@ -65,9 +65,10 @@ function(_tarnix_add_qml target uri sources uses)
 endfunction()
 
 # Makes the current folder the library tarnix_<name>: its C++ sources, qml/ as the module URI, assets/ as
-# :/<name>/assets, translations/ as :/translations, and tests/ as the program <name>_tests.
+# :/<name>/assets, translations/ as :/translations, and tests/ as the program <name>_tests, which TEST_VIRTUAL_DISPLAY
+# runs on a virtual display for what only draws with GL.
 function(tarnix_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "URI" "USES;LIBRARIES;TEST_USES;TEST_LIBRARIES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "TEST_VIRTUAL_DISPLAY" "URI" "USES;LIBRARIES;TEST_USES;TEST_LIBRARIES")
     set(target tarnix_${name})
     _tarnix_glob(sources *.h *.cpp)
     list(FILTER sources EXCLUDE REGEX "^tests/|^main\\.cpp$")
@@ -91,7 +92,10 @@ function(tarnix_library name)
     endif()
     _tarnix_glob(tests tests/*.cpp)
     if(tests)
-        tarnix_tests(${name}_tests tests USES ${name} ${arg_TEST_USES} LIBRARIES ${arg_TEST_LIBRARIES})
+        if(arg_TEST_VIRTUAL_DISPLAY)
+            set(display VIRTUAL_DISPLAY)
+        endif()
+        tarnix_tests(${name}_tests tests ${display} USES ${name} ${arg_TEST_USES} LIBRARIES ${arg_TEST_LIBRARIES})
     endif()
 endfunction()
 

@@ -15,6 +15,7 @@ Scene::Scene(Services& services, const Options& options)
     , shell(services, data)
     , outside(services, shell)
     , settings(services, shell, outside)
+    , guide(services, shell, settings)
     , update(services, data, shell, settings)
     , playerScreens(services, data, shell, settings, update)
     , lists(services, data, shell, update, playerScreens)
@@ -24,6 +25,10 @@ Scene::Scene(Services& services, const Options& options)
     , home(services, data, shell, update, playerScreens, grid)
     , managers(services, data, shell, settings, update, playerScreens, lists)
     , squad(services, data, shell, playerScreens, lists, search, managers)
+    , gamePlan(services, data, shell, settings, managers)
+    , teams(services, data, shell, settings, update, playerScreens, search, managers)
+    , media(services, data, shell, settings, update, playerScreens)
+    , football(services, data, shell, update, playerScreens)
 {
     QObject::connect(&finder.finder, &HiddenGemFinder::found, &grid.categories, &GridCategories::OSAShowHiddenGems);
     QObject::connect(&playerScreens.comparison, &PlayerComparisonMain::playerListWanted, &search,
@@ -31,6 +36,13 @@ Scene::Scene(Services& services, const Options& options)
     QObject::connect(
         &search.autoComplete, &AutoCompleteManager::cardsWanted, &grid.categories, &GridCategories::OSAShowPlayers);
     managers.Suggest(search.autoComplete);
+    // The tactics view and the game plan follow the squad and its manager.
+    const auto sendSquad = [this] { gamePlan.SetSquad(squad.builder.Starters()); };
+    QObject::connect(&squad.builder, &SquadBuilder::startersChanged, &gamePlan, sendSquad);
+    QObject::connect(&squad.builder, &SquadBuilder::managerChanged, &gamePlan, sendSquad);
+    QObject::connect(
+        &squad.builder, &SquadBuilder::ownTacticsSet, &gamePlan.gameplan, &GameplanManager::SetManagerTactics);
+    guide.OpenTechniquesOf(playerScreens);
 
     settings.firstStart.Start();
     if (!options.link.isEmpty()) {
@@ -46,6 +58,10 @@ Scene::PendingDeletions::~PendingDeletions()
 
 void Scene::OpenWindow(QSize size)
 {
+    // The guide's clips are VP8 in WebM, which GStreamer's good plugins decode.
+    if (qEnvironmentVariableIsEmpty("QT_MEDIA_BACKEND")) {
+        qputenv("QT_MEDIA_BACKEND", "gstreamer");
+    }
     constexpr double dragThresholdPercent = 1.5;
     QGuiApplication::styleHints()->setStartDragDistance(qCeil(dragThresholdPercent / 100 * size.width()));
     UseThemeFonts();

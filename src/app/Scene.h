@@ -1,11 +1,16 @@
 #pragma once
 
 #include "app/wiring/FinderWiring.h"
+#include "app/wiring/FootballWiring.h"
+#include "app/wiring/GamePlanWiring.h"
 #include "app/wiring/GridWiring.h"
+#include "app/wiring/GuideWiring.h"
 #include "app/wiring/HomeWiring.h"
 #include "app/wiring/ManagersWiring.h"
+#include "app/wiring/MediaWiring.h"
 #include "app/wiring/SearchWiring.h"
 #include "app/wiring/SquadWiring.h"
+#include "app/wiring/TeamsWiring.h"
 
 #include <QQmlApplicationEngine>
 
@@ -26,6 +31,7 @@ public:
     ShellWiring shell;
     ServicesWiring outside;
     SettingsWiring settings;
+    GuideWiring guide;
     UpdateWiring update;
     PlayerScreensWiring playerScreens;
     ListsWiring lists;
@@ -35,6 +41,10 @@ public:
     HomeWiring home;
     ManagersWiring managers;
     SquadWiring squad;
+    GamePlanWiring gamePlan;
+    TeamsWiring teams;
+    MediaWiring media;
+    FootballWiring football;
 
 private:
     void OpenWindow(QSize size);

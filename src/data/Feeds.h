@@ -37,6 +37,7 @@ struct TotwSubClass {
     QString name;
     QString backgroundImageName;
     std::vector<PlayerId> playerIDList;
+    int variation = 0; ///< The cards' variation number; the featured-group file does not carry it.
 };
 
 /// A picture that leads to a web page.

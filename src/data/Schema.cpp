@@ -105,7 +105,8 @@ QStringList CreateIndexes(DatabaseManager& database)
         = {{"player export", "PlayerID"}, {"player export", "Age"}, {"teams", "TeamId"}, {"teams", "Coach"},
             {"coaches", "Id"}, {"formations", "formationid"}, {"playerAssignments", "IdTeam"},
             {"playerAssignments", "IdPlayer"}, {"CompetitionEntry", "TeamId"}, {"Regulation", "IdCompetition"},
-            {"CountryBin", "CountryID"}, {"PlayerConditionHistory", "PlayerID"}};
+            {"CountryBin", "CountryID"}, {"PlayerConditionHistory", "PlayerID"}, {"player export", "Club"},
+            {"IDTeam", "TeamId"}, {"IDTeam", "Id2"}, {"CompetitionEntry", "LeagueID"}};
     QStringList created;
     for (const auto& [table, column] : keys) {
         if (HasColumn(database, table, column) && !IsIndexed(database, table, column)) {

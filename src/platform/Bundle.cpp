@@ -60,6 +60,14 @@ std::optional<QByteArray> Bundle::Read(const QString& asset) const
     return content.data();
 }
 
+void Bundle::Verify() const
+{
+    for (const QString& asset : assets) {
+        QBuffer content;
+        Copy(asset, content);
+    }
+}
+
 void Bundle::Extract(const QString& asset, const QString& target) const
 {
     QFile content(target);

@@ -26,6 +26,8 @@ public:
     [[nodiscard]] bool Contains(const QString& asset) const;
     /// Nothing when the bundle has no such asset.
     [[nodiscard]] std::optional<QByteArray> Read(const QString& asset) const;
+    /// Reads every asset through, so that a damaged one throws `DamagedBundle`.
+    void Verify() const;
     /// Unpacks an asset piece by piece; its absence is an error.
     void Extract(const QString& asset, const QString& target) const;
 

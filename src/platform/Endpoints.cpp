@@ -9,7 +9,7 @@ namespace tarnix {
 QStringList Endpoints::Names()
 {
     return {"content", "backup", "older-content", "site", "share", "older-share", "shop", "player-site", "facebook",
-        "twitter", "instagram", "youtube"};
+        "twitter", "instagram", "youtube", "video-archive", "football", "fixtures"};
 }
 
 void Endpoints::Set(const QString& name, const QString& address)

@@ -22,7 +22,12 @@ public:
         Facebook,
         Twitter,
         Instagram,
-        YouTube
+        YouTube,
+        VideoArchive,
+        /// The real-life football proxy.
+        Football,
+        /// The gateway of real-life fixtures.
+        Fixtures
     };
 
     [[nodiscard]] static QStringList Names();

@@ -10,13 +10,22 @@
 namespace tarnix {
 namespace {
 
-QStringList OpenTechniques(std::span<const Technique> techniques, const Player& player, bool byAbility)
+std::vector<const Technique*> OpenTechniques(std::span<const Technique> techniques, const Player& player, bool byAbility)
 {
-    QStringList names;
+    std::vector<const Technique*> open;
     for (const Technique& technique : techniques) {
         if (technique.IsOpenTo(player, byAbility)) {
-            names.append(Term(technique.term));
+            open.push_back(&technique);
         }
+    }
+    return open;
+}
+
+QStringList Names(const std::vector<const Technique*>& techniques)
+{
+    QStringList names;
+    for (const Technique* technique : techniques) {
+        names.append(Term(technique->term));
     }
     return names;
 }
@@ -48,9 +57,11 @@ CardProfile CardProfile::Of(const Player& player, const UrlHelper& urls, bool by
         .traits = {player.WeakFootUsage, accuracy, player.Form, player.InjuryResistance},
         .traitBands = {PlayerDisplay::FootStatColor(player.WeakFootUsage), PlayerDisplay::FootStatColor(accuracy),
             PlayerDisplay::FormStatColor(player.Form), PlayerDisplay::InjuryResStatColor(player.InjuryResistance)},
-        .dribblingTechniques = OpenTechniques(DribblingTechniques(), player, byAbility),
-        .shootingTechniques = OpenTechniques(ShootingTechniques(), player, byAbility),
+        .openDribbling = OpenTechniques(DribblingTechniques(), player, byAbility),
+        .openShooting = OpenTechniques(ShootingTechniques(), player, byAbility),
     };
+    profile.dribblingTechniques = Names(profile.openDribbling);
+    profile.shootingTechniques = Names(profile.openShooting);
     for (const int proficiency : player.proficiencies.values) {
         profile.proficiencies.append(proficiency >= 0 && proficiency <= fullProficiency ? proficiency : 0);
     }

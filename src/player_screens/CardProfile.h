@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Technique.h"
 #include "player_screens/CardContext.h"
 
 namespace tarnix {
@@ -54,6 +55,9 @@ public:
     QStringList skills;
     QStringList dribblingTechniques;
     QStringList shootingTechniques;
+    /// The techniques behind the two lists of names.
+    std::vector<const Technique*> openDribbling;
+    std::vector<const Technique*> openShooting;
 };
 
 /// With thousands separators.

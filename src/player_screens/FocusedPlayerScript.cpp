@@ -62,9 +62,28 @@ bool FocusedPlayerScript::SearchPlayerId(const PlayerRequest& request)
     Attempt("Finding other versions",
         [&] { otherPlayerVersionsIDList = context.players.SearchOtherPlayerVersions(player->Name, player->Age); });
     SetPlayerHistory();
+    emit seasonSearchChanged(player->Club, player->Name);
     emit favouriteChanged();
     emit filled();
+    emit seasonStatsChanged();
     return true;
+}
+
+void FocusedPlayerScript::EnableSeasonStats()
+{
+    showSeasonStatsBool = true;
+    emit seasonStatsChanged();
+}
+
+void FocusedPlayerScript::DisableSeasonStats()
+{
+    showSeasonStatsBool = false;
+    emit seasonStatsChanged();
+}
+
+bool FocusedPlayerScript::ShowSeasonStatsButton(CardType playerType) const
+{
+    return showSeasonStatsBool && (playerType == CardType::Standard || playerType == CardType::Featured);
 }
 
 void FocusedPlayerScript::ShowPlayerPotentialButton()
@@ -198,6 +217,24 @@ void FocusedPlayerScript::ShowTeamInfo()
     if (CurrentPlayer().Club > 0) {
         emit teamWanted(CurrentPlayer().Club);
     }
+}
+
+void FocusedPlayerScript::EnableKits()
+{
+    showKitBool = true;
+    emit filled();
+}
+
+void FocusedPlayerScript::DisabelKits()
+{
+    showKitBool = false;
+    emit filled();
+}
+
+bool FocusedPlayerScript::ShowKitButtonFunc() const
+{
+    // Without a club there is no folder of kits to list.
+    return showKitBool && CurrentPlayer().Club > 0;
 }
 
 } // namespace tarnix

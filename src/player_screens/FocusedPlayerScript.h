@@ -32,8 +32,12 @@ class FocusedPlayerScript : public QObject {
     Q_PROPERTY(bool offersIconicMoment READ OffersIconicMoment NOTIFY filled)
     Q_PROPERTY(bool offersShortlist READ OffersShortlist NOTIFY filled)
     Q_PROPERTY(bool offersSquad READ OffersSquad NOTIFY filled)
+    /// Kits are switched on and the card has a club whose kits can be listed.
+    Q_PROPERTY(bool offersKits READ ShowKitButtonFunc NOTIFY filled)
     /// The card has a club, and a screen to show it.
     Q_PROPERTY(bool offersClub READ OffersClub NOTIFY filled)
+    /// The real player's season can be asked for.
+    Q_PROPERTY(bool offersSeasonStats READ OffersSeasonStats NOTIFY seasonStatsChanged)
 
 public:
     FocusedPlayerScript(const CardContext& context, SimpleFavoritesQuery& favourites,
@@ -58,6 +62,17 @@ public:
     Q_INVOKABLE void OpenWebPage() { emit webPageWanted(shown.id); }
     Q_INVOKABLE void AddPlayerToSquad();
     Q_INVOKABLE void ShowTeamInfo();
+    Q_INVOKABLE void ShowPlayerCardForButtons() { emit cardWanted(shown.id); }
+    Q_INVOKABLE void ShowKit() { emit kitsWanted(CurrentPlayer().Club); }
+    void EnableKits();
+    void DisabelKits();
+    [[nodiscard]] bool ShowKitButtonFunc() const;
+    Q_INVOKABLE void ShowSeasonStats() { emit seasonStatsWanted(); }
+    /// The switch of the control file for the real players' seasons.
+    void EnableSeasonStats();
+    void DisableSeasonStats();
+    /// Standard and featured cards have a real player whose season the service knows.
+    [[nodiscard]] bool ShowSeasonStatsButton(CardType playerType) const;
     /// Asks for the growth page of the card shown.
     Q_INVOKABLE void ShowPlayerPotentialButton();
     Q_INVOKABLE void HidePlayerPotential();
@@ -73,6 +88,7 @@ public:
     [[nodiscard]] bool OffersShortlist() const;
     [[nodiscard]] bool OffersSquad() const;
     [[nodiscard]] bool OffersClub() const;
+    [[nodiscard]] bool OffersSeasonStats() const { return ShowSeasonStatsButton(CurrentPlayer().PlayerType); }
 
 signals:
     void filled();
@@ -90,6 +106,12 @@ signals:
     /// The card as trained, at the level shown.
     void squadWanted(const tarnix::Player& card, int level, bool myClubPlayer);
     void teamWanted(int clubId);
+    void cardWanted(tarnix::PlayerId id);
+    void kitsWanted(int teamId);
+    void seasonStatsChanged();
+    /// Each card shown names the club and the name by which its real player's season is found.
+    void seasonSearchChanged(int clubId, const QString& playerName);
+    void seasonStatsWanted();
 
 private:
     [[nodiscard]] const Player& CurrentPlayer() const { return card.Training().Card(); }
@@ -104,6 +126,8 @@ private:
     PlayerRequest shown;
     bool favourite = false;
     bool potentialShown = false;
+    bool showKitBool = false;
+    bool showSeasonStatsBool = false;
     QList<qreal> chances;
     QStringList chanceTexts;
     QList<int> conditionHistory;

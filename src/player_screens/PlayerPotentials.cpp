@@ -41,6 +41,14 @@ void PlayerPotentials::FocusPlayer(Player card, const PlayerRequest& start)
     Refresh();
 }
 
+void PlayerPotentials::ShowTechnique(bool shooting, int position)
+{
+    const auto& open = shooting ? profile.openShooting : profile.openDribbling;
+    if (position >= 0 && position < std::ssize(open)) {
+        emit techniqueWanted(*open[position]);
+    }
+}
+
 void PlayerPotentials::Clear()
 {
     filled = false;

@@ -52,6 +52,8 @@ public:
     Q_INVOKABLE void SetMaxStats() { ShowStoredStats(true); }
     Q_INVOKABLE void SetLevel1Stats() { ShowStoredStats(false); }
     void ResetPlayerFormDropdown();
+    /// The technique at `position` of the dribbling or the shooting list wants its guide entry.
+    Q_INVOKABLE void ShowTechnique(bool shooting, int position);
     /// Returns the card to condition C and the neutral team playstyle, and gives it with the abilities, team
     /// playstyles and groups that the screen then shows.
     [[nodiscard]] Player TrainedCard();
@@ -67,6 +69,7 @@ signals:
     void cardChanged();
     void figuresChanged();
     void highlightChanged();
+    void techniqueWanted(const tarnix::Technique& technique);
 
 private:
     void OnSliderValueChange();

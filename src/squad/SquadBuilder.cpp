@@ -178,18 +178,18 @@ int SquadBuilder::CalculateSquadCost() const
     return sum;
 }
 
-std::array<Starter, pitchSlotCount> SquadBuilder::Starters() const
+SquadStarters SquadBuilder::Starters() const
 {
-    std::array<Starter, pitchSlotCount> starters;
+    SquadStarters squad {.managerId = manager.Id};
     for (int i = 0; i < pitchSlotCount; ++i) {
         const SquadSlot& slot = squadSlots[i];
-        starters[i] = {.role = slot.positionInt,
-            .place = slot.place,
-            .startingPosition = slot.startingPosition,
-            .id = slot.IsFilled() ? slot.occupant->Id() : 0,
-            .figureLabel = Describe(i).figureLabel};
+        // In formation units: the depth at half scale, then across.
+        squad.starters[i] = {.positionInt = static_cast<int>(slot.positionInt),
+            .playingStyle = slot.IsFilled() ? slot.occupant->player.PlayingStyles : 0,
+            .name = slot.IsFilled() ? slot.occupant->shownName : QString(),
+            .location = {slot.place.y() / 2, slot.place.x()}};
     }
-    return starters;
+    return squad;
 }
 
 void SquadBuilder::ClearSlots(int count)

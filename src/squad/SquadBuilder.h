@@ -5,6 +5,7 @@
 #include "player_screens/CardFigures.h"
 #include "squad/SquadSlotMenu.h"
 #include "squad/SquadSlotModel.h"
+#include "squad/game_plan/SquadStarters.h"
 
 namespace tarnix {
 
@@ -16,18 +17,6 @@ struct SquadManager {
     Manager manager;
     int affinity = 0;
     EnumArray<Playstyle> proficiencies;
-};
-
-/// A starter as the tactics view and the game plan take him.
-struct Starter {
-    Position role = Position::GK;
-    /// Where his token stands and his formation spot (across, along at half scale), in pitch units.
-    PitchPlace place;
-    PitchPlace startingPosition;
-    /// 0 for an empty slot.
-    PlayerId id = 0;
-    /// The name and the overall, in rich text; empty for an empty slot.
-    QString figureLabel;
 };
 
 /// The squad's figures, recomputed after every change.
@@ -95,8 +84,8 @@ public:
     void SelectSlot(int index);
     [[nodiscard]] int CurrentNumberOfStrikers() const;
     [[nodiscard]] int CalculateSquadCost() const;
-    /// The starters' roles and places, for the tactics view.
-    [[nodiscard]] std::array<Starter, pitchSlotCount> Starters() const;
+    /// The manager and the starters' roles, players and places, for the tactics view and the game plan.
+    [[nodiscard]] SquadStarters Starters() const;
 
     // A saved squad.
     /// Empties the first `count` slots, as a removal does.

@@ -56,9 +56,8 @@ LoopbackServer::LoopbackServer(std::function<Answer(const QString&)> unscripted)
     state->server.Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
         // The query follows the path as the client sent it, so that a script may name it.
         QString path = QString::fromStdString(request.path);
-        for (char separator = '?'; const auto& [key, value] : request.params) {
-            path += separator + QString::fromStdString(key + '=' + value);
-            separator = '&';
+        if (const std::size_t query = request.target.find('?'); query != std::string::npos) {
+            path += QString::fromStdString(request.target.substr(query));
         }
         state->Send(state->Choose(path), response);
     });

@@ -16,7 +16,8 @@ Tour::Tour()
     })
 {
     options.endpoints
-        = {{"content", server.Address()}, {"backup", server.Address()}, {"player-site", server.Address()}};
+        = {{"content", server.Address()}, {"backup", server.Address()}, {"player-site", server.Address()},
+            {"video-archive", server.Address()}};
     options.dataDir = dataDir.path();
     // TOUR_SIZE=360x640 takes the whole tour on another screen.
     if (const QStringList size = qEnvironmentVariable("TOUR_SIZE").split('x'); size.size() == 2) {

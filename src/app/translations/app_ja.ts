@@ -94,6 +94,13 @@
     </message>
 </context>
 <context>
+    <name>tarnix::TeamsWiring</name>
+    <message>
+        <source>Leagues</source>
+        <translation>リーグ</translation>
+    </message>
+</context>
+<context>
     <name>tarnix::UpdateWiring</name>
     <message>
         <source>Check for updates</source>

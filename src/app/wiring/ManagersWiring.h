@@ -25,6 +25,7 @@ public:
     Guarded<FocusedManagerScript> manager;
     Guarded<RecentManagerChangesManager> recentChanges;
     Screen& searchScreen;
+    /// The manager database's own category.
     CatergoryButtonScript* searchButton = nullptr;
     DetailScreen managerScreen;
 

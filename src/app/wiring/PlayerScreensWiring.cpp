@@ -87,6 +87,7 @@ void PlayerScreensWiring::ConnectComparison(ShellWiring& shell, SettingsWiring& 
         View::Of("PlayerScreens/ComparisonScreen",
             {{"navigation", &shell.navigation}, {"comparison", &comparison}, {"names", &names},
                 {"appSettings", &settings.appSettings}}));
+    comparisonScreen = &screen;
     auto& button = shell.menu.Add(screen,
         {.name = "compare",
             .label = [] { return tr("Compare"); },

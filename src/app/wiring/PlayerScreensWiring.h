@@ -27,6 +27,7 @@ public:
     Guarded<FocusedPlayerScript> player;
     IconicMomentImageViewer iconicMoment;
     DetailScreen playerScreen;
+    Screen* comparisonScreen = nullptr;
 
 private:
     void OpenPlayer(const PlayerRequest& request);

@@ -62,6 +62,7 @@ Item {
         }
         IconButton {
             glyph: "shield"
+            objectName: "team"
             text: qsTr("Team")
             visible: page.manager.teamOffered
 

@@ -9,7 +9,7 @@ namespace tarnix {
 class MainMenu;
 
 /// The side menu's groups, from the top.
-enum class MenuGroup { Hidden, Database, Lists, Cards, Featured, Upcoming, Application };
+enum class MenuGroup { Hidden, Database, Lists, Cards, Featured, Upcoming, Guide, Application };
 
 /// Opens one screen and stands for it in the history. It may show in the side menu and among the home shortcuts.
 class CatergoryButtonScript : public QObject {

@@ -70,7 +70,7 @@ QVariantList MainMenu::Groups() const
 {
     using enum MenuGroup;
     const std::pair<MenuGroup, QString> titles[] = {{Database, tr("Database")}, {Lists, tr("My lists")},
-        {Cards, tr("Cards")}, {Featured, tr("Featured")}, {Upcoming, tr("Upcoming")}, {Application, tr("Application")}};
+        {Cards, tr("Cards")}, {Featured, tr("Featured")}, {Upcoming, tr("Upcoming")}, {Guide, tr("Guide")}, {Application, tr("Application")}};
     QVariantList groups;
     for (const auto& titled : titles) {
         if (const auto members = Where([&](const auto& setup) { return setup.group == titled.first; });

@@ -24,6 +24,13 @@ void Screen::Keep(bool keep)
     }
 }
 
+void Screen::SetPaused(bool on)
+{
+    if (std::exchange(paused, on) != on) {
+        emit pausedChanged();
+    }
+}
+
 void Screen::Close()
 {
     shown = false;

@@ -15,6 +15,8 @@ class Screen : public QObject {
     Q_PROPERTY(QVariant view READ ViewValue CONSTANT)
     Q_PROPERTY(bool shown READ IsShown NOTIFY shownChanged)
     Q_PROPERTY(bool kept READ IsKept NOTIFY keptChanged)
+    /// Stays in sight as it was, but is not drawn anew, while a view covers it.
+    Q_PROPERTY(bool paused READ IsPaused NOTIFY pausedChanged)
 
 public:
     enum class Slide { None, In, InReverse };
@@ -24,10 +26,13 @@ public:
     [[nodiscard]] QVariant ViewValue() const { return QVariant::fromValue(view); }
     [[nodiscard]] bool IsShown() const { return shown; }
     [[nodiscard]] bool IsKept() const { return kept; }
+    [[nodiscard]] bool IsPaused() const { return paused; }
+    void SetPaused(bool on);
 
 signals:
     void shownChanged();
     void keptChanged();
+    void pausedChanged();
     /// From the right for a direction of 1, from the left for -1.
     void slideRequested(int direction);
     void closed();
@@ -41,6 +46,7 @@ private:
     View view;
     bool shown = false;
     bool kept = true;
+    bool paused = false;
 };
 
 } // namespace tarnix

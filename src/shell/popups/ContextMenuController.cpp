@@ -36,6 +36,7 @@ void ContextMenuController::ShowContextMenu(PlayerId id, bool previousVersionBoo
             {QT_TRANSLATE_NOOP("Term", "Show previous version"), "history",
                 previousVersionBool ? For(id, showPreviousVersion) : nullptr},
             {QT_TRANSLATE_NOOP("Term", "View Card"), "style", For(id, viewCard)},
+            {QT_TRANSLATE_NOOP("Term", "Edit.."), "edit", For(id, editPlayer)},
             {QT_TRANSLATE_NOOP("Term", "Add To Squad"), "add_circle_outline", addToSquad ? addThis : nullptr},
             {shareKey, "share", [this, id, name] { share.SharePlayer(id, name); }},
         });

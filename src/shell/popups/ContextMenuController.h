@@ -27,6 +27,7 @@ public:
     Membership<PlayerId> transferTargets;
     std::function<void(PlayerId)> showPreviousVersion;
     std::function<void(PlayerId)> viewCard;
+    std::function<void(PlayerId)> editPlayer;
     /// Also told whether the card is in My Team.
     std::function<void(PlayerId, bool)> addToSquad;
 

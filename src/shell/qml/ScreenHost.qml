@@ -25,6 +25,14 @@ Shell.ViewLoader {
 
         target: host.modelData
     }
+    // A still picture of the screen stands in for it while it is paused.
+    ShaderEffectSource {
+        anchors.fill: parent
+        hideSource: visible
+        live: false
+        sourceItem: visible ? host.item : null
+        visible: host.modelData.paused && host.item !== null
+    }
     NumberAnimation {
         id: slide
 

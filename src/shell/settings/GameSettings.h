@@ -24,6 +24,7 @@ public:
 
     [[nodiscard]] GameMode Mode() const { return mode; }
     [[nodiscard]] bool IsMobileVersion() const { return mode == GameMode::Mobile; }
+    [[nodiscard]] int ConsoleControlType() const { return consoleControlType; }
 
     Q_INVOKABLE void SwitchToConsoleVersion() { SwitchTo(GameMode::Console); }
     Q_INVOKABLE void SwitchToPesMobileVersion() { SwitchTo(GameMode::Mobile); }

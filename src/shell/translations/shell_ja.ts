@@ -343,6 +343,10 @@
         <source>Application</source>
         <translation>アプリ</translation>
     </message>
+    <message>
+        <source>Guide</source>
+        <translation>ガイド</translation>
+    </message>
 </context>
 <context>
     <name>tarnix::NotificationController</name>

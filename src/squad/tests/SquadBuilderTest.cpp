@@ -147,10 +147,11 @@ TEST_F(SquadBuilderTest, DraggingAcrossZonesChangesRoleRatingAndTotalsLiveAndThe
     squad.EndDrag(5);
     EXPECT_EQ(Slot(5).place, PitchPlace(50, 30));
     EXPECT_EQ(told, 1) << "the game plan follows";
-    const Starter starter = squad.Starters()[5];
-    EXPECT_EQ(starter.role, CB);
-    EXPECT_EQ(starter.place, PitchPlace(50, 30));
-    EXPECT_EQ(starter.id, 1);
+    const SquadStarters starters = squad.Starters();
+    EXPECT_EQ(starters.managerId, 3);
+    EXPECT_EQ(starters.starters[5].positionInt, static_cast<int>(CB));
+    EXPECT_EQ(starters.starters[5].location, QPointF(15, 50)) << "depth at half scale, then across";
+    EXPECT_EQ(starters.starters[5].name, "Card 1");
 
     squad.DragTo(0, 50, 50);
     EXPECT_EQ(Slot(0).place, PitchPlace(52, 6)) << "the goalkeeper stays";

@@ -1,7 +1,7 @@
 #include "tools/sample_content/CardMaker.h"
 
 #include "ratings/PlayerFormCalculator.h"
-#include "tools/table_builder_later/LevelCapTable.h"
+#include "tools/table_builder/LevelCapTable.h"
 
 namespace tarnix {
 namespace {

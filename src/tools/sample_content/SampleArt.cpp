@@ -132,6 +132,64 @@ QImage Button(const Match& name)
     return canvas.Finish();
 }
 
+QImage CreatorBackground(const Match& name)
+{
+    Dice dice(qChecksum(name.captured(1).toUtf8()));
+    Canvas canvas({546, 768});
+    Backdrop(canvas, dice.Pick(vivid));
+    for (int ring = 1; ring <= 3; ++ring) {
+        canvas.painter.setPen(QPen(QColor(255, 255, 255, 30), 1.2));
+        canvas.painter.setBrush(Qt::NoBrush);
+        canvas.painter.drawEllipse(QPointF(50, 70), 14.0 * ring, 14.0 * ring);
+    }
+    return canvas.Finish();
+}
+
+QImage CreatorForeground(const Match& name)
+{
+    const QColor metal = name.captured(1).startsWith("Gold") ? QColor(0xE3B84A) : QColor(0xC9D1DE);
+    Canvas canvas({546, 768});
+    canvas.painter.setPen(QPen(metal, 3));
+    canvas.painter.setBrush(Qt::NoBrush);
+    canvas.painter.drawRoundedRect(canvas.Bounds().adjusted(3, 3, -3, -3), 6, 6);
+    canvas.painter.setPen(QPen(metal, 0.8));
+    canvas.painter.drawRoundedRect(canvas.Bounds().adjusted(6, 6, -6, -6), 4, 4);
+    return canvas.Finish();
+}
+
+/// A shirt's picture laid out front | back, in the colours of its club and kind.
+QImage Kit(const Match& name)
+{
+    Dice dice(name.captured(1).toULongLong() * 31 + qChecksum(name.captured(2).toUtf8()));
+    const QColor body(dice.Pick(vivid));
+    const QColor trim = name.captured(2).contains("GK") ? QColor(0x262A33) : QColor(0xF2F5FA);
+    Canvas canvas({1024, 512});
+    canvas.painter.fillRect(canvas.Bounds(), body);
+    for (const qreal half : {0.0, 50.0}) {
+        canvas.painter.fillRect(QRectF(half, 0, 50, 4), trim);
+        canvas.painter.fillRect(QRectF(half + 22, 0, 6, 50), QColor(trim.red(), trim.green(), trim.blue(), 90));
+    }
+    // The front carries a badge, the back a number.
+    canvas.Oval({35, 14}, 4, 4, trim);
+    QFont font("Inter");
+    font.setPixelSize(18);
+    font.setWeight(QFont::Bold);
+    canvas.painter.setFont(font);
+    canvas.painter.setPen(trim);
+    canvas.painter.drawText(QRectF(50, 8, 50, 30), Qt::AlignCenter, QString::number(dice.Between(1, 23)));
+    return canvas.Finish();
+}
+
+QImage KitMaker(const Match& /*name*/)
+{
+    Canvas canvas({240, 96});
+    canvas.painter.setBrush(QColor(0xF2F5FA));
+    canvas.painter.drawRoundedRect(canvas.Bounds(), 8, 8);
+    canvas.Polygon({{{8, 30}, {20, 10}, {30, 30}, {20, 23}}}, QColor(0x0B0F17));
+    Headline(canvas, "Kit Maker", 10, QColor(0x0B0F17), Qt::AlignRight | Qt::AlignVCenter);
+    return canvas.Finish();
+}
+
 } // namespace
 
 QImage DrawSamplePicture(const QString& path)
@@ -146,6 +204,10 @@ QImage DrawSamplePicture(const QString& path)
         {R"((?:banners|events)/(.{1,40})\.png)", Banner},
         {R"(iconicmoments/(\d+)\.jpg)", IconicMoment},
         {R"(buttons/(.{1,40})\.png)", Button},
+        {R"(cardcreator/backgrounds/(.{1,40})\.png)", CreatorBackground},
+        {R"(cardcreator/foregrounds/(.{1,40})\.png)", CreatorForeground},
+        {R"(kits/(\d+)/(.{1,40})\.png)", Kit},
+        {R"(kits/maker\.png)", KitMaker},
     };
     for (const auto& [pattern, paint] : painters) {
         if (const Match name = QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(path);

@@ -3,7 +3,10 @@
 #include "platform/Bundle.h"
 #include "tools/sample_content/CardMaker.h"
 #include "tools/sample_content/GrowthPages.h"
+#include "tools/sample_content/GuideClips.h"
 #include "tools/sample_content/SampleArt.h"
+#include "tools/sample_content/SampleFolders.h"
+#include "tools/sample_content/SampleFootball.h"
 #include "tools/sample_content/SeasonDatabases.h"
 
 #include <QBuffer>
@@ -22,6 +25,8 @@ constexpr auto growthPage = "/pes2019/?id=";
 constexpr auto growthFigures = "/pes2019/figures.txt";
 /// The player site's front page, which the settings link to.
 constexpr auto playerSite = "/pes2020/";
+/// The clubs' real-life season, from which the football service's answers are made.
+constexpr auto footballSeason = "/football/season.json";
 /// Stands in the generated XML files for the address that the set is served at.
 constexpr auto basePlaceholder = "{base}";
 
@@ -49,8 +54,11 @@ constexpr auto controlFile = R"(<?xml version="1.0" encoding="UTF-8"?>
     <ButtonImageURL>{base}/quorvel22/images/buttons/Read more.png</ButtonImageURL>
     <TimerSeconds>90</TimerSeconds>
   </Announcement>
-  <Kits><enabled>false</enabled></Kits>
-  <footballapi><enabled>false</enabled></footballapi>
+  <Kits>
+    <enabled>true</enabled><url>https://example.org/kit-maker</url>
+    <ImageUrl>{base}/quorvel22/images/kits/maker.png</ImageUrl>
+  </Kits>
+  <footballapi><enabled>true</enabled></footballapi>
 </LiveUpdate>
 )";
 
@@ -169,6 +177,17 @@ void GenerateSampleContent(const QString& folder, const SampleOptions& options)
     WriteFile(target + "events/events.json", EventFeed(season));
     WriteFile(folder + "/latest_news/latest_news.xml", NewsFile());
     WriteFile(folder + growthFigures, GrowthFigures(files.current));
+
+    for (const QString& name : StreamedClipNames()) {
+        WriteGuideClip(name, folder + "/quorvel22/guide/videos/" + name + ".webm");
+    }
+    std::map<QString, QByteArray> clips;
+    for (const QString& name : BundledClipNames()) {
+        WriteGuideClip(name, scratch.filePath(name));
+        clips.emplace(name, ReadFile(scratch.filePath(name)));
+    }
+    Bundle::Write(folder + "/download/videoassetbundle/videoassetbundle", clips);
+    WriteFile(folder + footballSeason, FootballSeasonFile(season));
 }
 
 std::optional<QByteArray> SampleAnswer(const QString& folder, const QString& base, const QString& path)
@@ -182,9 +201,17 @@ std::optional<QByteArray> SampleAnswer(const QString& folder, const QString& bas
         return isNumber && QFileInfo(folder + growthFigures).isFile() ? GrowthPage(ReadFile(folder + growthFigures), id)
                                                                       : std::nullopt;
     }
+    if (IsFootballPath(path)) {
+        return QFileInfo(folder + footballSeason).isFile()
+            ? FootballAnswer(ReadFile(folder + footballSeason), path, QDate::currentDate())
+            : std::nullopt;
+    }
     if (path == playerSite) {
         return QByteArray("<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Player site</title></head>"
                           "<body><h1>Player site</h1><p>Every player of this season is fictional.</p></body></html>");
+    }
+    if (std::optional<QByteArray> page = SampleFolderPage(path)) {
+        return page;
     }
     QString clean = QDir::cleanPath(path);
     if (clean.startsWith(imageFolder)) {

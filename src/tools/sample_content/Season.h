@@ -16,6 +16,11 @@ inline constexpr PlayerId striker = 107'191;
 inline constexpr PlayerId defender = 107'182;
 /// The first clubs' managers have the adaptabilities 49, 50 and 100.
 inline constexpr int firstManager = 501;
+/// Clubs of the fourth league: one with seven players assigned, one with exactly eleven, and one that the football
+/// service does not know.
+inline constexpr int shortSquadTeam = 155;
+inline constexpr int elevenTeam = 156;
+inline constexpr int unlistedTeam = 157;
 } // namespace landmarks
 
 /// A fictional season: the people and teams from which the sample's databases and feeds are written.

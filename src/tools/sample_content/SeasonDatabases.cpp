@@ -3,7 +3,7 @@
 #include "data/Schema.h"
 #include "platform/FrameLoop.h"
 #include "tools/sample_content/CardMaker.h"
-#include "tools/table_builder_later/BulkWriting.h"
+#include "tools/table_builder/BulkWriting.h"
 #include "tools/table_builder_later/Zuz22DatabaseEditor.h"
 
 #include <QFile>
@@ -53,10 +53,15 @@ void WriteWorld(DatabaseManager& database, Season& season)
         WriteFormation(database, manager, season.dice);
         if (league > 0) {
             InsertRow(database, "CompetitionEntry", {manager.TeamId, league});
+        }
+        if (league > 0 && manager.TeamId != landmarks::unlistedTeam) {
             InsertRow(database, "IDTeam", {manager.TeamId, serviceOffset + manager.TeamId, serviceOffset + league});
         }
-        int place = 0;
-        for (const PlayerId id : squad) {
+        constexpr int shortSquad = 7;
+        const std::size_t assigned = manager.TeamId == landmarks::shortSquadTeam ? shortSquad
+            : manager.TeamId == landmarks::elevenTeam                             ? slotCount
+                                                                                  : squad.size();
+        for (int place = 0; const PlayerId id : std::span(squad).first(std::min(assigned, squad.size()))) {
             InsertRow(database, "playerAssignments", {id, manager.TeamId, place++});
         }
     }

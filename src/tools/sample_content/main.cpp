@@ -1,3 +1,5 @@
+#include "tools/sample_content/DeveloperSample.h"
+#include "tools/sample_content/GuideClips.h"
 #include "tools/sample_content/SampleContent.h"
 #include "tools/sample_content/Season.h"
 
@@ -26,9 +28,8 @@ void Serve(const QString& folder, int port)
     const QString base = QString("http://%1:%2").arg(loopback).arg(bound);
     server.Get(".*", [&](const httplib::Request& request, httplib::Response& response) {
         QString path = QString::fromStdString(request.path);
-        for (char separator = '?'; const auto& [key, value] : request.params) {
-            path += separator + QString::fromStdString(key + '=' + value);
-            separator = '&';
+        if (const std::size_t query = request.target.find('?'); query != std::string::npos) {
+            path += QString::fromStdString(request.target.substr(query));
         }
         if (const std::optional<QByteArray> body = tarnix::SampleAnswer(folder, base, path)) {
             const QString type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension).name();
@@ -60,13 +61,27 @@ int main(int argc, char** argv)
     CLI::App* serve = command.add_subcommand("serve", "Serve a set on the loopback interface and print its address");
     serve->add_option("--dir", folder, "The set's folder")->required()->check(CLI::ExistingDirectory);
     serve->add_option("--port", port, "A free one by default")->check(CLI::Range(0, 65535));
+    CLI::App* developer
+        = command.add_subcommand("developer", "Write a raw player database and two earlier data packs for the tools");
+    developer->add_option("--out", folder, "The folder to write them into")->required();
+    std::string clipName;
+    std::string clipFile;
+    CLI::App* clip = command.add_subcommand("clip", "Draw and encode one clip of the controls guide");
+    clip->add_option("name", clipName, "Which clip; the name varies its art")->required();
+    clip->add_option("file", clipFile, "The WebM file to write")->required();
     CLI11_PARSE(command, argc, argv);
 
     try {
-        if (*generate) {
+        if (*clip) {
+            const QCoreApplication application(argc, argv);
+            tarnix::WriteGuideClip(QString::fromStdString(clipName), QString::fromStdString(clipFile));
+        } else if (*generate) {
             const QCoreApplication application(argc, argv);
             QLoggingCategory::setFilterRules("tarnix.*.info=false");
             tarnix::GenerateSampleContent(QString::fromStdString(folder), options);
+        } else if (*developer) {
+            const QCoreApplication application(argc, argv);
+            tarnix::WriteDeveloperSample(QString::fromStdString(folder));
         } else {
             qputenv("QT_QPA_PLATFORM", "offscreen"); // The pictures need fonts, but no display.
             const QGuiApplication application(argc, argv);

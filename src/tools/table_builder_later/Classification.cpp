@@ -1,6 +1,6 @@
 #include "data/WorldRecords.h"
-#include "tools/table_builder_later/BuilderLog.h"
-#include "tools/table_builder_later/RowUpdate.h"
+#include "tools/table_builder/BuilderLog.h"
+#include "tools/table_builder/RowUpdate.h"
 #include "tools/table_builder_later/Zuz22DatabaseEditor.h"
 
 #include <set>

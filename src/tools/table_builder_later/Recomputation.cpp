@@ -1,12 +1,9 @@
-#include "tools/table_builder_later/BuilderLog.h"
+#include "tools/table_builder/BuilderLog.h"
+#include "tools/table_builder/RowUpdate.h"
 #include "tools/table_builder_later/DerivedColumns.h"
-#include "tools/table_builder_later/RowUpdate.h"
 #include "tools/table_builder_later/Zuz22DatabaseEditor.h"
 
 namespace tarnix {
-
-using namespace std::chrono_literals;
-
 namespace {
 
 using Columns = std::vector<const RecordMap<Player>::Column*>;
@@ -57,31 +54,14 @@ void Zuz22DatabaseEditor::efootball22CalculateAllOverallRatings(Player player, b
     Debug("Overall Rating and level cap Calculations and finished");
 }
 
-std::optional<Player> Zuz22DatabaseEditor::SelectPlayer(PlayerId id)
+std::vector<TableBuilder::PlayerStep> Zuz22DatabaseEditor::Steps(bool reduceStats)
 {
-    Report("Single player retrieved");
-    std::optional<Player> player = FindPlayer(id);
-    Report(player ? player->Name : QString("****** PLAYER ID %1 MISSING *********").arg(id));
-    return player;
-}
-
-void Zuz22DatabaseEditor::EditSelectedPlayer(const Player& player, bool reduceStats)
-{
-    if (AttemptPlayer([&] { efootball22CalculateAllOverallRatings(player, reduceStats); })) {
-        Report("Finished editing " + player.Name + " in database.");
-    }
+    return {[this, reduceStats](const Player& player) { efootball22CalculateAllOverallRatings(player, reduceStats); }};
 }
 
 Task<bool> Zuz22DatabaseEditor::EditListOfPlayers(std::vector<PlayerId> playerList, bool reduceStats)
 {
-    const int failedBefore = failedPlayers;
-    co_await Walk(std::move(playerList), [&](PlayerId id) {
-        if (const std::optional<Player> player = SelectPlayer(id)) {
-            EditSelectedPlayer(*player, reduceStats);
-        }
-    });
-    Report("Finished editing list of players");
-    co_return failedPlayers == failedBefore;
+    return ListRun(std::move(playerList), Steps(reduceStats));
 }
 
 Task<> Zuz22DatabaseEditor::EditPlayerList(bool reduceStats)
@@ -90,22 +70,6 @@ Task<> Zuz22DatabaseEditor::EditPlayerList(bool reduceStats)
         throw std::runtime_error("there is no list of identifiers to edit");
     }
     co_await EditListOfPlayers(*editPlayerList, reduceStats);
-}
-
-void Zuz22DatabaseEditor::AddPlayersToList()
-{
-    if (playerIdString.endsWith(' ')) {
-        playerIdString.chop(1);
-    }
-    std::vector<PlayerId> ids;
-    for (const QString& item : playerIdString.split(' ')) {
-        bool valid = false;
-        ids.push_back(item.toLongLong(&valid));
-        if (!valid) {
-            throw std::invalid_argument("\"" + item.toStdString() + "\" is not a player identifier");
-        }
-    }
-    editPlayerList = std::move(ids);
 }
 
 Task<> Zuz22DatabaseEditor::RecieveAndEditListOfPlayers(QString playerListString, bool reduceStats)
@@ -117,15 +81,7 @@ Task<> Zuz22DatabaseEditor::RecieveAndEditListOfPlayers(QString playerListString
 
 Task<> Zuz22DatabaseEditor::EditSinglePlayer(PlayerId searchID, bool reduceStats)
 {
-    if (const std::optional<Player> player = SelectPlayer(searchID)) {
-        co_await Wait(1s);
-        const bool written
-            = AttemptPlayer([&] { efootball22CalculateAllOverallRatings(ExistingPlayer(searchID), reduceStats); });
-        co_await Wait(1s);
-        if (written) {
-            Report("Finished editing " + player->Name + " in database.");
-        }
-    }
+    return SingleRun(searchID, Steps(reduceStats));
 }
 
 Task<> Zuz22DatabaseEditor::SinglePlayerEdit(bool reduceStats)
@@ -135,16 +91,7 @@ Task<> Zuz22DatabaseEditor::SinglePlayerEdit(bool reduceStats)
 
 Task<> Zuz22DatabaseEditor::EditFullDatabase(bool reduceStats)
 {
-    Debug("List of all player retrieved");
-    std::vector<PlayerId> ids = dbManager.QueryColumn<PlayerId>("SELECT PlayerID FROM `player export`");
-    co_await Walk(std::move(ids), [&](PlayerId id) {
-        Player player = ExistingPlayer(id);
-        Debug(player.Name);
-        if (AttemptPlayer([&] { efootball22CalculateAllOverallRatings(std::move(player), reduceStats); })) {
-            Debug("Player Edited");
-        }
-    });
-    Report("Finished editing list of players");
+    return FullTableRun(Steps(reduceStats));
 }
 
 } // namespace tarnix

@@ -1,64 +1,51 @@
 #include "tools/table_builder_later/Zuz22DatabaseEditor.h"
 
-#include "platform/Guarded.h"
-#include "tools/table_builder_later/BuilderLog.h"
+#include "tools/table_builder/ColumnCatalogue.h"
+#include "tools/table_builder/LevelCapTable.h"
+#include "tools/table_builder_later/DerivedColumns.h"
 
 namespace tarnix {
+namespace {
+
+Edition::ComparedFields ComparedFields(const Player& row)
+{
+    Edition::ComparedFields fields(row.abilities.values.begin(), row.abilities.values.end());
+    fields.insert(fields.end(),
+        {row.WeakFootUsage, row.Form, row.InjuryResistance, row.Height, row.Weight, row.StrongerFoot,
+            row.PlayingStyles});
+    return fields;
+}
+
+const Edition& Later()
+{
+    static const Edition edition {
+        .identifiers = identifiers64,
+        .missingPlayerEnds = false,
+        .levelCap = LevelCapCell,
+        .potential = [](const Player& player) { return WithDerivedRatings(player).OverallPotential; },
+        .columns = ColumnCopy::Later(),
+        .fullTableMembers = {},
+        .twoPhaseMembers = {"AddMaxAbilityColumnsToDatabase", "AddOverallColumnToDatabase",
+            "AddLevelCapColumnToDatabase", "AddOverallPotentialColumnToDatabase", "AddBaseContractCostColumnToDatabase",
+            "AddMaxContractCostColumnToDatabase", "AddDataPackOneColumnToDatabase", "AddClubColumnToDatabase",
+            "AddTeamNameColumnToDatabase", "AddContinentColumnToDatabase", "AddLeagueColumnToDatabase",
+            "AddLeagueNameColumnToDatabase", "AddOverallAtOtherPositionsColumnsToDatabase"},
+        .comparedFields = ComparedFields,
+        .lastComparedId = 99'999'999,
+        .lastStandardId = standardIdLimit - 1,
+        .changedLine = "DataPack Change: ",
+        .newLine = {},
+        .firstComparisonFlag = "DataPackOneChange",
+        .newPlayerFlag = "DataPackTwoChange",
+    };
+    return edition;
+}
+
+} // namespace
 
 Zuz22DatabaseEditor::Zuz22DatabaseEditor(DatabaseManager& dbManager)
-    : dbManager(dbManager)
+    : TableBuilder(dbManager, Later())
 {
-}
-
-const RecordMap<Zuz22DatabaseEditor::Listed>& Zuz22DatabaseEditor::Listed::Columns()
-{
-    static const auto columns = RecordMap<Listed>()
-                                    .Add("PlayerID", &Listed::PlayerID)
-                                    .Add("Name", &Listed::Name)
-                                    .Add("Overall", &Listed::Overall);
-    return columns;
-}
-
-void Zuz22DatabaseEditor::GetListOfAllPlayers()
-{
-    Report("List of all player retrieved");
-    dbEditorplayers = dbManager.Query<Listed>("SELECT PlayerID, Name, Overall, HiddenPlayer FROM `player export`");
-}
-
-const std::vector<Zuz22DatabaseEditor::Listed>& Zuz22DatabaseEditor::WorkingList() const
-{
-    if (!dbEditorplayers) {
-        throw std::runtime_error("no list of players has been read; run GetListOfAllPlayers first");
-    }
-    return *dbEditorplayers;
-}
-
-std::optional<Player> Zuz22DatabaseEditor::FindPlayer(PlayerId id)
-{
-    return dbManager.QueryFirst<Player>(QStringLiteral("SELECT * FROM `player export` WHERE PlayerID = ?"), {id});
-}
-
-Player Zuz22DatabaseEditor::ExistingPlayer(PlayerId id)
-{
-    std::optional<Player> player = FindPlayer(id);
-    if (!player) {
-        throw std::runtime_error("player " + std::to_string(id) + " has left the table");
-    }
-    return std::move(*player);
-}
-
-bool Zuz22DatabaseEditor::AttemptPlayer(const std::function<void()>& work)
-{
-    const bool done = Attempt("Editing a player", work);
-    failedPlayers += done ? 0 : 1;
-    return done;
-}
-
-void Zuz22DatabaseEditor::Debug(const QString& line) const
-{
-    if (showDebug) {
-        Report(line);
-    }
 }
 
 } // namespace tarnix

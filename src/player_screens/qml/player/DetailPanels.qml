@@ -151,6 +151,21 @@ ColumnLayout {
 
             onClicked: panels.player.ShowIconicMoment()
         }
+        LinkRow {
+            glyph: "style"
+            objectName: "viewCard"
+            text: qsTr("View Card")
+
+            onClicked: panels.player.ShowPlayerCardForButtons()
+        }
+        LinkRow {
+            glyph: "checkroom"
+            objectName: "kits"
+            text: qsTr("Kits")
+            visible: panels.player.offersKits
+
+            onClicked: panels.player.ShowKit()
+        }
         ListRow {
             glyph: "playlist_add"
             text: qsTr("Add player to shortlist")

@@ -65,6 +65,14 @@ Item {
             onClicked: page.player.FavoritesPlayerToggle(!page.player.favourite)
         }
         IconButton {
+            glyph: "query_stats"
+            objectName: "seasonControl"
+            text: qsTr("Season")
+            visible: page.player.offersSeasonStats
+
+            onClicked: page.player.ShowSeasonStats()
+        }
+        IconButton {
             glyph: "compare_arrows"
             objectName: "compare"
             text: qsTr("Compare")

@@ -13,13 +13,15 @@ Panel {
     property bool open: false
     // Until the layout has given the opened menu its height.
     property bool opening: false
+    // The slide stops this far short of its target, and does not start within it.
+    property real reach: 0
     default property alias filters: body.data
 
     function slideIntoView() {
         const top = mapToItem(view.contentItem, 0, 0).y - Theme.small;
         const wanted = Math.min(top, top + height + Theme.large - view.height);
-        if (opening && wanted > view.contentY) {
-            slide.to = wanted;
+        if (opening && wanted - reach > view.contentY) {
+            slide.to = wanted - reach;
             slide.restart();
         }
         opening = false;

@@ -77,5 +77,31 @@ TEST_F(ToolsCommandTest, AnyFailureShowsInTheExitStatus)
     }
 }
 
+TEST_F(ToolsCommandTest, HelpListsTheOperationsOfEveryTool)
+{
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(Run("--help"), 0);
+    const QString help = QString::fromStdString(testing::internal::GetCapturedStdout());
+    for (const char* text : {"Operations of the tool \"later\"", "EditListOfPlayers IDS REDUCE", "--player-ids",
+             "AddLevelCapColumnToDatabase"}) {
+        EXPECT_TRUE(help.contains(text)) << text;
+    }
+}
+
+TEST_F(ToolsCommandTest, TheGlobeToolListsTheCountriesInTheWorkingFolder)
+{
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(folder.path());
+    const int status = Run("globe CreateListOfCountriesText then DebugCountryNames");
+    QDir::setCurrent(previous);
+    EXPECT_EQ(status, 0);
+    QFile list(folder.filePath("country_index.txt"));
+    ASSERT_TRUE(list.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = list.readAll().split('\n');
+    EXPECT_EQ(lines.at(31), "31,United Kingdom");
+    EXPECT_TRUE(log.Contains("Norway "));
+    EXPECT_NE(Run("globe CreateListOfCountriesText now"), 0);
+}
+
 } // namespace
 } // namespace tarnix

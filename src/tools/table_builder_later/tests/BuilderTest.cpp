@@ -2,8 +2,8 @@
 #include "support/LogCapture.h"
 #include "support/RunTask.h"
 #include "support/TestCard.h"
-#include "tools/table_builder_later/LevelCapTable.h"
-#include "tools/table_builder_later/SchemaAdditions.h"
+#include "tools/table_builder/ColumnCatalogue.h"
+#include "tools/table_builder/LevelCapTable.h"
 #include "tools/table_builder_later/Zuz22DatabaseEditor.h"
 
 #include <gtest/gtest.h>
@@ -152,10 +152,10 @@ TEST_F(BuilderTest, ARawTableGetsItsDerivedColumnsOnce)
         database.Execute("INSERT INTO `player export` (PlayerID, Age) VALUES (7, 25)");
     };
     makeRaw("");
-    JustAddNewColumns(database);
+    ColumnCopy::Later().AddNewColumnsToDB(database);
     EXPECT_EQ(database.QueryGeneric("SELECT * FROM `player export`").columns.size(), 5 + 82);
     EXPECT_EQ(log.Lines().size(), 13);
-    EXPECT_THROW(JustAddNewColumns(database), DatabaseError);
+    EXPECT_THROW(ColumnCopy::Later().AddNewColumnsToDB(database), DatabaseError);
     EXPECT_FALSE(loop.Run(editor.EditDatabase()));
 
     makeRaw(", PlayerType");

@@ -1,0 +1,181 @@
+#include "Application.h"
+#include "support/WindowDriver.h"
+
+#include <QElapsedTimer>
+#include <QQuickWindow>
+#include <QTest>
+#include <QVideoSink>
+#include <benchmark/benchmark.h>
+
+namespace tarnix {
+namespace {
+
+double Milliseconds(const std::function<void()>& work)
+{
+    QElapsedTimer timer;
+    timer.start();
+    work();
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+ControlButtonScript& EntryOf(Scene& scene, const QString& label)
+{
+    for (const auto& entry : scene.guide.catalogue.Entries()) {
+        if (entry->Label() == label) {
+            return *entry;
+        }
+    }
+    throw std::logic_error("no such entry");
+}
+
+/// The guide's match controls, shown.
+struct GuideApplication : Application {
+    GuideApplication()
+    {
+        driver.Drive(scene->Window());
+        for (const QVariant& group : scene->shell.menu.Groups()) {
+            for (QObject* entry : group.toMap()["buttons"].value<QList<QObject*>>()) {
+                if (entry->objectName() == "matchControls") {
+                    qobject_cast<CatergoryButtonScript*>(entry)->Click();
+                }
+            }
+        }
+        QTest::qWait(800);
+    }
+
+    void Close()
+    {
+        scene->shell.navigation.BackButton();
+        QTest::qWait(1800);
+    }
+
+    WindowDriver driver;
+};
+
+/// From a tap to the view up: its fade started, its texts and diagrams in place. Goal: 100 ms; the first opening,
+/// which builds the view, is a counter.
+void OpenEntryView(benchmark::State& state, const char* label, const char* shown)
+{
+    GuideApplication application;
+    ControlButtonScript& entry = EntryOf(*application.scene, label);
+    bool first = true;
+    for ([[maybe_unused]] auto round : state) {
+        const double ms = Milliseconds([&] {
+            entry.Press();
+            application.driver.Find(shown);
+        });
+        state.SetIterationTime(ms / 1000);
+        if (std::exchange(first, false)) {
+            state.counters["firstMs"] = ms;
+        }
+        application.Close();
+    }
+}
+BENCHMARK_CAPTURE(OpenEntryView, view, "Ground pass", "focusView > focusDiagram")
+    ->Iterations(8)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void OpenSkillGroup(benchmark::State& state)
+{
+    GuideApplication application;
+    ControlButtonScript& group = EntryOf(*application.scene, "Feints");
+    bool first = true;
+    for ([[maybe_unused]] auto round : state) {
+        const double ms = Milliseconds([&] {
+            group.Press();
+            application.driver.Find("skillGroup > Side shift");
+        });
+        state.SetIterationTime(ms / 1000);
+        if (std::exchange(first, false)) {
+            state.counters["firstMs"] = ms;
+        }
+        application.Close();
+    }
+}
+BENCHMARK(OpenSkillGroup)->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// A tab switch, which gives the list the other panel. Goal: one 16 ms frame.
+void SwitchTab(benchmark::State& state)
+{
+    GuideApplication application;
+    GuideController& guide = application.scene->guide.controller;
+    bool out = true;
+    double slowest = 0;
+    for ([[maybe_unused]] auto round : state) {
+        const double ms = Milliseconds([&] {
+            (out ? guide.OutPossessionButton() : guide.InPossessionButton())->PossessionButtonClicked();
+            QCoreApplication::sendPostedEvents();
+        });
+        state.SetIterationTime(ms / 1000);
+        slowest = std::max(slowest, ms);
+        out = !out;
+        QTest::qWait(100);
+    }
+    state.counters["slowestMs"] = slowest;
+}
+BENCHMARK(SwitchTab)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The gaps between frames while a view plays its animations, and the frames drawn once it has closed. Goals: no gap
+/// over 16 ms from the interface thread's own work, and no frames.
+void PlayAndRest(benchmark::State& state)
+{
+    GuideApplication application;
+    QQuickWindow& window = application.scene->Window();
+    for ([[maybe_unused]] auto round : state) {
+        EntryOf(*application.scene, "Ground pass").Press();
+        QTest::qWait(1200);
+        QElapsedTimer gap;
+        double slowest = 0;
+        int frames = 0;
+        const auto counting = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] {
+            if (frames++ > 0) {
+                slowest = std::max(slowest, static_cast<double>(gap.nsecsElapsed()) / 1e6);
+            }
+            gap.start();
+        });
+        QTest::qWait(2000);
+        state.counters["playingFrames"] = frames;
+        state.counters["slowestGapMs"] = slowest;
+        application.Close();
+        frames = 0;
+        QTest::qWait(2000);
+        state.counters["closedFrames"] = frames;
+        QObject::disconnect(counting);
+        state.SetIterationTime(slowest / 1000);
+    }
+}
+BENCHMARK(PlayAndRest)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// From a tap to the first frame of a clip. Goals: 300 ms for one from the bundle; for a streamed one 300 ms after its
+/// first bytes, of which this figure, from the tap, is an upper bound.
+void FirstVideoFrame(benchmark::State& state, bool bundled)
+{
+    GuideApplication application;
+    Scene& scene = *application.scene;
+    if (bundled) {
+        scene.guide.videoDownloader.DownloadVideosButton();
+        scene.services.loop.RunUntil([&] { return scene.guide.videoDownloader.VideosDownloaded(); });
+    }
+    for ([[maybe_unused]] auto round : state) {
+        QElapsedTimer timer;
+        timer.start();
+        EntryOf(scene, bundled ? "Lofted pass" : "First touch").Press();
+        auto* sink = application.driver.Find("focusVideo").property("videoSink").value<QVideoSink*>();
+        double ms = 0;
+        const auto first = QObject::connect(sink, &QVideoSink::videoFrameChanged, [&] {
+            if (ms == 0) {
+                ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+            }
+        });
+        scene.services.loop.RunUntil([&] { return ms > 0; }, std::chrono::seconds(10));
+        QObject::disconnect(first);
+        state.SetIterationTime(ms / 1000);
+        application.Close();
+    }
+}
+BENCHMARK_CAPTURE(FirstVideoFrame, streamed, false)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FirstVideoFrame, bundled, true)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace tarnix

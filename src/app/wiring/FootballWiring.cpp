@@ -1,0 +1,85 @@
+#include "app/wiring/FootballWiring.h"
+
+namespace tarnix {
+namespace {
+
+/// The theme's accent and secondary text, for the season's league lines and section headers.
+const SeasonColors seasonColors {QColor(0xC6, 0xF2, 0x4E), QColor(0x93, 0xA0, 0xB8)};
+
+} // namespace
+
+FootballWiring::FootballWiring(Services& services, DataWiring& data, ShellWiring& shell, UpdateWiring& update,
+    PlayerScreensWiring& playerScreens)
+    : teams {data.databases.player}
+    , client(services.web, services.endpoints, shell.toast,
+          FootballSettings::Read(services.configuration, QDate::currentDate()))
+    , detail(services.loop, client, shell.toast, fixturesLoading)
+    , fixtures(detail, shell.toast, fixturesLoading, QTimeZone::systemTimeZone())
+    , fixtureRequests(services.loop, client, fixtures)
+    , standings(shell.toast, fixtureRequests)
+    , standingsRequests(services.loop, client, shell.toast, standings)
+    , season(shell.toast, seasonColors)
+    , seasonRequests(services.loop, client, teams, season)
+{
+    auto& fixturesButton = AddScreen(shell, "fixtures",
+        View::Of("TeamsRealLife/FixturesScreen",
+            {{"navigation", &shell.navigation}, {"fixtures", &fixtures}, {"requests", &fixtureRequests}}));
+    connect(&fixtures, &FixtureFocusScreen::screenWanted, &fixturesButton, &CatergoryButtonScript::CategoryButtonClicked);
+
+    auto& detailButton = AddScreen(
+        shell, "fixtureDetail", View::Of("TeamsRealLife/FixtureDetailScreen",
+                                    {{"navigation", &shell.navigation}, {"detail", &detail}}));
+    connect(&detail, &FixtureInfoController::screenWanted, this, [this, &detailButton, &shell] {
+        // Another tab of the detail shown stays the same screen.
+        if (shell.navigation.GetCurrentScreen() != &detailButton) {
+            detailButton.CategoryButtonClicked();
+        }
+    });
+
+    auto& standingsButton = AddScreen(shell, "standings",
+        View::Of("TeamsRealLife/StandingsScreen",
+            {{"navigation", &shell.navigation}, {"standings", &standings}, {"requests", &fixtureRequests}}));
+    connect(&standings, &StandingsFocusScreen::screenWanted, &standingsButton,
+        &CatergoryButtonScript::CategoryButtonClicked);
+
+    ConnectSeason(shell, update, playerScreens);
+}
+
+CatergoryButtonScript& FootballWiring::AddScreen(ShellWiring& shell, const QString& name, const View& view)
+{
+    return shell.menu.Add(shell.navigation.Register(name, view), {.name = name});
+}
+
+void FootballWiring::ConnectSeason(ShellWiring& shell, UpdateWiring& update, PlayerScreensWiring& playerScreens)
+{
+    auto& seasonButton = AddScreen(shell, "seasonStats",
+        View::Of("TeamsRealLife/SeasonStatsScreen", {{"navigation", &shell.navigation}, {"season", &season}}));
+    connect(&season, &RLPlayerFocusScreen::screenWanted, &seasonButton, &CatergoryButtonScript::CategoryButtonClicked);
+    shell.overlays.Add(Popups, View::Of("TeamsRealLife/SeasonSpinner", {{"loading", seasonRequests.Loading()}}));
+
+    FocusedPlayerScript& player = playerScreens.player;
+    connect(&player, &FocusedPlayerScript::seasonSearchChanged, &seasonRequests, &RLPlayerRequests::SetSearchParams);
+    connect(&player, &FocusedPlayerScript::seasonStatsWanted, &seasonRequests, &RLPlayerRequests::GetPlayerStats);
+    connect(&shell.navigation, &UXManager::backPressed, &seasonRequests, &RLPlayerRequests::StopGetPlayerSeasonStats);
+
+    connect(&update.live, &LiveUpdate::controlFileRead, this, [this](const ControlFile& file) {
+        if (file.footballApi) {
+            *file.footballApi ? api.EnableApiRequests() : api.DisableApiRequests();
+        }
+    });
+    connect(&api, &FootballApiManager::enabledChanged, &player,
+        [&player](bool enabled) { enabled ? player.EnableSeasonStats() : player.DisableSeasonStats(); });
+}
+
+void FootballWiring::ShowFixtures(int apiTeamId)
+{
+    fixtures.SetTeamViewed(apiTeamId);
+    fixtureRequests.TeamRequestPreviousAndNextFixturesByDate(apiTeamId);
+}
+
+void FootballWiring::ShowStandings(int leagueId, int apiTeamId)
+{
+    standingsRequests.RequestStandings(leagueId, apiTeamId);
+}
+
+} // namespace tarnix

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/wiring/PlayerScreensWiring.h"
+#include "teams_real_life/football/FixtureFocusScreen.h"
+#include "teams_real_life/football/FixtureInfoController.h"
+#include "teams_real_life/football/RLFixtureRequests.h"
+#include "teams_real_life/football/RLPlayerFocusScreen.h"
+#include "teams_real_life/football/RLPlayerRequests.h"
+#include "teams_real_life/football/RLStandings.h"
+#include "teams_real_life/football/StandingsFocusScreen.h"
+
+namespace tarnix {
+
+/// Real-life football: a club's or a league's fixtures, a match in detail, league tables and a player's season.
+class FootballWiring : public QObject {
+    Q_OBJECT
+
+public:
+    FootballWiring(Services& services, DataWiring& data, ShellWiring& shell, UpdateWiring& update,
+        PlayerScreensWiring& playerScreens);
+
+    /// The team menu's "Fixtures": the club's matches, marked for that club. By the football service's id.
+    void ShowFixtures(int apiTeamId);
+    /// The team menu's "League Standings", with the club's row highlighted.
+    void ShowStandings(int leagueId, int apiTeamId);
+
+    const SimpleTeamQuery teams;
+    FootballClient client;
+    LoadingIndicator fixturesLoading;
+    Guarded<FixtureInfoController> detail;
+    Guarded<FixtureFocusScreen> fixtures;
+    Guarded<RLFixtureRequests> fixtureRequests;
+    Guarded<StandingsFocusScreen> standings;
+    Guarded<RLStandings> standingsRequests;
+    Guarded<RLPlayerFocusScreen> season;
+    Guarded<RLPlayerRequests> seasonRequests;
+    FootballApiManager api;
+
+private:
+    CatergoryButtonScript& AddScreen(ShellWiring& shell, const QString& name, const View& view);
+    void ConnectSeason(ShellWiring& shell, UpdateWiring& update, PlayerScreensWiring& playerScreens);
+};
+
+} // namespace tarnix

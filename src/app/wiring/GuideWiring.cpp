@@ -1,0 +1,83 @@
+#include "app/wiring/GuideWiring.h"
+
+namespace tarnix {
+
+GuideWiring::GuideWiring(Services& services, ShellWiring& shell, SettingsWiring& settings)
+    : catalogue(services.endpoints)
+    , videoDownloader(services.loop, services.web, services.settings, services.folder,
+          services.endpoints.At(Endpoints::Host::VideoArchive, "/download/videoassetbundle/videoassetbundle"))
+    , focusedScreen(services.loop, videoDownloader, services.folder.CacheFolder("videos"))
+    , additionalMenu(services.loop)
+    , controller(services.loop, settings.game, focusedScreen, additionalMenu, catalogue.Categories())
+{
+    AddCategories(shell);
+    UXManager& navigation = shell.navigation;
+    shell.overlays.Add(SidePanels,
+        View::Of("Guide/GuideOverlay",
+            {{"view", &focusedScreen}, {"menu", &additionalMenu}, {"navigation", &navigation}}));
+    navigation.AddBackHandler(BackRank::FocusScreen, [this] { return controller.CloseFocusScreen(); });
+    navigation.AddBackHandler(BackRank::AdditionalMenuScreen, [this] { return controller.CloseAdditionalScreen(); });
+    QObject::connect(&shell.menu, &MainMenu::categoryOpening, &controller,
+        [this](const CatergoryButtonScript& button) { controller.CategoryButtonClicked(button); });
+    QObject::connect(&navigation, &UXManager::screensDisabled, &controller, &GuideController::CloseOverlays);
+    QObject::connect(&shell.home, &TitleScreen::returnedHome, &controller, &GuideController::backTotitleScreen);
+    QObject::connect(&controller, &GuideController::bannerHidden, &shell, [&shell] { emit shell.bannerRequested(false); });
+
+    const auto followMode = [this, &game = settings.game] {
+        if (game.IsMobileVersion()) {
+            focusedScreen.FocusedScreenMobileMode();
+        } else {
+            focusedScreen.FocusedScreenConsoleMode();
+        }
+    };
+    followMode();
+    QObject::connect(&settings.game, &GameSettings::gameModeChanged, &focusedScreen, followMode);
+    QObject::connect(&services.terms, &Terms::languageChanged, &controller, [this] { catalogue.Retranslate(); });
+}
+
+void GuideWiring::AddCategories(ShellWiring& shell)
+{
+    UXManager& navigation = shell.navigation;
+    const auto add = [&](GuideCategory& category, const char* name, const char* icon, int rank, const View& view) {
+        category.button = &shell.menu.Add(navigation.Register(name + QString("Screen"), view),
+            {.name = name,
+                .label = [&category] { return category.Label(); },
+                .icon = icon,
+                .group = MenuGroup::Guide,
+                .rank = rank});
+    };
+    add(catalogue.general, "generalControls", "sports_esports", 0,
+        View::Of("Guide/GeneralControlsScreen", {{"navigation", &navigation}, {"general", &catalogue.generalControls}}));
+    const std::tuple<GuideCategory*, const char*, const char*> lists[] = {
+        {&catalogue.match, "matchControls", "gamepad"},
+        {&catalogue.dribbling, "dribblingSkills", "directions_run"},
+        {&catalogue.shooting, "shootingSkills", "sports_soccer"},
+    };
+    int rank = 1;
+    for (const auto& [category, name, icon] : lists) {
+        add(*category, name, icon, rank++,
+            View::Of("Guide/ControlsScreen",
+                {{"navigation", &navigation}, {"guide", &controller}, {"category", category},
+                    {"downloader", &videoDownloader}}));
+    }
+}
+
+void GuideWiring::OpenTechniquesOf(PlayerScreensWiring& playerScreens)
+{
+    for (PlayerPotentials* card :
+        {playerScreens.player.Card(), playerScreens.comparison.Left(), playerScreens.comparison.Right()}) {
+        QObject::connect(card, &PlayerPotentials::techniqueWanted, &controller, [this](const Technique& technique) {
+            if (ControlButtonScript* entry = catalogue.EntryFor(technique)) {
+                controller.Open(*entry);
+            }
+        });
+    }
+    const auto pause = [this, &playerScreens] {
+        const bool paused = focusedScreen.PausesDetailScreens();
+        playerScreens.playerScreen.HistoryButton().Target().SetPaused(paused);
+        playerScreens.comparisonScreen->SetPaused(paused);
+    };
+    QObject::connect(&focusedScreen, &FocusedScreen::pausesDetailScreensChanged, &controller, pause);
+}
+
+} // namespace tarnix

@@ -1,0 +1,106 @@
+#include "app/wiring/MediaWiring.h"
+
+#include <QStandardPaths>
+
+namespace tarnix {
+namespace {
+
+/// A folder under the pictures folder, unless the settings name another.
+QString PicturesFolder(const StoredSettings& settings, const QString& key, const QString& name)
+{
+    return settings.GetString(key).value_or(
+        QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).filePath(name));
+}
+
+QString DownloadFolder(PlatformKind platform)
+{
+    return platform == PlatformKind::Android ? "/storage/emulated/0/Download/"
+                                             : QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
+}
+
+} // namespace
+
+MediaWiring::MediaWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings,
+    UpdateWiring& update, PlayerScreensWiring& playerScreens)
+    : card(data.players, data.urls, services.pictures, settings.localization, shell.toast)
+    , downloader(services.web, services.pictures, card,
+          {services.endpoints.At(Endpoints::Host::Content, "/quorvel22/images/cardcreator/backgrounds/"),
+              services.endpoints.At(Endpoints::Host::Content, "/quorvel22/images/cardcreator/foregrounds/")})
+    , editMode(card, downloader)
+    , editor(services.loop, data.players, shell.toast)
+    , album(PicturesFolder(services.settings, "albumFolder", "Tarnix 21 Images"))
+    , recordings(PicturesFolder(services.settings, "recorderFolder", "Tarnix 21 Images"))
+    , saver(services.loop, card, shell.toast, album, recordings)
+    , fileBrowser(saver, DownloadFolder(services.platform), album.Folder())
+    , kitLoader(services.loop, services.web, shell.toast,
+          QUrl(services.settings.GetString("kitsFolder")
+                  .value_or(services.endpoints.At(Endpoints::Host::Content, "/quorvel22/images/kits/").toString())))
+    , kitScreen(kitLoader, rotateKit)
+    , kits(services.pictures, playerScreens.player)
+    , opener(card, editMode)
+{
+    ConnectCardScreen(shell, playerScreens);
+    ConnectEditorScreen(shell);
+    ConnectRevealScreen(shell);
+    ConnectKitScreen(shell, update, playerScreens);
+}
+
+void MediaWiring::ConnectCardScreen(ShellWiring& shell, PlayerScreensWiring& playerScreens)
+{
+    Screen& screen = shell.navigation.Register("cardCreator",
+        View::Of("Media/CardScreen",
+            {{"navigation", &shell.navigation}, {"card", &card}, {"editMode", &editMode},
+                {"downloader", &downloader}, {"saver", &saver}, {"fileBrowser", &fileBrowser},
+                {"opener", &opener}}));
+    auto& button = shell.menu.Add(screen, {.name = "cardCreator"});
+    connect(&card, &PlayerCard::opening, &button, &CatergoryButtonScript::CategoryButtonClicked);
+    shell.navigation.AddBackHandler(BackRank::CardCreatorScreen,
+        [this, &shell, &button] { return shell.navigation.GetCurrentScreen() == &button && editMode.Back(); });
+
+    shell.playerMenu.viewCard = [this](PlayerId id) { card.ShowPlayerCard(id); };
+    connect(&playerScreens.player, &FocusedPlayerScript::cardWanted, &card, &PlayerCard::ShowPlayerCard);
+}
+
+void MediaWiring::ConnectEditorScreen(ShellWiring& shell)
+{
+    Screen& screen = shell.navigation.Register("playerCreator",
+        View::Of("Media/PlayerEditorScreen", {{"navigation", &shell.navigation}, {"editor", &editor}}));
+    auto& button = shell.menu.Add(screen, {.name = "playerCreator"});
+    connect(&editor, &PlayerCreatorManager::screenWanted, &button, &CatergoryButtonScript::CategoryButtonClicked);
+    shell.playerMenu.editPlayer = [this](PlayerId id) { editor.SetPlayerToEdit(id); };
+}
+
+void MediaWiring::ConnectRevealScreen(ShellWiring& shell)
+{
+    Screen& screen = shell.navigation.Register("packOpener",
+        View::Of("Media/PackOpenerScreen",
+            {{"navigation", &shell.navigation}, {"opener", &opener}, {"layout", &openerLayout},
+                {"stadium", &stadium}}));
+    auto& button = shell.menu.Add(screen, {.name = "packOpener"});
+    connect(&opener, &PackOpenerController::screenWanted, &button, &CatergoryButtonScript::CategoryButtonClicked);
+    // Nothing animates unseen.
+    connect(&screen, &Screen::closed, &opener, &PackOpenerController::HidePackOpenerScreen);
+}
+
+void MediaWiring::ConnectKitScreen(ShellWiring& shell, UpdateWiring& update, PlayerScreensWiring& playerScreens)
+{
+    Screen& screen = shell.navigation.Register("kitViewer",
+        View::Of("Media/KitScreen",
+            {{"navigation", &shell.navigation}, {"loader", &kitLoader}, {"viewer", &kitScreen},
+                {"rotation", &rotateKit}, {"kits", &kits}, {"layout", &kitLayout}}));
+    auto& button = shell.menu.Add(screen, {.name = "kitViewer"});
+    // Back to the viewer shows the kits listed last.
+    button.action = [this] { kitScreen.ShowFocusedKitScreen(-1); };
+    connect(&kitScreen, &FocusedKitScreen::screenWanted, &button, &CatergoryButtonScript::CategoryButtonClicked);
+    connect(&screen, &Screen::closed, &kitScreen, &FocusedKitScreen::CloseFocusScreen);
+
+    connect(&update.live, &LiveUpdate::controlFileRead, this, [this](const ControlFile& file) {
+        if (file.kits) {
+            kits.EnableKitsView(file.kits->url, file.kits->imageUrl);
+        }
+    });
+    connect(&playerScreens.player, &FocusedPlayerScript::kitsWanted, &kitScreen,
+        &FocusedKitScreen::ShowFocusedKitScreen);
+}
+
+} // namespace tarnix

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "app/wiring/PlayerScreensWiring.h"
+#include "media/card/PlayerBackGroundTextureDownloader.h"
+#include "media/card/PlayerCard.h"
+#include "media/card/PlayerCardEditMode.h"
+#include "media/editor/PlayerCreatorManager.h"
+#include "media/kits/FocusedKitScreen.h"
+#include "media/kits/KitController.h"
+#include "media/kits/KitLoader.h"
+#include "media/kits/KitViewScreenLayoutController.h"
+#include "media/kits/RotateKit.h"
+#include "media/reveal/PackOpenerController.h"
+#include "media/reveal/PackOpenerScreenLayoutController.h"
+#include "media/save/OpenFileBrowser.h"
+#include "media/save/ScreenShotHelperController.h"
+
+namespace tarnix {
+
+/// The card creator, its editor and the player editor.
+class MediaWiring : public QObject {
+    Q_OBJECT
+
+public:
+    MediaWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings,
+        UpdateWiring& update, PlayerScreensWiring& playerScreens);
+
+    Guarded<PlayerCard> card;
+    Guarded<PlayerBackGroundTextureDownloader> downloader;
+    Guarded<PlayerCardEditMode> editMode;
+    Guarded<PlayerCreatorManager> editor;
+    Album album;
+    Album recordings;
+    Guarded<ScreenShotHelperController> saver;
+    Guarded<OpenFileBrowser> fileBrowser;
+    Guarded<KitLoader> kitLoader;
+    Guarded<RotateKit> rotateKit;
+    Guarded<FocusedKitScreen> kitScreen;
+    Guarded<KitController> kits;
+    Guarded<KitViewScreenLayoutController> kitLayout;
+    Guarded<PackOpenerController> opener;
+    Guarded<PackOpenerScreenLayoutController> openerLayout;
+    /// The stadium that films the reveal.
+    ViewSlot stadium;
+
+private:
+    void ConnectCardScreen(ShellWiring& shell, PlayerScreensWiring& playerScreens);
+    void ConnectEditorScreen(ShellWiring& shell);
+    void ConnectRevealScreen(ShellWiring& shell);
+    void ConnectKitScreen(ShellWiring& shell, UpdateWiring& update, PlayerScreensWiring& playerScreens);
+};
+
+} // namespace tarnix

@@ -1,0 +1,7 @@
+#include "guide/GuideLog.h"
+
+namespace tarnix {
+
+Q_LOGGING_CATEGORY(guideLog, "tarnix.guide")
+
+} // namespace tarnix

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace tarnix {
+
+Q_DECLARE_LOGGING_CATEGORY(guideLog)
+
+} // namespace tarnix

@@ -1,0 +1,67 @@
+#include "guide/content/Controls.h"
+
+#include "platform/Terms.h"
+
+#include <QVariantMap>
+
+namespace tarnix {
+
+QVariantList PressAnimation::Presses() const
+{
+    QVariantList list;
+    for (const Press& press : presses) {
+        list.append(QVariantMap {{"control", static_cast<int>(press.control)}, {"start", press.start},
+            {"duration", press.duration}, {"direction", press.direction}});
+    }
+    return list;
+}
+
+QVariantList Diagram::Keys() const
+{
+    QVariantList list;
+    for (const DiagramKey& key : keys) {
+        list.append(QVariantMap {{"control", static_cast<int>(key.control)}, {"name", Term(ControlTerm(key.control))},
+            {"direction", key.direction}, {"then", key.then}});
+    }
+    return list;
+}
+
+const char* ControlTerm(Control control)
+{
+    using enum Control;
+    switch (control) {
+    case LeftStick:
+        return QT_TRANSLATE_NOOP("Term", "Left stick");
+    case RightStick:
+        return QT_TRANSLATE_NOOP("Term", "Right stick");
+    case PassButton:
+        return QT_TRANSLATE_NOOP("Term", "Pass");
+    case ShootButton:
+        return QT_TRANSLATE_NOOP("Term", "Shoot");
+    case ThroughButton:
+        return QT_TRANSLATE_NOOP("Term", "Through");
+    case LobButton:
+        return QT_TRANSLATE_NOOP("Term", "Lob");
+    case LeftShoulder:
+        return QT_TRANSLATE_NOOP("Term", "Left shoulder");
+    case RightShoulder:
+        return QT_TRANSLATE_NOOP("Term", "Right shoulder");
+    case LeftTrigger:
+        return QT_TRANSLATE_NOOP("Term", "Left trigger");
+    case RightTrigger:
+        return QT_TRANSLATE_NOOP("Term", "Right trigger");
+    case TouchStick:
+        return QT_TRANSLATE_NOOP("Term", "Touch stick");
+    case TouchPass:
+        return QT_TRANSLATE_NOOP("Term", "Pass button");
+    case TouchShoot:
+        return QT_TRANSLATE_NOOP("Term", "Shoot button");
+    case TouchSprint:
+        return QT_TRANSLATE_NOOP("Term", "Sprint button");
+    case TouchSwipe:
+        return QT_TRANSLATE_NOOP("Term", "Swipe");
+    }
+    return "";
+}
+
+} // namespace tarnix

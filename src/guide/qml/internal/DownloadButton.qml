@@ -1,0 +1,33 @@
+import QtQuick
+import QtQuick.Layouts
+import Tarnix.Guide
+import Tarnix.Ui
+
+// Fetches the guide's videos once, and shows how far it got.
+RowLayout {
+    id: download
+
+    required property VideoDownloader downloader
+
+    spacing: Theme.tiny
+    visible: !downloader.videosDownloaded
+
+    Spinner {
+        size: Theme.icon
+        visible: download.downloader.downloading
+    }
+    Label {
+        objectName: "downloadProgress"
+        size: Theme.smallSize
+        text: qsTr("%1 %").arg(Math.round(download.downloader.progress * 100))
+        visible: download.downloader.downloading
+    }
+    IconButton {
+        glyph: "cloud_download"
+        objectName: "downloadVideos"
+        text: qsTr("Download videos")
+        visible: !download.downloader.downloading
+
+        onClicked: download.downloader.DownloadVideosButton()
+    }
+}

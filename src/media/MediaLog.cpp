@@ -1,0 +1,7 @@
+#include "media/MediaLog.h"
+
+namespace tarnix {
+
+Q_LOGGING_CATEGORY(mediaLog, "tarnix.media")
+
+} // namespace tarnix

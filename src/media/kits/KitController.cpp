@@ -1,0 +1,36 @@
+#include "media/kits/KitController.h"
+
+#include "platform/device/Browser.h"
+#include "player_screens/FocusedPlayerScript.h"
+
+namespace tarnix {
+
+KitController::KitController(PictureLoader& pictures, FocusedPlayerScript& focusedPlayerScript)
+    : focusedPlayerScript(focusedPlayerScript)
+    , logo(pictures, {240, 96})
+{
+}
+
+void KitController::EnableKitsView(const QUrl& url, const QUrl& imageUrl)
+{
+    focusedPlayerScript.EnableKits();
+    enabled = true;
+    emit kitsEnabled();
+    kitMakerUrl = url;
+    kitMakerLogoUrl = imageUrl;
+    SetKitMakersImage();
+}
+
+void KitController::SetKitMakersImage()
+{
+    logo.Fetch(kitMakerLogoUrl);
+}
+
+void KitController::GotToKitMakersWebsite() const
+{
+    if (!kitMakerUrl.isEmpty()) {
+        OpenInBrowser(kitMakerUrl);
+    }
+}
+
+} // namespace tarnix

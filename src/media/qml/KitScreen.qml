@@ -1,0 +1,151 @@
+import QtQuick
+import QtQuick3D
+import Tarnix.Media as Media
+import Tarnix.Shell
+import Tarnix.Ui
+
+// A club's kits on a shirt that turns under a finger.
+Item {
+    id: page
+
+    required property UXManager navigation
+    required property Media.KitLoader loader
+    required property Media.FocusedKitScreen viewer
+    required property Media.RotateKit rotation
+    required property Media.KitController kits
+    required property Media.KitViewScreenLayoutController layout
+
+    readonly property bool wide: width > height
+
+    onWideChanged: layout.LayoutManager(wide ? "Landscape" : "fallback")
+    Component.onCompleted: layout.LayoutManager(wide ? "Landscape" : "fallback")
+
+    // One animation serves the fade both ways.
+    Rectangle {
+        anchors.fill: parent
+        color: page.viewer.focused ? Theme.panel : Theme.background
+
+        Behavior on color {
+            ColorAnimation {
+                duration: page.viewer.fadeDuration * 1000
+            }
+        }
+    }
+    View3D {
+        id: view
+
+        anchors.fill: parent
+        anchors.topMargin: bar.height
+        objectName: "kitView"
+
+        environment: SceneEnvironment {
+            antialiasingMode: SceneEnvironment.MSAA
+            backgroundMode: SceneEnvironment.Transparent
+        }
+
+        PerspectiveCamera {
+            fieldOfView: 30
+            z: 500
+        }
+        DirectionalLight {
+            brightness: 1.1
+            eulerRotation.x: -20
+            eulerRotation.y: -25
+            visible: page.viewer.lights
+        }
+        DirectionalLight {
+            brightness: 0.5
+            eulerRotation.x: -10
+            eulerRotation.y: 155
+            visible: page.viewer.lights
+        }
+        Model {
+            eulerRotation: page.rotation.rotation
+            objectName: "shirt"
+            scale: Qt.vector3d(page.layout.scale, page.layout.scale, page.layout.scale)
+            visible: page.viewer.modelShown
+            y: page.layout.y
+
+            geometry: Media.ShirtGeometry {
+            }
+            materials: PrincipledMaterial {
+                cullMode: Material.NoCulling
+                metalness: 0
+                roughness: 0.8
+
+                baseColorMap: Texture {
+                    textureData: Media.KitTexture {
+                        image: page.loader.kit
+                    }
+                }
+            }
+        }
+    }
+    // One finger turns the shirt; a second stops it.
+    DragHandler {
+        property real last: 0
+
+        maximumPointCount: 1
+        target: null
+
+        onActiveChanged: last = 0
+        onTranslationChanged: {
+            page.rotation.Drag(translation.x - last, 1);
+            last = translation.x;
+        }
+    }
+    AppBar {
+        id: bar
+
+        title: qsTr("Kits")
+        width: parent.width
+
+        onLeadingClicked: page.navigation.BackButton()
+    }
+    Spinner {
+        anchors.centerIn: view
+        visible: page.loader.loading
+    }
+    Row {
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: Theme.margin
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: Theme.large
+
+        IconButton {
+            enabled: page.loader.kitCount > 1
+            fill: Theme.raised
+            glyph: "chevron_left"
+            height: Theme.touch
+            objectName: "previousKit"
+            text: qsTr("Previous kit")
+            width: Theme.touch
+
+            onClicked: page.loader.PreviousKit()
+        }
+        Pressable {
+            height: Theme.touch
+            objectName: "kitMaker"
+            text: qsTr("Kit maker")
+            visible: page.kits.kitViewKitMakerLogo.shown && page.kits.kitViewKitMakerLogo.ready
+            width: Theme.touch * 2.5
+
+            onClicked: page.kits.GotToKitMakersWebsite()
+
+            contentItem: Media.CardPictureView {
+                picture: page.kits.kitViewKitMakerLogo
+            }
+        }
+        IconButton {
+            enabled: page.loader.kitCount > 1
+            fill: Theme.raised
+            glyph: "chevron_right"
+            height: Theme.touch
+            objectName: "nextKit"
+            text: qsTr("Next kit")
+            width: Theme.touch
+
+            onClicked: page.loader.NextKit()
+        }
+    }
+}

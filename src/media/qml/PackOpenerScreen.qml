@@ -1,0 +1,48 @@
+import QtQuick
+import Tarnix.Media as Media
+import Tarnix.Shell
+import Tarnix.Ui
+
+// The pack reveal: the stadium in its reveal look, and over it the card coming out of its pack.
+Item {
+    id: page
+
+    required property UXManager navigation
+    required property Media.PackOpenerController opener
+    required property Media.PackOpenerScreenLayoutController layout
+    required property ViewSlot stadium
+
+    readonly property bool wide: width > height
+
+    onWideChanged: layout.LayoutManager(wide ? "Landscape" : "fallback")
+    Component.onCompleted: layout.LayoutManager(wide ? "Landscape" : "fallback")
+
+    Repeater {
+        model: page.stadium.views
+
+        ViewLoader {
+            required property var modelData
+
+            anchors.fill: parent
+            view: modelData
+        }
+    }
+    RevealCanvas {
+        anchors.fill: parent
+        opener: page.opener
+    }
+    AppBar {
+        title: qsTr("Open pack")
+        width: parent.width
+
+        onLeadingClicked: page.navigation.BackButton()
+
+        IconButton {
+            glyph: "replay"
+            objectName: "replayPack"
+            text: qsTr("Open again")
+
+            onClicked: page.opener.ShowPackOpenerScreen()
+        }
+    }
+}

@@ -1,0 +1,256 @@
+import QtQuick
+import QtQuick.Layouts
+import Tarnix.Media as Media
+import Tarnix.Ui
+
+// The two tabs of the edit mode; every control acts on the card at once.
+Item {
+    id: panel
+
+    required property Media.PlayerCard card
+    required property Media.PlayerCardEditMode editMode
+    required property Media.PlayerBackGroundTextureDownloader downloader
+    required property Media.ScreenShotHelperController saver
+    required property Media.OpenFileBrowser fileBrowser
+
+    readonly property bool playerTab: editMode.mode === Media.PlayerCardEditMode.EditPlayer
+
+    Segmented {
+        id: tabs
+
+        current: panel.playerTab ? 0 : 1
+        objectName: "editTabs"
+        options: [qsTr("Player"), qsTr("Background")]
+        x: Theme.margin
+        width: parent.width - 2 * Theme.margin
+
+        onChosen: index => index === 0 ? panel.editMode.EditPlayerMode() : panel.editMode.EditBackgroundMode()
+    }
+    ScrollColumn {
+        anchors.fill: parent
+        anchors.topMargin: tabs.height + Theme.small
+        objectName: "editControls"
+
+        Panel {
+            visible: panel.playerTab
+
+            TextField {
+                Layout.fillWidth: true
+                objectName: "nameInput"
+                placeholderText: qsTr("Name")
+                text: panel.editMode.playerNameInput
+
+                onTextEdited: panel.editMode.SetPlayerName(text)
+            }
+            TextField {
+                Layout.fillWidth: true
+                inputMethodHints: Qt.ImhDigitsOnly
+                maximumLength: 3
+                objectName: "overallInput"
+                placeholderText: qsTr("Overall")
+                text: panel.editMode.overallInputField
+
+                onTextEdited: panel.editMode.SetOverallValue(text)
+            }
+            LabeledSlider {
+                from: 0.2
+                objectName: "playerSize"
+                text: qsTr("Player size")
+                to: 2
+                value: panel.editMode.playerImageSizeSlider
+
+                onAsked: v => panel.editMode.AdjustPlayerImageSize(v)
+            }
+            LabeledSlider {
+                from: -180
+                objectName: "playerRotation"
+                stepSize: 1
+                text: qsTr("Player rotation")
+                to: 180
+                value: panel.editMode.playerImageRotationSlider
+
+                onAsked: v => panel.editMode.AdjustPlayerImageRotation(v)
+            }
+            LabeledSlider {
+                from: 0.2
+                objectName: "logoSize"
+                text: qsTr("Logo size")
+                to: 2
+                value: panel.editMode.logoImageSizeSlider
+
+                onAsked: v => panel.editMode.AdjustLogoSize(v)
+            }
+            DropDown {
+                Layout.fillWidth: true
+                current: panel.editMode.positionDropdown
+                objectName: "positionChoice"
+                options: panel.editMode.positionOptions
+
+                onChosen: index => panel.editMode.SetPosition(index)
+            }
+            DropDown {
+                Layout.fillWidth: true
+                current: panel.editMode.conditionDropdown
+                objectName: "conditionChoice"
+                options: ["E", "D", "C", "B", "A"]
+
+                onChosen: index => panel.editMode.SetCondition(index)
+            }
+            PicturePicks {
+                fileBrowser: panel.fileBrowser
+                objectName: "picksPlayer"
+                saver: panel.saver
+                target: Media.ScreenShotHelperController.Player
+                text: qsTr("Player picture")
+            }
+            PicturePicks {
+                fileBrowser: panel.fileBrowser
+                objectName: "picksLogo"
+                saver: panel.saver
+                target: Media.ScreenShotHelperController.Logo
+                text: qsTr("Logo")
+            }
+        }
+        Panel {
+            visible: panel.playerTab
+
+            Toggle {
+                on: panel.editMode.nameToggle
+                text: qsTr("Name")
+
+                onSwitched: on => panel.editMode.ToggleName(on)
+            }
+            Toggle {
+                on: panel.editMode.overallToggle
+                text: qsTr("Overall")
+
+                onSwitched: on => panel.editMode.ToggleOverall(on)
+            }
+            Toggle {
+                on: panel.editMode.imBoostToogle
+                text: qsTr("Highlight the overall")
+
+                onSwitched: on => panel.editMode.ToggleIMBoost(on)
+            }
+            Toggle {
+                objectName: "positionToggle"
+                on: panel.editMode.positionToggle
+                text: qsTr("Position")
+
+                onSwitched: on => panel.editMode.TogglePosition(on)
+            }
+            Toggle {
+                on: panel.editMode.conditionToggle
+                text: qsTr("Condition")
+
+                onSwitched: on => panel.editMode.ToggleCondition(on)
+            }
+            Toggle {
+                on: panel.editMode.flagToggle
+                text: qsTr("Flag")
+
+                onSwitched: on => panel.editMode.ToggleFlag(on)
+            }
+            Toggle {
+                on: panel.editMode.logoToggle
+                text: qsTr("Logo")
+
+                onSwitched: on => panel.editMode.ToggleLogo(on)
+            }
+            Toggle {
+                on: panel.editMode.logoPosotionToggle
+                text: qsTr("Logo in the corner")
+
+                onSwitched: on => panel.editMode.ToggleLogoPosition(on)
+            }
+            Toggle {
+                on: panel.editMode.ballToggle
+                text: qsTr("Ball")
+
+                onSwitched: on => panel.editMode.ToggleBall(on)
+            }
+        }
+        Panel {
+            visible: !panel.playerTab
+
+            DropDown {
+                Layout.fillWidth: true
+                current: panel.editMode.cardTypeDropdown
+                objectName: "cardTypeChoice"
+                options: [qsTr("Standard"), qsTr("Trending"), qsTr("Featured"), qsTr("Legend")]
+
+                onChosen: index => panel.editMode.SetCardType(index)
+            }
+            DropDown {
+                Layout.fillWidth: true
+                current: panel.downloader.backgroundChoice
+                objectName: "backgroundChoice"
+                options: panel.downloader.backgroundOptions
+
+                onChosen: index => panel.downloader.LoadBackgroundImage(index)
+            }
+            DropDown {
+                Layout.fillWidth: true
+                current: panel.downloader.foregroundChoice
+                objectName: "foregroundChoice"
+                options: panel.downloader.foregroundOptions
+
+                onChosen: index => panel.downloader.LoadForegroundImage(index)
+            }
+            LabeledSlider {
+                from: 0.2
+                objectName: "backgroundSize"
+                text: qsTr("Background size")
+                to: 3
+                value: panel.editMode.backgroundSizeSlider
+
+                onAsked: v => panel.editMode.AdjustBackgroundImageSize(v)
+            }
+            LabeledSlider {
+                from: -180
+                objectName: "backgroundRotation"
+                stepSize: 1
+                text: qsTr("Background rotation")
+                to: 180
+                value: panel.editMode.backgroundRotationSlider
+
+                onAsked: v => panel.editMode.AdjustBackgroundImageRotation(v)
+            }
+            Toggle {
+                on: panel.editMode.backgroundOverlayToggle
+                text: qsTr("Darken the background")
+
+                onSwitched: on => panel.editMode.ToggleBackgroundOverlay(on)
+            }
+            LabeledSlider {
+                from: 0
+                objectName: "overlay"
+                text: qsTr("Darkness")
+                to: 1
+                value: panel.editMode.backgroundOverlaySlider
+
+                onAsked: v => panel.editMode.AdjustBackgroundOverlay(v)
+            }
+            Toggle {
+                on: panel.editMode.foregroundToggle
+                text: qsTr("Foreground")
+
+                onSwitched: on => panel.editMode.ToggleForeground(on)
+            }
+            PicturePicks {
+                fileBrowser: panel.fileBrowser
+                objectName: "picksBackground"
+                saver: panel.saver
+                target: Media.ScreenShotHelperController.Background
+                text: qsTr("Background picture")
+            }
+            PicturePicks {
+                fileBrowser: panel.fileBrowser
+                objectName: "picksForeground"
+                saver: panel.saver
+                target: Media.ScreenShotHelperController.Foreground
+                text: qsTr("Foreground picture")
+            }
+        }
+    }
+}

@@ -1,0 +1,94 @@
+import QtQuick
+import QtQuick.Layouts
+import Qt.labs.folderlistmodel
+import Tarnix.Media as Media
+import Tarnix.Ui
+
+// The in-app file picker: folders and pictures of the device, one window at a time.
+Rectangle {
+    id: window
+
+    required property Media.OpenFileBrowser browser
+
+    color: Theme.background
+    objectName: "fileBrowser"
+
+    onVisibleChanged: if (visible) folders.folder = browser.iniPath
+
+    // Taps must not reach the card below.
+    MouseArea {
+        anchors.fill: parent
+    }
+    AppBar {
+        id: bar
+
+        leadingGlyph: "close"
+        leadingName: qsTr("Close")
+        title: qsTr("Pick an Image")
+        width: parent.width
+
+        onLeadingClicked: window.browser.Close()
+
+        IconButton {
+            glyph: "arrow_upward"
+            objectName: "folderUp"
+            text: qsTr("Up")
+
+            onClicked: folders.folder = folders.parentFolder
+        }
+        IconButton {
+            glyph: "photo_album"
+            objectName: "albumFolder"
+            text: qsTr("Album")
+
+            onClicked: {
+                window.browser.SetDefaultPath();
+                folders.folder = window.browser.iniPath;
+            }
+        }
+    }
+    Caption {
+        id: where
+
+        elide: Text.ElideMiddle
+        text: folders.folder.toString().replace("file://", "")
+        width: parent.width - 2 * Theme.margin
+        x: Theme.margin
+        y: bar.height
+    }
+    Message {
+        anchors.centerIn: list
+        glyph: "image_not_supported"
+        text: qsTr("No pictures in this folder")
+        visible: folders.status === FolderListModel.Ready && folders.count === 0
+        width: Math.min(list.width, Theme.column)
+    }
+    ListView {
+        id: list
+
+        anchors.fill: parent
+        anchors.topMargin: where.y + where.height + Theme.small
+        clip: true
+        objectName: "files"
+
+        model: FolderListModel {
+            id: folders
+
+            nameFilters: window.browser.filters
+            showDirsFirst: true
+            showDotAndDotDot: false
+        }
+        delegate: ListRow {
+            required property string fileName
+            required property url fileUrl
+            required property bool fileIsDir
+
+            glyph: fileIsDir ? "folder" : "image"
+            objectName: fileName
+            text: fileName
+            width: list.width
+
+            onClicked: fileIsDir ? folders.folder = fileUrl : window.browser.OnPathSelected(fileUrl)
+        }
+    }
+}

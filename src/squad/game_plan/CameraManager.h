@@ -1,0 +1,107 @@
+#pragma once
+
+#include "platform/TaskScope.h"
+
+#include <QObject>
+#include <QVector3D>
+#include <qqmlintegration.h>
+
+namespace tarnix {
+
+/// Which of the stadium's cameras draws, and the game-plan camera's two views: from above, where touch pans and
+/// zooms, and from the side, where a rig follows the play along the pitch. A switch of view takes 2 s; a second
+/// switch during a move reverses it.
+class CameraManager : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The game plan owns it")
+    Q_PROPERTY(int activeCamera READ ActiveCamera NOTIFY activeCameraChanged)
+    Q_PROPERTY(QVector3D position READ Position NOTIFY poseChanged)
+    Q_PROPERTY(QVector3D eulerRotation READ EulerRotation NOTIFY poseChanged)
+    Q_PROPERTY(float fieldOfView READ FieldOfView NOTIFY poseChanged)
+    Q_PROPERTY(bool touchControls READ TouchControls NOTIFY viewChanged)
+    Q_PROPERTY(bool sideViewCamSelected READ SideViewCamSelected NOTIFY viewChanged)
+
+public:
+    enum Camera { DefaultCam, GamePlanCam, PackOpenerCam };
+    Q_ENUM(Camera)
+
+    struct Pose {
+        QVector3D position;
+        /// Degrees about x (pitch), y (yaw) and z.
+        QVector3D eulerRotation;
+    };
+
+    explicit CameraManager(FrameLoop& loop);
+
+    void DefaultCamMode();
+    void GamePlanCamMode();
+    void PackOpenerCamMode();
+    Q_INVOKABLE void CameraToggle();
+    /// Pans by a finger's movement in parts of the view's height; only from above, with the touch controls on.
+    Q_INVOKABLE void Pan(float right, float up);
+    /// Moves closer for a factor above 1.
+    Q_INVOKABLE void Zoom(float factor);
+    /// Frames the whole pitch from above for the view's shape: along the screen's longer side.
+    Q_INVOKABLE void SetViewShape(float width, float height);
+
+    /// One frame of the side-view rig, which follows the midpoint of the two offside-line objects, and of the camera.
+    void Step(float seconds, QVector3D ownLine, QVector3D opponentLine);
+    /// Nothing moves: no view switch runs and the rig stands.
+    [[nodiscard]] bool AtRest() const;
+
+    [[nodiscard]] int ActiveCamera() const { return activeCamera; }
+    [[nodiscard]] QVector3D Position() const { return camera.position; }
+    [[nodiscard]] QVector3D EulerRotation() const { return camera.eulerRotation; }
+    [[nodiscard]] float FieldOfView() const { return fieldOfView; }
+    [[nodiscard]] bool TouchControls() const { return touchControls; }
+    [[nodiscard]] bool TopDownCamSelected() const { return topDownCamSelected; }
+    [[nodiscard]] bool SideViewCamSelected() const { return sideViewCamSelected; }
+    [[nodiscard]] bool IsMoving() const { return moveRunning; }
+    [[nodiscard]] Pose TopDownAnchor() const;
+    [[nodiscard]] Pose SideViewAnchor() const;
+    /// The side view's field of view for the rig's yaw in degrees: 90 straight on, 75 from 10° either way.
+    [[nodiscard]] static float SideViewFieldOfView(float yaw);
+
+    float smoothTime = 0.3F;
+    /// The rig camera's pitch, degrees.
+    float camXRotation = -24;
+
+signals:
+    void activeCameraChanged();
+    void poseChanged();
+    void viewChanged();
+
+private:
+    void SetActiveCamera(Camera camera);
+    Task<> CamSideView();
+    Task<> CamTopDownView();
+    Task<> Move(bool toSide);
+    void SmoothTowards(const Pose& anchor, float seconds);
+
+    FrameLoop& loop;
+    int activeCamera = DefaultCam;
+    Pose camera;
+    float fieldOfView = 90;
+    bool touchControls = true;
+    bool topDownCamSelected = true;
+    bool sideViewCamSelected = false;
+    bool moveRunning = false;
+    bool landscape = false;
+    /// Width over height of the view.
+    float aspect = 0.5F;
+    /// The top-down view's pan and zoom.
+    QVector3D topDownOffset;
+    float topDownZoom = 1;
+    QVector3D rigPosition;
+    QVector3D rigVelocity;
+    QVector3D velocity;
+    float xVelocity = 0;
+    float yVelocity = 0;
+    float zVelocity = 0;
+    float camFOVVelocity = 0;
+    float seconds = 0;
+    TaskScope move;
+};
+
+} // namespace tarnix

@@ -1,0 +1,3 @@
+#include "squad/game_plan/GamePlanLog.h"
+
+Q_LOGGING_CATEGORY(gamePlanLog, "tarnix.gameplan")

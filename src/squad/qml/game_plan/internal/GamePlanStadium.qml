@@ -1,0 +1,165 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick3D
+import Tarnix.Squad
+import Tarnix.Ui
+
+// The stadium as the game plan dresses it: pitch, stands and crowd, both elevens, their offside lines and the
+// camera. Metres, y up; the pitch's length runs along x, the user's goal at −x.
+Item {
+    id: scene
+
+    required property GameplanManager gameplan
+    readonly property CameraManager cameraManager: gameplan.camera
+    readonly property StadiumController dressing: gameplan.stadium
+    readonly property real length: gameplan.pitchLength
+    readonly property real breadth: gameplan.pitchBreadth
+
+    onWidthChanged: cameraManager.SetViewShape(width, height)
+    onHeightChanged: cameraManager.SetViewShape(width, height)
+    Component.onCompleted: cameraManager.SetViewShape(width, height)
+
+    View3D {
+        id: view
+
+        anchors.fill: parent
+        camera: gamePlanCamera
+
+        environment: SceneEnvironment {
+            antialiasingMode: SceneEnvironment.MSAA
+            antialiasingQuality: SceneEnvironment.Medium
+            backgroundMode: SceneEnvironment.Color
+            clearColor: Theme.background
+        }
+
+        PerspectiveCamera {
+            id: gamePlanCamera
+
+            clipFar: 1000
+            clipNear: 0.5
+            eulerRotation: scene.cameraManager.eulerRotation
+            fieldOfView: scene.cameraManager.fieldOfView
+            position: scene.cameraManager.position
+        }
+        DirectionalLight {
+            brightness: 0.9
+            castsShadow: true
+            eulerRotation: Qt.vector3d(-55, -30, 0)
+            shadowFactor: 40
+            visible: scene.dressing.stadiumLight
+        }
+        DirectionalLight {
+            brightness: 0.35
+            eulerRotation: Qt.vector3d(-40, 150, 0)
+            visible: scene.dressing.stadiumLight
+        }
+        GamePlanPitch {
+            breadth: scene.breadth
+            length: scene.length
+            visible: scene.dressing.stadium
+        }
+        GamePlanStands {
+            breadth: scene.breadth
+            crowd: scene.dressing.crowd
+            length: scene.length
+            visible: scene.dressing.stadium
+        }
+        Repeater3D {
+            model: scene.gameplan.figures
+
+            GamePlanFigure {
+                hud: scene.gameplan.hud
+                visible: scene.dressing.teams
+            }
+        }
+        Model {
+            objectName: "offsideLine"
+            position: Qt.vector3d(scene.gameplan.offsideLineX, 0.03, 0)
+            scale: Qt.vector3d(0.0025, 0.0004, scene.breadth / 100)
+            source: "#Cube"
+            visible: scene.gameplan.hud && scene.dressing.offsideLines
+
+            materials: PrincipledMaterial {
+                baseColor: Theme.accent
+                lighting: PrincipledMaterial.NoLighting
+                opacity: 0.8
+            }
+        }
+        Model {
+            position: Qt.vector3d(scene.gameplan.opponentOffsideLineX, 0.03, 0)
+            scale: Qt.vector3d(0.0025, 0.0004, scene.breadth / 100)
+            source: "#Cube"
+            visible: scene.gameplan.hud && scene.dressing.offsideLines
+
+            materials: PrincipledMaterial {
+                baseColor: Theme.secondSide
+                lighting: PrincipledMaterial.NoLighting
+                opacity: 0.8
+            }
+        }
+    }
+    // The own figures' names, drawn over the view at their heads, so that they read upright from every side.
+    Repeater {
+        model: scene.gameplan.figures
+
+        Text {
+            id: nameLabel
+
+            required property real figureX
+            required property real figureZ
+            required property string label
+            readonly property vector3d at: {
+                // Moves with the camera as well as with the figure.
+                scene.cameraManager.position;
+                scene.cameraManager.eulerRotation;
+                scene.cameraManager.fieldOfView;
+                view.width;
+                view.height;
+                return view.mapFrom3DScene(Qt.vector3d(figureX, 2.3, figureZ));
+            }
+
+            color: Theme.text
+            font.family: Theme.family
+            font.pixelSize: Theme.smallSize
+            style: Text.Outline
+            styleColor: Theme.ink
+            text: nameLabel.label
+            textFormat: Text.RichText
+            visible: scene.gameplan.hud && scene.dressing.teams && nameLabel.label !== "" && at.z > 0
+            x: at.x - implicitWidth / 2
+            y: at.y - implicitHeight
+        }
+    }
+    // From above, a finger pans and two pinch; from the side the view follows the play alone.
+    DragHandler {
+        property point last
+
+        enabled: scene.cameraManager.touchControls
+        target: null
+
+        onActiveChanged: last = centroid.position
+        onCentroidChanged: {
+            if (active) {
+                scene.cameraManager.Pan((centroid.position.x - last.x) / scene.height, (last.y - centroid.position.y) / scene.height);
+                last = centroid.position;
+            }
+        }
+    }
+    PinchHandler {
+        property real last: 1
+
+        enabled: scene.cameraManager.touchControls
+        target: null
+
+        onActiveChanged: last = 1
+        onActiveScaleChanged: {
+            scene.cameraManager.Zoom(activeScale / last);
+            last = activeScale;
+        }
+    }
+    WheelHandler {
+        enabled: scene.cameraManager.touchControls
+
+        onWheel: event => scene.cameraManager.Zoom(event.angleDelta.y > 0 ? 1.1 : 1 / 1.1)
+    }
+}

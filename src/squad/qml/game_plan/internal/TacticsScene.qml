@@ -1,0 +1,186 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick3D
+import Tarnix.Squad
+import Tarnix.Ui
+
+// The tactics view's 3D pitch, its figures and ball, and the names over them.
+Item {
+    id: scene3d
+
+    required property TacticsManager tactics
+    required property OppositionManager opposition
+
+    View3D {
+        id: scene
+
+        anchors.fill: parent
+        camera: camera
+
+        environment: SceneEnvironment {
+            antialiasingMode: SceneEnvironment.MSAA
+            antialiasingQuality: SceneEnvironment.Medium
+            backgroundMode: SceneEnvironment.Color
+            clearColor: Theme.background
+        }
+
+        PerspectiveCamera {
+            id: camera
+
+            clipFar: 1000
+            clipNear: 1
+            fieldOfView: 60
+            // The whole pitch, along the view's longer side.
+            z: scene3d.width > scene3d.height ? 105 : 118 / Math.max(0.6, scene3d.width / scene3d.height * 1.6)
+        }
+        DirectionalLight {
+            brightness: 1
+            eulerRotation: Qt.vector3d(-30, 20, 0)
+            visible: scene3d.tactics.tacticsMode
+        }
+        Node {
+            // The scene's frame turns the other way about x from the angles' own: a finger up tilts the far
+            // end away.
+            eulerRotation: Qt.vector3d(-scene3d.tactics.pitchRotation.x, scene3d.tactics.pitchRotation.y, scene3d.tactics.pitchRotation.z)
+
+            Node {
+                id: pitch
+
+                x: -scene3d.tactics.mapWidth / 2
+                y: -scene3d.tactics.mapHeight
+
+                Model {
+                    position: Qt.vector3d(scene3d.tactics.mapWidth / 2, scene3d.tactics.mapHeight, -0.05)
+                    scale: Qt.vector3d(scene3d.tactics.mapWidth / 100, scene3d.tactics.mapHeight / 50, 1)
+                    source: "#Rectangle"
+
+                    materials: PrincipledMaterial {
+                        baseColor: "#2E7D4F"
+                        roughness: 1
+                    }
+                }
+                Model {
+                    position: Qt.vector3d(scene3d.tactics.mapWidth / 2, scene3d.tactics.mapHeight, 0)
+                    scale: Qt.vector3d(scene3d.tactics.mapWidth / 100, 0.0012, 1)
+                    source: "#Rectangle"
+
+                    materials: PrincipledMaterial {
+                        baseColor: "#E8F0EA"
+                        lighting: PrincipledMaterial.NoLighting
+                    }
+                }
+                Repeater3D {
+                    model: scene3d.tactics.figures
+
+                    Node {
+                        required property real mapX
+                        required property real mapY
+                        required property int index
+
+                        position: Qt.vector3d(mapX, mapY, 0)
+
+                        GamePlanFigure {
+                            eulerRotation.x: 90
+                            figureX: 0
+                            figureZ: 0
+                            heading: 90
+                            index: parent.index
+                            opponent: false
+                            running: false
+                        }
+                    }
+                }
+                Node {
+                    // The opposition stands from the far corner, turned round, by the own rule.
+                    eulerRotation.z: 180
+                    position: Qt.vector3d(scene3d.tactics.mapWidth, 2 * scene3d.tactics.mapHeight, 0)
+                    visible: scene3d.tactics.oppositionShown
+
+                    Repeater3D {
+                        model: scene3d.opposition.formation
+
+                        Node {
+                            required property var modelData
+                            required property int index
+
+                            position: Qt.vector3d(modelData.y * scene3d.tactics.mapWidth / 100, modelData.x * scene3d.tactics.mapHeight / 50, 0)
+
+                            GamePlanFigure {
+                                eulerRotation.x: 90
+                                figureX: 0
+                                figureZ: 0
+                                heading: -90
+                                index: 20 + parent.index
+                                opponent: true
+                                running: false
+                            }
+                        }
+                    }
+                }
+                Model {
+                    objectName: "ball"
+                    position: Qt.vector3d(scene3d.tactics.mapWidth / 2, scene3d.tactics.mapHeight, 0.7)
+                    scale: Qt.vector3d(0.014, 0.014, 0.014)
+                    source: "#Sphere"
+                    visible: scene3d.tactics.tacticsMode
+
+                    materials: PrincipledMaterial {
+                        baseColor: "#F2F5FA"
+                        roughness: 0.4
+                    }
+
+                    NumberAnimation on eulerRotation.z {
+                        duration: 90000
+                        from: 0
+                        loops: Animation.Infinite
+                        running: scene3d.tactics.tacticsMode
+                        to: 360
+                    }
+                }
+            }
+        }
+    }
+    Repeater {
+        // Upright however the pitch turns.
+        model: scene3d.tactics.figures
+
+        Text {
+            required property real mapX
+            required property real mapY
+            required property string name
+            required property int position
+            readonly property vector3d at: {
+                scene3d.tactics.pitchRotation;
+                scene.width;
+                scene.height;
+                return scene.mapFrom3DScene(pitch.mapPositionToScene(Qt.vector3d(mapX, mapY, 4.2)));
+            }
+
+            color: Theme.text
+            font.family: Theme.family
+            font.pixelSize: Theme.smallSize
+            style: Text.Outline
+            styleColor: Theme.ink
+            text: name
+            textFormat: Text.PlainText
+            visible: name !== ""
+            x: at.x - implicitWidth / 2
+            y: at.y - implicitHeight
+        }
+    }
+    DragHandler {
+        property point last
+
+        maximumPointCount: 1
+        target: null
+
+        onActiveChanged: last = centroid.position
+        onCentroidChanged: {
+            if (active) {
+                // Upward is positive, as the angles count it.
+                scene3d.tactics.RotatePitch(centroid.position.x - last.x, last.y - centroid.position.y);
+                last = centroid.position;
+            }
+        }
+    }
+}

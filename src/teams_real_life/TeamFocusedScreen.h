@@ -1,0 +1,96 @@
+#pragma once
+
+#include "data/PlayerRequest.h"
+#include "data/WorldQueries.h"
+#include "player_screens/CardContext.h"
+
+#include <QVariantList>
+
+namespace tarnix {
+
+class NotificationController;
+class Terms;
+class TeamInfoContextMenu;
+
+/// The screen of one club: its manager, its eleven in the club's formation, its reserves, icons and featured cards.
+/// What it shows is taken when a club is shown, so a change of the Japanese-names switch applies from the next club.
+class TeamFocusedScreen : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The scene owns it")
+    Q_PROPERTY(QString name READ Name NOTIFY changed)
+    Q_PROPERTY(QString managerName READ ManagerName NOTIFY changed)
+    Q_PROPERTY(QUrl managerFace READ ManagerFace NOTIFY changed)
+    /// Eleven maps of `place`, `label` and `group` for a `PitchMap`, and `player`, a map of `card` and `arrow`, or
+    /// nothing while the slot is free.
+    Q_PROPERTY(QVariantList eleven MEMBER eleven NOTIFY changed)
+    /// Each a map of `card` and `arrow`, an index into the condition colours from red to green.
+    Q_PROPERTY(QVariantList reserves MEMBER reserves NOTIFY changed)
+    Q_PROPERTY(QVariantList icons MEMBER icons NOTIFY changed)
+    Q_PROPERTY(QVariantList featured MEMBER featured NOTIFY changed)
+    Q_PROPERTY(bool menuOffered READ IsMenuOffered NOTIFY changed)
+    /// A request for the club's fixtures or standings runs.
+    Q_PROPERTY(bool loading MEMBER loading NOTIFY loadingChanged)
+
+public:
+    /// The lists of the screen, by which QML names a player.
+    enum PlayerList { Starters, Reserves, Icons, Featured };
+    Q_ENUM(PlayerList)
+
+    TeamFocusedScreen(const SimpleTeamQuery& query, const CardContext& cards, NotificationController& toast,
+        TeamInfoContextMenu& menu, const Terms& terms);
+
+    /// Looks the club up and shows it. A club without a row, a manager or a formation leaves everything as it was,
+    /// tells "Team not found" and gives false.
+    bool ShowTeamInfo(int id);
+    void ShowTeamFocusScreen(const TeamInfo& info);
+
+    Q_INVOKABLE void SearchPlayerId(int list, int index);
+    Q_INVOKABLE void ShowContextMenu(int list, int index);
+    Q_INVOKABLE void ShowManager() { emit managerWanted(info.team.Coach); }
+    Q_INVOKABLE void ShowTeamMenu();
+    void ShowLoadingIcon() { SetLoading(true); }
+    void HideLoadingIcon() { SetLoading(false); }
+
+    /// The red, orange, yellow, light green or green arrow, as 0 to 4; a condition outside 0..4 gets yellow.
+    [[nodiscard]] static int ConditionArrowTexture(int cond);
+
+    [[nodiscard]] int TeamId() const { return info.team.TeamId; }
+    [[nodiscard]] QString Name() const { return info.team.Name; }
+    [[nodiscard]] QString ManagerName() const;
+    [[nodiscard]] QUrl ManagerFace() const;
+    [[nodiscard]] bool IsMenuOffered() const;
+    [[nodiscard]] const TeamInfo& Shown() const { return info; }
+
+signals:
+    void changed();
+    void loadingChanged();
+    /// A club has been shown: time to scroll to the top.
+    void focused();
+    /// With the club's id at the football service, -1 when it has none.
+    void teamShown(int apiID);
+    void playerWanted(const tarnix::PlayerRequest& request);
+    void menuWanted(tarnix::PlayerId id);
+    void managerWanted(int id);
+
+private:
+    void SetLoading(bool on);
+    void Build();
+    [[nodiscard]] QVariantMap Row(const Player& player) const;
+    [[nodiscard]] const Player* Find(int list, int index) const;
+
+    const SimpleTeamQuery& query;
+    const CardContext& cards;
+    NotificationController& toast;
+    TeamInfoContextMenu& menu;
+    TeamInfo info;
+    /// The Japanese-names switch as it was when the club was shown.
+    bool showJapNames = false;
+    bool loading = false;
+    QVariantList eleven;
+    QVariantList reserves;
+    QVariantList icons;
+    QVariantList featured;
+};
+
+} // namespace tarnix

@@ -1,0 +1,7 @@
+#include "teams_real_life/TeamsLog.h"
+
+namespace tarnix {
+
+Q_LOGGING_CATEGORY(teamsLog, "tarnix.teams")
+
+} // namespace tarnix

@@ -1,0 +1,31 @@
+#include "teams_real_life/football/RLFixtureRequests.h"
+
+#include "teams_real_life/football/FixtureFocusScreen.h"
+
+namespace tarnix {
+
+RLFixtureRequests::RLFixtureRequests(FrameLoop& loop, FootballClient& client, FixtureFocusScreen& screen)
+    : client(client)
+    , screen(screen)
+    , requests(loop)
+{
+}
+
+void RLFixtureRequests::TeamRequestPreviousAndNextFixturesByDate(int team)
+{
+    requests.Restart(Request(FootballQuery::TeamWindow, {.team = team}));
+}
+
+void RLFixtureRequests::LeagueRequestPreviousAndNextFixturesByDate(int league)
+{
+    requests.Restart(Request(FootballQuery::LeagueWindow, {.league = league}));
+}
+
+Task<> RLFixtureRequests::Request(FootballQuery query, QueryValues values)
+{
+    if (const std::optional<QByteArray> body = co_await client.Fetch(query, std::move(values), &loading)) {
+        screen.ShowFixtureFocusScreen(*body);
+    }
+}
+
+} // namespace tarnix

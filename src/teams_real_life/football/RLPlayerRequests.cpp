@@ -1,0 +1,62 @@
+#include "teams_real_life/football/RLPlayerRequests.h"
+
+#include "teams_real_life/football/FootballLog.h"
+#include "teams_real_life/football/RLPlayerFocusScreen.h"
+
+namespace tarnix {
+
+RLPlayerRequests::RLPlayerRequests(
+    FrameLoop& loop, FootballClient& client, const SimpleTeamQuery& teams, RLPlayerFocusScreen& screen)
+    : client(client)
+    , teams(teams)
+    , screen(screen)
+    , requests(loop)
+{
+}
+
+void RLPlayerRequests::SetSearchParams(int teamID, const QString& name)
+{
+    try {
+        teamId = teams.SetFixtureParams(teamID).team;
+        playerName = SearchName(name);
+    } catch (const std::exception& error) {
+        qCWarning(footballLog).noquote() << "SetSearchParams error:" << error.what();
+        playerName.clear();
+    }
+}
+
+void RLPlayerRequests::GetPlayerStats()
+{
+    running = true;
+    requests.Restart(Request({.team = teamId, .search = playerName}));
+}
+
+void RLPlayerRequests::StopGetPlayerSeasonStats()
+{
+    if (running) {
+        requests.StopAll();
+    }
+    running = false;
+}
+
+Task<> RLPlayerRequests::Request(QueryValues values)
+{
+    if (const std::optional<QByteArray> body
+        = co_await client.Fetch(FootballQuery::PlayerSeason, std::move(values), &loading)) {
+        screen.ShowRLPlayerStatsFocusScreen(*body);
+    }
+}
+
+void FootballApiManager::EnableApiRequests()
+{
+    enableApiRequests = true;
+    emit enabledChanged(true);
+}
+
+void FootballApiManager::DisableApiRequests()
+{
+    enableApiRequests = false;
+    emit enabledChanged(false);
+}
+
+} // namespace tarnix

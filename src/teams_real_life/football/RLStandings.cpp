@@ -1,0 +1,35 @@
+#include "teams_real_life/football/RLStandings.h"
+
+#include "platform/Terms.h"
+#include "shell/popups/NotificationController.h"
+#include "teams_real_life/football/StandingsFocusScreen.h"
+
+namespace tarnix {
+
+RLStandings::RLStandings(
+    FrameLoop& loop, FootballClient& client, NotificationController& toast, StandingsFocusScreen& screen)
+    : client(client)
+    , toast(toast)
+    , screen(screen)
+    , requests(loop)
+{
+}
+
+void RLStandings::RequestStandings(int league, int teamID)
+{
+    if (league <= 0) {
+        toast.ShowNotification(Term(QT_TRANSLATE_NOOP("Term", "Not Found!")));
+        return;
+    }
+    requests.Restart(Request(league, teamID));
+}
+
+Task<> RLStandings::Request(int league, int teamID)
+{
+    if (const std::optional<QByteArray> body
+        = co_await client.Fetch(FootballQuery::LeagueStandings, {.league = league}, &loading)) {
+        screen.ShowStandingsFocusScreen(*body, league, teamID);
+    }
+}
+
+} // namespace tarnix

@@ -1,0 +1,193 @@
+#include "teams_real_life/globe/GlobeLeaguesScreen.h"
+
+#include "data/UrlHelper.h"
+#include "platform/Awaitables.h"
+#include "teams_real_life/TeamsLog.h"
+#include "teams_real_life/globe/GlobePainter.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace tarnix {
+
+namespace {
+
+// A lambda inside the coroutine that awaits it would lose its captures to a fault of the compiler.
+Task<QImage> PaintCountriesInBackground(std::shared_ptr<const WorldMap> map, QSize size)
+{
+    return InBackground([map, size] { return PaintCountries(*map, size); });
+}
+
+Task<QImage> PaintRegionInBackground(std::shared_ptr<const WorldMap> map, int country, int region, QSize size)
+{
+    return InBackground([map, country, region, size] {
+        return PaintRegion(map->Countries()[country].regions[region], size);
+    });
+}
+
+} // namespace
+
+std::vector<LeagueButton> ReadLeagueButtons(const QByteArray& json)
+{
+    std::vector<LeagueButton> buttons;
+    for (const QJsonValue entry : QJsonDocument::fromJson(json).array()) {
+        const QJsonObject league = entry.toObject();
+        buttons.push_back({league["leagueID"].toInt(), league["name"].toString(), league["countryName"].toString(),
+            league["countryIndex"].toInt(-1)});
+    }
+    return buttons;
+}
+
+std::vector<LeagueButton> OfferedLeagues()
+{
+    QFile file(":/teams_real_life/assets/leagues.json");
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCWarning(teamsLog) << "The leagues of the globe cannot be read:" << file.errorString();
+        return {};
+    }
+    return ReadLeagueButtons(file.readAll());
+}
+
+GlobeLeaguesScreen::GlobeLeaguesScreen(FrameLoop& loop, const SimpleLeagueQuery& leagueQuery, const UrlHelper& urls,
+    std::shared_ptr<const WorldMap> map, std::vector<LeagueButton> buttons)
+    : leagueQuery(leagueQuery)
+    , urls(urls)
+    , map(std::move(map))
+    , buttons(std::move(buttons))
+    , teams(urls)
+    , listingTask(loop)
+    , painting(loop)
+    , highlighting(loop)
+{
+}
+
+QVariantList GlobeLeaguesScreen::Leagues() const
+{
+    QVariantList list;
+    for (const LeagueButton& button : buttons) {
+        list.append(QVariantMap {{"name", button.name}, {"emblem", urls.GetLeagueImageUrl(button.leagueID)}});
+    }
+    return list;
+}
+
+void GlobeLeaguesScreen::ShowLeague(int button)
+{
+    if (button < 0 || button >= std::ssize(buttons)) {
+        return;
+    }
+    chosen = button;
+    emit chosenChanged();
+    const LeagueButton& league = buttons[button];
+    ShowTeams(league.leagueID, league.countryName, league.countryIndex);
+}
+
+void GlobeLeaguesScreen::ShowTeams(int leagueID, const QString& countryName, int countryIndex)
+{
+    listingTask.Restart(ListTeams(leagueID, countryName, countryIndex));
+}
+
+Task<> GlobeLeaguesScreen::ListTeams(int leagueID, QString countryName, int countryIndex)
+{
+    SetListing(true);
+    DeleteTeamParentChildren();
+    const std::vector<Team> clubs = leagueQuery.GetTeams(leagueID);
+    FlyToPositionOnMap(countryName, listingFlight, 0);
+    HideHighlights();
+    highlightedCountry = countryIndex;
+    ShowRegion(countryIndex);
+    co_await Wait(listingPause);
+    for (const Team& club : clubs) {
+        teams.Append(club);
+        co_await Wait(teamInstantiateSpeed);
+    }
+    SetListing(false);
+}
+
+void GlobeLeaguesScreen::SetListing(bool on)
+{
+    if (listing != on) {
+        listing = on;
+        emit listingChanged();
+    }
+}
+
+void GlobeLeaguesScreen::ShowTeam(int index)
+{
+    if (index >= 0 && index < teams.Count()) {
+        emit teamWanted(teams.Teams()[index].TeamId);
+    }
+}
+
+void GlobeLeaguesScreen::FlyToPositionOnMap(const QString& country, Duration duration, int zoomLevel)
+{
+    const std::optional<int> index = map->IndexOf(country);
+    const std::optional<QPointF> place = index ? map->FlyTarget(*index) : std::nullopt;
+    if (!place) {
+        qCWarning(teamsLog) << "The globe has no country" << country;
+        return;
+    }
+    target = *place;
+    flightTime = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(duration).count());
+    zoom = zoomLevel;
+    emit flightStarted();
+}
+
+void GlobeLeaguesScreen::HideHighlights()
+{
+    highlighting.StopAll();
+    if (!highlight.isNull()) {
+        highlight = QImage();
+        emit highlightChanged();
+    }
+}
+
+void GlobeLeaguesScreen::ShowRegion(int countryIndex)
+{
+    const std::optional<int> region = map->MainRegion(countryIndex);
+    if (!region) {
+        qCWarning(teamsLog) << "The globe has no country of index" << countryIndex;
+        return;
+    }
+    highlighting.Restart(PaintHighlight(countryIndex, *region));
+}
+
+Task<> GlobeLeaguesScreen::PaintHighlight(int country, int region)
+{
+    highlight = co_await PaintRegionInBackground(map, country, region, highlightSize);
+    emit highlightChanged();
+}
+
+void GlobeLeaguesScreen::DeleteTeamParentChildren()
+{
+    teams.Clear();
+}
+
+void GlobeLeaguesScreen::Open()
+{
+    if (countries.isNull() && !painting.IsBusy() && !map->IsEmpty()) {
+        painting.Start(PaintCountries());
+    }
+    if (highlight.isNull() && highlightedCountry >= 0) {
+        ShowRegion(highlightedCountry);
+    }
+}
+
+Task<> GlobeLeaguesScreen::PaintCountries()
+{
+    countries = co_await PaintCountriesInBackground(map, countriesSize);
+    emit countriesChanged();
+}
+
+void GlobeLeaguesScreen::Release()
+{
+    painting.StopAll();
+    highlighting.StopAll();
+    countries = QImage();
+    highlight = QImage();
+    emit countriesChanged();
+    emit highlightChanged();
+}
+
+} // namespace tarnix

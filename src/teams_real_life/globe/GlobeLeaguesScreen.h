@@ -1,0 +1,120 @@
+#pragma once
+
+#include "data/WorldQueries.h"
+#include "platform/TaskScope.h"
+#include "teams_real_life/globe/TeamButtons.h"
+#include "teams_real_life/globe/WorldMap.h"
+
+#include <QImage>
+#include <QVariantList>
+
+namespace tarnix {
+
+class UrlHelper;
+
+/// A league that the globe offers, with its country as the globe spells it and that country's index there.
+struct LeagueButton {
+    int leagueID = 0;
+    QString name;
+    QString countryName;
+    int countryIndex = -1;
+};
+
+[[nodiscard]] std::vector<LeagueButton> ReadLeagueButtons(const QByteArray& json);
+/// The leagues that the application offers on the globe.
+[[nodiscard]] std::vector<LeagueButton> OfferedLeagues();
+
+/// The globe browser: a league chosen turns the globe to its country and lights it, then lists its clubs one by one.
+/// A choice during a listing ends that listing where it waits.
+class GlobeLeaguesScreen : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The scene owns it")
+    /// Each a map of `name` and `emblem`.
+    Q_PROPERTY(QVariantList leagues READ Leagues CONSTANT)
+    /// The league button chosen last, or -1.
+    Q_PROPERTY(int chosen MEMBER chosen NOTIFY chosenChanged)
+    Q_PROPERTY(tarnix::TeamButtons* teams READ Teams CONSTANT)
+    /// A listing runs, until its last club is shown.
+    Q_PROPERTY(bool listing MEMBER listing NOTIFY listingChanged)
+    /// The land, as a mask that the globe tints; none while it is being painted.
+    Q_PROPERTY(QImage countries MEMBER countries NOTIFY countriesChanged)
+    Q_PROPERTY(bool painted READ HasCountries NOTIFY countriesChanged)
+    /// The lit country; none while nothing is lit.
+    Q_PROPERTY(QImage highlight MEMBER highlight NOTIFY highlightChanged)
+    Q_PROPERTY(bool lit READ HasHighlight NOTIFY highlightChanged)
+    /// Longitude and latitude in degrees at which the globe looks.
+    Q_PROPERTY(QPointF target MEMBER target NOTIFY flightStarted)
+    /// In milliseconds.
+    Q_PROPERTY(int flightTime MEMBER flightTime NOTIFY flightStarted)
+    /// 0 shows the whole globe.
+    Q_PROPERTY(int zoom MEMBER zoom NOTIFY flightStarted)
+
+public:
+    static constexpr QSize countriesSize {2048, 1024};
+    static constexpr QSize highlightSize {1024, 512};
+    static constexpr Duration listingFlight = std::chrono::milliseconds(750);
+    static constexpr Duration listingPause = std::chrono::milliseconds(800);
+
+    GlobeLeaguesScreen(FrameLoop& loop, const SimpleLeagueQuery& leagueQuery, const UrlHelper& urls,
+        std::shared_ptr<const WorldMap> map, std::vector<LeagueButton> buttons);
+
+    /// A league button's tap.
+    Q_INVOKABLE void ShowLeague(int button);
+    void ShowTeams(int leagueID, const QString& countryName, int countryIndex);
+    /// A club button's tap.
+    Q_INVOKABLE void ShowTeam(int index);
+    void FlyToPositionOnMap(const QString& country, Duration duration = std::chrono::seconds(1), int zoomLevel = 0);
+    /// Drops the lit layer.
+    void HideHighlights();
+    /// Lights the main region of that country, on a layer painted off the interface thread.
+    void ShowRegion(int countryIndex);
+    void DeleteTeamParentChildren();
+    /// Paints the land, off the interface thread, unless it is there already.
+    void Open();
+    /// Lets go of the painted layers, which the next opening paints again.
+    void Release();
+
+    [[nodiscard]] QVariantList Leagues() const;
+    [[nodiscard]] TeamButtons* Teams() { return &teams; }
+    [[nodiscard]] int HighlightedCountry() const { return highlightedCountry; }
+    [[nodiscard]] QPointF Target() const { return target; }
+    [[nodiscard]] bool HasCountries() const { return !countries.isNull(); }
+    [[nodiscard]] bool HasHighlight() const { return !highlight.isNull(); }
+
+    /// The pause between two club buttons.
+    Duration teamInstantiateSpeed = std::chrono::milliseconds(120);
+
+signals:
+    void teamWanted(int teamID);
+    void chosenChanged();
+    void listingChanged();
+    void countriesChanged();
+    void highlightChanged();
+    void flightStarted();
+
+private:
+    Task<> ListTeams(int leagueID, QString countryName, int countryIndex);
+    Task<> PaintCountries();
+    Task<> PaintHighlight(int country, int region);
+    void SetListing(bool on);
+
+    const SimpleLeagueQuery& leagueQuery;
+    const UrlHelper& urls;
+    const std::shared_ptr<const WorldMap> map;
+    const std::vector<LeagueButton> buttons;
+    TeamButtons teams;
+    int chosen = -1;
+    bool listing = false;
+    int highlightedCountry = -1;
+    QImage countries;
+    QImage highlight;
+    QPointF target;
+    int flightTime = 0;
+    int zoom = 0;
+    TaskScope listingTask;
+    TaskScope painting;
+    TaskScope highlighting;
+};
+
+} // namespace tarnix

@@ -1,0 +1,95 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tarnix.Shell
+import Tarnix.TeamsRealLife
+import Tarnix.Ui
+
+// The leagues on a globe: a league chosen turns the globe to its country, which lights up, and lists its clubs.
+Item {
+    id: page
+
+    required property UXManager navigation
+    required property GlobeLeaguesScreen globe
+    readonly property bool wide: width > height
+
+    AppBar {
+        id: bar
+
+        title: qsTr("Leagues")
+        width: parent.width
+
+        onLeadingClicked: page.navigation.BackButton()
+    }
+    Globe {
+        id: sphere
+
+        globe: page.globe
+        height: page.wide ? page.height - bar.height : Math.min(page.width * 0.8, (page.height - bar.height) * 0.42)
+        width: page.wide ? Math.min(page.width / 2, height * 1.1) : page.width
+        y: bar.height
+    }
+    ScrollColumn {
+        id: view
+
+        anchors.bottom: parent.bottom
+        anchors.right: parent.right
+        height: page.wide ? page.height - bar.height : page.height - sphere.y - sphere.height
+        widest: Theme.readingWidth
+        width: page.wide ? page.width - sphere.width : page.width
+
+        ListView {
+            Layout.fillWidth: true
+            Layout.preferredHeight: Theme.touch
+            boundsBehavior: Flickable.StopAtBounds
+            clip: true
+            model: page.globe.leagues
+            objectName: "leagues"
+            orientation: ListView.Horizontal
+            spacing: Theme.small
+
+            delegate: LeagueButton {
+                required property int index
+                required property var modelData
+
+                chosen: page.globe.chosen === index
+                emblem: modelData.emblem
+                text: modelData.name
+
+                onClicked: page.globe.ShowLeague(index)
+            }
+        }
+        Panel {
+            objectName: "clubs"
+            spacing: Theme.tiny
+            title: page.globe.chosen >= 0 ? page.globe.leagues[page.globe.chosen].name : ""
+            visible: page.globe.chosen >= 0
+
+            Spinner {
+                Layout.alignment: Qt.AlignHCenter
+                visible: page.globe.listing && page.globe.teams.count === 0
+            }
+            Caption {
+                Layout.fillWidth: true
+                objectName: "noClubs"
+                text: qsTr("No clubs in this league")
+                visible: !page.globe.listing && page.globe.teams.count === 0
+            }
+            Repeater {
+                model: page.globe.teams
+
+                ClubButton {
+                    Layout.fillWidth: true
+
+                    onClicked: page.globe.ShowTeam(index)
+                }
+            }
+        }
+        Caption {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("Choose a league")
+            visible: page.globe.chosen < 0
+        }
+    }
+}

@@ -1,0 +1,100 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Layouts
+import Tarnix.Shell
+import Tarnix.TeamsRealLife
+import Tarnix.Ui
+
+// One match: the score under both clubs, and its events, statistics and line-ups.
+Item {
+    id: page
+
+    required property UXManager navigation
+    required property FixtureInfoController detail
+    // The tabs' order on screen, by the controller's view numbers.
+    readonly property var views: [3, 1, 2]
+
+    AppBar {
+        id: bar
+
+        title: qsTr("Match")
+        width: parent.width
+
+        onLeadingClicked: page.navigation.BackButton()
+    }
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.topMargin: bar.height
+        spacing: Theme.gap
+
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.leftMargin: Theme.margin
+            Layout.rightMargin: Theme.margin
+            spacing: Theme.gap
+
+            Label {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                horizontalAlignment: Text.AlignRight
+                maximumLineCount: 2
+                objectName: "homeName"
+                size: Theme.sectionSize
+                strong: true
+                text: page.detail.homeName
+                wrapMode: Text.Wrap
+            }
+            Label {
+                color: Theme.accent
+                objectName: "score"
+                size: Theme.displaySize
+                strong: true
+                text: page.detail.score
+            }
+            Label {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                maximumLineCount: 2
+                objectName: "awayName"
+                size: Theme.sectionSize
+                strong: true
+                text: page.detail.awayName
+                wrapMode: Text.Wrap
+            }
+        }
+        Segmented {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: Math.min(parent.width - 2 * Theme.margin, Theme.readingWidth)
+            current: page.views.indexOf(page.detail.screen)
+            objectName: "tabs"
+            options: [qsTr("Events"), qsTr("Statistics"), qsTr("Line-ups")]
+
+            onChosen: index => page.detail.ShowView(page.views[index])
+        }
+        Item {
+            Layout.fillHeight: true
+            Layout.fillWidth: true
+
+            MatchEvents {
+                anchors.fill: parent
+                rows: page.detail.events.rows
+                visible: page.detail.screen === 3
+            }
+            MatchStatistics {
+                anchors.fill: parent
+                rows: page.detail.statistics.rows
+                visible: page.detail.screen === 1
+            }
+            MatchLineups {
+                anchors.fill: parent
+                names: [page.detail.homeName, page.detail.awayName]
+                sides: page.detail.lineups.sides
+                visible: page.detail.screen === 2
+            }
+            Spinner {
+                anchors.centerIn: parent
+                visible: page.detail.loading.shown
+            }
+        }
+    }
+}

@@ -1,0 +1,37 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Tarnix.TeamsRealLife
+import Tarnix.Ui
+
+// The club's eleven on its own half, each on the place of his slot in the club's formation.
+PitchMap {
+    id: map
+
+    required property TeamFocusedScreen team
+    readonly property real tileWidth: Math.min(Theme.tile, width / 5.2)
+
+    objectName: "pitch"
+
+    Repeater {
+        model: map.team.eleven
+
+        PitchPlayer {
+            required property int index
+            required property var modelData
+
+            function within(start: real, size: real, room: real): real {
+                return Math.max(0, Math.min(room - size, start - size / 2));
+            }
+
+            group: modelData.group
+            label: modelData.label
+            player: modelData.player ?? null
+            width: map.tileWidth
+            x: within(map.inset + modelData.place.x * (map.width - 2 * map.inset), width, map.width)
+            y: within(map.inset + (1 - modelData.place.y) * (map.height - 2 * map.inset), height, map.height)
+
+            onLongPress: map.team.ShowContextMenu(TeamFocusedScreen.Starters, index)
+            onShortPress: map.team.SearchPlayerId(TeamFocusedScreen.Starters, index)
+        }
+    }
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "data/Schema.h"
+#include "platform/FrameLoop.h"
+#include "platform/StoredSettings.h"
+#include "platform/Terms.h"
+#include "platform/device/DesktopServices.h"
+#include "shell/navigation/UXManager.h"
+#include "shell/popups/NotificationController.h"
+#include "support/TestCard.h"
+#include "teams_real_life/TeamFocusedScreen.h"
+#include "teams_real_life/TeamInfoContextMenu.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace tarnix {
+
+/// A player database on disk with club 9, "Rovers", whose manager is 4 and whose squad `Squad` writes.
+class TeamsFixture : public testing::Test {
+protected:
+    static constexpr int club = 9;
+
+    TeamsFixture()
+    {
+        databases.player.Open(folder.filePath("players.bytes"));
+        CreatePlayerDatabase(databases.player);
+        Execute("teams (TeamId, Name, NameJapanese, Coach) VALUES (9, 'Rovers', 'ローヴァーズ', 4)");
+        Execute("coaches (Id, coachesName, JapName) VALUES (4, 'Berg', 'ベルグ')");
+        // A 4-3-3 whose seventh slot is an advanced central midfielder.
+        QString columns = "formationid";
+        QString values = "9";
+        const int places[11][3] = {{0, 3, 52}, {1, 11, 38}, {1, 11, 65}, {2, 14, 12}, {3, 14, 90}, {4, 21, 40},
+            {5, 28, 64}, {9, 39, 15}, {8, 33, 52}, {10, 39, 88}, {12, 44, 52}};
+        for (int slot = 0; slot < 11; ++slot) {
+            for (const auto& [column, value] : {std::pair {"Position", places[slot][0]}, {"LocationX", places[slot][1]},
+                     {"LocationY", places[slot][2]}}) {
+                columns += QString(", %1%2F1").arg(column).arg(slot + 1);
+                values += QString(", %1").arg(value);
+            }
+        }
+        Execute(QString("formations (%1) VALUES (%2)").arg(columns, values));
+    }
+
+    void Execute(const QString& insert) { databases.player.Execute("INSERT INTO " + insert); }
+
+    /// Players 1 to `count`, assigned in the reverse order, with the condition id % 5 and the overall 60 + id.
+    void Squad(int count, int team = club)
+    {
+        for (int id = 1; id <= count; ++id) {
+            Add(id, [&](Player& card) {
+                card.Name = QString("Player %1").arg(id);
+                card.JapName = QString("選手%1").arg(id);
+                card.Condition = id % 5;
+            });
+            databases.player.Execute("INSERT INTO playerAssignments VALUES (?, ?, ?)", {id, team, count - id});
+        }
+    }
+
+    void Add(PlayerId id, const std::function<void(Player&)>& change)
+    {
+        Player card = TestCard(70, id);
+        card.Overall = 60 + static_cast<int>(id % 40);
+        change(card);
+        Insert(databases.player, "player export", Player::TableColumns(), card);
+    }
+
+    [[nodiscard]] QVariantMap Slot(int index) const { return screen.property("eleven").toList().at(index).toMap(); }
+    [[nodiscard]] static CardFace FaceOf(const QVariant& row) { return row.toMap()["card"].value<CardFace>(); }
+    [[nodiscard]] QList<QString> Names(const char* list) const
+    {
+        QList<QString> names;
+        for (const QVariant& row : screen.property(list).toList()) {
+            names.append(FaceOf(row).name);
+        }
+        return names;
+    }
+
+    QTemporaryDir folder;
+    StoredSettings settings {folder.filePath("settings.ini")};
+    Terms terms {settings};
+    FrameLoop loop {FrameLoop::FrozenClock()};
+    DesktopHaptics haptics;
+    Databases databases;
+    SimplePlayerQuery players {databases};
+    PlayerSpecialBoostManager boosts {databases.player};
+    Endpoints endpoints;
+    UrlHelper urls {endpoints};
+    LocalizationController localization {settings, terms};
+    GameSettings game {settings};
+    CardContext context {loop, haptics, players, boosts, urls, localization, game};
+    NotificationController toast {loop};
+    UXManager navigation;
+    TeamInfoContextMenu menu {navigation, haptics};
+    SimpleTeamQuery query {databases.player};
+    TeamFocusedScreen screen {query, context, toast, menu, terms};
+};
+
+} // namespace tarnix

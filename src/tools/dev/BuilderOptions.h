@@ -1,0 +1,12 @@
+#pragma once
+
+#include "tools/dev/Tool.h"
+#include "tools/table_builder/TableBuilder.h"
+
+namespace tarnix {
+
+/// Hands a table builder what the options say, reading identifiers within `range`, and opens the data packs. Gives
+/// the identifier of --single-player, if there is one.
+std::optional<PlayerId> ConfigureBuilder(TableBuilder& builder, const ToolOptions& options, IdentifierRange range);
+
+} // namespace tarnix

@@ -1,0 +1,231 @@
+#include "support/RunTask.h"
+#include "teams_real_life/football/FootballRecords.h"
+#include "tools/sample_content/Season.h"
+#include "tour/Tour.h"
+
+namespace tarnix {
+namespace {
+
+using Transfer = LoopbackServer::Answer::Transfer;
+
+/// The team menu and its screen come with the club's screen; until then the tour asks for what they would.
+class FootballTour : public Tour {
+protected:
+    FootballTour()
+    {
+        options.endpoints.insert("football", server.Address());
+        options.endpoints.insert("fixtures", server.Address());
+    }
+
+    /// The sample's first club at the football service.
+    [[nodiscard]] FixtureParams FirstClub() const { return scene->football.teams.SetFixtureParams(firstClub); }
+
+    /// What the server answers now, asked for outside the application.
+    QByteArray Fetch(const QString& path)
+    {
+        FrameLoop loop;
+        WebClient web;
+        return RunTask(loop, web.Get(QUrl(server.Address(path)))).body;
+    }
+
+    static QString PathOf(const QUrl& address) { return address.path() + '?' + address.query(QUrl::FullyEncoded); }
+
+    /// Index in the grid of the first match of `status`.
+    int CellOf(const std::function<bool(const CellModel2&)>& wanted) const
+    {
+        const std::vector<CellModel2>& cells = scene->football.fixtures.Grid()->Data();
+        const auto found = std::ranges::find_if(cells, wanted);
+        return found == cells.end() ? -1 : static_cast<int>(found - cells.begin());
+    }
+
+    /// Scrolls the list until the cell of the grid's cell `index` is in full view, and taps it.
+    void TapCell(int index)
+    {
+        constexpr int mostSwipes = 40;
+        for (int swipe = 0; swipe < mostSwipes; ++swipe) {
+            const QList<QQuickItem*> shown = FindAll("fixtureList > fixtureCell");
+            for (qsizetype k = 0; k < shown.size(); ++k) {
+                const QQuickItem& cell = *shown[k];
+                const QRectF area = cell.mapRectToScene(QRectF(0, 0, cell.width(), cell.height()));
+                const QRectF list = Find("fixtureList").mapRectToScene(QRectF(0, 0, Find("fixtureList").width(), Find("fixtureList").height()));
+                if (cell.property("cell").toMap().value("index").toInt() == index && list.contains(area)) {
+                    Tap(QString("fixtureList > fixtureCell#%1").arg(k));
+                    return;
+                }
+            }
+            Drag("fixtureList", {0.5, 0.8}, {0.5, 0.4});
+        }
+        ADD_FAILURE() << "no cell " << index;
+    }
+
+    static constexpr int firstClub = 101;
+};
+
+TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
+{
+    Launch();
+    const FixtureParams club = FirstClub();
+    ASSERT_GT(club.team, 0);
+    scene->football.ShowFixtures(club.team);
+    Find("fixtures > fixtureCell");
+    EXPECT_EQ(Text("fixtures > fixturesHeader"), "Fixtures");
+    const std::vector<CellModel2>& cells = scene->football.fixtures.Grid()->Data();
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+        if (cells[i].type == CellType::VALID && cells[i - 1].type == CellType::VALID) {
+            EXPECT_LE(cells[i - 1].kickOff, cells[i].kickOff);
+        }
+        if (cells[i].type == CellType::VALID) {
+            EXPECT_TRUE(cells[i].homeTeamID == club.team || cells[i].awayTeamID == club.team);
+            EXPECT_EQ(cells[i].wld.isEmpty(), cells[i].status == "Not Started" || cells[i].status == "Match Postponed");
+        }
+    }
+    // The first match of the window has been played; its winner shows in bold.
+    EXPECT_FALSE(Text("fixtureCell#0 > wld").isEmpty());
+    Save("football-fixtures");
+
+    const int played = CellOf([](const CellModel2& cell) { return cell.status == "Match Finished"; });
+    ASSERT_GE(played, 0);
+    const CellModel2 first = cells[played];
+    TapCell(played);
+    Find("fixtureDetail > eventRow");
+    EXPECT_EQ(Text("fixtureDetail > score"), QString("%1 - %2").arg(first.goalsHome).arg(first.goalsAway));
+    const auto& events = scene->football.detail.Events()->Events();
+    ASSERT_FALSE(events.empty());
+    const auto goal = std::ranges::find(events, EventIcon::Goal, &FixtureEventObject::icon);
+    if (goal != events.end()) {
+        EXPECT_TRUE(goal->strong);
+    }
+    Save("football-events");
+
+    const QString eventsPath = QString("/default/footballApiFixtureEvents?fixture=%1").arg(first.id);
+    EXPECT_EQ(server.Requests().count(eventsPath), 1);
+    Tap("tabs > Statistics");
+    Find("fixtureDetail > statRow");
+    EXPECT_EQ(Text("statRow#0 > name"), "Shots on Goal");
+    Save("football-statistics");
+    Tap("tabs > Line-ups");
+    Find("fixtureDetail > homeLineup > marker");
+    EXPECT_EQ(FindAll("homeLineup > marker").size(), 11);
+    EXPECT_EQ(FindAll("awayLineup > marker").size(), 11);
+    Save("football-lineups");
+    const qsizetype asked = server.Requests().size();
+    Tap("tabs > Events");
+    Tap("tabs > Statistics");
+    Tap("tabs > Events");
+    EXPECT_EQ(server.Requests().size(), asked);
+
+    // The next match shows its own events alone.
+    Back();
+    Find("fixtures > fixtureCell");
+    const int next = CellOf([&](const CellModel2& cell) {
+        return cell.type == CellType::VALID && cell.id != first.id && cell.status.startsWith("Match Finished");
+    });
+    ASSERT_GE(next, 0);
+    const int nextId = cells[next].id;
+    TapCell(next);
+    WaitFor("the next match's events", [&] { return server.Requests().contains(
+        QString("/default/footballApiFixtureEvents?fixture=%1").arg(nextId)) && !scene->football.detail.Loading()->IsShown(); });
+    const events::Root own = events::Read(Fetch(QString("/default/footballApiFixtureEvents?fixture=%1").arg(nextId)));
+    EXPECT_EQ(scene->football.detail.Events()->Events().size(), own.response.size());
+    QStringList names;
+    for (const events::Response& event : own.response) {
+        names.append(event.player.name);
+    }
+    for (const QQuickItem* row : FindAll("fixtureDetail > eventRow > player")) {
+        EXPECT_TRUE(names.contains(row->property("text").toString()));
+    }
+
+    // A match that has not begun fills the header and opens nothing.
+    Back();
+    const int later = CellOf([](const CellModel2& cell) { return cell.status == "Not Started"; });
+    ASSERT_GE(later, 0);
+    TapCell(later);
+    EXPECT_TRUE(IsShown("fixtures"));
+}
+
+TEST_F(FootballTour, ALeagueTableHighlightsTheClubAndListsTheLeaguesMatches)
+{
+    Launch();
+    const FixtureParams club = FirstClub();
+    std::vector<int> wanted;
+    QObject::connect(&scene->football.standings, &StandingsFocusScreen::teamInfoWanted,
+        [&](int id) { wanted.push_back(id); });
+    scene->football.ShowStandings(club.league, club.team);
+    Find("standings > standingRow");
+    const auto& rows = scene->football.standings.Standings();
+    EXPECT_EQ(std::ranges::count(rows, true, &LeagueStandingsObject::highlighted), 1);
+    EXPECT_TRUE(rows.front().header);
+    EXPECT_EQ(rows.at(1).cells[0], "1");
+    Save("football-standings");
+    Tap("standingRow#2");
+    ASSERT_EQ(wanted.size(), 1);
+    EXPECT_EQ(wanted[0], rows.at(3).teamID);
+
+    Tap("standings > leagueFixtures");
+    Find("fixtures > fixtureCell");
+    EXPECT_TRUE(std::ranges::any_of(scene->football.fixtures.Grid()->Data(), [&](const CellModel2& cell) {
+        return cell.type == CellType::VALID && cell.homeTeamID != club.team && cell.awayTeamID != club.team;
+    }));
+    Back();
+    Find("standings > standingRow");
+
+    // A competition of two groups counts each from 1.
+    scene->football.ShowStandings(club.league + 1, 0);
+    WaitFor("the second league", [&] { return FindAll("standings > groupRow").size() == 2; });
+    EXPECT_EQ(std::ranges::count(scene->football.standings.Standings(), true, &LeagueStandingsObject::highlighted), 0);
+    Save("football-standings-groups");
+    const qsizetype asked = server.Requests().size();
+    scene->football.ShowStandings(0, club.team);
+    EXPECT_EQ(scene->shell.toast.Text(), "Not Found!");
+    EXPECT_EQ(server.Requests().size(), asked);
+}
+
+TEST_F(FootballTour, AStandardCardShowsItsRealPlayersSeason)
+{
+    const QUrl link(QString("tarnix://open?player=%1").arg(landmarks::playmaker));
+    Launch();
+    options.link = link;
+    Launch();
+    Find("playerScreen > seasonControl");
+    const QString path = PathOf(scene->football.client.Address(FootballQuery::PlayerSeason,
+        {.team = scene->football.seasonRequests.TeamId(), .search = scene->football.seasonRequests.PlayerName()}));
+
+    // Back while it loads: the spinner goes, and the season never opens.
+    server.Script(path, {.body = Fetch(path), .transfer = Transfer::Stalled});
+    Tap("playerScreen > seasonControl");
+    Find("seasonSpinner");
+    Back();
+    WaitUntilGone("seasonSpinner");
+    EXPECT_FALSE(scene->football.seasonRequests.IsBusy());
+    EXPECT_FALSE(IsShown("seasonStats"));
+
+    server.Script(path, {.body = "{}", .status = 500});
+    services->links.Deliver(link);
+    Tap("playerScreen > seasonControl");
+    WaitFor("the toast", [&] { return scene->shell.toast.Text() == "Network Error"; });
+    EXPECT_TRUE(IsShown("playerScreen"));
+
+    server.Reset();
+    Tap("playerScreen > seasonControl");
+    Find("seasonStats > competition");
+    EXPECT_EQ(Text("seasonStats > title"), scene->football.season.Title());
+    EXPECT_EQ(FindAll("details > value").size(), 5);
+    EXPECT_EQ(FindAll("totals > value").size(), 6);
+    EXPECT_GE(FindAll("seasonStats > competition").size(), 2);
+    Save("football-season");
+    Back();
+    WaitUntilGone("seasonStats > competition");
+}
+
+TEST_F(FootballTour, WithTheSwitchOffThereIsNoSeasonControl)
+{
+    const QString control = "/quorvel22/database/TESTdatabase.xml";
+    server.Script(control, {.body = Fetch(control).replace("<footballapi><enabled>true", "<footballapi><enabled>TRUE")});
+    options.link = QUrl(QString("tarnix://open?player=%1").arg(landmarks::playmaker));
+    Launch();
+    Find("playerScreen > compare");
+    EXPECT_FALSE(IsShown("playerScreen > seasonControl"));
+}
+
+} // namespace
+} // namespace tarnix

@@ -1,0 +1,175 @@
+#include "squad/game_plan/GamePlanFigures.h"
+#include "tour/Tour.h"
+
+namespace tarnix {
+namespace {
+
+using namespace std::chrono_literals;
+
+class GamePlanTour : public Tour {
+protected:
+    GameplanManager& Plan() { return scene->gamePlan.gameplan; }
+    OppositionManager& Opposition() { return scene->gamePlan.opposition; }
+
+    /// What the squad screen hands over: a manager and a 4-4-2 of the sample's first players.
+    void HandOverSquad()
+    {
+        const std::array<std::tuple<int, int, double, double>, 11> lineup
+            = {{{0, 17, 2, 50}, {1, 10, 12, 38}, {1, 0, 12, 62}, {2, 11, 14, 12}, {3, 12, 14, 88}, {5, 7, 27, 38},
+                {5, 8, 27, 62}, {6, 0, 30, 12}, {7, 0, 30, 88}, {12, 1, 44, 40}, {12, 22, 44, 60}}};
+        SquadStarters squad {.managerId = 1};
+        for (std::size_t i = 0; i < lineup.size(); ++i) {
+            const auto [position, style, x, y] = lineup[i];
+            squad.starters[i] = {position, style, QString("Player %1").arg(i + 1), QPointF(x, y)};
+        }
+        scene->gamePlan.SetSquad(squad);
+        Plan().SetManagerTactics(5, 5, 5);
+    }
+    void WaitForTheStartStep()
+    {
+        WaitFor("the opponent", [this] { return Opposition().Id() != 0 && Opposition().PortraitSettled(); });
+        WaitFor("the start step", [this] { return !Plan().IsStepping(); });
+    }
+    /// The side's deepest counted figure, in its frame.
+    int Deepest(Side side)
+    {
+        const GamePlanSimulation& simulation = *Plan().Simulation();
+        int deepest = 100;
+        for (int i = 0; i < teamSize; ++i) {
+            if (Counted(side, i)) {
+                const QVector3D at = simulation.field.Team(side)[i].Position();
+                const QVector2D coordinates = side == Side::Own ? simulation.field.Pitch().GetCoordinates(at)
+                                                                : simulation.field.Pitch().GetOpponentCoordinates(at);
+                deepest = std::min(deepest, static_cast<int>(coordinates.x()));
+            }
+        }
+        return deepest;
+    }
+};
+
+TEST_F(GamePlanTour, TheMenuEntryShowsTheStadiumAndAnOpponentAndAsksForASquad)
+{
+    Launch();
+    OpenFromMenu("gamePlan");
+    EXPECT_TRUE(Plan().IsShown());
+    Find("gamePlanView");
+    WaitForTheStartStep();
+    Find("buildSquadMessage");
+    const QStringList label = Opposition().Label().split('\n');
+    EXPECT_EQ(Text("opposition > opponentName"), label.front());
+    EXPECT_EQ(Text("opposition > opponentFormation"), label.back());
+    EXPECT_FALSE(Opposition().Portrait().isEmpty());
+    Save("gameplan-no-squad");
+
+    // The back key into the game plan shows its view again.
+    Tap("opposition");
+    EXPECT_EQ(Text("managerScreen > title"), label.front());
+    Back();
+    EXPECT_TRUE(Plan().IsShown());
+    Find("gamePlanView");
+    OpenFromMenu("managers");
+    EXPECT_FALSE(Plan().IsShown());
+}
+
+TEST_F(GamePlanTour, BothSidesTakeOppositeShapesAndTheLinesFollowTheirDeepestOutfielders)
+{
+    Launch();
+    HandOverSquad();
+    OpenFromMenu("gamePlan");
+    WaitForTheStartStep();
+    EXPECT_FALSE(IsShown("buildSquadMessage"));
+    EXPECT_THAT(Plan().Figures()->data(Plan().Figures()->index(1), GamePlanFigures::Label).toString().toStdString(),
+        testing::AllOf(testing::HasSubstr("Player 2"), testing::HasSubstr("<b>CB</b>")));
+    Save("gameplan-neutral");
+
+    Tap("shape > " + QString("Defend"));
+    WaitFor("the shapes", [this] { return !Plan().IsStepping(); });
+    const GamePlanSimulation& simulation = *Plan().Simulation();
+    EXPECT_EQ(simulation.field.Team(Side::Opponent)[0].tree->Variables().Get<int>("modeInt"), 2);
+    EXPECT_EQ(simulation.lines.offsideLine, Deepest(Side::Own));
+    EXPECT_EQ(simulation.lines.opponentOffsideLine, Deepest(Side::Opponent));
+    EXPECT_NEAR(Plan().OffsideLineX(), simulation.field.Pitch().SetCoordinates(Deepest(Side::Own), 50).x(), 0.01);
+    Save("gameplan-defend");
+
+    Tap("shape > " + QString("Attack"));
+    WaitFor("the shapes", [this] { return !Plan().IsStepping(); });
+    EXPECT_EQ(simulation.field.Team(Side::Opponent)[0].tree->Variables().Get<int>("modeInt"), 1);
+    EXPECT_NEAR(Plan().OpponentOffsideLineX(),
+        simulation.field.Pitch().SetOpponentCoordinates(Deepest(Side::Opponent), 50).x(), 0.01);
+
+    Tap("cameraToggle");
+    WaitFor("the side view", [this] { return !Plan().Camera()->IsMoving(); });
+    EXPECT_TRUE(Plan().Camera()->SideViewCamSelected());
+    EXPECT_FALSE(Plan().Camera()->TouchControls());
+    Save("gameplan-side");
+    Tap("cameraToggle");
+    WaitFor("the view from above", [this] { return !Plan().Camera()->IsMoving(); });
+    EXPECT_TRUE(Plan().Camera()->TouchControls());
+
+    Tap("hud");
+    EXPECT_FALSE(IsShown("offsideLine"));
+    Tap("hud");
+}
+
+TEST_F(GamePlanTour, TheManagerMenuChangesTheOpponentAtOnce)
+{
+    Launch();
+    OpenFromMenu("gamePlan");
+    WaitForTheStartStep();
+    const int first = Opposition().Id();
+
+    OpenFromMenu("managers");
+    Tap("managerSearch > search");
+    const QString name = Text("managerRow#3 > name");
+    LongPress("managerRow#3");
+    Tap("contextMenu > Game Plan opposition manager");
+    WaitUntilGone("contextMenu");
+    EXPECT_NE(Opposition().Id(), first);
+    EXPECT_EQ(Opposition().Label().split('\n').front(), name);
+
+    OpenFromMenu("gamePlan");
+    WaitForTheStartStep();
+    EXPECT_EQ(Text("opposition > opponentName"), name);
+}
+
+TEST_F(GamePlanTour, TheTacticsViewTurnsTheStartersIntoFiguresThatStepIntoTheirSpots)
+{
+    Launch();
+    HandOverSquad();
+    OpenFromMenu("gamePlan");
+    WaitForTheStartStep();
+    // The squad screen's tactics button.
+    scene->gamePlan.tacticsButton.Click();
+    Find("tacticsView");
+    TacticsManager& tactics = scene->gamePlan.tactics;
+    EXPECT_TRUE(tactics.TacticsMode());
+    EXPECT_TRUE(tactics.OppositionShown());
+    const QVector3D keeper = tactics.Figures()->At(0).at;
+    const QVector3D frontman = tactics.Figures()->At(1).at;
+    Save("tactics-neutral");
+
+    Tap("mentality > 5");
+    Tap("tacticsShape > Attack");
+    WaitFor("the figures", [&] { return !tactics.IsMoving(); });
+    EXPECT_EQ(tactics.Figures()->At(0).at, keeper);
+    EXPECT_GT(tactics.Figures()->At(1).at.y() - frontman.y(), 50);
+    Tap("mentality > 1");
+    EXPECT_GT(tactics.Figures()->At(1).at.y() - frontman.y(), 50);
+    Save("tactics-attack");
+
+    const QQuickItem& view = Find("tacticsView");
+    const QPoint centre = view.mapToScene({view.width() / 2, view.height() / 2}).toPoint();
+    Drag(centre, centre - QPoint(0, 600));
+    EXPECT_EQ(tactics.PitchRotation().x(), 100);
+    Drag(centre, centre + QPoint(0, 100));
+    EXPECT_GT(tactics.PitchRotation().x(), 0);
+    EXPECT_LT(tactics.PitchRotation().x(), 100);
+    Save("tactics-tilted");
+
+    Back();
+    EXPECT_FALSE(tactics.TacticsMode());
+    EXPECT_EQ(tactics.PitchRotation(), QVector3D());
+}
+
+} // namespace
+} // namespace tarnix

@@ -1,0 +1,227 @@
+#include "tools/sample_content/Season.h"
+#include "tour/Tour.h"
+
+#include <QVideoSink>
+
+namespace tarnix {
+namespace {
+
+using namespace std::chrono_literals;
+
+class GuideTour : public Tour {
+protected:
+    QStringList Entries()
+    {
+        QStringList labels;
+        for (QObject* entry : scene->guide.controller.SelectedCategory()->Entries()) {
+            labels.append(qobject_cast<ControlButtonScript*>(entry)->Label());
+        }
+        return labels;
+    }
+    bool Marked(const QString& tab) { return Find(tab).property("selected").toBool(); }
+    FocusedScreen& View() { return scene->guide.focusedScreen; }
+    const ControlContent& Content(const QString& label)
+    {
+        for (const auto& entry : scene->guide.catalogue.Entries()) {
+            if (entry->Label() == label) {
+                return entry->Content();
+            }
+        }
+        throw std::logic_error("no such entry");
+    }
+    void Close()
+    {
+        Back();
+        WaitUntilGone("focusView");
+        WaitFor("the backdrop to fade", [this] { return !View().Backdrop()->IsShown(); });
+    }
+    /// Waits until the view's video has shown a few frames.
+    void WaitForFrames()
+    {
+        auto* sink = Find("focusVideo").property("videoSink").value<QVideoSink*>();
+        ASSERT_NE(sink, nullptr);
+        int frames = 0;
+        const QMetaObject::Connection counting
+            = QObject::connect(sink, &QVideoSink::videoFrameChanged, [&] { ++frames; });
+        WaitFor("frames of the video", [&] { return frames >= 3; });
+        QObject::disconnect(counting);
+    }
+    /// The first technique that a list shows, after its caption.
+    QString FirstTechnique(const QString& list)
+    {
+        const QStringList texts = Texts(list);
+        EXPECT_GE(texts.size(), 2);
+        return texts.value(1);
+    }
+};
+
+TEST_F(GuideTour, EveryCategoryOpensFromTheSideMenuAndTheTabsFollowThePanel)
+{
+    Launch();
+    OpenFromMenu("generalControls");
+    EXPECT_EQ(Text("generalControlsScreen > title"), "Moving");
+    Save("guide-general");
+    Drag("pager", {0.9, 0.5}, {0.1, 0.5});
+    WaitFor("the next page", [this] { return Text("generalControlsScreen > title") == "Passing"; });
+
+    OpenFromMenu("matchControls");
+    EXPECT_EQ(Text("matchControlsScreen > title"), "Match controls");
+    EXPECT_TRUE(Marked("inPossession") && !Marked("outOfPossession"));
+    EXPECT_EQ(Entries().first(), "Ground pass");
+    Save("guide-match");
+    Tap("outOfPossession");
+    EXPECT_TRUE(Marked("outOfPossession") && !Marked("inPossession"));
+    EXPECT_EQ(Entries().first(), "Press");
+    Find("matchControlsScreen > Press");
+    Save("guide-match-out");
+    Back();
+    Find("generalControlsScreen");
+    Back();
+    Find("home");
+    OpenFromMenu("matchControls");
+    EXPECT_TRUE(Marked("inPossession") && !Marked("outOfPossession"));
+    EXPECT_EQ(Entries().first(), "Ground pass");
+
+    OpenFromMenu("shootingSkills");
+    EXPECT_FALSE(IsShown("inPossession"));
+    Tap("shootingSkillsScreen > Chip over the keeper");
+    EXPECT_EQ(Text("focusView > title"), "Controlled chip");
+    Close();
+    Save("guide-shooting");
+
+    OpenFromMenu("dribblingSkills");
+    Tap("dribblingSkillsScreen > Feints");
+    EXPECT_EQ(Text("skillGroupTitle > title"), "Feints");
+    EXPECT_EQ(scene->guide.additionalMenu.Copies().size(), 3);
+    Find("skillGroup > Sharp double touch");
+    EXPECT_LT(Find("skillGroup > Sharp double touch").mapToScene({}).y(),
+        Find("skillGroup > Quick step-over").mapToScene({}).y());
+    Save("guide-skill-group");
+    Tap("skillGroup > Side shift");
+    EXPECT_EQ(Text("focusView > title"), "Side shift");
+    Save("guide-skill");
+    Close();
+    Find("skillGroup");
+    Back();
+    WaitUntilGone("skillGroup");
+    Find("dribblingSkillsScreen");
+    Back();
+    Find("shootingSkillsScreen");
+}
+
+TEST_F(GuideTour, TheAnimationFollowsTheControlsChosenAndStaysAMomentAfterClosing)
+{
+    Launch();
+    OpenFromMenu("matchControls");
+    Tap("Ground pass");
+    EXPECT_EQ(View().ConsoleAnimation()->Clip(), Content("Ground pass").animClipClassic);
+    EXPECT_TRUE(View().ConsoleAnimation()->IsPlaying());
+    EXPECT_LT(Find("focusView > padAnimation").mapToScene({}).y(), Find("focusView > touchAnimation").mapToScene({}).y());
+    Find("focusDescription");
+    Save("guide-view");
+    skipPerMoment = {};
+    Back();
+    EXPECT_TRUE(IsShown("focusView"));
+    EXPECT_FALSE(View().ConsoleAnimation()->IsPlaying());
+    services->loop.Skip(600ms);
+    WaitUntilGone("focusView");
+    skipPerMoment = 50ms;
+    WaitFor("the backdrop to fade", [this] { return !View().Backdrop()->IsShown(); });
+
+    OpenFromMenu("controlType");
+    Tap("consoleAlternative");
+    OpenFromMenu("matchControls");
+    Tap("Ground pass");
+    EXPECT_EQ(View().ConsoleAnimation()->Clip(), Content("Ground pass").animClip);
+    Close();
+
+    OpenFromMenu("controlType");
+    Tap("mobileAlternative");
+    OpenFromMenu("matchControls");
+    Tap("Ground pass");
+    EXPECT_LT(Find("focusView > touchAnimation").mapToScene({}).y(), Find("focusView > padAnimation").mapToScene({}).y());
+    Save("guide-view-mobile");
+}
+
+TEST_F(GuideTour, ATechniqueOpensItsEntryOverThePlayerAndBackLeavesThePlayerAsItWas)
+{
+    Launch();
+    scene->shell.controller.OpenPlayer({landmarks::playmaker});
+    Find("playerScreen");
+    const QString title = Text("playerScreen > title");
+    Reveal("techniques");
+    const QString technique = FirstTechnique("techniques");
+    Tap("techniques > " + technique);
+    EXPECT_EQ(Text("focusView > title"), technique);
+    EXPECT_TRUE(scene->playerScreens.playerScreen.HistoryButton().Target().IsPaused());
+    Save("guide-over-player");
+    Close();
+    EXPECT_FALSE(scene->playerScreens.playerScreen.HistoryButton().Target().IsPaused());
+    EXPECT_EQ(Text("playerScreen > title"), title);
+    Find("techniques > " + technique);
+
+    Tap("playerScreen > compare");
+    Find("comparisonScreen");
+    Reveal("comparisonScreen > techniques");
+    const QString compared = FirstTechnique("comparisonScreen > techniques");
+    Tap("comparisonScreen > techniques > " + compared);
+    EXPECT_EQ(Text("focusView > title"), compared);
+    Close();
+    Find("comparisonScreen > techniques > " + compared);
+}
+
+TEST_F(GuideTour, VideosStreamComeWithTheApplicationOrFromTheBundleDownloadedOnce)
+{
+    Launch();
+    OpenFromMenu("matchControls");
+    Tap("First touch");
+    EXPECT_EQ(View().Video(), server.Address("/quorvel22/guide/videos/first-touch.webm"));
+    WaitForFrames();
+    Save("guide-video");
+    Close();
+    Tap("Through ball");
+    EXPECT_EQ(View().Video().scheme(), "qrc");
+    WaitForFrames();
+    Close();
+
+    Tap("downloadVideos");
+    WaitFor("the videos", [this] { return scene->guide.videoDownloader.VideosDownloaded(); });
+    EXPECT_FALSE(IsShown("downloadVideos"));
+    EXPECT_EQ(server.Requests().count("/download/videoassetbundle/videoassetbundle"), 1);
+
+    server.Reset();
+    Launch();
+    server.Reset();
+    OpenFromMenu("matchControls");
+    EXPECT_FALSE(IsShown("downloadVideos"));
+    for (const char* entry : {"Lofted pass", "Shot"}) {
+        Tap(entry);
+        WaitForFrames();
+        EXPECT_TRUE(View().Video().isLocalFile());
+        Close();
+    }
+    EXPECT_TRUE(server.Requests().filter("video").isEmpty()) << server.Requests().join(' ').toStdString();
+}
+
+TEST_F(GuideTour, AFailedDownloadOffersOkAndRetryAndStreamingGoesOn)
+{
+    server.Script("/download/videoassetbundle/videoassetbundle", {.body = "<html>Gone</html>", .status = 404});
+    ExpectError(": Error:");
+    Launch();
+    OpenFromMenu("matchControls");
+    Tap("downloadVideos");
+    Find("downloadFailed > Retry");
+    Save("guide-download-failed");
+    Tap("downloadFailed > Retry");
+    Find("downloadFailed > OK");
+    Tap("downloadFailed > OK");
+    WaitUntilGone("downloadFailed");
+    EXPECT_FALSE(scene->guide.videoDownloader.VideosDownloaded());
+    EXPECT_EQ(server.Requests().count("/download/videoassetbundle/videoassetbundle"), 2);
+    Tap("Shot");
+    EXPECT_EQ(View().Video(), server.Address("/quorvel22/guide/videos/shot.webm"));
+    WaitForFrames();
+}
+
+} // namespace
+} // namespace tarnix

@@ -1,0 +1,228 @@
+#include "tools/sample_content/Season.h"
+#include "tour/Tour.h"
+
+#include <QDesktopServices>
+#include <QImageReader>
+
+namespace tarnix {
+namespace {
+
+/// Takes the addresses that would open in the browser.
+class CaughtBrowser : public QObject {
+    Q_OBJECT
+
+public:
+    CaughtBrowser() { QDesktopServices::setUrlHandler("https", this, "Open"); }
+    ~CaughtBrowser() override { QDesktopServices::unsetUrlHandler("https"); }
+
+    Q_INVOKABLE void Open(const QUrl& url) { opened.append(url); }
+
+    QList<QUrl> opened;
+};
+
+class MediaTour : public Tour {
+protected:
+    MediaTour()
+    {
+        StoredSettings settings(DataFolder(dataDir.path()).SettingsFile("tarnix.ini"));
+        settings.SetString("albumFolder", album.path());
+        settings.SetString("recorderFolder", album.path());
+    }
+
+    void ShowPlayer(PlayerId id)
+    {
+        scene->shell.controller.OpenPlayer({id});
+        Settle();
+    }
+
+    PlayerId CardWhere(const QString& condition)
+    {
+        return scene->data.databases.player
+            .QueryValue<PlayerId>("SELECT PlayerID FROM `player export` WHERE " + condition)
+            .value();
+    }
+
+    void ViewCard(PlayerId id)
+    {
+        ShowPlayer(id);
+        Tap("playerScreen > menu");
+        Tap("contextMenu > View Card");
+        WaitUntilGone("contextMenu");
+        Find("cardFace");
+        WaitFor("the pictures", [this] {
+            PlayerCard& card = scene->media.card;
+            return !card.PlayerImage()->IsFetching() && !card.BackGroundImage()->IsFetching();
+        });
+    }
+
+    void WaitForKit()
+    {
+        WaitFor("the kit", [this] {
+            return scene->media.kitScreen.ModelShown() && !scene->media.kitLoader.IsLoading();
+        });
+    }
+
+    QTemporaryDir album;
+};
+
+TEST_F(MediaTour, ViewCardLaysEachTypeOut)
+{
+    Launch();
+    ViewCard(landmarks::striker);
+    EXPECT_TRUE(IsShown("cardInfo"));
+    EXPECT_TRUE(IsShown("cardLevel"));
+    Save("card-standard");
+    ViewCard(CardWhere("PlayerType = 2 LIMIT 1"));
+    EXPECT_FALSE(IsShown("cardInfo"));
+    Save("card-featured");
+    ViewCard(CardWhere("PlayerType = 4 LIMIT 1"));
+    EXPECT_FALSE(IsShown("cardLevel"));
+    Save("card-legend");
+}
+
+TEST_F(MediaTour, EditsTheCardAndSavesItAsAPictureAndAGif)
+{
+    Launch();
+    ViewCard(landmarks::striker);
+    Tap("editCard");
+    Type("nameInput", "My Striker");
+    Type("overallInput", "99");
+    EXPECT_EQ(Text("cardName"), "My Striker");
+    EXPECT_EQ(Text("cardOverall"), "99");
+    const QPointF before = scene->media.card.PlayerImage()->Position();
+    Drag("cardFace", {0.6, 0.3}, {0.4, 0.5});
+    EXPECT_NE(scene->media.card.PlayerImage()->Position(), before);
+    Drag("playerSize", {0.4, 0.5}, {0.7, 0.5});
+    EXPECT_GT(scene->media.card.PlayerImage()->Scale(), 1);
+    Drag("playerRotation", {0.5, 0.5}, {0.6, 0.5});
+    EXPECT_NE(scene->media.card.PlayerImage()->Rotation(), 0);
+    Tap("positionToggle");
+    EXPECT_FALSE(IsShown("cardPosition"));
+    Save("card-edit-player");
+
+    Tap("editTabs > Background");
+    Tap("backgroundChoice");
+    Tap("options > Sunset.png");
+    Tap("foregroundChoice");
+    Tap("options > Gold Frame.png");
+    WaitFor("the chosen pictures", [this] {
+        return !scene->media.card.BackGroundImage()->IsFetching() && scene->media.downloader.ForegroundChoice() == 1;
+    });
+    Save("card-edit-background");
+
+    // A picture of the user's own, through the in-app picker, which starts in the album.
+    QImage own(200, 300, QImage::Format_RGB32);
+    own.fill(Qt::darkCyan);
+    ASSERT_TRUE(own.save(album.filePath("own.png")));
+    Reveal("picksBackground > files");
+    Tap("picksBackground > files");
+    Tap("albumFolder");
+    Tap("fileBrowser > own.png");
+    WaitUntilGone("fileBrowser");
+    WaitFor("the imported picture", [this] {
+        return scene->media.card.BackGroundImage()->Picture().pixelColor(0, 0) == QColor(Qt::darkCyan);
+    });
+    Save("card-edit-imported");
+
+    Back();
+    EXPECT_TRUE(IsShown("saveCard"));
+    Tap("saveCard");
+    WaitFor("the saved card", [this] { return !scene->media.saver.LastSaved().isEmpty(); });
+    const QString png = scene->media.saver.LastSaved();
+    EXPECT_TRUE(png.startsWith(album.path()) && png.endsWith(".png")) << png.toStdString();
+    EXPECT_EQ(QImage(png).size(), QSize(546, 768));
+    EXPECT_EQ(scene->shell.toast.Text(), "Saved");
+    Save("card-view");
+
+    Tap("recordGif");
+    WaitFor("a few frames", [this] { return scene->media.saver.IsRecording(); });
+    Settle();
+    Tap("recordGif");
+    WaitFor("the saved GIF", [this] { return scene->media.saver.LastSaved().endsWith(".gif"); });
+    const QString gif = scene->media.saver.LastSaved();
+    EXPECT_TRUE(gif.startsWith(QDir(album.path()).filePath("Gifs/"))) << gif.toStdString();
+    QImageReader reader(gif);
+    EXPECT_TRUE(reader.canRead());
+    EXPECT_EQ(reader.size(), QSize(546, 768));
+
+    // The stadium that films the reveal comes with the game plan; the reveal itself plays without it.
+    EXPECT_FALSE(IsShown("openPack"));
+    scene->media.opener.SetAvailable(true);
+    Tap("openPack");
+    WaitFor("the reveal", [this] { return scene->media.opener.CanvasShown(); });
+    Find("revealName");
+    EXPECT_FALSE(IsShown("revealPosition")) << "the position toggle is off";
+    const int starts = scene->media.opener.Starts();
+    Tap("replayPack");
+    EXPECT_EQ(scene->media.opener.Starts(), starts + 1);
+    WaitFor("the card", [this] { return Find("revealCard").opacity() == 1; });
+    Save("pack-reveal");
+    Back();
+    EXPECT_FALSE(scene->media.opener.Playing());
+    Find("saveCard");
+
+    Back();
+    EXPECT_TRUE(IsShown("playerScreen"));
+}
+
+TEST_F(MediaTour, TheEditorShowsThePlayersNumbersInMenusThatFoldOut)
+{
+    Launch();
+    ShowPlayer(landmarks::striker);
+    Tap("playerScreen > menu");
+    Tap("contextMenu > Edit..");
+    WaitUntilGone("contextMenu");
+    Find("editorView");
+    const Player& player = scene->media.editor.EditedPlayer();
+    WaitFor("the numbers", [&] { return Text("editorOverall") == QString::number(player.Overall); });
+    EXPECT_EQ(Text("editorPosition"), QString::number(static_cast<int>(player.RegisteredPosition)));
+    Save("player-editor");
+    for (const char* menu : {"abilitiesMenu", "skillsMenu", "positionsMenu", "attributesMenu"}) {
+        Reveal(QString(menu) + " > menuButton");
+        Tap(QString(menu) + " > menuButton");
+        Settle();
+    }
+    Save("player-editor-menus");
+}
+
+TEST_F(MediaTour, KitsTurnAndStepAndSayWhyWhenAClubHasNone)
+{
+    Launch();
+    ShowPlayer(landmarks::striker);
+    Reveal("kits");
+    Tap("kits");
+    WaitForKit();
+    EXPECT_EQ(scene->media.kitLoader.KitUrlList(), QStringList({"AWAY.png", "HOME.png", "GK.png"}));
+    Save("kits");
+    Tap("nextKit");
+    WaitForKit();
+    EXPECT_EQ(scene->media.kitLoader.CurrentKitNumber(), 1);
+    Tap("previousKit");
+    Tap("previousKit");
+    WaitForKit();
+    EXPECT_EQ(scene->media.kitLoader.CurrentKitNumber(), 2) << "previous on the first wraps to the last";
+    const float turned = scene->media.rotateKit.Rotation().y();
+    Drag("kitView", {0.3, 0.5}, {0.7, 0.5});
+    EXPECT_LT(scene->media.rotateKit.Rotation().y(), turned);
+    Save("kits-turned");
+    CaughtBrowser browser;
+    Tap("kitMaker");
+    EXPECT_EQ(browser.opened, QList<QUrl>({QUrl("https://example.org/kit-maker")}));
+
+    // Away to a menu screen and back: the viewer shows its shirt again.
+    OpenFromMenu("managers");
+    Back();
+    WaitForKit();
+    EXPECT_TRUE(scene->media.kitScreen.ModelShown());
+
+    const int noFolder = 107;
+    scene->media.kitScreen.ShowFocusedKitScreen(noFolder);
+    WaitFor("the reason", [this] { return !scene->media.kitLoader.IsLoading(); });
+    EXPECT_FALSE(scene->shell.toast.Text().isEmpty());
+    EXPECT_FALSE(scene->media.kitScreen.ModelShown());
+}
+
+} // namespace
+} // namespace tarnix
+
+#include "MediaTour.moc"

@@ -1,0 +1,144 @@
+#include "tools/sample_content/Season.h"
+#include "tour/Tour.h"
+
+namespace tarnix {
+namespace {
+
+class TeamsTour : public Tour {
+protected:
+    QString TeamName(int id)
+    {
+        return scene->data.databases.player.QueryValue<QString>("SELECT Name FROM teams WHERE TeamId = ?", {id})
+            .value();
+    }
+    int ClubOf(PlayerId id)
+    {
+        return scene->data.databases.player
+            .QueryValue<int>("SELECT Club FROM `player export` WHERE PlayerID = ?", {id})
+            .value();
+    }
+    void ExpectClub(int id)
+    {
+        EXPECT_EQ(Text("teamScreen > title"), TeamName(id));
+        EXPECT_EQ(FindAll("teamScreen > slot").size() + FindAll("teamScreen > freeSlot").size(), slotCount);
+    }
+};
+
+TEST_F(TeamsTour, TheSameClubOpensFromAPlayerAManagerAndTheHomeSearch)
+{
+    Launch();
+    const int club = ClubOf(landmarks::playmaker);
+    scene->shell.controller.OpenPlayer({landmarks::playmaker});
+    Tap("playerScreen > club");
+    ExpectClub(club);
+    const Manager manager = scene->managers.query.Find(landmarks::firstManager, ManagerSource::Main).value();
+    ASSERT_EQ(manager.TeamId, club);
+    EXPECT_EQ(Text("teamScreen > managerName"), manager.coachesName);
+    EXPECT_EQ(FindAll("teamScreen > slot").size(), slotCount);
+    Save("team");
+    Reveal("teamScreen > featured");
+    EXPECT_FALSE(FindAll("reserves > playerRow").isEmpty());
+    EXPECT_FALSE(FindAll("featured > playerRow").isEmpty());
+    Save("team-lists");
+
+    Back();
+    EXPECT_EQ(Text("playerScreen > title"), "T. Halvorsen");
+    Tap("playerScreen > club");
+    Tap("reserves > playerRow#0");
+    Find("playerScreen");
+    Back();
+    ExpectClub(club);
+    Tap("teamScreen > managerName");
+    EXPECT_EQ(Text("managerScreen > title"), manager.coachesName);
+    Back();
+    ExpectClub(club);
+
+    services->links.Deliver(QUrl("tarnix://open?manager=" + QString::number(landmarks::firstManager)));
+    Tap("managerScreen > team");
+    ExpectClub(club);
+
+    Launch();
+    Type("homeSearch", TeamName(club).section(' ', 0, 0).toLower());
+    Save("home-team-suggestions");
+    Tap("suggestions > " + TeamName(club));
+    ExpectClub(club);
+    Back();
+    Find("home");
+    EXPECT_FALSE(IsShown("suggestion"));
+    EXPECT_EQ(Find("homeSearch").property("text").toString(), "");
+}
+
+TEST_F(TeamsTour, ALeagueTurnsTheGlobeToItsCountryAndListsItsClubsOneByOne)
+{
+    Launch();
+    OpenFromMenu("leagues");
+    GlobeLeaguesScreen& globe = scene->teams.globe;
+    WaitFor("the painted land", [&] { return globe.HasCountries(); });
+    Save("globe");
+    Tap("leagues > Atlántica League");
+    EXPECT_FALSE(IsShown("club")) << "the clubs wait for the flight and the pause";
+    WaitFor("the lit country", [&] { return globe.HasHighlight(); });
+    EXPECT_EQ(globe.HighlightedCountry(), 31);
+    const std::vector<Team> clubs = scene->teams.leagueQuery.GetTeams(4);
+    ASSERT_GT(clubs.size(), 3);
+    Find("clubs > club");
+    EXPECT_LT(FindAll("clubs > club").size(), std::ssize(clubs)) << "one at a time";
+    WaitFor("every club", [&] { return std::ssize(FindAll("clubs > club")) == std::ssize(clubs); });
+    QStringList names;
+    for (const QQuickItem* club : FindAll("clubs > club")) {
+        names.append(club->property("text").toString());
+    }
+    QStringList expected;
+    std::ranges::transform(clubs, std::back_inserter(expected), &Team::Name);
+    EXPECT_EQ(names, expected);
+    EXPECT_TRUE(std::ranges::is_sorted(expected));
+    Save("globe-league");
+
+    Tap("leagues > Atlántica League");
+    WaitFor("a fresh list", [&] { return FindAll("clubs > club").size() < std::ssize(clubs); });
+    WaitFor("every club", [&] { return std::ssize(FindAll("clubs > club")) == std::ssize(clubs); });
+    Tap("clubs > " + clubs.front().Name);
+    ExpectClub(clubs.front().TeamId);
+    Back();
+    EXPECT_EQ(std::ssize(FindAll("clubs > club")), std::ssize(clubs));
+    EXPECT_TRUE(globe.HasHighlight());
+}
+
+TEST_F(TeamsTour, AMissingClubLeavesTheScreenAndTheHistoryAlone)
+{
+    Launch();
+    scene->shell.controller.OpenPlayer({landmarks::striker});
+    Find("playerScreen");
+    scene->teams.ShowTeamInfo(99'999);
+    Find("Team not found");
+    EXPECT_TRUE(IsShown("playerScreen"));
+    EXPECT_FALSE(IsShown("teamScreen"));
+    Back();
+    Find("home");
+}
+
+TEST_F(TeamsTour, AShortSquadShowsFreeSlotsAndAClubWithoutServiceIdsOpensAlike)
+{
+    Launch();
+    scene->teams.ShowTeamInfo(landmarks::shortSquadTeam);
+    ExpectClub(landmarks::shortSquadTeam);
+    EXPECT_EQ(FindAll("teamScreen > freeSlot").size(), 4);
+    Find("reserves > empty");
+    Save("team-short");
+    scene->teams.ShowTeamInfo(landmarks::elevenTeam);
+    EXPECT_EQ(FindAll("teamScreen > slot").size(), slotCount);
+    Find("reserves > empty");
+    // The third formation has central midfielders far enough forward to play either role.
+    scene->teams.ShowTeamInfo(103);
+    QStringList labels;
+    for (const QQuickItem* slot : FindAll("teamScreen > slot")) {
+        labels.append(slot->findChild<QObject*>("position")->property("text").toString());
+    }
+    EXPECT_THAT(labels, testing::Contains("CMF\nAMF"));
+    scene->teams.ShowTeamInfo(landmarks::unlistedTeam);
+    ExpectClub(landmarks::unlistedTeam);
+    EXPECT_EQ(FindAll("teamScreen > slot").size(), slotCount);
+}
+
+} // namespace
+} // namespace tarnix
