@@ -42,6 +42,8 @@ Scene::Scene(Services& services, const Options& options)
     QObject::connect(&squad.builder, &SquadBuilder::managerChanged, &gamePlan, sendSquad);
     QObject::connect(
         &squad.builder, &SquadBuilder::ownTacticsSet, &gamePlan.gameplan, &GameplanManager::SetManagerTactics);
+    QObject::connect(
+        &squad.builder, &SquadBuilder::gamePlanWanted, &gamePlan.gameplan, &GameplanManager::ShowGameplanScreen);
     guide.OpenTechniquesOf(playerScreens);
 
     settings.firstStart.Start();

@@ -16,6 +16,7 @@ constexpr int ownTactic = 5;
 constexpr auto viewPlayerStats = QT_TRANSLATE_NOOP("Term", "View Player Stats");
 constexpr auto removeKey = QT_TRANSLATE_NOOP("Term", "Remove");
 constexpr auto addPlayer = QT_TRANSLATE_NOOP("Term", "Add Player");
+constexpr auto gamePlan = QT_TRANSLATE_NOOP("Term", "GAME PLAN");
 
 // The position terms, as menu keys.
 constexpr EnumArray<Position, const char*> positionKeys {
@@ -351,6 +352,11 @@ void SquadBuilder::ChoosePlayer(int playerNumber)
 {
     SelectSlot(playerNumber);
     emit playerSearchWanted();
+}
+
+void SquadBuilder::ShowContextMenu()
+{
+    menu.Offer(Title(), {{gamePlan, "sports_soccer", [this] { emit gamePlanWanted(); }}});
 }
 
 void SquadBuilder::RemovePlayerFromSquad()

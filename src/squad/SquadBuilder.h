@@ -105,6 +105,8 @@ public:
     Q_INVOKABLE void EndDrag(int index);
     Q_INVOKABLE void ManagerButton();
     Q_INVOKABLE void ChoosePlayer(int playerNumber);
+    /// The squad screen's own menu, which leads to the game plan.
+    Q_INVOKABLE void ShowContextMenu();
     void RemovePlayerFromSquad();
     /// Runs what must come before a hand-over, such as a pending load.
     void BeginHandOver() { emit handOverStarting(); }
@@ -148,6 +150,7 @@ signals:
     void managerWanted(int id);
     /// Opens a slot's player at his level and training; the level screen then writes back into the slot.
     void playerStatsWanted(const tarnix::PlayerRequest& request, int level);
+    void gamePlanWanted();
 
 private:
     [[nodiscard]] static bool IsPitch(int index) { return index < pitchSlotCount; }

@@ -226,6 +226,15 @@ TEST_F(SquadTour, TheBuilderFillsEighteenFromAPresetAndAStrengthAndAtTheCap)
     EXPECT_FALSE(ids.contains(0));
     Save("squad-built");
 
+    // The squad's own menu leads to the game plan, which has the squad.
+    Tap("squadMenu");
+    ChooseInMenu("GAME PLAN");
+    Find("gamePlanView");
+    EXPECT_TRUE(scene->gamePlan.gameplan.IsShown());
+    EXPECT_FALSE(IsShown("buildSquadMessage"));
+    Back();
+    Find("squadScreen");
+
     scene->playerScreens.maxStats.SetOn(true);
     Tap("autoBuildButton");
     Tap("star4");
