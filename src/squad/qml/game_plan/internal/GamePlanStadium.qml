@@ -26,8 +26,6 @@ Item {
         camera: gamePlanCamera
 
         environment: SceneEnvironment {
-            antialiasingMode: SceneEnvironment.MSAA
-            antialiasingQuality: SceneEnvironment.Medium
             backgroundMode: SceneEnvironment.Color
             clearColor: Theme.background
         }
@@ -43,9 +41,7 @@ Item {
         }
         DirectionalLight {
             brightness: 0.9
-            castsShadow: true
             eulerRotation: Qt.vector3d(-55, -30, 0)
-            shadowFactor: 40
             visible: scene.dressing.stadiumLight
         }
         DirectionalLight {

@@ -43,7 +43,7 @@ Node {
                 Model {
                     instancing: RandomInstancing {
                         colorModel: RandomInstancing.HSV
-                        instanceCount: Math.round(stand.span * 1.6)
+                        instanceCount: Math.round(stand.span * 1.1)
                         randomSeed: row.index + Math.round(stand.span)
 
                         color: InstanceRange {
