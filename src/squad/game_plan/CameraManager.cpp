@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 
 constexpr auto moveTime = 2s;
 /// Metres from the rig to the side-view camera.
-constexpr float sideDistance = 62;
+constexpr float sideDistance = 60;
 /// The rig's frame: one unit of its local z is a hundred metres along the pitch, so that its −50° a unit turn the
 /// camera by half a degree a metre.
 constexpr float rigUnit = 100;
