@@ -32,9 +32,10 @@ float Seconds(Duration duration)
 
 CameraManager::CameraManager(FrameLoop& loop)
     : loop(loop)
-    , camera(TopDownAnchor())
     , move(loop)
 {
+    // After the members that the anchor reads.
+    camera = TopDownAnchor();
 }
 
 void CameraManager::SetActiveCamera(Camera active)

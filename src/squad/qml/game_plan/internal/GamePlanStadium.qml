@@ -28,6 +28,23 @@ Item {
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Color
             clearColor: Theme.background
+            effects: scene.gameplan.fog.isFogActive ? [fog] : []
+        }
+
+        Effect {
+            id: fog
+
+            property color fogColor: Theme.background
+            property int fogMode: scene.gameplan.fog.fogMode
+            property real fogStartDistance: scene.gameplan.fog.fogStartDistance
+            property real fogEndDistance: scene.gameplan.fog.fogEndDistance
+
+            passes: Pass {
+                shaders: Shader {
+                    shader: "qrc:/squad/assets/game_plan/fog.frag"
+                    stage: Shader.Fragment
+                }
+            }
         }
 
         PerspectiveCamera {
