@@ -28,7 +28,8 @@ Item {
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Color
             clearColor: Theme.background
-            effects: scene.gameplan.fog.isFogActive ? [fog] : []
+            // From above everything lies nearer than the fog begins, so it is drawn only for the side view.
+            effects: scene.gameplan.fog.isFogActive && scene.cameraManager.sideViewCamSelected ? [fog] : []
         }
 
         Effect {
