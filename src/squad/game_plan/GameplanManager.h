@@ -57,6 +57,7 @@ public:
     void StartGamePlan(float seconds);
     /// The opposition formation, slot 11 first: his markers and the trees' position codes.
     void SetOpponentFormation(const OppositionFormation& formation);
+    void SetOpponentPlayerPositionInts(const QList<int>& oppositionPositions);
 
     Q_INVOKABLE void Neutral();
     Q_INVOKABLE void Defend();
@@ -82,7 +83,7 @@ public:
     /// Whether the frame loop steps the simulation now.
     [[nodiscard]] bool IsStepping() const { return stepping.IsBusy(); }
 
-    /// The label of an own figure: the name in white and the position in red bold.
+    /// The label of an own figure: the name in white and the position in red bold. A long name is cut short.
     [[nodiscard]] static QString PlayerLabel(const QString& name, int positionInt);
 
 signals:
