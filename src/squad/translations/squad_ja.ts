@@ -70,7 +70,7 @@
     <name>GamePlanOpponent</name>
     <message>
         <source>Choose an opponent</source>
-        <translation>対戦相手を選択</translation>
+        <translation>対戦相手を選ぶ</translation>
     </message>
     <message>
         <source>Opponent</source>
@@ -105,11 +105,11 @@
     </message>
     <message>
         <source>Choose a manager and your players on the squad screen, and they take the pitch here.</source>
-        <translation>スカッド画面で監督と選手を選ぶと、ここでピッチに立ちます。</translation>
+        <translation>スカッド画面で監督と選手を選ぶと、ここでピッチに並びます。</translation>
     </message>
     <message>
         <source>Build your squad first</source>
-        <translation>まずスカッドを編成してください</translation>
+        <translation>まずスカッドを作りましょう</translation>
     </message>
     <message>
         <source>Neutral</source>
@@ -249,7 +249,7 @@
     </message>
     <message>
         <source>Team mentality, defensive to attacking</source>
-        <translation>チームの姿勢（守備的〜攻撃的）</translation>
+        <translation>チームメンタリティ（守備的〜攻撃的）</translation>
     </message>
     <message>
         <source>Neutral</source>
