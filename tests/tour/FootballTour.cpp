@@ -77,8 +77,16 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
     WaitUntilGone("contextMenu");
     Find("fixtures > fixtureCell");
     Back();
+    // While the club's matches are asked for, its screen shows that it waits.
+    const QString window = PathOf(scene->football.client.Address(FootballQuery::TeamWindow, {.team = club.team}));
+    server.Script(window, {.body = Fetch(window), .transfer = Transfer::Stalled});
+    EXPECT_FALSE(IsShown("teamScreen > loading"));
+    Tap("teamScreen > fixtures");
+    Find("teamScreen > loading");
+    server.Reset();
     Tap("teamScreen > fixtures");
     Find("fixtures > fixtureCell");
+    EXPECT_FALSE(scene->teams.team.property("loading").toBool());
     EXPECT_EQ(Text("fixtures > fixturesHeader"), "Fixtures");
     const std::vector<CellModel2>& cells = scene->football.fixtures.Grid()->Data();
     for (std::size_t i = 1; i < cells.size(); ++i) {
