@@ -113,6 +113,10 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
     const CellModel2 first = cells[played];
     TapCell(played);
     Find("fixtureDetail > eventRow");
+    // Club names take a second line before they are cut.
+    for (const QString side : {"homeName", "awayName"}) {
+        EXPECT_FALSE(Find("fixtureDetail > " + side + " > name").property("truncated").toBool());
+    }
     EXPECT_EQ(Text("fixtureDetail > score"), QString("%1 - %2").arg(first.goalsHome).arg(first.goalsAway));
     const auto& events = scene->football.detail.Events()->Events();
     ASSERT_FALSE(events.empty());
