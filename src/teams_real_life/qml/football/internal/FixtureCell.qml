@@ -65,12 +65,13 @@ Pressable {
                 name: "schedule"
                 size: Theme.smallIcon
             }
+            // The kick-off keeps its room; a long status gives way.
             Caption {
-                Layout.fillWidth: true
                 objectName: "date"
                 text: root.cell.date ?? ""
             }
             Caption {
+                Layout.fillWidth: true
                 color: Theme.accent
                 horizontalAlignment: Text.AlignRight
                 text: root.cell.status ?? ""
