@@ -172,6 +172,13 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
     ASSERT_GE(later, 0);
     TapCell(later);
     EXPECT_TRUE(IsShown("fixtures"));
+    // It says so, and its 0 - 0 is not taken for a result.
+    const QList<QQuickItem*> shown = FindAll("fixtureList > fixtureCell");
+    const auto cell = std::ranges::find_if(
+        shown, [&](QQuickItem* item) { return item->property("cell").toMap().value("index").toInt() == later; });
+    ASSERT_NE(cell, shown.end());
+    const qsizetype k = cell - shown.begin();
+    EXPECT_EQ(Text(QString("fixtureList > fixtureCell#%1 > status").arg(k)), "Not Started");
 }
 
 TEST_F(FootballTour, ALeagueTableHighlightsTheClubAndListsTheLeaguesMatches)

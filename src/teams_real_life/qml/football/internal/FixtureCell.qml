@@ -70,12 +70,13 @@ Pressable {
                 objectName: "date"
                 text: root.cell.date ?? ""
             }
+            // Also for a match that opens nothing, so that a postponed 0 - 0 is not read as played.
             Caption {
                 Layout.fillWidth: true
-                color: Theme.accent
+                color: root.cell.opens ? Theme.accent : Theme.secondary
                 horizontalAlignment: Text.AlignRight
+                objectName: "status"
                 text: root.cell.status ?? ""
-                visible: root.cell.opens ?? false
             }
         }
     }
