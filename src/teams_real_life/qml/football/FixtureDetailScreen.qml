@@ -93,11 +93,13 @@ Item {
 
         Layout.fillWidth: true
         Layout.preferredWidth: 1
-        implicitHeight: name.implicitHeight
+        // The lines laid out at the width given, not those of an earlier width.
+        implicitHeight: name.contentHeight
 
         Label {
             id: name
 
+            anchors.verticalCenter: parent.verticalCenter
             maximumLineCount: 2
             objectName: "name"
             size: Theme.sectionSize
