@@ -49,25 +49,25 @@ Item {
         widest: Theme.readingWidth
         width: page.wide ? page.width - sphere.width : page.width
 
-        ListView {
+        // Every league in sight, wrapping onto as many lines as the width needs.
+        Flow {
             Layout.fillWidth: true
-            Layout.preferredHeight: Theme.touch
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
-            model: page.globe.leagues
             objectName: "leagues"
-            orientation: ListView.Horizontal
             spacing: Theme.small
 
-            delegate: LeagueButton {
-                required property int index
-                required property var modelData
+            Repeater {
+                model: page.globe.leagues
 
-                chosen: page.globe.chosen === index
-                emblem: modelData.emblem
-                text: modelData.name
+                LeagueButton {
+                    required property int index
+                    required property var modelData
 
-                onClicked: page.globe.ShowLeague(index)
+                    chosen: page.globe.chosen === index
+                    emblem: modelData.emblem
+                    text: modelData.name
+
+                    onClicked: page.globe.ShowLeague(index)
+                }
             }
         }
         Panel {
