@@ -8,7 +8,8 @@ Application::Application()
     : server([this, set = SampleSet()](const QString& path) {
         return LoopbackServer::Answer {SampleAnswer(set, server.Address(), path).value_or("")};
     })
-    , options {.dataDir = folder.path(), .endpoints = {{"content", server.Address()}, {"video-archive", server.Address()}}}
+    , options {
+          .dataDir = folder.path(), .endpoints = {{"content", server.Address()}, {"video-archive", server.Address()}}}
 {
     services.settings.SetFlag("FirstTimeStart", false);
     services.settings.SetFlag(DesktopPushClient::permissionKey, true);

@@ -28,14 +28,14 @@ ControlButtonScript& EntryOf(Scene& scene, const QString& label)
     throw std::logic_error("no such entry");
 }
 
-/// The guide's match controls, shown.
+/// A category of the guide, shown.
 struct GuideApplication : Application {
-    GuideApplication()
+    explicit GuideApplication(const QString& category = "matchControls")
     {
         driver.Drive(scene->Window());
         for (const QVariant& group : scene->shell.menu.Groups()) {
             for (QObject* entry : group.toMap()["buttons"].value<QList<QObject*>>()) {
-                if (entry->objectName() == "matchControls") {
+                if (entry->objectName() == category) {
                     qobject_cast<CatergoryButtonScript*>(entry)->Click();
                 }
             }
@@ -116,14 +116,37 @@ void SwitchTab(benchmark::State& state)
 }
 BENCHMARK(SwitchTab)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// The gaps between frames while a view plays its animations, and the frames drawn once it has closed. Goals: no gap
-/// over 16 ms from the interface thread's own work, and no frames.
+/// A step of the general controls' pager to its next page, with the title that follows it. Goal: one 16 ms frame.
+void TurnPage(benchmark::State& state)
+{
+    GuideApplication application("generalControls");
+    QQuickItem& pager = application.driver.Find("pager");
+    const int pages = pager.property("count").toInt();
+    int page = 0;
+    double slowest = 0;
+    for ([[maybe_unused]] auto round : state) {
+        page = (page + 1) % pages;
+        const double ms = Milliseconds([&] {
+            pager.setProperty("currentIndex", page);
+            QCoreApplication::sendPostedEvents();
+        });
+        state.SetIterationTime(ms / 1000);
+        slowest = std::max(slowest, ms);
+        QTest::qWait(400);
+    }
+    state.counters["slowestMs"] = slowest;
+}
+BENCHMARK(TurnPage)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// The gaps between frames while a view plays its animations, and the frames drawn once it has closed, over a category
+/// without the tabs, whose marked one pulses. Goals: no gap over 16 ms from the interface thread's own work, and no
+/// frames.
 void PlayAndRest(benchmark::State& state)
 {
-    GuideApplication application;
+    GuideApplication application("dribblingSkills");
     QQuickWindow& window = application.scene->Window();
     for ([[maybe_unused]] auto round : state) {
-        EntryOf(*application.scene, "Ground pass").Press();
+        EntryOf(*application.scene, "Quick step-over").Press();
         QTest::qWait(1200);
         QElapsedTimer gap;
         double slowest = 0;

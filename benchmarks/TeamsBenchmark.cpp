@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "support/WindowDriver.h"
 
 #include <QElapsedTimer>
 #include <QQuickWindow>
@@ -57,6 +58,21 @@ void FillTheTeamModel(benchmark::State& state)
 }
 BENCHMARK(FillTheTeamModel)->Iterations(clubsVisited)->Unit(benchmark::kMillisecond);
 
+/// The model's own share of the figure above: a club read already is shown.
+void ShowAReadClub(benchmark::State& state)
+{
+    Application application;
+    std::vector<TeamInfo> clubs;
+    for (int club = firstClub; club < firstClub + clubsVisited; ++club) {
+        clubs.push_back(application.scene->teams.query.GetTeamInfo(club).value());
+    }
+    std::size_t next = 0;
+    for ([[maybe_unused]] auto round : state) {
+        application.scene->teams.team.ShowTeamFocusScreen(clubs[next++ % clubs.size()]);
+    }
+}
+BENCHMARK(ShowAReadClub)->Iterations(clubsVisited)->Unit(benchmark::kMillisecond);
+
 /// From a tap to the drawn team screen, once its QML is built. Goal: 100 ms.
 void DrawAClub(benchmark::State& state)
 {
@@ -95,15 +111,21 @@ void OpenTheGlobe(benchmark::State& state)
         QTest::qWait(1000);
         const double open = ResidentMegabytes();
 
-        // Three other screens later the globe's view is let go of.
-        for (const int club : {firstClub, firstClub + 1, firstClub + 2}) {
-            scene.teams.ShowTeamInfo(club);
-            scene.shell.controller.OpenPlayer({107'181 + club});
-            QTest::qWait(300);
+        // A few other screens later the globe's view is let go of.
+        int others = 0;
+        for (const QVariant& group : scene.shell.menu.Groups()) {
+            for (QObject* entry : group.toMap()["buttons"].value<QList<QObject*>>()) {
+                auto& button = *qobject_cast<CatergoryButtonScript*>(entry);
+                if (others < 4 && &button != &scene.teams.globeButton && button.setup.name != "liveUpdate") {
+                    button.Click();
+                    QTest::qWait(500);
+                    ++others;
+                }
+            }
         }
-        scene.shell.home.backTotitleScreen();
         QTest::qWait(1000);
         malloc_trim(0);
+        state.counters["released"] = globe.HasCountries() ? 0 : 1;
         state.counters["buttonsMs"] = buttons;
         state.counters["drawnMs"] = drawn;
         state.counters["addedMB"] = open - before;
@@ -113,8 +135,8 @@ void OpenTheGlobe(benchmark::State& state)
 BENCHMARK(OpenTheGlobe)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// The intervals between pictures while the globe flies and its clubs are added, at the window's size. Goal: none
-/// above 16 ms.
-void FlyAndList(benchmark::State& state)
+/// above 16 ms. The floor is the same with the globe hidden.
+void FlyAndList(benchmark::State& state, bool globeShown)
 {
     Application application;
     Scene& scene = *application.scene;
@@ -122,6 +144,9 @@ void FlyAndList(benchmark::State& state)
     GlobeLeaguesScreen& globe = scene.teams.globe;
     scene.services.loop.RunUntil([&] { return globe.HasCountries(); });
     QTest::qWait(1000);
+    WindowDriver driver;
+    driver.Drive(scene.Window());
+    driver.Find("globe").setVisible(globeShown);
     std::vector<double> intervals;
     QElapsedTimer timer;
     QObject::connect(&scene.Window(), &QQuickWindow::frameSwapped, &scene.Window(), [&] {
@@ -139,10 +164,35 @@ void FlyAndList(benchmark::State& state)
         const double slowest = intervals.empty() ? 0 : *std::ranges::max_element(intervals);
         state.SetIterationTime(slowest / 1000);
         state.counters["frames"] = static_cast<double>(intervals.size());
-        state.counters["over16ms"] = static_cast<double>(std::ranges::count_if(intervals, [](double ms) { return ms > 16; }));
+        state.counters["over16ms"]
+            = static_cast<double>(std::ranges::count_if(intervals, [](double ms) { return ms > 16; }));
+        if (!intervals.empty()) {
+            std::ranges::sort(intervals);
+            state.counters["medianMs"] = intervals[intervals.size() / 2];
+        }
     }
 }
-BENCHMARK(FlyAndList)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FlyAndList, globe, true)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FlyAndList, floor, false)->Iterations(4)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// On the globe, once a league's clubs are all there. Goal: no frames.
+void GlobeAtRest(benchmark::State& state)
+{
+    Application application;
+    Scene& scene = *application.scene;
+    scene.teams.globeButton.Click();
+    scene.teams.globe.ShowLeague(0);
+    QTest::qWait(6000);
+    int frames = 0;
+    QEventLoop events;
+    QObject::connect(&scene.Window(), &QQuickWindow::frameSwapped, &events, [&] { ++frames; });
+    for ([[maybe_unused]] auto round : state) {
+        QTimer::singleShot(3000, &events, &QEventLoop::quit);
+        events.exec();
+    }
+    state.counters["frames"] = frames;
+}
+BENCHMARK(GlobeAtRest)->Iterations(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tarnix

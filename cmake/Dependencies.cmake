@@ -11,6 +11,5 @@ find_package(benchmark REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Gumbo REQUIRED IMPORTED_TARGET gumbo)
-# The card creator's shirt in 3D, and its GIF recordings.
-find_package(Qt6 6.4 REQUIRED COMPONENTS Quick3D)
+# The card creator's GIF recordings.
 find_package(GIF REQUIRED)

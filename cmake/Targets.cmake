@@ -31,7 +31,7 @@ function(_tarnix_glob result)
     set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
-function(_tarnix_add_qml target uri sources uses)
+function(_tarnix_add_qml target uri sources uses imports)
     _tarnix_glob(qmlFiles qml/*.qml)
     foreach(file IN LISTS qmlFiles)
         cmake_path(GET file FILENAME alias)
@@ -48,7 +48,7 @@ function(_tarnix_add_qml target uri sources uses)
         target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/${directory})
     endforeach()
 
-    set(dependencies QtQuick)
+    set(dependencies QtQuick ${imports})
     foreach(used IN LISTS uses)
         get_target_property(usedUri tarnix_${used} QT_QML_MODULE_URI)
         if(usedUri)
@@ -66,9 +66,10 @@ endfunction()
 
 # Makes the current folder the library tarnix_<name>: its C++ sources, qml/ as the module URI, assets/ as
 # :/<name>/assets, translations/ as :/translations, and tests/ as the program <name>_tests, which TEST_VIRTUAL_DISPLAY
-# runs on a virtual display for what only draws with GL.
+# runs on a virtual display for what only draws with GL. IMPORTS names the Qt QML modules whose C++ types the module's
+# own types build on, such as QtQuick3D.
 function(tarnix_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "TEST_VIRTUAL_DISPLAY" "URI" "USES;LIBRARIES;TEST_USES;TEST_LIBRARIES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "TEST_VIRTUAL_DISPLAY" "URI" "USES;LIBRARIES;IMPORTS;TEST_USES;TEST_LIBRARIES")
     set(target tarnix_${name})
     _tarnix_glob(sources *.h *.cpp)
     list(FILTER sources EXCLUDE REGEX "^tests/|^main\\.cpp$")
@@ -78,7 +79,7 @@ function(tarnix_library name)
     _tarnix_link(${target} PUBLIC "${arg_USES}" "${arg_LIBRARIES}")
 
     if(arg_URI)
-        _tarnix_add_qml(${target} ${arg_URI} "${sources}" "${arg_USES}")
+        _tarnix_add_qml(${target} ${arg_URI} "${sources}" "${arg_USES}" "${arg_IMPORTS}")
     endif()
     _tarnix_glob(assets assets/*)
     if(assets)

@@ -24,7 +24,7 @@ Scene::Scene(Services& services, const Options& options)
     , grid(services, shell, playerScreens, lists)
     , home(services, data, shell, update, playerScreens, grid)
     , managers(services, data, shell, settings, update, playerScreens, lists)
-    , squad(services, data, shell, playerScreens, search, managers)
+    , squad(services, data, shell, playerScreens, lists, search, managers)
     , gamePlan(services, data, shell, settings, managers)
     , teams(services, data, shell, settings, update, playerScreens, search, managers)
     , media(services, data, shell, settings, update, playerScreens)
@@ -36,8 +36,29 @@ Scene::Scene(Services& services, const Options& options)
     QObject::connect(
         &search.autoComplete, &AutoCompleteManager::cardsWanted, &grid.categories, &GridCategories::OSAShowPlayers);
     managers.Suggest(search.autoComplete);
+    // The tactics view and the game plan follow the squad and its manager.
+    const auto sendSquad = [this] { gamePlan.SetSquad(squad.builder.Starters()); };
+    QObject::connect(&squad.builder, &SquadBuilder::startersChanged, &gamePlan, sendSquad);
+    QObject::connect(&squad.builder, &SquadBuilder::managerChanged, &gamePlan, sendSquad);
+    QObject::connect(
+        &squad.builder, &SquadBuilder::ownTacticsSet, &gamePlan.gameplan, &GameplanManager::SetManagerTactics);
+    QObject::connect(
+        &squad.builder, &SquadBuilder::gamePlanWanted, &gamePlan.gameplan, &GameplanManager::ShowGameplanScreen);
     guide.OpenTechniquesOf(playerScreens);
     ConnectClubs();
+
+    // The game plan's stadium films the pack reveal, and the game plan's look ends it.
+    StadiumController& stadium = *gamePlan.gameplan.Stadium();
+    QObject::connect(&media.opener, &PackOpenerController::packOpenerModeWanted, &stadium, [this, &stadium] {
+        stadium.PackOpenerMode();
+        gamePlan.gameplan.Camera()->PackOpenerCamMode();
+    });
+    QObject::connect(
+        &stadium, &StadiumController::packOpenerHideWanted, &media.opener, &PackOpenerController::HidePackOpenerScreen);
+    media.stadium.Add(0, View::Of("Squad/GamePlanStadium", {{"gameplan", &gamePlan.gameplan}}));
+    media.opener.SetAvailable(true);
+    QObject::connect(
+        &teams.teamMenu, &TeamInfoContextMenu::kitsWanted, &media.kitScreen, &FocusedKitScreen::ShowFocusedKitScreen);
 
     settings.firstStart.Start();
     if (!options.link.isEmpty()) {
@@ -51,6 +72,8 @@ void Scene::ConnectClubs()
     QObject::connect(&teams.teamMenu, &TeamInfoContextMenu::fixturesWanted, &football, &FootballWiring::ShowFixtures);
     QObject::connect(&teams.teamMenu, &TeamInfoContextMenu::standingsWanted, &football, &FootballWiring::ShowStandings);
     QObject::connect(&teams.team, &TeamFocusedScreen::teamShown, &football.fixtures, &FixtureFocusScreen::SetTeamViewed);
+    QObject::connect(&football.teamLoading, &LoadingIndicator::shownChanged, &teams.team,
+        [this] { football.teamLoading.IsShown() ? teams.team.ShowLoadingIcon() : teams.team.HideLoadingIcon(); });
     QObject::connect(&football.standings, &StandingsFocusScreen::teamInfoWanted, &teams, &TeamsWiring::ShowTeamFromAPI);
     QObject::connect(&teams.teamMenu, &TeamInfoContextMenu::kitsWanted, &media.kitScreen,
         &FocusedKitScreen::ShowFocusedKitScreen);

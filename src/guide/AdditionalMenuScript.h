@@ -14,7 +14,7 @@ class AdditionalMenuScript : public QObject {
     Q_PROPERTY(QString title READ Title NOTIFY changed)
     Q_PROPERTY(bool titleShown READ IsTitleShown NOTIFY changed)
     /// The group's skills, the last one first.
-    Q_PROPERTY(QList<QObject*> copies READ Copies NOTIFY changed)
+    Q_PROPERTY(QVariant copies READ CopiesValue NOTIFY changed)
     Q_PROPERTY(tarnix::BackdropFade* backdrop READ Backdrop CONSTANT)
 
 public:
@@ -24,6 +24,7 @@ public:
     [[nodiscard]] const QString& Title() const { return title; }
     [[nodiscard]] bool IsTitleShown() const { return titleShown; }
     [[nodiscard]] const QList<QObject*>& Copies() const { return copies; }
+    [[nodiscard]] QVariant CopiesValue() const { return QVariant::fromValue(copies); }
     [[nodiscard]] BackdropFade* Backdrop() { return &backdrop; }
 
     /// Switches the overlay on; the caller has started the fade.

@@ -18,7 +18,8 @@ std::vector<ControlButtonScript*> ControlsGuide::Make(const std::vector<ControlC
 {
     std::vector<ControlButtonScript*> made;
     for (const ControlContent& content : panel) {
-        const QUrl address = content.videoUrl.isEmpty() ? QUrl() : endpoints.At(Endpoints::Host::Content, content.videoUrl);
+        const QUrl address
+            = content.videoUrl.isEmpty() ? QUrl() : endpoints.At(Endpoints::Host::Content, content.videoUrl);
         ControlButtonScript* entry = made.emplace_back(
             entries.emplace_back(std::make_unique<Guarded<ControlButtonScript>>(content, address)).get());
         if (content.technique) {
@@ -26,9 +27,8 @@ std::vector<ControlButtonScript*> ControlsGuide::Make(const std::vector<ControlC
         }
     }
     const auto named = [&](const char* term) {
-        const auto found = std::ranges::find_if(made, [&](const ControlButtonScript* entry) {
-            return qstrcmp(entry->Content().Term(), term) == 0;
-        });
+        const auto found = std::ranges::find_if(
+            made, [&](const ControlButtonScript* entry) { return qstrcmp(entry->Content().Term(), term) == 0; });
         return found != made.end() ? *found : nullptr;
     };
     for (ControlButtonScript* entry : made) {

@@ -25,6 +25,8 @@ class FocusedScreen : public QObject {
     /// Empty for none; a video, when there is one, takes its place.
     Q_PROPERTY(QUrl picture READ Picture NOTIFY contentChanged)
     Q_PROPERTY(QUrl video READ Video NOTIFY videoChanged)
+    Q_PROPERTY(bool videoShown READ IsVideoShown NOTIFY videoChanged)
+    Q_PROPERTY(bool pictureShown READ IsPictureShown NOTIFY contentChanged)
     Q_PROPERTY(QString description READ Description NOTIFY contentChanged)
     Q_PROPERTY(tarnix::AnimationPlayer* consoleAnimation READ ConsoleAnimation CONSTANT)
     Q_PROPERTY(tarnix::AnimationPlayer* mobileAnimation READ MobileAnimation CONSTANT)
@@ -43,6 +45,8 @@ public:
     [[nodiscard]] const QVariantList& Diagrams() const { return diagrams; }
     [[nodiscard]] const QUrl& Picture() const { return picture; }
     [[nodiscard]] const QUrl& Video() const { return video; }
+    [[nodiscard]] bool IsVideoShown() const { return !video.isEmpty(); }
+    [[nodiscard]] bool IsPictureShown() const { return !picture.isEmpty(); }
     [[nodiscard]] const QString& Description() const { return description; }
     [[nodiscard]] AnimationPlayer* ConsoleAnimation() { return &playableGraph; }
     [[nodiscard]] AnimationPlayer* MobileAnimation() { return &playableGraphMobileAdvanced; }

@@ -18,6 +18,16 @@ QString GuideCategory::Label() const
     return Term(term);
 }
 
+QVariant GuideCategory::InPossessionPanel() const
+{
+    return QVariant::fromValue(QList<QObject*>(inPossessionPanel.begin(), inPossessionPanel.end()));
+}
+
+QVariant GuideCategory::OutPossessionPanel() const
+{
+    return QVariant::fromValue(QList<QObject*>(outPossessionPanel.begin(), outPossessionPanel.end()));
+}
+
 QList<QObject*> GuideCategory::Entries() const
 {
     const auto& shown = shownPanel == Panel::OutPossession ? outPossessionPanel : inPossessionPanel;
@@ -36,6 +46,13 @@ void GuideCategory::Show(Panel panel)
     // Shown again, a panel starts afresh, as after a tab's second press.
     shownPanel = panel;
     emit panelChanged();
+}
+
+void GuideCategory::Hide()
+{
+    if (shownPanel != Panel::None) {
+        Show(Panel::None);
+    }
 }
 
 } // namespace tarnix

@@ -11,9 +11,10 @@ class GuideCategory : public QObject {
     QML_UNCREATABLE("The guide owns it")
     Q_PROPERTY(QString label READ Label NOTIFY retranslated)
     Q_PROPERTY(bool hasOutPossessionPanel READ HasOutPossessionPanel CONSTANT)
-    /// The entries of the panel shown, none while neither is.
-    Q_PROPERTY(QList<QObject*> entries READ Entries NOTIFY panelChanged)
-    Q_PROPERTY(bool outPossessionShown READ IsOutPossessionShown NOTIFY panelChanged)
+    Q_PROPERTY(QVariant inPossessionPanel READ InPossessionPanel CONSTANT)
+    Q_PROPERTY(QVariant outPossessionPanel READ OutPossessionPanel CONSTANT)
+    /// 0 while neither panel is shown, 1 for the in-possession one, 2 for the other.
+    Q_PROPERTY(int shownPanel READ ShownPanelCode NOTIFY panelChanged)
 
 public:
     enum class Panel { None, InPossession, OutPossession };
@@ -23,12 +24,16 @@ public:
 
     [[nodiscard]] QString Label() const;
     [[nodiscard]] bool HasOutPossessionPanel() const { return !outPossessionPanel.empty(); }
+    /// The entries of the panel shown, none while neither is.
     [[nodiscard]] QList<QObject*> Entries() const;
     /// Of both panels.
     [[nodiscard]] std::vector<ControlButtonScript*> AllEntries() const;
     [[nodiscard]] Panel ShownPanel() const { return shownPanel; }
-    [[nodiscard]] bool IsOutPossessionShown() const { return shownPanel == Panel::OutPossession; }
+    [[nodiscard]] int ShownPanelCode() const { return static_cast<int>(shownPanel); }
+    [[nodiscard]] QVariant InPossessionPanel() const;
+    [[nodiscard]] QVariant OutPossessionPanel() const;
     void Show(Panel panel);
+    void Hide();
 
     /// The menu button that opens it, set by whoever makes that button.
     const QObject* button = nullptr;

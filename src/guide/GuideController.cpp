@@ -17,7 +17,8 @@ GuideController::GuideController(FrameLoop& loop, const GameSettings& game, Focu
             connect(category, &GuideCategory::panelChanged, tab, &PossessionButtonScript::markedChanged);
         }
         for (ControlButtonScript* entry : category->AllEntries()) {
-            connect(entry, &ControlButtonScript::pressed, this, [this](ControlButtonScript* pressed) { Open(*pressed); });
+            connect(
+                entry, &ControlButtonScript::pressed, this, [this](ControlButtonScript* pressed) { Open(*pressed); });
         }
     }
 }
@@ -53,7 +54,7 @@ void GuideController::CategoryButtonClicked(const QObject& button)
     const auto found = std::ranges::find(ControlPanelList, &button, &GuideCategory::button);
     GuideCategory* category = found != ControlPanelList.end() ? *found : nullptr;
     selectedCategory = category;
-    DisableAllCategoryPanels();
+    DisableAllCategoryPanels(category);
     PossessionPanel(category);
     if (!category) {
         return;
@@ -68,10 +69,12 @@ void GuideController::ControlsScrollViewTitle(const GuideCategory& category)
     emit titleChanged();
 }
 
-void GuideController::DisableAllCategoryPanels()
+void GuideController::DisableAllCategoryPanels(const GuideCategory* kept)
 {
     for (GuideCategory* category : ControlPanelList) {
-        category->Show(GuideCategory::Panel::None);
+        if (category != kept) {
+            category->Hide();
+        }
     }
 }
 
@@ -87,7 +90,7 @@ void GuideController::PossessionPanel(const GuideCategory* category)
 void GuideController::SwitchPossession(bool shownInPossession)
 {
     SetInPossession(shownInPossession);
-    DisableAllCategoryPanels();
+    DisableAllCategoryPanels(selectedCategory);
     if (selectedCategory) {
         selectedCategory->Show(
             shownInPossession ? GuideCategory::Panel::InPossession : GuideCategory::Panel::OutPossession);

@@ -42,7 +42,8 @@ public:
     /// A menu button's press, the guide's own or another: the guide's panels make way for its screen.
     void CategoryButtonClicked(const QObject& button);
     void ControlsScrollViewTitle(const GuideCategory& category);
-    void DisableAllCategoryPanels();
+    /// All but `kept`, which its caller shows anew.
+    void DisableAllCategoryPanels(const GuideCategory* kept = nullptr);
     /// `category` is null for a button of another feature.
     void PossessionPanel(const GuideCategory* category);
     /// Switches the selected category to one of its panels, as a tab's press does.

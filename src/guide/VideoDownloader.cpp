@@ -60,10 +60,11 @@ Task<> VideoDownloader::Download()
     co_await NextStep();
     const QString unfinished = folder.UnfinishedFile();
     const RequestOptions options {[this](double done) {
-        progress = done;
-        qCDebug(guideLog) << "Video download progress:" << progress;
-        emit changed();
-    }, unfinished};
+                                      progress = done;
+                                      qCDebug(guideLog) << "Video download progress:" << progress;
+                                      emit changed();
+                                  },
+        unfinished};
     const Response response = co_await web.Get(address, options);
     if (!response.Ok()) {
         Fail(response.error, unfinished);

@@ -10,7 +10,8 @@
 namespace tarnix {
 namespace {
 
-std::vector<const Technique*> OpenTechniques(std::span<const Technique> techniques, const Player& player, bool byAbility)
+std::vector<const Technique*> OpenTechniques(
+    std::span<const Technique> techniques, const Player& player, bool byAbility)
 {
     std::vector<const Technique*> open;
     for (const Technique& technique : techniques) {

@@ -160,17 +160,21 @@ Task<> AutoSquadBuilder::AutoSquadBuilderSearchPlayers(int slot, AutoSearch want
         for (const auto& [mainPosition, lowest] : tries) {
             AutoSearch attempt = wanted;
             attempt.condition = lowest;
-            std::vector<Player> rows;
-            if (!Attempt("Searching for the squad", [&] { rows = search.Search(attempt, mainPosition); })) {
+            const bool searched = Attempt("Searching for the squad", [&] {
+                std::vector<PlayerId> ids = search.Search(attempt, mainPosition);
+                std::erase_if(ids, [this](PlayerId id) {
+                    return std::ranges::find(squadPlayersSelectedList, id) != squadPlayersSelectedList.end();
+                });
+                if (!ids.empty()) {
+                    chosen = search.Row(ids.front(), attempt.myTeamSearch);
+                }
+            });
+            if (!searched) {
                 const QString text = QString::number(static_cast<int>(wanted.position)) + ' ' + tr("Not Available");
                 toast.ShowNotification(text);
                 co_return;
             }
-            std::erase_if(rows, [this](const Player& row) {
-                return std::ranges::find(squadPlayersSelectedList, row.PlayerID) != squadPlayersSelectedList.end();
-            });
-            if (!rows.empty()) {
-                chosen = std::move(rows.front());
+            if (chosen) {
                 break;
             }
             co_await NextStep();

@@ -16,6 +16,7 @@ constexpr int ownTactic = 5;
 constexpr auto viewPlayerStats = QT_TRANSLATE_NOOP("Term", "View Player Stats");
 constexpr auto removeKey = QT_TRANSLATE_NOOP("Term", "Remove");
 constexpr auto addPlayer = QT_TRANSLATE_NOOP("Term", "Add Player");
+constexpr auto gamePlan = QT_TRANSLATE_NOOP("Term", "GAME PLAN");
 
 // The position terms, as menu keys.
 constexpr EnumArray<Position, const char*> positionKeys {
@@ -142,6 +143,7 @@ void SquadBuilder::WriteBack(const CardTraining& training, const CardFigures& sh
     }
     occupant->playstyles = record.playstyles = training.Playstyles();
     record.CurrentPlayerLevel = occupant->currentLvl;
+    model.Changed(selectedSquadBuilderPlayer);
     CalculateTeamPlaystyles();
 }
 
@@ -177,13 +179,18 @@ int SquadBuilder::CalculateSquadCost() const
     return sum;
 }
 
-std::array<std::pair<Position, PitchPlace>, pitchSlotCount> SquadBuilder::Starters() const
+SquadStarters SquadBuilder::Starters() const
 {
-    std::array<std::pair<Position, PitchPlace>, pitchSlotCount> starters;
+    SquadStarters squad {.managerId = manager.Id};
     for (int i = 0; i < pitchSlotCount; ++i) {
-        starters[i] = {squadSlots[i].positionInt, squadSlots[i].place};
+        const SquadSlot& slot = squadSlots[i];
+        // In formation units: the depth at half scale, then across.
+        squad.starters[i] = {.positionInt = static_cast<int>(slot.positionInt),
+            .playingStyle = slot.IsFilled() ? slot.occupant->player.PlayingStyles : 0,
+            .name = slot.IsFilled() ? slot.occupant->shownName : QString(),
+            .location = {slot.place.y() / 2, slot.place.x()}};
     }
-    return starters;
+    return squad;
 }
 
 void SquadBuilder::ClearSlots(int count)
@@ -192,6 +199,7 @@ void SquadBuilder::ClearSlots(int count)
         EndHoldOf(i);
         squadSlots[i].Clear();
     }
+    model.ChangedAll();
     CalculateTeamPlaystyles();
     emit startersChanged();
 }
@@ -229,7 +237,6 @@ void SquadBuilder::CalculateTeamPlaystyles()
     figures.teamPlayStyle = value;
     OverallCalculation();
     CalculateTotals();
-    model.ChangedAll();
     emit figuresChanged();
 }
 
@@ -239,8 +246,12 @@ void SquadBuilder::OverallCalculation()
         SquadSlot& slot = squadSlots[i];
         if (slot.IsFilled()) {
             const Player& record = slot.occupant->player;
-            slot.shownOverall
+            const int shown
                 = IsPitch(i) ? PitchOverall(record, slot.positionInt, figures.teamPlayStyle) : BenchOverall(record);
+            // Only the tokens whose figure changes are drawn again.
+            if (std::exchange(slot.shownOverall, shown) != shown) {
+                model.Changed(i);
+            }
         }
     }
 }
@@ -308,11 +319,10 @@ void SquadBuilder::DragTo(int index, qreal across, qreal up)
         slot.truePositionInt = *zone;
         slot.position = slot.positionInt = RoleInZone(*zone, slot.positionInt);
     }
+    model.Changed(index);
     if (slot.positionInt != slot.cachedPositionInt) {
         slot.cachedPositionInt = slot.positionInt;
         CalculateTeamPlaystyles();
-    } else {
-        model.Changed(index);
     }
     emit startersChanged();
 }
@@ -344,6 +354,11 @@ void SquadBuilder::ChoosePlayer(int playerNumber)
     emit playerSearchWanted();
 }
 
+void SquadBuilder::ShowContextMenu()
+{
+    menu.Offer(Title(), {{gamePlan, "sports_soccer", [this] { emit gamePlanWanted(); }}});
+}
+
 void SquadBuilder::RemovePlayerFromSquad()
 {
     if (!IsValid(selectedSquadBuilderPlayer)) {
@@ -351,6 +366,7 @@ void SquadBuilder::RemovePlayerFromSquad()
     }
     EndHoldOf(selectedSquadBuilderPlayer);
     squadSlots[selectedSquadBuilderPlayer].Clear();
+    model.Changed(selectedSquadBuilderPlayer);
     emit screenWanted();
     selectedSquadBuilderPlayer = -1;
     CalculateTeamPlaystyles();
@@ -394,6 +410,13 @@ QString SquadBuilder::ContractCostText() const
 QString SquadBuilder::ExperienceText() const
 {
     return GroupedOrEmpty(figures.experience);
+}
+
+void SquadBuilder::Retranslate()
+{
+    model.ChangedAll();
+    emit titleChanged();
+    emit figuresChanged();
 }
 
 void SquadBuilder::SetTacticsMode(bool on)
@@ -455,6 +478,8 @@ void SquadBuilder::Swap(int held, int other)
         std::swap(squadSlots[held].occupant, squadSlots[other].occupant);
         std::swap(squadSlots[held].secondLabel, squadSlots[other].secondLabel);
     }
+    model.Changed(held);
+    model.Changed(other);
     HideSelectedIcons();
     CalculateTeamPlaystyles();
     emit startersChanged();
@@ -529,6 +554,7 @@ void SquadBuilder::ShowMenu(int index)
                                    model.Changed(index);
                                } else {
                                    chosen.positionInt = role;
+                                   model.Changed(index);
                                    CalculateTeamPlaystyles();
                                    emit startersChanged();
                                }

@@ -5,6 +5,7 @@
 #include "player_screens/CardFigures.h"
 #include "squad/SquadSlotMenu.h"
 #include "squad/SquadSlotModel.h"
+#include "squad/game_plan/SquadStarters.h"
 
 namespace tarnix {
 
@@ -83,8 +84,8 @@ public:
     void SelectSlot(int index);
     [[nodiscard]] int CurrentNumberOfStrikers() const;
     [[nodiscard]] int CalculateSquadCost() const;
-    /// The starters' roles and places, for the tactics view.
-    [[nodiscard]] std::array<std::pair<Position, PitchPlace>, pitchSlotCount> Starters() const;
+    /// The manager and the starters' roles, players and places, for the tactics view and the game plan.
+    [[nodiscard]] SquadStarters Starters() const;
 
     // A saved squad.
     /// Empties the first `count` slots, as a removal does.
@@ -104,6 +105,8 @@ public:
     Q_INVOKABLE void EndDrag(int index);
     Q_INVOKABLE void ManagerButton();
     Q_INVOKABLE void ChoosePlayer(int playerNumber);
+    /// The squad screen's own menu, which leads to the game plan.
+    Q_INVOKABLE void ShowContextMenu();
     void RemovePlayerFromSquad();
     /// Runs what must come before a hand-over, such as a pending load.
     void BeginHandOver() { emit handOverStarting(); }
@@ -123,6 +126,8 @@ public:
     [[nodiscard]] QString ExperienceText() const;
     [[nodiscard]] bool TacticsMode() const { return tacticsMode; }
     void SetTacticsMode(bool on);
+    /// Roles, playstyles and the default title in the current language.
+    void Retranslate();
     [[nodiscard]] SlotView Describe(int index) const;
 
 signals:
@@ -145,6 +150,7 @@ signals:
     void managerWanted(int id);
     /// Opens a slot's player at his level and training; the level screen then writes back into the slot.
     void playerStatsWanted(const tarnix::PlayerRequest& request, int level);
+    void gamePlanWanted();
 
 private:
     [[nodiscard]] static bool IsPitch(int index) { return index < pitchSlotCount; }

@@ -2,7 +2,7 @@
 
 namespace tarnix {
 
-std::vector<Player> SquadPlayerSearch::Search(const AutoSearch& search, bool mainPosition) const
+std::vector<PlayerId> SquadPlayerSearch::Search(const AutoSearch& search, bool mainPosition) const
 {
     // Column names come from the fixed position names; every value is bound.
     const QString suffix = ColumnName(search.position);
@@ -33,9 +33,17 @@ std::vector<Player> SquadPlayerSearch::Search(const AutoSearch& search, bool mai
     }
     const QString order = mainPosition || search.levelCap ? rated : OverallColumnName(search.position);
     DatabaseManager& database = search.myTeamSearch ? databases.myTeam : databases.player;
-    return database.Query<Player>(QString("SELECT * FROM `player export` WHERE %1 ORDER BY `%2` DESC LIMIT 11")
-                                      .arg(conditions.join(" AND "), order),
+    // Only the identifiers pass the sort, which keeps it quick; the chosen card's row is read afterwards.
+    return database.QueryColumn<PlayerId>(
+        QString("SELECT PlayerID FROM `player export` WHERE %1 ORDER BY `%2` DESC LIMIT 11")
+            .arg(conditions.join(" AND "), order),
         values);
+}
+
+std::optional<Player> SquadPlayerSearch::Row(PlayerId id, bool myTeamSearch) const
+{
+    DatabaseManager& database = myTeamSearch ? databases.myTeam : databases.player;
+    return database.QueryFirst<Player>("SELECT * FROM `player export` WHERE PlayerID = ? LIMIT 1", {id});
 }
 
 } // namespace tarnix

@@ -28,8 +28,10 @@ public:
     {
     }
 
-    /// At most eleven whole rows, best first.
-    [[nodiscard]] std::vector<Player> Search(const AutoSearch& search, bool mainPosition) const;
+    /// At most eleven cards, best first.
+    [[nodiscard]] std::vector<PlayerId> Search(const AutoSearch& search, bool mainPosition) const;
+    /// The whole row of one of them.
+    [[nodiscard]] std::optional<Player> Row(PlayerId id, bool myTeamSearch) const;
 
 private:
     Databases& databases;

@@ -18,7 +18,7 @@ TeamFocusedScreen::TeamFocusedScreen(const SimpleTeamQuery& query, const CardCon
 {
     // Position names follow the language at once; the names of people keep the script they were shown in.
     connect(&terms, &Terms::languageChanged, this, [this] {
-        Build();
+        lists.reset();
         emit changed();
     });
 }
@@ -42,25 +42,25 @@ void TeamFocusedScreen::ShowTeamFocusScreen(const TeamInfo& shown)
 {
     info = shown;
     showJapNames = cards.localization.JapNames();
-    Build();
+    lists.reset();
     menu.SetTeamID(info.team.TeamId, info.fixtureParams.team, info.fixtureParams.league, info.team.Name);
     emit changed();
     emit focused();
     emit teamShown(info.fixtureParams.team);
 }
 
-void TeamFocusedScreen::Build()
+const TeamFocusedScreen::Lists& TeamFocusedScreen::Made() const
 {
-    eleven.clear();
-    reserves.clear();
-    icons.clear();
-    featured.clear();
+    if (lists) {
+        return *lists;
+    }
+    auto& [eleven, reserves, icons, featured] = lists.emplace();
     const auto places = ManagerFormationMap(info.team.attacking, cards.game.IsMobileVersion());
     for (std::size_t slot = 0; slot < places.size(); ++slot) {
         const FormationIcon& icon = places[slot];
-        eleven.append(QVariantMap {{"place", icon.place}, {"label", icon.label},
-            {"group", static_cast<int>(icon.color)},
-            {"player", slot < info.squad.size() ? QVariant(Row(info.squad[slot])) : QVariant()}});
+        eleven.append(
+            QVariantMap {{"place", icon.place}, {"label", icon.label}, {"group", static_cast<int>(icon.color)},
+                {"player", slot < info.squad.size() ? QVariant(Row(info.squad[slot])) : QVariant()}});
     }
     for (std::size_t i = slotCount; i < info.squad.size(); ++i) {
         reserves.append(Row(info.squad[i]));
@@ -72,6 +72,7 @@ void TeamFocusedScreen::Build()
             featured.append(Row(card));
         }
     }
+    return *lists;
 }
 
 QVariantMap TeamFocusedScreen::Row(const Player& player) const

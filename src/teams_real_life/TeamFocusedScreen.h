@@ -14,6 +14,7 @@ class TeamInfoContextMenu;
 
 /// The screen of one club: its manager, its eleven in the club's formation, its reserves, icons and featured cards.
 /// What it shows is taken when a club is shown, so a change of the Japanese-names switch applies from the next club.
+/// The lists are made when the screen first reads them.
 class TeamFocusedScreen : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -23,14 +24,14 @@ class TeamFocusedScreen : public QObject {
     Q_PROPERTY(QUrl managerFace READ ManagerFace NOTIFY changed)
     /// Eleven maps of `place`, `label` and `group` for a `PitchMap`, and `player`, a map of `card` and `arrow`, or
     /// nothing while the slot is free.
-    Q_PROPERTY(QVariantList eleven MEMBER eleven NOTIFY changed)
+    Q_PROPERTY(QVariantList eleven READ ElevenRows NOTIFY changed)
     /// Each a map of `card` and `arrow`, an index into the condition colours from red to green.
-    Q_PROPERTY(QVariantList reserves MEMBER reserves NOTIFY changed)
-    Q_PROPERTY(QVariantList icons MEMBER icons NOTIFY changed)
-    Q_PROPERTY(QVariantList featured MEMBER featured NOTIFY changed)
+    Q_PROPERTY(QVariantList reserves READ ReserveRows NOTIFY changed)
+    Q_PROPERTY(QVariantList icons READ IconRows NOTIFY changed)
+    Q_PROPERTY(QVariantList featured READ FeaturedRows NOTIFY changed)
     Q_PROPERTY(bool menuOffered READ IsMenuOffered NOTIFY changed)
     /// A request for the club's fixtures or standings runs.
-    Q_PROPERTY(bool loading MEMBER loading NOTIFY loadingChanged)
+    Q_PROPERTY(bool loading READ IsLoading NOTIFY loadingChanged)
 
 public:
     /// The lists of the screen, by which QML names a player.
@@ -59,8 +60,12 @@ public:
     [[nodiscard]] QString Name() const { return info.team.Name; }
     [[nodiscard]] QString ManagerName() const;
     [[nodiscard]] QUrl ManagerFace() const;
+    [[nodiscard]] QVariantList ElevenRows() const { return Made().eleven; }
+    [[nodiscard]] QVariantList ReserveRows() const { return Made().reserves; }
+    [[nodiscard]] QVariantList IconRows() const { return Made().icons; }
+    [[nodiscard]] QVariantList FeaturedRows() const { return Made().featured; }
     [[nodiscard]] bool IsMenuOffered() const;
-    [[nodiscard]] const TeamInfo& Shown() const { return info; }
+    [[nodiscard]] bool IsLoading() const { return loading; }
 
 signals:
     void changed();
@@ -74,8 +79,15 @@ signals:
     void managerWanted(int id);
 
 private:
+    struct Lists {
+        QVariantList eleven;
+        QVariantList reserves;
+        QVariantList icons;
+        QVariantList featured;
+    };
+
     void SetLoading(bool on);
-    void Build();
+    [[nodiscard]] const Lists& Made() const;
     [[nodiscard]] QVariantMap Row(const Player& player) const;
     [[nodiscard]] const Player* Find(int list, int index) const;
 
@@ -87,10 +99,7 @@ private:
     /// The Japanese-names switch as it was when the club was shown.
     bool showJapNames = false;
     bool loading = false;
-    QVariantList eleven;
-    QVariantList reserves;
-    QVariantList icons;
-    QVariantList featured;
+    mutable std::optional<Lists> lists;
 };
 
 } // namespace tarnix

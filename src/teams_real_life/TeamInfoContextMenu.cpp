@@ -43,8 +43,7 @@ std::vector<ContextMenu::Entry> TeamInfoContextMenu::Offered()
 {
     const auto when = [](bool offered, std::function<void()> run) { return offered ? run : nullptr; };
     return {
-        {QT_TRANSLATE_NOOP("Term", "Fixtures"), "event",
-            when(IsRealLifeOffered(), [this] { FixturesButton(); })},
+        {QT_TRANSLATE_NOOP("Term", "Fixtures"), "event", when(IsRealLifeOffered(), [this] { FixturesButton(); })},
         {QT_TRANSLATE_NOOP("Term", "League Standings"), "leaderboard",
             when(IsRealLifeOffered(), [this] { StandingsButton(); })},
         {QT_TRANSLATE_NOOP("Term", "Kits"), "checkroom",

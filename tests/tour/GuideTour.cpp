@@ -116,7 +116,8 @@ TEST_F(GuideTour, TheAnimationFollowsTheControlsChosenAndStaysAMomentAfterClosin
     Tap("Ground pass");
     EXPECT_EQ(View().ConsoleAnimation()->Clip(), Content("Ground pass").animClipClassic);
     EXPECT_TRUE(View().ConsoleAnimation()->IsPlaying());
-    EXPECT_LT(Find("focusView > padAnimation").mapToScene({}).y(), Find("focusView > touchAnimation").mapToScene({}).y());
+    EXPECT_LT(
+        Find("focusView > padAnimation").mapToScene({}).y(), Find("focusView > touchAnimation").mapToScene({}).y());
     Find("focusDescription");
     Save("guide-view");
     skipPerMoment = {};
@@ -139,7 +140,8 @@ TEST_F(GuideTour, TheAnimationFollowsTheControlsChosenAndStaysAMomentAfterClosin
     Tap("mobileAlternative");
     OpenFromMenu("matchControls");
     Tap("Ground pass");
-    EXPECT_LT(Find("focusView > touchAnimation").mapToScene({}).y(), Find("focusView > padAnimation").mapToScene({}).y());
+    EXPECT_LT(
+        Find("focusView > touchAnimation").mapToScene({}).y(), Find("focusView > padAnimation").mapToScene({}).y());
     Save("guide-view-mobile");
 }
 
@@ -221,6 +223,21 @@ TEST_F(GuideTour, AFailedDownloadOffersOkAndRetryAndStreamingGoesOn)
     Tap("Shot");
     EXPECT_EQ(View().Video(), server.Address("/quorvel22/guide/videos/shot.webm"));
     WaitForFrames();
+}
+
+TEST_F(GuideTour, AClipThatFailsLeavesTheRestOfTheView)
+{
+    server.Script("/quorvel22/guide/videos/first-touch.webm", {.body = "<html>Gone</html>", .status = 404});
+    server.Script("/quorvel22/guide/videos/shot.webm", {.body = QByteArray(5000, 'x')});
+    Launch();
+    OpenFromMenu("matchControls");
+    for (const char* entry : {"First touch", "Shot"}) {
+        Tap(entry);
+        WaitFor("the failure", [this] { return View().Video().isEmpty(); });
+        Find("focusDiagram");
+        Close();
+    }
+    EXPECT_TRUE(log.Contains("Video Failed to Load!"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <QDesktopServices>
 #include <QImageReader>
+#include <QTest>
 
 namespace tarnix {
 namespace {
@@ -57,9 +58,8 @@ protected:
 
     void WaitForKit()
     {
-        WaitFor("the kit", [this] {
-            return scene->media.kitScreen.ModelShown() && !scene->media.kitLoader.IsLoading();
-        });
+        WaitFor(
+            "the kit", [this] { return scene->media.kitScreen.ModelShown() && !scene->media.kitLoader.IsLoading(); });
     }
 
     QTemporaryDir album;
@@ -69,6 +69,8 @@ TEST_F(MediaTour, ViewCardLaysEachTypeOut)
 {
     Launch();
     ViewCard(landmarks::striker);
+    ASSERT_EQ(scene->data.players.SearchPlayerId(landmarks::striker)->Overall, 87);
+    EXPECT_EQ(scene->media.card.Stars(), 5);
     EXPECT_TRUE(IsShown("cardInfo"));
     EXPECT_TRUE(IsShown("cardLevel"));
     Save("card-standard");
@@ -119,9 +121,8 @@ TEST_F(MediaTour, EditsTheCardAndSavesItAsAPictureAndAGif)
     Tap("albumFolder");
     Tap("fileBrowser > own.png");
     WaitUntilGone("fileBrowser");
-    WaitFor("the imported picture", [this] {
-        return scene->media.card.BackGroundImage()->Picture().pixelColor(0, 0) == QColor(Qt::darkCyan);
-    });
+    WaitFor("the imported picture",
+        [this] { return scene->media.card.BackGroundImage()->Picture().pixelColor(0, 0) == QColor(Qt::darkCyan); });
     Save("card-edit-imported");
 
     Back();
@@ -135,8 +136,7 @@ TEST_F(MediaTour, EditsTheCardAndSavesItAsAPictureAndAGif)
     Save("card-view");
 
     Tap("recordGif");
-    WaitFor("a few frames", [this] { return scene->media.saver.IsRecording(); });
-    Settle();
+    WaitFor("a few frames", [this] { return scene->media.saver.RecordedFrames() >= 3; });
     Tap("recordGif");
     WaitFor("the saved GIF", [this] { return scene->media.saver.LastSaved().endsWith(".gif"); });
     const QString gif = scene->media.saver.LastSaved();
@@ -145,12 +145,10 @@ TEST_F(MediaTour, EditsTheCardAndSavesItAsAPictureAndAGif)
     EXPECT_TRUE(reader.canRead());
     EXPECT_EQ(reader.size(), QSize(546, 768));
 
-    // The stadium that films the reveal comes with the game plan; the reveal itself plays without it.
-    EXPECT_FALSE(IsShown("openPack"));
-    scene->media.opener.SetAvailable(true);
     Tap("openPack");
     WaitFor("the reveal", [this] { return scene->media.opener.CanvasShown(); });
     Find("revealName");
+    EXPECT_EQ(scene->gamePlan.gameplan.Stadium()->Current(), StadiumController::Dressing::PackOpener);
     EXPECT_FALSE(IsShown("revealPosition")) << "the position toggle is off";
     const int starts = scene->media.opener.Starts();
     Tap("replayPack");
@@ -194,6 +192,15 @@ TEST_F(MediaTour, KitsTurnAndStepAndSayWhyWhenAClubHasNone)
     WaitForKit();
     EXPECT_EQ(scene->media.kitLoader.KitUrlList(), QStringList({"AWAY.png", "HOME.png", "GK.png"}));
     Save("kits");
+    // At rest the shirt is not drawn again.
+    WaitUntilGone("toast");
+    Settle();
+    int frames = 0;
+    const QMetaObject::Connection counting
+        = QObject::connect(window, &QQuickWindow::frameSwapped, [&frames] { ++frames; });
+    QTest::qWait(500);
+    QObject::disconnect(counting);
+    EXPECT_EQ(frames, 0);
     Tap("nextKit");
     WaitForKit();
     EXPECT_EQ(scene->media.kitLoader.CurrentKitNumber(), 1);
@@ -214,6 +221,16 @@ TEST_F(MediaTour, KitsTurnAndStepAndSayWhyWhenAClubHasNone)
     Back();
     WaitForKit();
     EXPECT_TRUE(scene->media.kitScreen.ModelShown());
+
+    // The team menu offers the same kits.
+    ShowPlayer(landmarks::striker);
+    Tap("playerScreen > club");
+    Tap("teamScreen > menu");
+    Tap("contextMenu > Kits");
+    WaitUntilGone("contextMenu");
+    WaitForKit();
+    EXPECT_EQ(scene->media.kitLoader.Id(), scene->data.players.SearchPlayerId(landmarks::striker)->Club);
+    EXPECT_EQ(scene->media.kitLoader.KitCount(), 3);
 
     const int noFolder = 107;
     scene->media.kitScreen.ShowFocusedKitScreen(noFolder);

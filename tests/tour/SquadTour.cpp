@@ -190,7 +190,9 @@ TEST_F(SquadTour, ASavedRenamedSquadReturnsAfterARestartAndTheListManagesSquads)
     EXPECT_EQ(Squad().GetTeamPlaystyle(), 3);
     EXPECT_EQ(Text("strength > value"), strength);
 
-    Tap("squadsButton");
+    Back();
+    OpenFromMenu("mySquads");
+    Find("squadList");
     Tap("newSquad");
     EXPECT_EQ(FindAll("squadRow").size(), 2);
     Tap("squadRow#1 > load");
@@ -223,6 +225,15 @@ TEST_F(SquadTour, TheBuilderFillsEighteenFromAPresetAndAStrengthAndAtTheCap)
     EXPECT_EQ(ids.size(), 18U);
     EXPECT_FALSE(ids.contains(0));
     Save("squad-built");
+
+    // The squad's own menu leads to the game plan, which has the squad.
+    Tap("squadMenu");
+    ChooseInMenu("GAME PLAN");
+    Find("gamePlanView");
+    EXPECT_TRUE(scene->gamePlan.gameplan.IsShown());
+    EXPECT_FALSE(IsShown("buildSquadMessage"));
+    Back();
+    Find("squadScreen");
 
     scene->playerScreens.maxStats.SetOn(true);
     Tap("autoBuildButton");

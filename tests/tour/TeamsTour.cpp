@@ -6,16 +6,32 @@ namespace {
 
 class TeamsTour : public Tour {
 protected:
-    QString TeamName(int id)
+    QString TeamName(int id, const char* column = "Name")
     {
-        return scene->data.databases.player.QueryValue<QString>("SELECT Name FROM teams WHERE TeamId = ?", {id})
+        return scene->data.databases.player
+            .QueryValue<QString>(QString("SELECT %1 FROM teams WHERE TeamId = ?").arg(column), {id})
             .value();
+    }
+    /// As lists show it, in either script.
+    QString Shown(const QString& name, const QString& japName)
+    {
+        return scene->settings.localization.Shown(name, japName);
     }
     int ClubOf(PlayerId id)
     {
-        return scene->data.databases.player
-            .QueryValue<int>("SELECT Club FROM `player export` WHERE PlayerID = ?", {id})
+        return scene->data.databases.player.QueryValue<int>("SELECT Club FROM `player export` WHERE PlayerID = ?", {id})
             .value();
+    }
+    /// Whether every picture inside the items has arrived.
+    bool PicturesArrived(const QString& path)
+    {
+        const QList<QQuickItem*> items = FindAll(path);
+        return !items.isEmpty() && std::ranges::all_of(items, [](const QQuickItem* item) {
+            const QList<QQuickItem*> pictures = item->findChildren<QQuickItem*>();
+            return std::ranges::any_of(pictures, [](const QQuickItem* picture) {
+                return picture->inherits("tarnix::WebPicture") && picture->property("ready").toBool();
+            });
+        });
     }
     void ExpectClub(int id)
     {
@@ -33,23 +49,31 @@ TEST_F(TeamsTour, TheSameClubOpensFromAPlayerAManagerAndTheHomeSearch)
     ExpectClub(club);
     const Manager manager = scene->managers.query.Find(landmarks::firstManager, ManagerSource::Main).value();
     ASSERT_EQ(manager.TeamId, club);
-    EXPECT_EQ(Text("teamScreen > managerName"), manager.coachesName);
+    const QString managerName = Shown(manager.coachesName, manager.JapName);
+    EXPECT_EQ(Text("teamScreen > managerName"), managerName);
     EXPECT_EQ(FindAll("teamScreen > slot").size(), slotCount);
+    WaitFor("the faces",
+        [&] { return PicturesArrived("teamScreen > managerFace") && PicturesArrived("teamScreen > slot"); });
+    for (const QQuickItem* slot : FindAll("teamScreen > slot")) {
+        EXPECT_GT(slot->findChild<QObject*>("overall")->property("text").toInt(), 0);
+        EXPECT_TRUE(slot->findChild<QObject*>("condition")->property("visible").toBool());
+    }
     Save("team");
     Reveal("teamScreen > featured");
-    EXPECT_FALSE(FindAll("reserves > playerRow").isEmpty());
-    EXPECT_FALSE(FindAll("featured > playerRow").isEmpty());
+    for (const char* list : {"reserves", "icons", "featured"}) {
+        EXPECT_FALSE(FindAll(QString(list) + " > playerRow").isEmpty()) << list;
+    }
     Save("team-lists");
 
     Back();
-    EXPECT_EQ(Text("playerScreen > title"), "T. Halvorsen");
+    EXPECT_EQ(Text("playerScreen > title"), Shown("T. Halvorsen", "T・ハルヴォルセン"));
     Tap("playerScreen > club");
     Tap("reserves > playerRow#0");
     Find("playerScreen");
     Back();
     ExpectClub(club);
     Tap("teamScreen > managerName");
-    EXPECT_EQ(Text("managerScreen > title"), manager.coachesName);
+    EXPECT_EQ(Text("managerScreen > title"), managerName);
     Back();
     ExpectClub(club);
 
@@ -60,7 +84,7 @@ TEST_F(TeamsTour, TheSameClubOpensFromAPlayerAManagerAndTheHomeSearch)
     Launch();
     Type("homeSearch", TeamName(club).section(' ', 0, 0).toLower());
     Save("home-team-suggestions");
-    Tap("suggestions > " + TeamName(club));
+    Tap("suggestions > " + Shown(TeamName(club), TeamName(club, "NameJapanese")));
     ExpectClub(club);
     Back();
     Find("home");
@@ -92,6 +116,7 @@ TEST_F(TeamsTour, ALeagueTurnsTheGlobeToItsCountryAndListsItsClubsOneByOne)
     std::ranges::transform(clubs, std::back_inserter(expected), &Team::Name);
     EXPECT_EQ(names, expected);
     EXPECT_TRUE(std::ranges::is_sorted(expected));
+    WaitFor("the emblems", [&] { return PicturesArrived("clubs > club"); });
     Save("globe-league");
 
     Tap("leagues > Atlántica League");
@@ -110,7 +135,7 @@ TEST_F(TeamsTour, AMissingClubLeavesTheScreenAndTheHistoryAlone)
     scene->shell.controller.OpenPlayer({landmarks::striker});
     Find("playerScreen");
     scene->teams.ShowTeamInfo(99'999);
-    Find("Team not found");
+    EXPECT_EQ(Text("toast"), QCoreApplication::translate("tarnix::TeamFocusedScreen", "Team not found"));
     EXPECT_TRUE(IsShown("playerScreen"));
     EXPECT_FALSE(IsShown("teamScreen"));
     Back();
@@ -134,7 +159,7 @@ TEST_F(TeamsTour, AShortSquadShowsFreeSlotsAndAClubWithoutServiceIdsOpensAlike)
     for (const QQuickItem* slot : FindAll("teamScreen > slot")) {
         labels.append(slot->findChild<QObject*>("position")->property("text").toString());
     }
-    EXPECT_THAT(labels, testing::Contains("CMF\nAMF"));
+    EXPECT_THAT(labels, testing::Contains(PlayerPosition(Position::CMF) + '\n' + PlayerPosition(Position::AMF)));
     scene->teams.ShowTeamInfo(landmarks::unlistedTeam);
     ExpectClub(landmarks::unlistedTeam);
     EXPECT_EQ(FindAll("teamScreen > slot").size(), slotCount);

@@ -7,17 +7,17 @@
 namespace tarnix {
 
 Tour::Tour()
-    : server([this](const QString& path) {
+    : contentDir(SAMPLE_DIR)
+    , server([this](const QString& path) {
         const std::optional<QByteArray> body
-            = serverFails() ? std::nullopt : SampleAnswer(SAMPLE_DIR, server.Address(), path);
+            = serverFails() ? std::nullopt : SampleAnswer(contentDir, server.Address(), path);
         // The announcement comes only when a test skips ahead to it.
         return LoopbackServer::Answer {
             .body = body.value_or("").replace("<TimerSeconds>90<", "<TimerSeconds>9000<"), .status = body ? 200 : 404};
     })
 {
-    options.endpoints
-        = {{"content", server.Address()}, {"backup", server.Address()}, {"player-site", server.Address()},
-            {"video-archive", server.Address()}};
+    options.endpoints = {{"content", server.Address()}, {"backup", server.Address()}, {"player-site", server.Address()},
+        {"video-archive", server.Address()}};
     options.dataDir = dataDir.path();
     // TOUR_SIZE=360x640 takes the whole tour on another screen.
     if (const QStringList size = qEnvironmentVariable("TOUR_SIZE").split('x'); size.size() == 2) {

@@ -34,6 +34,8 @@ protected:
     void TearDown() override;
 
     LogCapture log;
+    /// The content set that the server serves; read on the server's threads.
+    QString contentDir;
     /// Asked for every request, on the server's threads.
     std::function<bool()> serverFails = [] { return false; };
     /// Serves the sample content as both content hosts.

@@ -50,6 +50,17 @@
     </message>
 </context>
 <context>
+    <name>tarnix::GamePlanWiring</name>
+    <message>
+        <source>Game Plan</source>
+        <translation>ゲームプラン</translation>
+    </message>
+    <message>
+        <source>Tactics</source>
+        <translation>戦術</translation>
+    </message>
+</context>
+<context>
     <name>tarnix::ManagersWiring</name>
     <message>
         <source>Managers</source>
@@ -87,6 +98,10 @@
     <message>
         <source>Squad Builder</source>
         <translation>スカッドビルダー</translation>
+    </message>
+    <message>
+        <source>My Squads</source>
+        <translation>マイスカッド</translation>
     </message>
 </context>
 <context>

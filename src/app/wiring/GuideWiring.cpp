@@ -13,15 +13,16 @@ GuideWiring::GuideWiring(Services& services, ShellWiring& shell, SettingsWiring&
     AddCategories(shell);
     UXManager& navigation = shell.navigation;
     shell.overlays.Add(SidePanels,
-        View::Of("Guide/GuideOverlay",
-            {{"view", &focusedScreen}, {"menu", &additionalMenu}, {"navigation", &navigation}}));
+        View::Of(
+            "Guide/GuideOverlay", {{"view", &focusedScreen}, {"menu", &additionalMenu}, {"navigation", &navigation}}));
     navigation.AddBackHandler(BackRank::FocusScreen, [this] { return controller.CloseFocusScreen(); });
     navigation.AddBackHandler(BackRank::AdditionalMenuScreen, [this] { return controller.CloseAdditionalScreen(); });
     QObject::connect(&shell.menu, &MainMenu::categoryOpening, &controller,
         [this](const CatergoryButtonScript& button) { controller.CategoryButtonClicked(button); });
     QObject::connect(&navigation, &UXManager::screensDisabled, &controller, &GuideController::CloseOverlays);
     QObject::connect(&shell.home, &TitleScreen::returnedHome, &controller, &GuideController::backTotitleScreen);
-    QObject::connect(&controller, &GuideController::bannerHidden, &shell, [&shell] { emit shell.bannerRequested(false); });
+    QObject::connect(
+        &controller, &GuideController::bannerHidden, &shell, [&shell] { emit shell.bannerRequested(false); });
 
     const auto followMode = [this, &game = settings.game] {
         if (game.IsMobileVersion()) {
@@ -47,7 +48,8 @@ void GuideWiring::AddCategories(ShellWiring& shell)
                 .rank = rank});
     };
     add(catalogue.general, "generalControls", "sports_esports", 0,
-        View::Of("Guide/GeneralControlsScreen", {{"navigation", &navigation}, {"general", &catalogue.generalControls}}));
+        View::Of(
+            "Guide/GeneralControlsScreen", {{"navigation", &navigation}, {"general", &catalogue.generalControls}}));
     const std::tuple<GuideCategory*, const char*, const char*> lists[] = {
         {&catalogue.match, "matchControls", "gamepad"},
         {&catalogue.dribbling, "dribblingSkills", "directions_run"},

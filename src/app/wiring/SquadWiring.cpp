@@ -5,7 +5,7 @@
 namespace tarnix {
 
 SquadWiring::SquadWiring(Services& services, DataWiring& data, ShellWiring& shell, PlayerScreensWiring& playerScreens,
-    SearchWiring& search, ManagersWiring& managers)
+    ListsWiring& lists, SearchWiring& search, ManagersWiring& managers)
     : slotMenu(shell.navigation, services.haptics)
     , builder(playerScreens.context, slotMenu)
     , saver(builder, store, playerScreens.context, shell.toast)
@@ -29,7 +29,7 @@ SquadWiring::SquadWiring(Services& services, DataWiring& data, ShellWiring& shel
     shell.overlays.Add(Menus, View::Of("Shell/ContextMenuDialog", {{"menu", &slotMenu}}));
 
     connect(&shell.menu, &MainMenu::categoryPreparing, this, [this, &search](const CatergoryButtonScript& pressed) {
-        if (&pressed == &button) {
+        if (&pressed == &button || &pressed == squadsButton) {
             saver.LoadLatestSquadAtStartup();
             builder.CalculateTeamPlaystyles();
         }
@@ -41,13 +41,30 @@ SquadWiring::SquadWiring(Services& services, DataWiring& data, ShellWiring& shel
     connect(&saver, &SquadSaverLoader::screenWanted, this, &SquadWiring::OpenScreen);
     ConnectHandOvers(shell, playerScreens, search, managers);
     // Roles, playstyles and the list's tactics are shown in the current language.
-    connect(&services.terms, &Terms::languageChanged, &builder, &SquadBuilder::CalculateTeamPlaystyles);
+    connect(&services.terms, &Terms::languageChanged, &builder, &SquadBuilder::Retranslate);
     connect(&services.terms, &Terms::languageChanged, &saver, [this] {
         if (saver.property("listOpen").toBool()) {
             saver.LoadSquadListSql();
         }
     });
     ConnectBack(shell.navigation);
+    AddSquadsButton(shell.menu, lists);
+}
+
+void SquadWiring::AddSquadsButton(MainMenu& menu, ListsWiring& lists)
+{
+    auto& squads = menu.Add(screen,
+        {.name = "mySquads",
+            .label = [] { return tr("My Squads"); },
+            .icon = "folder_shared",
+            .group = MenuGroup::Lists,
+            .rank = 6});
+    squadsButton = &squads;
+    squads.action = [this, &squads, &lists] {
+        squads.CategoryButtonClicked();
+        saver.ShowSquadListPanelScreen();
+        lists.myClubController.HideMyTeamPanel();
+    };
 }
 
 void SquadWiring::ConnectHandOvers(

@@ -15,7 +15,7 @@ class SquadWiring : public QObject {
 
 public:
     SquadWiring(Services& services, DataWiring& data, ShellWiring& shell, PlayerScreensWiring& playerScreens,
-        SearchWiring& search, ManagersWiring& managers);
+        ListsWiring& lists, SearchWiring& search, ManagersWiring& managers);
 
     SimpleSquadQuery store;
     Guarded<SquadSlotMenu> slotMenu;
@@ -26,11 +26,14 @@ public:
     Guarded<AutoSquadBuilder> autoBuilder;
     Screen& screen;
     CatergoryButtonScript& button;
+    CatergoryButtonScript* squadsButton = nullptr;
 
 private:
     void ConnectHandOvers(
         ShellWiring& shell, PlayerScreensWiring& playerScreens, SearchWiring& search, ManagersWiring& managers);
     void ConnectBack(UXManager& navigation);
+    /// The saved squads among the personal lists.
+    void AddSquadsButton(MainMenu& menu, ListsWiring& lists);
     /// A card from a list, at level 1.
     void AddCard(const CardContext& context, PlayerId id, PlayerSource source);
     void OpenScreen();

@@ -68,7 +68,8 @@ void TeamsWiring::ConnectTeamScreen(ShellWiring& shell)
     connect(&team, &TeamFocusedScreen::playerWanted, &shell.controller, &Controller::OpenPlayer);
     connect(&team, &TeamFocusedScreen::menuWanted, &shell.playerMenu,
         [&shell](PlayerId id) { shell.playerMenu.ShowContextMenu(id); });
-    connect(&team, &TeamFocusedScreen::managerWanted, &shell.controller, [&shell](int id) { shell.controller.OpenManager(id); });
+    connect(&team, &TeamFocusedScreen::managerWanted, &shell.controller,
+        [&shell](int id) { shell.controller.OpenManager(id); });
 }
 
 } // namespace tarnix

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <span>
+#include <vector>
+
 namespace tarnix {
 
 struct Technique;

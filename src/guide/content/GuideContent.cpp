@@ -31,8 +31,8 @@ const PressAnimation passClassic {1600, {{LeftStick, 0, 1200, right}, {PassButto
 const PressAnimation passAlternative {1600, {{LeftStick, 0, 1200, right}, {RightStick, 500, tap, right}}};
 const PressAnimation passTouch {1600, {{TouchStick, 0, 1200, right}, {TouchPass, 500, tap}}};
 const PressAnimation throughClassic {1600, {{LeftStick, 0, 1200, forward}, {ThroughButton, 450, tap}}};
-const PressAnimation throughAlternative {1600, {{LeftStick, 0, 1200, forward}, {RightShoulder, 350, 500},
-    {RightStick, 450, tap, forward}}};
+const PressAnimation throughAlternative {
+    1600, {{LeftStick, 0, 1200, forward}, {RightShoulder, 350, 500}, {RightStick, 450, tap, forward}}};
 const PressAnimation shootClassic {2000, {{LeftStick, 0, 1400, forward}, {ShootButton, 400, 700}}};
 const PressAnimation shootAlternative {2000, {{LeftStick, 0, 1400, forward}, {RightStick, 400, 700, forward}}};
 const PressAnimation shootTouch {2000, {{TouchStick, 0, 1400, forward}, {TouchShoot, 400, 700}}};
@@ -43,11 +43,12 @@ const PressAnimation pressClassic {1600, {{LeftStick, 0, 1400, back}, {PassButto
 const PressAnimation pressTouch {1600, {{TouchStick, 0, 1400, back}, {TouchSwipe, 300, 400, back}}};
 const PressAnimation stepOverClassic {1400, {{RightStick, 200, 200, left}, {RightStick, 600, 200, right}}};
 const PressAnimation stepOverTouch {1400, {{TouchSwipe, 200, 300, left}, {TouchSwipe, 650, 300, right}}};
-const PressAnimation rouletteClassic {1600, {{RightStick, 200, 150, back}, {RightStick, 400, 150, left},
-    {RightStick, 600, 150, forward}}};
-const PressAnimation chipClassic {1800, {{LeftStick, 0, 1200, forward}, {LeftShoulder, 300, 700}, {ShootButton, 400, 400}}};
-const PressAnimation chipAlternative {1800, {{LeftStick, 0, 1200, forward}, {LeftShoulder, 300, 700},
-    {RightStick, 400, 400, forward}}};
+const PressAnimation rouletteClassic {
+    1600, {{RightStick, 200, 150, back}, {RightStick, 400, 150, left}, {RightStick, 600, 150, forward}}};
+const PressAnimation chipClassic {
+    1800, {{LeftStick, 0, 1200, forward}, {LeftShoulder, 300, 700}, {ShootButton, 400, 400}}};
+const PressAnimation chipAlternative {
+    1800, {{LeftStick, 0, 1200, forward}, {LeftShoulder, 300, 700}, {RightStick, 400, 400, forward}}};
 const PressAnimation knuckleClassic {1800, {{LeftStick, 200, 800, forward}, {ShootButton, 300, hold}}};
 
 const std::vector<GuidePage> pages {
@@ -84,15 +85,15 @@ const CategoryContent match {
             .animClipMobileAdvanced = &passTouch,
             .diagrams = {Keys({{LeftStick, right}, {PassButton}})}},
         {.term = QT_TRANSLATE_NOOP("Term", "Through ball"),
-            .information = QT_TRANSLATE_NOOP("Term",
-                "Plays the ball into space for a teammate to run onto. Time it with the run, not after it."),
+            .information = QT_TRANSLATE_NOOP(
+                "Term", "Plays the ball into space for a teammate to run onto. Time it with the run, not after it."),
             .video = "qrc:/guide/clips/through-ball.webm",
             .animClipClassic = &throughClassic,
             .animClip = &throughAlternative,
             .diagrams = {Keys({{ThroughButton}}), Keys({{RightShoulder}, {ThroughButton}})}},
         {.term = QT_TRANSLATE_NOOP("Term", "Shot"),
-            .information = QT_TRANSLATE_NOOP("Term",
-                "Hold to build power and release before the bar fills, or the ball flies over."),
+            .information = QT_TRANSLATE_NOOP(
+                "Term", "Hold to build power and release before the bar fills, or the ball flies over."),
             .videoUrl = "/quorvel22/guide/videos/shot.webm",
             .videoName = "shot",
             .animClipClassic = &shootClassic,
@@ -104,8 +105,8 @@ const CategoryContent match {
             .videoName = "lofted-pass",
             .diagrams = {Keys({{LobButton}})}},
         {.term = QT_TRANSLATE_NOOP("Term", "Sprint"),
-            .information = QT_TRANSLATE_NOOP("Term",
-                "Hold while running. Sprinting tires players and makes the ball harder to keep close."),
+            .information = QT_TRANSLATE_NOOP(
+                "Term", "Hold while running. Sprinting tires players and makes the ball harder to keep close."),
             .animClipClassic = &sprintClassic,
             .animClipMobileAdvanced = &sprintTouch,
             .diagrams = {Keys({{RightTrigger}})}},
@@ -116,13 +117,13 @@ const CategoryContent match {
             .animClipClassic = &fakeShotClassic,
             .diagrams = {Keys({{ShootButton}, Then(PassButton)})}},
         {.term = QT_TRANSLATE_NOOP("Term", "Shield the ball"),
-            .information = QT_TRANSLATE_NOOP("Term",
-                "Keeps your body between the ball and the defender while you wait for support."),
+            .information = QT_TRANSLATE_NOOP(
+                "Term", "Keeps your body between the ball and the defender while you wait for support."),
             .image = "qrc:/guide/assets/shield.svg",
             .diagrams = {Keys({{LeftTrigger}})}},
         {.term = QT_TRANSLATE_NOOP("Term", "One-two"),
-            .information = QT_TRANSLATE_NOOP("Term",
-                "Pass and run: the teammate plays the ball straight back into your path."),
+            .information
+            = QT_TRANSLATE_NOOP("Term", "Pass and run: the teammate plays the ball straight back into your path."),
             .diagrams = {Keys({{LeftShoulder}, {PassButton}, Then(ThroughButton)})}},
     },
     {
@@ -261,7 +262,8 @@ const CategoryContent& MatchControls()
 const CategoryContent& DribblingSkills()
 {
     static const CategoryContent category = [] {
-        CategoryContent made {QT_TRANSLATE_NOOP("Term", "Dribbling skills"), Extended(DribblingTechniques(), dribblingExtras), {}};
+        CategoryContent made {
+            QT_TRANSLATE_NOOP("Term", "Dribbling skills"), Extended(DribblingTechniques(), dribblingExtras), {}};
         // Listed first, so that the group and its members show together.
         made.inPossession.insert(made.inPossession.begin(),
             {.term = QT_TRANSLATE_NOOP("Term", "Feints"),
@@ -275,7 +277,8 @@ const CategoryContent& DribblingSkills()
 const CategoryContent& ShootingSkills()
 {
     static const CategoryContent category = [] {
-        CategoryContent made {QT_TRANSLATE_NOOP("Term", "Shooting skills"), Extended(ShootingTechniques(), shootingExtras), {}};
+        CategoryContent made {
+            QT_TRANSLATE_NOOP("Term", "Shooting skills"), Extended(ShootingTechniques(), shootingExtras), {}};
         made.inPossession.insert(made.inPossession.begin() + 1,
             {.term = QT_TRANSLATE_NOOP("Term", "Chip over the keeper"),
                 .diagrams = {Keys({{LeftShoulder}, {ShootButton}})},

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Tarnix.Guide
 import Tarnix.Shell
 import Tarnix.Ui
@@ -35,47 +34,56 @@ Item {
         x: (parent.width - width) / 2
         y: bar.height
     }
-    ScrollList {
-        id: list
+    // Both panels stay built, so that a tab only shows the other.
+    Repeater {
+        model: [screen.category.inPossessionPanel, screen.category.outPossessionPanel]
 
-        anchors.bottom: parent.bottom
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: tabs.visible ? tabs.bottom : bar.bottom
-        anchors.topMargin: Theme.small
-        bottomMargin: Theme.margin
-        model: screen.category.entries
-        objectName: "entries"
-        spacing: Theme.stroke
+        ScrollList {
+            id: list
 
-        delegate: Item {
-            id: slot
+            required property int index
+            required property var modelData
 
-            required property ControlButtonScript modelData
+            anchors.bottom: parent.bottom
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: tabs.visible ? tabs.bottom : bar.bottom
+            anchors.topMargin: Theme.small
+            bottomMargin: Theme.margin
+            model: modelData
+            objectName: index === 0 ? "inPossessionEntries" : "outOfPossessionEntries"
+            spacing: Theme.stroke
+            visible: screen.category.shownPanel === index + 1
 
-            height: row.implicitHeight
-            width: list.width
+            delegate: Item {
+                id: slot
 
-            Rectangle {
-                anchors.fill: row
-                color: Theme.panel
-                radius: Theme.cardRadius
+                required property ControlButtonScript modelData
+
+                height: row.implicitHeight
+                width: list.width
+
+                Rectangle {
+                    anchors.fill: row
+                    color: Theme.panel
+                    radius: Theme.cardRadius
+                }
+                EntryRow {
+                    id: row
+
+                    entry: slot.modelData
+                    width: Math.min(list.width - 2 * Theme.margin, Theme.readingWidth)
+                    x: (list.width - width) / 2
+                }
             }
-            EntryRow {
-                id: row
 
-                entry: slot.modelData
-                width: Math.min(list.width - 2 * Theme.margin, Theme.readingWidth)
-                x: (list.width - width) / 2
+            Connections {
+                function onScrollToTopRequested() {
+                    list.positionViewAtBeginning();
+                }
+
+                target: screen.guide
             }
-        }
-
-        Connections {
-            function onScrollToTopRequested() {
-                list.positionViewAtBeginning();
-            }
-
-            target: screen.guide
         }
     }
     DownloadFailure {

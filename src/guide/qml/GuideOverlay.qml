@@ -3,7 +3,8 @@ import Tarnix.Guide
 import Tarnix.Shell
 import Tarnix.Ui
 
-// The guide's skill-group menu and its view of one entry, each over a backdrop of its own; built when first opened.
+// The guide's skill-group menu and its view of one entry, each over a backdrop of its own; built when first opened
+// and kept, so that later openings only fill them.
 Item {
     id: overlay
 
@@ -16,27 +17,33 @@ Item {
         opacity: overlay.menu.backdrop.level
         visible: overlay.menu.backdrop.shown
     }
-    Loader {
-        active: overlay.menu.shown
+    ViewLoader {
         anchors.fill: parent
-
-        sourceComponent: SkillGroupMenu {
-            menu: overlay.menu
-            navigation: overlay.navigation
-        }
+        view: ({
+                "source": Qt.resolvedUrl("SkillGroupMenu.qml"),
+                "objects": {
+                    "menu": overlay.menu,
+                    "navigation": overlay.navigation
+                }
+            })
+        visible: overlay.menu.shown
+        wanted: overlay.menu.shown
     }
     Scrim {
         enabled: overlay.view.backdrop.catchesTaps
         opacity: overlay.view.backdrop.level
         visible: overlay.view.backdrop.shown
     }
-    Loader {
-        active: overlay.view.shown
+    ViewLoader {
         anchors.fill: parent
-
-        sourceComponent: FocusView {
-            navigation: overlay.navigation
-            view: overlay.view
-        }
+        view: ({
+                "source": Qt.resolvedUrl("FocusView.qml"),
+                "objects": {
+                    "view": overlay.view,
+                    "navigation": overlay.navigation
+                }
+            })
+        visible: overlay.view.shown
+        wanted: overlay.view.shown
     }
 }

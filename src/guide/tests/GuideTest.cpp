@@ -28,7 +28,8 @@ protected:
     ControlButtonScript& Entry(const ControlContent& content, QUrl address = {})
     {
         auto& entry = *made.emplace_back(std::make_unique<ControlButtonScript>(content, std::move(address)));
-        QObject::connect(&entry, &ControlButtonScript::pressed, &entry, [this](auto* pressed) { guide.Open(*pressed); });
+        QObject::connect(
+            &entry, &ControlButtonScript::pressed, &entry, [this](auto* pressed) { guide.Open(*pressed); });
         return entry;
     }
 
@@ -160,9 +161,8 @@ TEST_F(GuideTest, TheControlTypeChoosesTheConsoleClipAndThePictureStaysWithoutAV
         .animClip = &alternative,
         .animClipMobileClassic = &alternative,
         .animClipMobileAdvanced = &touch});
-    const std::pair<void (GameSettings::*)(), const PressAnimation*> choices[] = {
-        {nullptr, &classic}, {&GameSettings::ConsoleAlternativeMode, &alternative},
-        {&GameSettings::ConsoleClassicMode, &classic}};
+    const std::pair<void (GameSettings::*)(), const PressAnimation*> choices[] = {{nullptr, &classic},
+        {&GameSettings::ConsoleAlternativeMode, &alternative}, {&GameSettings::ConsoleClassicMode, &classic}};
     for (const auto& [choose, played] : choices) {
         if (choose) {
             (game.*choose)();

@@ -135,14 +135,6 @@
         <translation>監督</translation>
     </message>
     <message>
-        <source>Defaults</source>
-        <translation>初期設定</translation>
-    </message>
-    <message>
-        <source>Search</source>
-        <translation>検索</translation>
-    </message>
-    <message>
         <source>New Search</source>
         <translation>新しい検索</translation>
     </message>

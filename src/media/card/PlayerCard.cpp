@@ -71,7 +71,6 @@ bool PlayerCard::ShowPlayerCard(PlayerId id)
         toast.ShowNotification(tr("Player not found"));
         return false;
     }
-    playerID = id;
     emit opening();
     SetPlayerCard(*row, 1);
     emit viewWanted();
@@ -82,7 +81,6 @@ void PlayerCard::SetPlayerCard(const Player& player, int level)
 {
     const int type = static_cast<int>(player.PlayerType);
     playerID = player.PlayerID;
-    club = player.Club;
     ResetPlayerCardPosition(type);
     ResetBackgroundCardPosition();
     SetDefaultImageSizes();

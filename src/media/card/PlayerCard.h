@@ -72,7 +72,6 @@ public:
     /// What the name shows now, typed or filled.
     [[nodiscard]] QString GetPlayerName() const { return name; }
     [[nodiscard]] PlayerId PlayerID() const { return playerID; }
-    [[nodiscard]] int ClubID() const { return club; }
 
     [[nodiscard]] CardPicture* PlayerImage() { return &playerImage; }
     [[nodiscard]] CardPicture* TeamLogoImage() { return &teamLogoImage; }
@@ -143,7 +142,6 @@ private:
     CardPicture foregroundImage;
     CardPicture flagImage;
     PlayerId playerID = 0;
-    int club = 0;
     int cardType = legend;
     QString name;
     QString overall;

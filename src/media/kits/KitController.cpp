@@ -14,8 +14,6 @@ KitController::KitController(PictureLoader& pictures, FocusedPlayerScript& focus
 void KitController::EnableKitsView(const QUrl& url, const QUrl& imageUrl)
 {
     focusedPlayerScript.EnableKits();
-    enabled = true;
-    emit kitsEnabled();
     kitMakerUrl = url;
     kitMakerLogoUrl = imageUrl;
     SetKitMakersImage();

@@ -24,11 +24,6 @@ public:
     Q_INVOKABLE void GotToKitMakersWebsite() const;
 
     [[nodiscard]] CardPicture* Logo() { return &logo; }
-    [[nodiscard]] bool IsEnabled() const { return enabled; }
-
-signals:
-    /// For the team menu, which offers Kits from now on.
-    void kitsEnabled();
 
 private:
     void SetKitMakersImage();
@@ -37,7 +32,6 @@ private:
     QUrl kitMakerUrl;
     QUrl kitMakerLogoUrl;
     CardPicture logo;
-    bool enabled = false;
 };
 
 } // namespace tarnix

@@ -54,7 +54,7 @@ ShirtGeometry::ShirtGeometry(QQuick3DObject* parent)
         // reads the right way round from its side.
         const float u = front ? 0.25F * (1 - x) : 0.5F + 0.25F * (x + 1);
         const float side = front ? -1.0F : 1.0F;
-        QVector3D normal(-Slope(x) * side, 0, side);
+        const QVector3D normal(-Slope(x), 0, side);
         vertices.push_back({{x, y, side * Depth(x)}, normal.normalized(), u, v});
         return static_cast<quint32>(vertices.size() - 1);
     };
@@ -82,7 +82,6 @@ ShirtGeometry::ShirtGeometry(QQuick3DObject* parent)
             }
         }
     }
-    vertexCount = static_cast<int>(vertices.size());
     setVertexData(QByteArray(reinterpret_cast<const char*>(vertices.data()),
         static_cast<qsizetype>(vertices.size() * sizeof(Vertex))));
     setIndexData(QByteArray(

@@ -12,12 +12,6 @@ class ShirtGeometry : public QQuick3DGeometry {
 
 public:
     explicit ShirtGeometry(QQuick3DObject* parent = nullptr);
-
-    /// Vertices of the mesh, for a test.
-    [[nodiscard]] int VertexCount() const { return vertexCount; }
-
-private:
-    int vertexCount = 0;
 };
 
 } // namespace tarnix

@@ -48,13 +48,13 @@ Item {
             z: 500
         }
         DirectionalLight {
-            brightness: 1.1
+            brightness: 1.3
             eulerRotation.x: -20
             eulerRotation.y: -25
             visible: page.viewer.lights
         }
         DirectionalLight {
-            brightness: 0.5
+            brightness: 0.7
             eulerRotation.x: -10
             eulerRotation.y: 155
             visible: page.viewer.lights

@@ -59,7 +59,6 @@ public:
     Q_INVOKABLE void TimelineStarted();
     void SetAvailable(bool on);
 
-    [[nodiscard]] const RevealCard& Copy() const { return copy; }
     [[nodiscard]] QImage CardPlayerImage() const { return copy.playerImage; }
     [[nodiscard]] QImage CardForeground() const { return copy.foreground; }
     [[nodiscard]] QImage CardBackground() const { return copy.background; }

@@ -32,7 +32,6 @@ void OpenFileBrowser::OnPathSelected(const QUrl& file)
         return;
     }
     const auto chosen = static_cast<ScreenShotHelperController::Target>(target);
-    pathSelected = file.toLocalFile();
     Close();
     pictures.PickImage(chosen, file);
 }

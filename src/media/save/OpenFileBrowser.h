@@ -34,7 +34,6 @@ public:
     [[nodiscard]] bool IsOpen() const { return target >= 0; }
     [[nodiscard]] QUrl IniPath() const { return QUrl::fromLocalFile(iniPath); }
     [[nodiscard]] static QStringList Filters() { return {"*.png", "*.jpg"}; }
-    [[nodiscard]] QString PathSelected() const { return pathSelected; }
 
 signals:
     void openChanged();
@@ -45,7 +44,6 @@ private:
     ScreenShotHelperController& pictures;
     QString iniPath;
     const QString dataFolder;
-    QString pathSelected;
     int target = -1;
 };
 

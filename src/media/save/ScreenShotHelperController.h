@@ -30,8 +30,8 @@ public:
 
     static constexpr QSize cardPixels {546, 768};
 
-    ScreenShotHelperController(FrameLoop& loop, PlayerCard& playerCard, NotificationController& toast, Album& album,
-        Album& recordings);
+    ScreenShotHelperController(
+        FrameLoop& loop, PlayerCard& playerCard, NotificationController& toast, Album& album, Album& recordings);
 
     /// A file from the gallery or the file picker; an empty choice changes nothing.
     Q_INVOKABLE void PickImage(tarnix::ScreenShotHelperController::Target target, const QUrl& file);
@@ -44,8 +44,9 @@ public:
     [[nodiscard]] bool IsSaving() const { return saving.IsBusy(); }
     /// The name of a saved card: what the name shows and the local time.
     [[nodiscard]] QString CardFileName() const;
-    /// The latest file written, for a test or the tour.
+    // For a test or the tour.
     [[nodiscard]] QString LastSaved() const { return lastSaved; }
+    [[nodiscard]] std::size_t RecordedFrames() const { return gif.FrameCount(); }
 
     QString gifName = "Tarnix card";
 

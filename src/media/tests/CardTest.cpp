@@ -42,8 +42,8 @@ protected:
 
     CardTest()
         : server([](const QString& path) {
-            return path.endsWith(".png") ? LoopbackServer::Answer {.body = Png({64, 32})} : LoopbackServer::Answer {
-                       .status = 404};
+            return path.endsWith(".png") ? LoopbackServer::Answer {.body = Png({64, 32})}
+                                         : LoopbackServer::Answer {.status = 404};
         })
     {
         endpoints.Set("content", server.Address());
@@ -65,15 +65,14 @@ protected:
 
     void Settle()
     {
-        ASSERT_TRUE(loop.RunUntil([this] {
-            return std::ranges::none_of(Pictures(), [](CardPicture* p) { return p->IsFetching(); });
-        }));
+        ASSERT_TRUE(loop.RunUntil(
+            [this] { return std::ranges::none_of(Pictures(), [](CardPicture* p) { return p->IsFetching(); }); }));
     }
 
     std::array<CardPicture*, 5> Pictures()
     {
-        return {card.PlayerImage(), card.TeamLogoImage(), card.BackGroundImage(), card.ForegroundImage(),
-            card.FlagImage()};
+        return {
+            card.PlayerImage(), card.TeamLogoImage(), card.BackGroundImage(), card.ForegroundImage(), card.FlagImage()};
     }
 
     bool Drawn(CardPicture* picture) { return picture->Shown() && picture->Ready(); }
@@ -99,8 +98,8 @@ protected:
     WebClient web;
     PictureLoader pictures {loop, web, folder.filePath("cache")};
     PlayerCard card {players, urls, pictures, localization, toast};
-    PlayerBackGroundTextureDownloader downloader {web, pictures, card,
-        {QUrl(server.Address("/backgrounds/")), QUrl(server.Address("/foregrounds/"))}};
+    PlayerBackGroundTextureDownloader downloader {
+        web, pictures, card, {QUrl(server.Address("/backgrounds/")), QUrl(server.Address("/foregrounds/"))}};
     PlayerCardEditMode editMode {card, downloader};
 };
 
@@ -266,6 +265,33 @@ TEST_F(CardTest, EditControlsActOnTheCardAndDefaultsComeBack)
     EXPECT_FALSE(card.OverlayShown());
     EXPECT_EQ(card.OverlayOpacity(), 0);
     EXPECT_EQ(card.PlayerImage()->Scale(), 2) << "the size slider moves back silently";
+}
+
+TEST_F(CardTest, ListedPicturesDropThePagesOwnLinksAndAFailedListIsReadAgain)
+{
+    const QByteArray page = "<h1><a href=\"/\">Index</a></h1>\n<a href=\"../\">Parent</a>\n"
+                            "<a href=\"a.png\">a.png</a>\n<a href=\"b%20c.png\">b c.png</a>\n";
+    server.Script("/backgrounds/", {.status = 503});
+    server.Script("/foregrounds/", {.body = page});
+    downloader.GetAllImagesURLs();
+    downloader.GetAllImagesURLs();
+    ASSERT_TRUE(loop.RunUntil([&] { return downloader.IsLoaded(PlayerBackGroundTextureDownloader::foregoround); }));
+    loop.RunUntil([&] { return server.Requests().count("/backgrounds/") == 1; });
+    EXPECT_FALSE(downloader.IsLoaded(PlayerBackGroundTextureDownloader::background));
+    EXPECT_EQ(downloader.ForegroundOptions().mid(1), QStringList({"a.png", "b c.png"})) << "asked twice, listed once";
+
+    server.Script("/backgrounds/", {.body = "<a href=\"x\">only</a>\n"});
+    downloader.GetAllImagesURLs();
+    ASSERT_TRUE(loop.RunUntil([&] { return downloader.IsLoaded(PlayerBackGroundTextureDownloader::background); }));
+    EXPECT_EQ(downloader.Files(PlayerBackGroundTextureDownloader::background), QStringList {"only"});
+    EXPECT_EQ(downloader.BackgroundOptions().size(), 1) << "a lone link is kept but not offered";
+    EXPECT_EQ(server.Requests().count("/foregrounds/"), 1) << "a list read once is not read again";
+
+    server.Script("/foregrounds/b c.png", {.body = Png({30, 40}, Qt::green)});
+    downloader.LoadForegroundImage(2);
+    ASSERT_TRUE(loop.RunUntil([&] { return card.ForegroundImage()->Ready(); }));
+    EXPECT_EQ(card.ForegroundImage()->Picture().pixelColor(0, 0), QColor(Qt::green));
+    EXPECT_TRUE(card.ForegroundImage()->Shown());
 }
 
 TEST_F(CardTest, ThePackRevealCopiesTheEditedCardAndRestartsEachTime)

@@ -113,6 +113,24 @@ TEST_F(PlayerScreensTest, NothingOfTheCardBeforeStays)
     EXPECT_EQ(Figures().stats, QList<int>(26, 70));
 }
 
+TEST_F(PlayerScreensTest, KitsAreOfferedOnlyOnceSwitchedOnAndForACardWithAClub)
+{
+    Player withClub = TestCard(75, 75);
+    withClub.Club = 5;
+    Insert(databases.player, "player export", Player::TableColumns(), withClub);
+    std::vector<int> wanted;
+    QObject::connect(&screen, &FocusedPlayerScript::kitsWanted, [&](int team) { wanted.push_back(team); });
+
+    screen.SearchPlayerId({75});
+    EXPECT_FALSE(screen.ShowKitButtonFunc());
+    screen.EnableKits();
+    EXPECT_TRUE(screen.ShowKitButtonFunc());
+    screen.ShowKit();
+    EXPECT_EQ(wanted, std::vector {5});
+    screen.SearchPlayerId({80});
+    EXPECT_FALSE(screen.ShowKitButtonFunc()) << "no club, no folder of kits";
+}
+
 TEST_F(PlayerScreensTest, ShowingAFavouriteKeepsItsStoredLevel)
 {
     screen.SearchPlayerId({80});
@@ -128,8 +146,12 @@ TEST_F(PlayerScreensTest, ShowingAFavouriteKeepsItsStoredLevel)
 TEST_F(PlayerScreensTest, TheSquadGetsTheCardAsTrainedAtConditionCAndTheNeutralTeamPlaystyle)
 {
     std::vector<Player> sent;
+    std::vector<int> levels;
     std::vector<int> clubs;
-    QObject::connect(&screen, &FocusedPlayerScript::squadWanted, [&](const Player& card) { sent.push_back(card); });
+    QObject::connect(&screen, &FocusedPlayerScript::squadWanted, [&](const Player& card, int level, bool) {
+        sent.push_back(card);
+        levels.push_back(level);
+    });
     QObject::connect(&screen, &FocusedPlayerScript::teamWanted, [&](int club) { clubs.push_back(club); });
     databases.player.Execute("UPDATE `player export` SET Club = 12 WHERE PlayerID = 80");
     screen.SearchPlayerId({80});
@@ -137,9 +159,11 @@ TEST_F(PlayerScreensTest, TheSquadGetsTheCardAsTrainedAtConditionCAndTheNeutralT
     screen.Card()->SetGroup(0, 2);
     screen.Card()->SetCondition(4);
     screen.Card()->UpdateTPSStats(100);
+    screen.Card()->SetLevel(12);
     screen.AddPlayerToSquad();
 
     ASSERT_EQ(sent.size(), 1U);
+    EXPECT_EQ(levels, std::vector {12}) << "the level shown";
     EXPECT_EQ(Figures().condition, static_cast<int>(ConditionChoice::C));
     EXPECT_EQ(Figures().tps, 70);
     QList<int> squadStats;

@@ -108,6 +108,14 @@
         <source>Add to squad</source>
         <translation>スカッドに追加</translation>
     </message>
+    <message>
+        <source>View Card</source>
+        <translation>カードを見る</translation>
+    </message>
+    <message>
+        <source>Kits</source>
+        <translation>ユニフォーム</translation>
+    </message>
 </context>
 <context>
     <name>IconicMomentScreen</name>
@@ -171,10 +179,6 @@
     <message>
         <source>Growth by level</source>
         <translation>レベル別の成長</translation>
-    </message>
-    <message>
-        <source>Lvl %1</source>
-        <translation>Lv %1</translation>
     </message>
     <message>
         <source>Growth level</source>

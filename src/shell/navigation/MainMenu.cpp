@@ -69,8 +69,9 @@ void MainMenu::ToggleFold(int code)
 QVariantList MainMenu::Groups() const
 {
     using enum MenuGroup;
-    const std::pair<MenuGroup, QString> titles[] = {{Database, tr("Database")}, {Lists, tr("My lists")},
-        {Cards, tr("Cards")}, {Featured, tr("Featured")}, {Upcoming, tr("Upcoming")}, {Guide, tr("Guide")}, {Application, tr("Application")}};
+    const std::pair<MenuGroup, QString> titles[]
+        = {{Database, tr("Database")}, {Lists, tr("My lists")}, {Cards, tr("Cards")}, {Featured, tr("Featured")},
+            {Upcoming, tr("Upcoming")}, {Guide, tr("Guide")}, {Application, tr("Application")}};
     QVariantList groups;
     for (const auto& titled : titles) {
         if (const auto members = Where([&](const auto& setup) { return setup.group == titled.first; });

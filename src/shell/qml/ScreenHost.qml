@@ -30,7 +30,7 @@ Shell.ViewLoader {
         anchors.fill: parent
         hideSource: visible
         live: false
-        sourceItem: visible ? host.item : null
+        sourceItem: visible ? host.item as Item : null
         visible: host.modelData.paused && host.item !== null
     }
     NumberAnimation {

@@ -309,6 +309,10 @@
         <source>Game Plan opposition manager</source>
         <translation>ゲームプランの相手監督にする</translation>
     </message>
+    <message>
+        <source>Edit..</source>
+        <translation>編集..</translation>
+    </message>
 </context>
 <context>
     <name>tarnix::BootSceneController</name>

@@ -14,7 +14,7 @@ using namespace std::chrono_literals;
 
 constexpr auto moveTime = 2s;
 /// Metres from the rig to the side-view camera.
-constexpr float sideDistance = 62;
+constexpr float sideDistance = 60;
 /// The rig's frame: one unit of its local z is a hundred metres along the pitch, so that its −50° a unit turn the
 /// camera by half a degree a metre.
 constexpr float rigUnit = 100;
@@ -32,9 +32,10 @@ float Seconds(Duration duration)
 
 CameraManager::CameraManager(FrameLoop& loop)
     : loop(loop)
-    , camera(TopDownAnchor())
     , move(loop)
 {
+    // After the members that the anchor reads.
+    camera = TopDownAnchor();
 }
 
 void CameraManager::SetActiveCamera(Camera active)
@@ -65,7 +66,10 @@ CameraManager::Pose CameraManager::TopDownAnchor() const
     // shows a half-extent is that half-extent.
     const float along = pitchLength / 2 + 4;
     const float across = pitchBreadth / 2 + 2;
-    const float height = landscape ? std::max(across, along / aspect) : std::max(along, across / aspect);
+    // On its side the title bar and the controls cover a good part of the short height.
+    constexpr float landscapeRoom = 1.4F;
+    const float height
+        = landscape ? std::max(across * landscapeRoom, along / aspect) : std::max(along, across / aspect);
     return {QVector3D(0, height / topDownZoom, 0) + topDownOffset, QVector3D(-90, landscape ? 0 : -90, 0)};
 }
 

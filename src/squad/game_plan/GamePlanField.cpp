@@ -58,7 +58,16 @@ GamePlanField::GamePlanField(const BehaviourTreeAsset& ownTree, const BehaviourT
             const float across = (float(i) - 5) * 2;
             figure.agent = crowd.Add({side == Side::Own ? -1.5F : 1.5F, 0, across});
             figure.neutral.position = figure.defend.position = figure.attack.position = figure.Position();
-            figure.tree = (side == Side::Own ? ownTree : opponentTree).Instantiate(this->globals, pitch, figure);
+        }
+    }
+    SetBDVariablesAtRuntime(ownTree, opponentTree);
+}
+
+void GamePlanField::SetBDVariablesAtRuntime(const BehaviourTreeAsset& ownTree, const BehaviourTreeAsset& opponentTree)
+{
+    for (const Side side : {Side::Own, Side::Opponent}) {
+        for (GamePlanFigure& figure : Team(side)) {
+            figure.tree = (side == Side::Own ? ownTree : opponentTree).Instantiate(globals, pitch, figure);
             BehaviourVariables& variables = figure.tree->Variables();
             variables.Set("neutralPosTransform", &figure.neutral);
             variables.Set("defendPosTransform", &figure.defend);

@@ -69,6 +69,9 @@ public:
     [[nodiscard]] bool AtRest() const;
 
 private:
+    /// Gives every tree its asset and its figure's three markers.
+    void SetBDVariablesAtRuntime(const BehaviourTreeAsset& ownTree, const BehaviourTreeAsset& opponentTree);
+
     BehaviourVariables globals;
     PitchCoordinates pitch;
     PitchCrowd crowd;

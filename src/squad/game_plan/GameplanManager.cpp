@@ -12,6 +12,8 @@ namespace {
 
 /// A frame longer than this, after a stall, is taken as this, so that no figure jumps.
 constexpr float longestStep = 0.05F;
+/// Characters of a name over a figure; a longer one ends in an ellipsis.
+constexpr qsizetype longestName = 16;
 
 } // namespace
 
@@ -121,8 +123,9 @@ void GameplanManager::SetPlayerPositionInts()
 QString GameplanManager::PlayerLabel(const QString& name, int positionInt)
 {
     const bool known = positionInt >= 0 && positionInt < static_cast<int>(Position::Count);
+    const QString shown = name.size() > longestName ? name.left(longestName - 1).trimmed() + "…" : name;
     return RichText("<color='WHITE'>{0}</color> <color='RED'><b>{1}</b></color>",
-        {name, known ? PlayerPosition(static_cast<Position>(positionInt)) : QString()});
+        {shown, known ? PlayerPosition(static_cast<Position>(positionInt)) : QString()});
 }
 
 void GameplanManager::SetPlayerNames()
@@ -148,13 +151,18 @@ void GameplanManager::SetOpponentFormation(const OppositionFormation& formation)
         return;
     }
     simulation->pitchCoordinatesScript.SetAllOpponentNeutralPositions(formation.oppositionFormationPos);
+    SetOpponentPlayerPositionInts(formation.oppositionPositions);
+    Wake();
+}
+
+void GameplanManager::SetOpponentPlayerPositionInts(const QList<int>& oppositionPositions)
+{
     std::array<int, teamSize> positions {};
-    for (int i = 0; i < teamSize && i < formation.oppositionPositions.size(); ++i) {
-        positions[i] = formation.oppositionPositions[i];
+    for (int i = 0; i < teamSize && i < oppositionPositions.size(); ++i) {
+        positions[i] = oppositionPositions[i];
         simulation->field.Team(Side::Opponent)[i].tree->Variables().Set("positionInt", positions[i]);
     }
     figures.SetPositions(Side::Opponent, positions);
-    Wake();
 }
 
 void GameplanManager::Neutral()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "squad/game_plan/CameraManager.h"
+#include "squad/game_plan/FogController.h"
 #include "squad/game_plan/GamePlanFigures.h"
 #include "squad/game_plan/GamePlanSimulation.h"
 #include "squad/game_plan/StadiumController.h"
@@ -26,6 +27,7 @@ class GameplanManager : public QObject {
     Q_PROPERTY(tarnix::GamePlanFigures* figures READ Figures CONSTANT)
     Q_PROPERTY(tarnix::CameraManager* camera READ Camera CONSTANT)
     Q_PROPERTY(tarnix::StadiumController* stadium READ Stadium CONSTANT)
+    Q_PROPERTY(tarnix::FogController* fog READ Fog CONSTANT)
     /// World x of the own and the opponent's offside-line objects.
     Q_PROPERTY(float offsideLineX READ OffsideLineX NOTIFY linesMoved)
     Q_PROPERTY(float opponentOffsideLineX READ OpponentOffsideLineX NOTIFY linesMoved)
@@ -55,6 +57,7 @@ public:
     void StartGamePlan(float seconds);
     /// The opposition formation, slot 11 first: his markers and the trees' position codes.
     void SetOpponentFormation(const OppositionFormation& formation);
+    void SetOpponentPlayerPositionInts(const QList<int>& oppositionPositions);
 
     Q_INVOKABLE void Neutral();
     Q_INVOKABLE void Defend();
@@ -70,6 +73,7 @@ public:
     [[nodiscard]] GamePlanFigures* Figures() { return &figures; }
     [[nodiscard]] CameraManager* Camera() { return &camera; }
     [[nodiscard]] StadiumController* Stadium() { return &stadium; }
+    [[nodiscard]] FogController* Fog() { return &fog; }
     [[nodiscard]] float OffsideLineX() const;
     [[nodiscard]] float OpponentOffsideLineX() const;
     [[nodiscard]] float PitchLength() const { return PitchGrid().Length(); }
@@ -79,7 +83,7 @@ public:
     /// Whether the frame loop steps the simulation now.
     [[nodiscard]] bool IsStepping() const { return stepping.IsBusy(); }
 
-    /// The label of an own figure: the name in white and the position in red bold.
+    /// The label of an own figure: the name in white and the position in red bold. A long name is cut short.
     [[nodiscard]] static QString PlayerLabel(const QString& name, int positionInt);
 
 signals:
@@ -108,6 +112,7 @@ private:
     GamePlanFigures figures;
     CameraManager camera;
     StadiumController stadium;
+    FogController fog;
     SquadStarters starters;
     CatergoryButtonScript* gamePlanCategoryButtonScript = nullptr;
     bool shown = false;

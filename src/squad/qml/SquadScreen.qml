@@ -43,6 +43,13 @@ Item {
 
             onClicked: page.saver.SaveSquad()
         }
+        IconButton {
+            glyph: "more_vert"
+            objectName: "squadMenu"
+            text: qsTr("More")
+
+            onClicked: page.squad.ShowContextMenu()
+        }
     }
     GridLayout {
         id: grid

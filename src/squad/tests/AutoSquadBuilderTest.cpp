@@ -93,5 +93,14 @@ TEST_F(AutoSquadBuilderTest, TargetsFollowTheStrengthTableAndWithoutAManagerNoWi
     EXPECT_EQ(toast.Text(), "Select Manager...");
 }
 
+TEST_F(AutoSquadBuilderTest, AFailedSearchNamesThePositionAndTheBuildGoesOn)
+{
+    builder.setProperty("bench", false);
+    databases.player.Execute("ALTER TABLE `player export` RENAME COLUMN Condition TO Lost");
+    Build([this] { builder.BuildSquadButtonSquad(); });
+    EXPECT_EQ(toast.Text(), QString::number(static_cast<int>(Slot(10).positionInt)) + " Not Available");
+    EXPECT_FALSE(Slot(0).IsFilled());
+}
+
 } // namespace
 } // namespace tarnix

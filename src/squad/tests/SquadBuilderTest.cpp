@@ -1,4 +1,5 @@
 #include "progression/CardTraining.h"
+#include "ratings/OverallRatingCalculator.h"
 #include "squad/tests/SquadFixture.h"
 
 namespace tarnix {
@@ -141,8 +142,16 @@ TEST_F(SquadBuilderTest, DraggingAcrossZonesChangesRoleRatingAndTotalsLiveAndThe
     EXPECT_LT(squad.Figures().teamStrength, before);
     squad.DragTo(5, 50, 50.5);
     EXPECT_EQ(Slot(5).positionInt, CB) << "a gap changes nothing";
+    int told = 0;
+    QObject::connect(&squad, &SquadBuilder::startersChanged, [&] { ++told; });
     squad.EndDrag(5);
     EXPECT_EQ(Slot(5).place, PitchPlace(50, 30));
+    EXPECT_EQ(told, 1) << "the game plan follows";
+    const SquadStarters starters = squad.Starters();
+    EXPECT_EQ(starters.managerId, 3);
+    EXPECT_EQ(starters.starters[5].positionInt, static_cast<int>(CB));
+    EXPECT_EQ(starters.starters[5].location, QPointF(15, 50)) << "depth at half scale, then across";
+    EXPECT_EQ(starters.starters[5].name, "Card 1");
 
     squad.DragTo(0, 50, 50);
     EXPECT_EQ(Slot(0).place, PitchPlace(52, 6)) << "the goalkeeper stays";
@@ -221,6 +230,22 @@ TEST_F(SquadBuilderTest, MenusOfferPlayerActionsAndRolesAndARoleRatesAtOnce)
     EXPECT_EQ(Slot(9).positionInt, CF);
     EXPECT_EQ(Slot(9).truePositionInt, SS);
     EXPECT_EQ(squad.CurrentNumberOfStrikers(), 2);
+}
+
+TEST_F(SquadBuilderTest, RolesRatingsAndClampsGoByCodeInEveryLanguage)
+{
+    terms.SetLanguage(Terms::Language::Japanese);
+    Player card = AddCard(1, CB, 80);
+    card.proficiencies[DMF] = 1;
+    Put(5, card);
+    squad.DragTo(5, 50, 20);
+    EXPECT_EQ(Slot(5).shownOverall,
+        CalculateOverall22(card, {.tps = squad.GetTeamPlaystyleValue(), .familiarity = fullProficiency}));
+    squad.DragTo(5, 50, 45);
+    EXPECT_EQ(squad.Describe(5).role, PlayerPosition(DMF));
+    squad.DragTo(5, 50, 50.5);
+    squad.EndDrag(5);
+    EXPECT_EQ(Slot(5).place, PitchPlace(50, 50)) << "clamped to the zone of the DMF";
 }
 
 } // namespace

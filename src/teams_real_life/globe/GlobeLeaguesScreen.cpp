@@ -22,9 +22,8 @@ Task<QImage> PaintCountriesInBackground(std::shared_ptr<const WorldMap> map, QSi
 
 Task<QImage> PaintRegionInBackground(std::shared_ptr<const WorldMap> map, int country, int region, QSize size)
 {
-    return InBackground([map, country, region, size] {
-        return PaintRegion(map->Countries()[country].regions[region], size);
-    });
+    return InBackground(
+        [map, country, region, size] { return PaintRegion(map->Countries()[country].regions[region], size); });
 }
 
 } // namespace

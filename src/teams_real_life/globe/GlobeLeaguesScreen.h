@@ -33,22 +33,20 @@ class GlobeLeaguesScreen : public QObject {
     /// Each a map of `name` and `emblem`.
     Q_PROPERTY(QVariantList leagues READ Leagues CONSTANT)
     /// The league button chosen last, or -1.
-    Q_PROPERTY(int chosen MEMBER chosen NOTIFY chosenChanged)
+    Q_PROPERTY(int chosen READ Chosen NOTIFY chosenChanged)
     Q_PROPERTY(tarnix::TeamButtons* teams READ Teams CONSTANT)
     /// A listing runs, until its last club is shown.
-    Q_PROPERTY(bool listing MEMBER listing NOTIFY listingChanged)
-    /// The land, as a mask that the globe tints; none while it is being painted.
-    Q_PROPERTY(QImage countries MEMBER countries NOTIFY countriesChanged)
+    Q_PROPERTY(bool listing READ IsListing NOTIFY listingChanged)
+    /// The land is painted; until then the globe is a plain sphere.
     Q_PROPERTY(bool painted READ HasCountries NOTIFY countriesChanged)
-    /// The lit country; none while nothing is lit.
-    Q_PROPERTY(QImage highlight MEMBER highlight NOTIFY highlightChanged)
+    /// A country is lit.
     Q_PROPERTY(bool lit READ HasHighlight NOTIFY highlightChanged)
     /// Longitude and latitude in degrees at which the globe looks.
-    Q_PROPERTY(QPointF target MEMBER target NOTIFY flightStarted)
+    Q_PROPERTY(QPointF target READ Target NOTIFY flightStarted)
     /// In milliseconds.
-    Q_PROPERTY(int flightTime MEMBER flightTime NOTIFY flightStarted)
+    Q_PROPERTY(int flightTime READ FlightTime NOTIFY flightStarted)
     /// 0 shows the whole globe.
-    Q_PROPERTY(int zoom MEMBER zoom NOTIFY flightStarted)
+    Q_PROPERTY(int zoom READ Zoom NOTIFY flightStarted)
 
 public:
     static constexpr QSize countriesSize {2048, 1024};
@@ -78,7 +76,15 @@ public:
     [[nodiscard]] QVariantList Leagues() const;
     [[nodiscard]] TeamButtons* Teams() { return &teams; }
     [[nodiscard]] int HighlightedCountry() const { return highlightedCountry; }
+    [[nodiscard]] int Chosen() const { return chosen; }
+    [[nodiscard]] bool IsListing() const { return listing; }
     [[nodiscard]] QPointF Target() const { return target; }
+    [[nodiscard]] int FlightTime() const { return flightTime; }
+    [[nodiscard]] int Zoom() const { return zoom; }
+    /// The land, as a mask that the globe tints; none while it is being painted.
+    [[nodiscard]] const QImage& Countries() const { return countries; }
+    /// The lit country; none while nothing is lit.
+    [[nodiscard]] const QImage& Highlight() const { return highlight; }
     [[nodiscard]] bool HasCountries() const { return !countries.isNull(); }
     [[nodiscard]] bool HasHighlight() const { return !highlight.isNull(); }
 

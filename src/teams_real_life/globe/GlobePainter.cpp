@@ -46,7 +46,7 @@ QPainterPath PathOf(const CountryOutline::Region& region, QSize size)
 
 QImage Clear(QSize size)
 {
-    QImage image(size, QImage::Format_RGBA8888_Premultiplied);
+    QImage image(size, QImage::Format_Alpha8);
     image.fill(Qt::transparent);
     return image;
 }
@@ -64,14 +64,23 @@ QImage PaintCountries(const WorldMap& map, QSize size)
     QImage image = Clear(size);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    // Borders as a darker shade of the land, which the material's colour tints alike.
-    constexpr int borderShade = 150;
-    painter.setPen(QPen(QColor(borderShade, borderShade, borderShade), std::max(1.0, size.width() / 2048.0)));
-    painter.setBrush(Qt::white);
+    std::vector<QPainterPath> paths;
     for (const CountryOutline& country : map.Countries()) {
         for (const CountryOutline::Region& region : country.regions) {
-            painter.drawPath(PathOf(region, size));
+            paths.push_back(PathOf(region, size));
         }
+    }
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    for (const QPainterPath& path : paths) {
+        painter.drawPath(path);
+    }
+    constexpr int borderCoverage = 130;
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.setPen(QPen(QColor(0, 0, 0, borderCoverage), std::max(1.0, size.width() / 2048.0)));
+    painter.setBrush(Qt::NoBrush);
+    for (const QPainterPath& path : paths) {
+        painter.drawPath(path);
     }
     return image;
 }
@@ -82,7 +91,7 @@ QImage PaintRegion(const CountryOutline::Region& region, QSize size)
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
+    painter.setBrush(Qt::black);
     painter.drawPath(PathOf(region, size));
     return image;
 }

@@ -6,8 +6,9 @@
 
 namespace tarnix {
 
-/// The globe's layers, as equirectangular masks that the globe's materials tint: opaque where something is, clear
-/// elsewhere. Longitude -180 is the left edge, latitude 90 the top.
+/// The globe's layers, as equirectangular masks of coverage (`QImage::Format_Alpha8`) that the globe's materials take
+/// as opacity and tint: opaque where something is, clear elsewhere. Longitude -180 is the left edge, latitude 90 the
+/// top. Borders are half clear, so that the sea below darkens them.
 [[nodiscard]] QImage PaintCountries(const WorldMap& map, QSize size);
 /// One region of one country, alone on its layer.
 [[nodiscard]] QImage PaintRegion(const CountryOutline::Region& region, QSize size);

@@ -41,7 +41,7 @@ QVariant TeamButtons::data(const QModelIndex& index, int role) const
         return {};
     }
     const Team& team = teams.at(index.row());
-    return role == NameRole ? QVariant(team.Name)
+    return role == NameRole  ? QVariant(team.Name)
         : role == EmblemRole ? QVariant(urls.GetTeamImageUrl(team.TeamId))
                              : QVariant();
 }

@@ -21,13 +21,24 @@ Item {
 
         onLeadingClicked: page.navigation.BackButton()
     }
-    Globe {
+    // The 3D view is made once the screen's first picture is out, so that the buttons come first.
+    Loader {
         id: sphere
 
-        globe: page.globe
         height: page.wide ? page.height - bar.height : Math.min(page.width * 0.8, (page.height - bar.height) * 0.42)
         width: page.wide ? Math.min(page.width / 2, height * 1.1) : page.width
         y: bar.height
+
+    }
+    Connections {
+        function onFrameSwapped() {
+            enabled = false;
+            sphere.setSource(Qt.resolvedUrl("Globe.qml"), {
+                    "globe": page.globe
+                });
+        }
+
+        target: page.Window.window
     }
     ScrollColumn {
         id: view

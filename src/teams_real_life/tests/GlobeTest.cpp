@@ -14,7 +14,8 @@ using namespace std::chrono_literals;
 
 int Count(const LogCapture& log, const QString& text)
 {
-    return static_cast<int>(std::ranges::count_if(log.Lines(), [&](const QString& line) { return line.contains(text); }));
+    return static_cast<int>(
+        std::ranges::count_if(log.Lines(), [&](const QString& line) { return line.contains(text); }));
 }
 
 /// Longitudes and latitudes from west to east and south to north.
@@ -38,8 +39,8 @@ TEST(WorldMapTest, KeepsTheCountriesInTheirOrderWithTheirLargestRegionsAsMain)
     EXPECT_EQ(World().IndexOf("Atlantis"), std::nullopt);
 
     // Norway's mainland, not Svalbard; Japan's Honshu; Britain, not Northern Ireland.
-    const std::tuple<const char*, QRectF> targets[] = {{"Norway", Area(6, 58, 26, 72)}, {"Japan", Area(132, 33, 142, 40)},
-        {"United Kingdom", Area(-5, 50, 1, 57)}, {"France", Area(-2, 43, 7, 49)}};
+    const std::tuple<const char*, QRectF> targets[] = {{"Norway", Area(6, 58, 26, 72)},
+        {"Japan", Area(132, 33, 142, 40)}, {"United Kingdom", Area(-5, 50, 1, 57)}, {"France", Area(-2, 43, 7, 49)}};
     for (const auto& [name, area] : targets) {
         const int country = World().IndexOf(name).value();
         EXPECT_GT(World().Countries()[country].regions.size(), 1) << name;

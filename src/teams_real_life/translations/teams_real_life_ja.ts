@@ -2,6 +2,82 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>EventIcon</name>
+    <message>
+        <source>Goal</source>
+        <translation>ゴール</translation>
+    </message>
+    <message>
+        <source>Yellow card</source>
+        <translation>イエローカード</translation>
+    </message>
+    <message>
+        <source>Second yellow card</source>
+        <translation>2枚目のイエローカード</translation>
+    </message>
+    <message>
+        <source>Red card</source>
+        <translation>レッドカード</translation>
+    </message>
+    <message>
+        <source>Substitution</source>
+        <translation>選手交代</translation>
+    </message>
+    <message>
+        <source>Goal cancelled by the video review</source>
+        <translation>VAR判定でゴール取り消し</translation>
+    </message>
+    <message>
+        <source>Penalty confirmed by the video review</source>
+        <translation>VAR判定でPK確定</translation>
+    </message>
+    <message>
+        <source>Other event</source>
+        <translation>その他のイベント</translation>
+    </message>
+</context>
+<context>
+    <name>FixtureCell</name>
+    <message>
+        <source>No result</source>
+        <translation>結果なし</translation>
+    </message>
+</context>
+<context>
+    <name>FixtureDetailScreen</name>
+    <message>
+        <source>Match</source>
+        <translation>試合</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>イベント</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>スタッツ</translation>
+    </message>
+    <message>
+        <source>Line-ups</source>
+        <translation>スタメン</translation>
+    </message>
+</context>
+<context>
+    <name>FixturesScreen</name>
+    <message>
+        <source>Real-life Football</source>
+        <translation>リアルサッカー</translation>
+    </message>
+    <message>
+        <source>The club plays no match in these weeks.</source>
+        <translation>この期間にクラブの試合はありません。</translation>
+    </message>
+    <message>
+        <source>No matches</source>
+        <translation>試合なし</translation>
+    </message>
+</context>
+<context>
     <name>GlobeScreen</name>
     <message>
         <source>Leagues</source>
@@ -14,6 +90,88 @@
     <message>
         <source>Choose a league</source>
         <translation>リーグを選んでください</translation>
+    </message>
+</context>
+<context>
+    <name>MatchEvents</name>
+    <message>
+        <source>No events yet</source>
+        <translation>まだイベントはありません</translation>
+    </message>
+</context>
+<context>
+    <name>MatchLineups</name>
+    <message>
+        <source>The line-ups of this match are not known.</source>
+        <translation>この試合のスタメンは不明です。</translation>
+    </message>
+    <message>
+        <source>No line-ups</source>
+        <translation>スタメンなし</translation>
+    </message>
+</context>
+<context>
+    <name>MatchStatistics</name>
+    <message>
+        <source>No statistics for this match</source>
+        <translation>この試合のスタッツはありません</translation>
+    </message>
+</context>
+<context>
+    <name>SeasonSpinner</name>
+    <message>
+        <source>Loading the season</source>
+        <translation>シーズンを読み込み中</translation>
+    </message>
+</context>
+<context>
+    <name>SeasonStatsScreen</name>
+    <message>
+        <source>Player</source>
+        <translation>選手</translation>
+    </message>
+</context>
+<context>
+    <name>StandingsScreen</name>
+    <message>
+        <source>Team</source>
+        <translation>チーム</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>試</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>勝</translation>
+    </message>
+    <message>
+        <source>D</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>L</source>
+        <translation>敗</translation>
+    </message>
+    <message>
+        <source>GF</source>
+        <translation>得</translation>
+    </message>
+    <message>
+        <source>GA</source>
+        <translation>失</translation>
+    </message>
+    <message>
+        <source>GD</source>
+        <translation>差</translation>
+    </message>
+    <message>
+        <source>Pts</source>
+        <translation>勝点</translation>
+    </message>
+    <message>
+        <source>League fixtures</source>
+        <translation>リーグの試合日程</translation>
     </message>
 </context>
 <context>
@@ -351,164 +509,6 @@
     <message>
         <source>Team not found</source>
         <translation>チームが見つかりません</translation>
-    </message>
-</context>
-<context>
-    <name>EventIcon</name>
-    <message>
-        <source>Goal</source>
-        <translation>ゴール</translation>
-    </message>
-    <message>
-        <source>Yellow card</source>
-        <translation>イエローカード</translation>
-    </message>
-    <message>
-        <source>Second yellow card</source>
-        <translation>2枚目のイエローカード</translation>
-    </message>
-    <message>
-        <source>Red card</source>
-        <translation>レッドカード</translation>
-    </message>
-    <message>
-        <source>Substitution</source>
-        <translation>選手交代</translation>
-    </message>
-    <message>
-        <source>Goal cancelled by the video review</source>
-        <translation>VAR判定でゴール取り消し</translation>
-    </message>
-    <message>
-        <source>Penalty confirmed by the video review</source>
-        <translation>VAR判定でPK確定</translation>
-    </message>
-    <message>
-        <source>Other event</source>
-        <translation>その他のイベント</translation>
-    </message>
-</context>
-<context>
-    <name>FixtureCell</name>
-    <message>
-        <source>No result</source>
-        <translation>結果なし</translation>
-    </message>
-</context>
-<context>
-    <name>FixtureDetailScreen</name>
-    <message>
-        <source>Match</source>
-        <translation>試合</translation>
-    </message>
-    <message>
-        <source>Events</source>
-        <translation>イベント</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>スタッツ</translation>
-    </message>
-    <message>
-        <source>Line-ups</source>
-        <translation>スタメン</translation>
-    </message>
-</context>
-<context>
-    <name>FixturesScreen</name>
-    <message>
-        <source>Real-life Football</source>
-        <translation>リアルサッカー</translation>
-    </message>
-    <message>
-        <source>The club plays no match in these weeks.</source>
-        <translation>この期間にクラブの試合はありません。</translation>
-    </message>
-    <message>
-        <source>No matches</source>
-        <translation>試合なし</translation>
-    </message>
-</context>
-<context>
-    <name>MatchEvents</name>
-    <message>
-        <source>No events yet</source>
-        <translation>まだイベントはありません</translation>
-    </message>
-</context>
-<context>
-    <name>MatchLineups</name>
-    <message>
-        <source>The line-ups of this match are not known.</source>
-        <translation>この試合のスタメンは不明です。</translation>
-    </message>
-    <message>
-        <source>No line-ups</source>
-        <translation>スタメンなし</translation>
-    </message>
-</context>
-<context>
-    <name>MatchStatistics</name>
-    <message>
-        <source>No statistics for this match</source>
-        <translation>この試合のスタッツはありません</translation>
-    </message>
-</context>
-<context>
-    <name>SeasonSpinner</name>
-    <message>
-        <source>Loading the season</source>
-        <translation>シーズンを読み込み中</translation>
-    </message>
-</context>
-<context>
-    <name>SeasonStatsScreen</name>
-    <message>
-        <source>Player</source>
-        <translation>選手</translation>
-    </message>
-</context>
-<context>
-    <name>StandingsScreen</name>
-    <message>
-        <source>Team</source>
-        <translation>チーム</translation>
-    </message>
-    <message>
-        <source>P</source>
-        <translation>試</translation>
-    </message>
-    <message>
-        <source>W</source>
-        <translation>勝</translation>
-    </message>
-    <message>
-        <source>D</source>
-        <translation>分</translation>
-    </message>
-    <message>
-        <source>L</source>
-        <translation>敗</translation>
-    </message>
-    <message>
-        <source>GF</source>
-        <translation>得</translation>
-    </message>
-    <message>
-        <source>GA</source>
-        <translation>失</translation>
-    </message>
-    <message>
-        <source>GD</source>
-        <translation>差</translation>
-    </message>
-    <message>
-        <source>Pts</source>
-        <translation>勝点</translation>
-    </message>
-    <message>
-        <source>League fixtures</source>
-        <translation>リーグの試合日程</translation>
     </message>
 </context>
 </TS>

@@ -25,14 +25,16 @@ void LevelCapUpdater::UpdateItalianPlayersCost()
     const auto ids = DBManager.QueryColumn<PlayerId>("SELECT PlayerID FROM random");
     Report(QString("playerList count %1").arg(ids.size()));
     for (const PlayerId id : ids) {
-        const std::optional<Player> staged
-            = DBManager.QueryFirst<Player>("SELECT PlayerID, Cost FROM levelCapDB WHERE PlayerID = ?", {id});
+        const std::optional<StagedPlayer> staged
+            = DBManager.QueryFirst<StagedPlayer>("SELECT PlayerID, Cost FROM levelCapDB WHERE PlayerID = ?", {id});
         if (!staged) {
             throw DatabaseError(QString("levelCapDB has no row for the player %1 of random").arg(id).toStdString());
         }
         Report(QString("%1 - %2").arg(staged->PlayerID).arg(staged->Cost));
         DBManager.Execute("UPDATE 'player export' SET Cost = ? WHERE PlayerID = ?", {staged->Cost, staged->PlayerID});
-        Report(QString("UPDATE 'player export' SET Cost = %1 WHERE PlayerID = %2").arg(staged->Cost).arg(staged->PlayerID));
+        Report(QString("UPDATE 'player export' SET Cost = %1 WHERE PlayerID = %2")
+                   .arg(staged->Cost)
+                   .arg(staged->PlayerID));
     }
     Report("finished italian player cost update");
 }
@@ -42,7 +44,7 @@ Task<> LevelCapUpdater::GroupRun(const QString& query, bool variationBool)
     newPlayerList.emplace();
     RequireColumns(DBManager, "player export", writtenColumns);
     RequireColumns(DBManager, "levelCapDB", {"PlayerID", "LevelCap", "Cost", "Variation"});
-    return AddLevelCapAndCost(DBManager.Query<Player>(query), variationBool);
+    return AddLevelCapAndCost(DBManager.Query<StagedPlayer>(query), variationBool);
 }
 
 Task<> LevelCapUpdater::AddInitialLevelCapAndCostForAllPlayers()
@@ -52,7 +54,8 @@ Task<> LevelCapUpdater::AddInitialLevelCapAndCostForAllPlayers()
 
 Task<> LevelCapUpdater::UpdateLevelCapAndCostForNewPlayers()
 {
-    return GroupRun("SELECT PlayerID, Name, PlayerType FROM 'Player export' WHERE PlayerType = '1' AND New = '1'", false);
+    return GroupRun(
+        "SELECT PlayerID, Name, PlayerType FROM 'Player export' WHERE PlayerType = '1' AND New = '1'", false);
 }
 
 Task<> LevelCapUpdater::UpdateLevelCapAndCostForBasePlayers()
@@ -74,14 +77,15 @@ Task<> LevelCapUpdater::UpdateLevelCapAndCostForLegendsPlayers()
         true);
 }
 
-Task<> LevelCapUpdater::AddLevelCapAndCost(std::vector<Player> players, bool variationBool)
+Task<> LevelCapUpdater::AddLevelCapAndCost(std::vector<StagedPlayer> players, bool variationBool)
 {
     totalPlayers = static_cast<int>(players.size());
     playersCompleted = 0;
-    const QString lookUp = variationBool ? "SELECT PlayerID, LevelCap, Cost, Variation FROM levelCapDB WHERE PlayerID = ?"
-                                         : "SELECT PlayerID, LevelCap, Cost FROM levelCapDB WHERE PlayerID = ?";
-    for (const Player& player : players) {
-        if (const std::optional<Player> staged = DBManager.QueryFirst<Player>(lookUp, {player.PlayerID})) {
+    const QString lookUp = variationBool
+        ? "SELECT PlayerID, LevelCap, Cost, Variation FROM levelCapDB WHERE PlayerID = ?"
+        : "SELECT PlayerID, LevelCap, Cost FROM levelCapDB WHERE PlayerID = ?";
+    for (const StagedPlayer& player : players) {
+        if (const std::optional<StagedPlayer> staged = DBManager.QueryFirst<StagedPlayer>(lookUp, {player.PlayerID})) {
             if (variationBool) {
                 DBManager.Execute("UPDATE 'player export' SET LevelCap = ?, Cost = ?, Variation = ? WHERE PlayerID = ?",
                     {staged->LevelCap, staged->Cost, staged->Variation, staged->PlayerID});
@@ -113,11 +117,11 @@ Task<> LevelCapUpdater::UpdateLevelCapAndCostForAllPlayersInLevelcapdb(bool vari
         query += ", Variation";
     }
     return AddLevelCapAndCostForAllFromLevelCapDB(
-        DBManager.Query<Player>(query + " FROM 'levelCapDB'"), variationBool, boostIDBool);
+        DBManager.Query<StagedPlayer>(query + " FROM 'levelCapDB'"), variationBool, boostIDBool);
 }
 
 Task<> LevelCapUpdater::AddLevelCapAndCostForAllFromLevelCapDB(
-    std::vector<Player> players, bool variationBool, bool boostIDBool)
+    std::vector<StagedPlayer> players, bool variationBool, bool boostIDBool)
 {
     totalPlayers = static_cast<int>(players.size());
     playersCompleted = 0;
@@ -129,7 +133,7 @@ Task<> LevelCapUpdater::AddLevelCapAndCostForAllFromLevelCapDB(
         set.append("BoostID = ?");
     }
     const QString statement = "UPDATE 'player export' SET " + set.join(", ") + " WHERE PlayerID = ?";
-    for (const Player& row : players) {
+    for (const StagedPlayer& row : players) {
         SqlValues values {row.LevelCap, row.Cost};
         if (variationBool) {
             values.emplace_back(row.Variation);
@@ -153,8 +157,9 @@ Task<> LevelCapUpdater::CalculatePlayerOveralls(bool reduceStats)
         throw std::logic_error("no run has started yet, so there are no players to recompute");
     }
     std::vector<PlayerId> ids;
-    std::ranges::transform(*newPlayerList, std::back_inserter(ids), &Player::PlayerID);
-    return Completed(dataBaseEditor.RecieveAndEditListOfPlayers(ids.empty() ? QString(" ") : IdentifierText(ids), reduceStats));
+    std::ranges::transform(*newPlayerList, std::back_inserter(ids), &StagedPlayer::PlayerID);
+    return Completed(
+        dataBaseEditor.RecieveAndEditListOfPlayers(ids.empty() ? QString(" ") : IdentifierText(ids), reduceStats));
 }
 
 Task<> LevelCapUpdater::Completed(Task<> recomputation)

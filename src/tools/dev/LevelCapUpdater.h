@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/Player.h"
 #include "platform/DatabaseManager.h"
 #include "platform/Task.h"
+#include "tools/dev/StagedPlayer.h"
 
 namespace tarnix {
 
@@ -32,12 +32,13 @@ public:
 
     int totalPlayers = 0;
     int playersCompleted = 0;
-    std::optional<std::vector<Player>> newPlayerList; ///< Of the run started last; none before the first.
+    std::optional<std::vector<StagedPlayer>> newPlayerList; ///< Of the run started last; none before the first.
 
 private:
     Task<> GroupRun(const QString& query, bool variationBool);
-    Task<> AddLevelCapAndCost(std::vector<Player> players, bool variationBool);
-    Task<> AddLevelCapAndCostForAllFromLevelCapDB(std::vector<Player> players, bool variationBool, bool boostIDBool);
+    Task<> AddLevelCapAndCost(std::vector<StagedPlayer> players, bool variationBool);
+    Task<> AddLevelCapAndCostForAllFromLevelCapDB(
+        std::vector<StagedPlayer> players, bool variationBool, bool boostIDBool);
     /// Logs after the recomputation, which the builder runs in its own steps.
     static Task<> Completed(Task<> recomputation);
 

@@ -184,8 +184,9 @@ int RunTools(int argc, const char* const* argv)
     command.add_option("--game-mode", mode, "Whose contract costs to use; console by default")
         ->check(CLI::IsMember({"console", "mobile"}));
     command.add_option("--single-player", singlePlayer, "The player of SinglePlayerEdit");
-    command.add_option(
-        "--player-ids", playerIds, "The text of AddPlayersToList: identifiers, each followed by one blank");
+    command.add_option("--player-ids", playerIds,
+        "The text of AddPlayersToList, or of AddToSpecialAgentList (variations, totw): identifiers, each followed by "
+        "one blank");
     command.add_option("--player-list", playerList, "The identifiers of EditPlayerList, separated by commas");
     command.add_flag("--show-debug", showDebug, "Log every player and statement");
     ToolOptions more;
@@ -199,7 +200,8 @@ int RunTools(int argc, const char* const* argv)
     };
     option("--history", more.history, "The data-pack history database (history)");
     option("--previous", more.previous, "The previous data pack's database (newplayers, managers)");
-    option("--data-path", more.dataPath, "The folder below which levelcapfile writes json/test.json; the working one by default");
+    option("--data-path", more.dataPath,
+        "The folder below which levelcapfile writes json/test.json; the working one by default");
     option("--data-dir", more.dataDir, "The application's data folder (totw, scene); its usual place by default");
     option("--player", more.player, "The player whom scout profiles");
     option("--groups", more.groups, "The file of the variation updater's groups (variations)");

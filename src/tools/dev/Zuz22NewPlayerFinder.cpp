@@ -1,9 +1,10 @@
 #include "tools/dev/Zuz22NewPlayerFinder.h"
 
+#include "data/Player.h"
 #include "tools/dev/TableCheck.h"
+#include "tools/table_builder/BuilderLog.h"
 #include "tools/table_builder/ColumnCatalogue.h"
 #include "tools/table_builder/IdentifierText.h"
-#include "tools/table_builder/BuilderLog.h"
 #include "tools/table_builder_later/Zuz22DatabaseEditor.h"
 
 #include <unordered_set>
@@ -15,8 +16,9 @@ namespace {
 struct playerWeekleyClass {
     static const RecordMap<playerWeekleyClass>& Columns()
     {
-        static const RecordMap<playerWeekleyClass> columns
-            = RecordMap<playerWeekleyClass>().Add("id", &playerWeekleyClass::id).Add("condition", &playerWeekleyClass::condition);
+        static const RecordMap<playerWeekleyClass> columns = RecordMap<playerWeekleyClass>()
+                                                                 .Add("id", &playerWeekleyClass::id)
+                                                                 .Add("condition", &playerWeekleyClass::condition);
         return columns;
     }
 
@@ -50,11 +52,11 @@ void Zuz22NewPlayerFinder::Begin(const QString& candidates)
     newPlayersCount = 0;
     newPlayers.clear();
     newPlayerList.emplace();
-    playerList = DBManager.Query<Player>(candidates);
+    playerList = DBManager.Query<StagedPlayer>(candidates);
     totalPlayers = static_cast<int>(playerList.size());
 }
 
-void Zuz22NewPlayerFinder::Found(const Player& player)
+void Zuz22NewPlayerFinder::Found(const StagedPlayer& player)
 {
     ++newPlayersCount;
     newPlayers.append(player.Name);
@@ -66,8 +68,8 @@ Task<> Zuz22NewPlayerFinder::FindNewPlayersFromNewDataPack()
     RequireColumns(DBManager, "player export", {"PlayerID", "Name", "PlayerType", "New"});
     RequireColumns(previousDataPackManager, "player export", {"PlayerID", "Name"});
     Begin("SELECT PlayerID, Name FROM 'Player export' WHERE PlayerType != 6 AND PlayerType != 2 AND PlayerType != 3");
-    for (const Player& candidate : std::vector(playerList)) {
-        searchPlayerList = previousDataPackManager.Query<Player>(
+    for (const StagedPlayer& candidate : std::vector(playerList)) {
+        searchPlayerList = previousDataPackManager.Query<StagedPlayer>(
             "SELECT PlayerID, Name FROM 'Player export' WHERE PlayerID = ?", {candidate.PlayerID});
         if (searchPlayerList.empty()) {
             Found(candidate);
@@ -89,13 +91,13 @@ Task<> Zuz22NewPlayerFinder::FindAndInsertNewPlayers()
     for (const PlayerId id : DBManager.QueryColumn<PlayerId>("SELECT PlayerID FROM 'Player export'")) {
         seen.insert(id);
     }
-    std::vector<Player> added;
-    for (const Player& candidate : playerList) {
+    std::vector<StagedPlayer> added;
+    for (const StagedPlayer& candidate : playerList) {
         if (seen.insert(candidate.PlayerID).second) {
             added.push_back(candidate);
         }
     }
-    for (const Player& player : added) {
+    for (const StagedPlayer& player : added) {
         Report(QString("%1 %2").arg(player.PlayerID).arg(player.Name));
         Found(player);
         InsertPlayerFromDifferentDB(player.PlayerID, IsMarkedRange(player.PlayerID));
@@ -163,7 +165,7 @@ void Zuz22NewPlayerFinder::AddNewColumnsToDB()
     ColumnCopy::NewPlayerFinder().AddNewColumnsToDB(DBManager);
 }
 
-const std::vector<Player>& Zuz22NewPlayerFinder::Listed() const
+const std::vector<StagedPlayer>& Zuz22NewPlayerFinder::Listed() const
 {
     if (!newPlayerList) {
         throw std::logic_error("no search has run yet, so there are no new players");
@@ -174,16 +176,16 @@ const std::vector<Player>& Zuz22NewPlayerFinder::Listed() const
 Task<> Zuz22NewPlayerFinder::CalculatePlayerOveralls()
 {
     std::vector<PlayerId> ids;
-    std::ranges::transform(Listed(), std::back_inserter(ids), &Player::PlayerID);
+    std::ranges::transform(Listed(), std::back_inserter(ids), &StagedPlayer::PlayerID);
     return dataBaseEditor.RecieveAndEditListOfPlayers(ids.empty() ? QString(" ") : IdentifierText(ids), true);
 }
 
 void Zuz22NewPlayerFinder::SetPlayerConditionRatings()
 {
-    const std::vector<Player>& players = Listed();
+    const std::vector<StagedPlayer>& players = Listed();
     RequireColumns(DBManager, "PlayerWeekly", {"id", "condition"});
     updatedConditionRatings = 0;
-    for (const Player& player : players) {
+    for (const StagedPlayer& player : players) {
         const std::optional<playerWeekleyClass> weekly = DBManager.QueryFirst<playerWeekleyClass>(
             "SELECT * FROM PlayerWeekly WHERE id = ?", {BasePlayerId(player.PlayerID)});
         DBManager.Execute("UPDATE 'player export' SET Condition = ? WHERE PlayerID = ?",

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "data/Player.h"
 #include "platform/DatabaseManager.h"
 #include "platform/Task.h"
+#include "tools/dev/StagedPlayer.h"
 
 namespace tarnix {
 
@@ -14,8 +14,8 @@ class Zuz22NewPlayerFinder {
 public:
     /// `DBManager` is the working database, which `dataBaseEditor` also works on; `previousDataPackManager` the
     /// previous data pack's, which only run 1 reads.
-    Zuz22NewPlayerFinder(DatabaseManager& DBManager, DatabaseManager& previousDataPackManager,
-        Zuz22DatabaseEditor& dataBaseEditor);
+    Zuz22NewPlayerFinder(
+        DatabaseManager& DBManager, DatabaseManager& previousDataPackManager, Zuz22DatabaseEditor& dataBaseEditor);
 
     /// Run 1: marks the cards of the working table that the previous data pack lacked; copies nothing.
     Task<> FindNewPlayersFromNewDataPack();
@@ -35,9 +35,9 @@ public:
     /// Whether run 3 marks a copied card of this identifier.
     [[nodiscard]] static bool IsMarkedRange(PlayerId id);
 
-    std::vector<Player> searchPlayerList;
-    std::optional<std::vector<Player>> newPlayerList; ///< None before the first run.
-    std::vector<Player> playerList;
+    std::vector<StagedPlayer> searchPlayerList;
+    std::optional<std::vector<StagedPlayer>> newPlayerList; ///< None before the first run.
+    std::vector<StagedPlayer> playerList;
     QStringList newPlayers;
     int playersSearched = 0;
     int totalPlayers = 0;
@@ -46,10 +46,10 @@ public:
 
 private:
     void Begin(const QString& candidates);
-    void Found(const Player& player);
+    void Found(const StagedPlayer& player);
     /// Throws, naming the column, unless both tables have the same columns in any order.
     void CheckStagingColumns();
-    const std::vector<Player>& Listed() const;
+    const std::vector<StagedPlayer>& Listed() const;
 
     DatabaseManager& DBManager;
     DatabaseManager& previousDataPackManager;

@@ -59,8 +59,8 @@ void WriteWorld(DatabaseManager& database, Season& season)
         }
         constexpr int shortSquad = 7;
         const std::size_t assigned = manager.TeamId == landmarks::shortSquadTeam ? shortSquad
-            : manager.TeamId == landmarks::elevenTeam                             ? slotCount
-                                                                                  : squad.size();
+            : manager.TeamId == landmarks::elevenTeam                            ? slotCount
+                                                                                 : squad.size();
         for (int place = 0; const PlayerId id : std::span(squad).first(std::min(assigned, squad.size()))) {
             InsertRow(database, "playerAssignments", {id, manager.TeamId, place++});
         }

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
-import QtMultimedia
 import Tarnix.Guide
 import Tarnix.Shell
 import Tarnix.Ui
@@ -12,7 +11,7 @@ Item {
 
     required property FocusedScreen view
     required property UXManager navigation
-    readonly property bool playsVideo: view.video.toString() !== ""
+    readonly property bool playsVideo: view.videoShown
 
     Rectangle {
         id: card
@@ -52,7 +51,7 @@ Item {
                 clip: true
                 color: Theme.pitch
                 radius: Theme.cardRadius
-                visible: focus.playsVideo || focus.view.picture.toString() !== ""
+                visible: focus.playsVideo || focus.view.pictureShown
 
                 Image {
                     anchors.fill: parent
@@ -62,28 +61,17 @@ Item {
                     sourceSize.width: width
                     visible: !focus.playsVideo
                 }
-                VideoOutput {
-                    id: output
-
+                // The player, with all that it loads, is built for the first video only.
+                ViewLoader {
                     anchors.fill: parent
-                    fillMode: VideoOutput.PreserveAspectFit
-                    objectName: "focusVideo"
+                    view: ({
+                            "source": Qt.resolvedUrl("VideoClip.qml"),
+                            "objects": {
+                                "view": focus.view
+                            }
+                        })
                     visible: focus.playsVideo
-                }
-                MediaPlayer {
-                    id: clip
-
-                    loops: MediaPlayer.Infinite
-                    source: focus.view.video
-                    videoOutput: output
-
-                    onErrorOccurred: (error, errorString) => focus.view.VideoFailed(errorString)
-                    onSourceChanged: () => {
-                        if (clip.source.toString() !== "")
-                            clip.play();
-                        else
-                            clip.stop();
-                    }
+                    wanted: focus.playsVideo
                 }
             }
             Repeater {

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Tarnix.Guide
 import Tarnix.Shell
 import Tarnix.Ui

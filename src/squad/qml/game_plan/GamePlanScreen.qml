@@ -36,6 +36,13 @@ Rectangle {
         visible: !page.canDraw
         width: Math.min(parent.width - 2 * Theme.margin, Theme.readingWidth)
     }
+    Rectangle {
+        // Keeps the title readable over the stands.
+        color: Theme.shade
+        height: bar.height
+        visible: page.canDraw
+        width: parent.width
+    }
     AppBar {
         id: bar
 

@@ -12,16 +12,29 @@ Item {
     required property OppositionManager opposition
     readonly property bool canDraw: GraphicsInfo.api !== GraphicsInfo.Software
     property int shape: 0
+    // On its side the controls stand beside the pitch, not over it.
+    readonly property bool landscape: width > height
 
     Loader {
-        active: view.canDraw
-        anchors.fill: parent
+        id: scene
+
+        // Loaded by address, so that Qt Quick 3D loads with the first tactics view and not with the squad screen.
+        active: view.canDraw && view.tactics.tacticsMode
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: view.landscape ? controls.left : parent.right
+        anchors.top: parent.top
         objectName: "tacticsView"
 
-        sourceComponent: TacticsScene {
-            opposition: view.opposition
-            tactics: view.tactics
+        onActiveChanged: {
+            if (active) {
+                setSource(Qt.resolvedUrl("TacticsScene.qml"), {
+                    "tactics": view.tactics,
+                    "opposition": view.opposition
+                });
+            }
         }
+        Component.onCompleted: activeChanged()
     }
     Message {
         anchors.centerIn: parent
@@ -33,12 +46,15 @@ Item {
         width: Math.min(parent.width - 2 * Theme.margin, Theme.readingWidth)
     }
     ColumnLayout {
+        id: controls
+
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.margin
-        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.right: parent.right
+        anchors.rightMargin: view.landscape ? Theme.margin : (parent.width - width) / 2
         spacing: Theme.small
         visible: view.canDraw
-        width: Math.min(parent.width - 2 * Theme.margin, Theme.column)
+        width: Math.min((view.landscape ? parent.width / 2 : parent.width) - 2 * Theme.margin, Theme.column)
 
         Label {
             Layout.fillWidth: true

@@ -73,19 +73,23 @@ Dialog {
                     onEditingFinished: if (text !== row.modelData.name)
                         list.saver.SetSQLSquadName(text, row.modelData.id)
                 }
+                Label {
+                    Layout.fillWidth: true
+                    Layout.leftMargin: Theme.tiny
+                    color: Theme.secondary
+                    objectName: "details"
+                    size: Theme.smallSize
+                    text: [row.modelData.tactic, row.modelData.cost].filter(part => part !== "").join(" · ")
+                    visible: text !== ""
+                }
                 RowLayout {
                     Layout.fillWidth: true
                     spacing: Theme.small
 
                     Stars {
-                        count: row.modelData.stars
-                    }
-                    Label {
                         Layout.fillWidth: true
-                        color: Theme.secondary
-                        objectName: "details"
-                        size: Theme.smallSize
-                        text: [row.modelData.tactic, row.modelData.cost].filter(part => part !== "").join(" · ")
+                        Layout.leftMargin: Theme.tiny
+                        count: row.modelData.stars
                     }
                     IconButton {
                         glyph: "delete_outline"

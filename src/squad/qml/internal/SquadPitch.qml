@@ -12,6 +12,18 @@ Rectangle {
     color: Theme.pitch
     radius: Theme.cardRadius
 
+    // A long press on the grass opens the squad's own menu.
+    MouseArea {
+        acceptedButtons: Qt.LeftButton | Qt.RightButton
+        anchors.fill: parent
+        pressAndHoldInterval: Theme.longPress
+
+        onClicked: mouse => {
+            if (mouse.button === Qt.RightButton)
+                board.squad.ShowContextMenu();
+        }
+        onPressAndHold: board.squad.ShowContextMenu()
+    }
     Item {
         id: field
 

@@ -15,8 +15,7 @@ View3D {
     objectName: "globe"
 
     environment: SceneEnvironment {
-        antialiasingMode: SceneEnvironment.MSAA
-        antialiasingQuality: SceneEnvironment.High
+        antialiasingMode: SceneEnvironment.NoAA
         backgroundMode: SceneEnvironment.Transparent
     }
 
@@ -66,6 +65,23 @@ View3D {
         brightness: 0.35
         eulerRotation.y: 150
     }
+    // Outside the material, which would otherwise outlive them on its way out.
+    Texture {
+        id: landTexture
+
+        textureData: GlobeTexture {
+            globe: view.globe
+            layer: GlobeTexture.Countries
+        }
+    }
+    Texture {
+        id: litTexture
+
+        textureData: GlobeTexture {
+            globe: view.globe
+            layer: GlobeTexture.Highlight
+        }
+    }
     Node {
         eulerRotation.x: view.latitude
 
@@ -76,47 +92,20 @@ View3D {
                 scale: Qt.vector3d(2, 2, 2)
                 source: "#Sphere"
 
-                materials: PrincipledMaterial {
-                    baseColor: Theme.raised
-                    roughness: 0.8
-                }
-            }
-            Model {
-                scale: Qt.vector3d(2.002, 2.002, 2.002)
-                source: "#Sphere"
-                visible: view.globe.painted
-
-                materials: PrincipledMaterial {
-                    alphaMode: PrincipledMaterial.Blend
-                    baseColor: Theme.secondary
-                    roughness: 0.9
-
-                    baseColorMap: Texture {
-                        // Layers are painted from the top, north.
-                        flipV: true
-                        textureData: GlobeTexture {
-                            image: view.globe.countries
-                        }
+                materials: CustomMaterial {
+                    property TextureInput landMask: TextureInput {
+                        texture: landTexture
                     }
-                }
-            }
-            Model {
-                scale: Qt.vector3d(2.004, 2.004, 2.004)
-                source: "#Sphere"
-                visible: view.globe.lit
-
-                materials: PrincipledMaterial {
-                    alphaMode: PrincipledMaterial.Blend
-                    baseColor: Theme.accent
-                    roughness: 0.6
-
-                    baseColorMap: Texture {
-                        // Layers are painted from the top, north.
-                        flipV: true
-                        textureData: GlobeTexture {
-                            image: view.globe.highlight
-                        }
+                    property TextureInput litMask: TextureInput {
+                        texture: litTexture
                     }
+                    property color seaColor: Theme.raised
+                    property color landColor: Theme.secondary
+                    property color litColor: Theme.accent
+
+                    fragmentShader: "qrc:/teams_real_life/assets/globe.frag"
+                    shadingMode: CustomMaterial.Shaded
+                    vertexShader: "qrc:/teams_real_life/assets/globe.vert"
                 }
             }
         }

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Tarnix.Platform
 import Tarnix.Ui
 
 // A league: its emblem and name.

@@ -79,9 +79,9 @@ TEST_F(DataPackPreparationTest, TheToolsPrepareTheNextPackInTheirOrder)
 {
     const PlayerId raised = FeedRaisedCard(folder.filePath(working));
     const int oldCap = *database.QueryValue<int>("SELECT LevelCap FROM `player export` WHERE PlayerID = ?", {raised});
-    const int flagged = *database.QueryValue<int>(
-        "SELECT count(*) FROM `player export` WHERE DataPackOneChange = 1 AND PlayerID IN "
-        "(SELECT PlayerID FROM `player export`)");
+    const int flagged
+        = *database.QueryValue<int>("SELECT count(*) FROM `player export` WHERE DataPackOneChange = 1 AND PlayerID IN "
+                                    "(SELECT PlayerID FROM `player export`)");
     for (const QStringList& step : DataPackSteps()) {
         ASSERT_EQ(Run(step), 0) << step.join(' ').toStdString();
     }
@@ -136,8 +136,8 @@ TEST_F(DataPackPreparationTest, TheToolsPrepareTheNextPackInTheirOrder)
     EXPECT_EQ(Rows("SELECT DISTINCT name AS row FROM VariationDetail WHERE Date = ? ORDER BY name",
                   {QDate::currentDate().toString("yyyy-MM-dd")}),
         QString("%1; %2").arg(newGroup, newGroupOtherCase));
-    for (const char* staging : {"PlayersBin", "PlayerWeekly", "levelCapDB", "Tactics", "TacticsFormation",
-             "VariationDetailNEW"}) {
+    for (const char* staging :
+        {"PlayersBin", "PlayerWeekly", "levelCapDB", "Tactics", "TacticsFormation", "VariationDetailNEW"}) {
         EXPECT_EQ(Rows("SELECT name AS row FROM sqlite_master WHERE name = ?", {staging}), "") << staging;
     }
 }
@@ -148,6 +148,9 @@ TEST_F(DataPackPreparationTest, BadInputIsRefusedBeforeAnythingChanges)
     WriteFile(folder.filePath("groups.json"), "[{\"name\": ");
     const char* lines[] = {
         "newplayers FindAndInsertNewPlayers",
+        "--database TOTW.xml newplayers FindAndInsertNewPlayers",
+        "--database working.db --history groups.json history StartDPStuff 22 3 7",
+        "--database working.db --player 99999999999 scout CalculateScouts",
         "--database absent.db newplayers FindAndInsertNewPlayers",
         "--database history.db newplayers FindAndInsertNewPlayers",
         "--database working.db history StartDPStuff 22 3 7",

@@ -15,8 +15,9 @@ Item {
     readonly property real length: gameplan.pitchLength
     readonly property real breadth: gameplan.pitchBreadth
 
-    onWidthChanged: cameraManager.SetViewShape(width, height)
-    onHeightChanged: cameraManager.SetViewShape(width, height)
+    // A loader may size the stadium before it hands the game plan over.
+    onWidthChanged: cameraManager?.SetViewShape(width, height)
+    onHeightChanged: cameraManager?.SetViewShape(width, height)
     Component.onCompleted: cameraManager.SetViewShape(width, height)
 
     View3D {
@@ -26,10 +27,26 @@ Item {
         camera: gamePlanCamera
 
         environment: SceneEnvironment {
-            antialiasingMode: SceneEnvironment.MSAA
-            antialiasingQuality: SceneEnvironment.Medium
             backgroundMode: SceneEnvironment.Color
             clearColor: Theme.background
+            // From above everything lies nearer than the fog begins, so it is drawn only for the side view.
+            effects: scene.gameplan.fog.isFogActive && scene.cameraManager.sideViewCamSelected ? [fog] : []
+        }
+
+        Effect {
+            id: fog
+
+            property color fogColor: Theme.background
+            property int fogMode: scene.gameplan.fog.fogMode
+            property real fogStartDistance: scene.gameplan.fog.fogStartDistance
+            property real fogEndDistance: scene.gameplan.fog.fogEndDistance
+
+            passes: Pass {
+                shaders: Shader {
+                    shader: "qrc:/squad/assets/game_plan/fog.frag"
+                    stage: Shader.Fragment
+                }
+            }
         }
 
         PerspectiveCamera {
@@ -43,9 +60,7 @@ Item {
         }
         DirectionalLight {
             brightness: 0.9
-            castsShadow: true
             eulerRotation: Qt.vector3d(-55, -30, 0)
-            shadowFactor: 40
             visible: scene.dressing.stadiumLight
         }
         DirectionalLight {

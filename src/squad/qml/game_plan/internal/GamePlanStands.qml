@@ -43,7 +43,7 @@ Node {
                 Model {
                     instancing: RandomInstancing {
                         colorModel: RandomInstancing.HSV
-                        instanceCount: Math.round(stand.span * 1.6)
+                        instanceCount: Math.round(stand.span * 0.7)
                         randomSeed: row.index + Math.round(stand.span)
 
                         color: InstanceRange {
@@ -55,8 +55,8 @@ Node {
                             to: Qt.vector3d(stand.span / 2, 1.35, 0.3)
                         }
                         scale: InstanceRange {
-                            from: Qt.vector3d(0.0035, 0.006, 0.003)
-                            to: Qt.vector3d(0.0045, 0.008, 0.004)
+                            from: Qt.vector3d(0.0045, 0.006, 0.004)
+                            to: Qt.vector3d(0.006, 0.008, 0.005)
                         }
                     }
                     source: "#Cube"

@@ -49,24 +49,16 @@ Item {
                 x: -scene3d.tactics.mapWidth / 2
                 y: -scene3d.tactics.mapHeight
 
-                Model {
-                    position: Qt.vector3d(scene3d.tactics.mapWidth / 2, scene3d.tactics.mapHeight, -0.05)
-                    scale: Qt.vector3d(scene3d.tactics.mapWidth / 100, scene3d.tactics.mapHeight / 50, 1)
-                    source: "#Rectangle"
-
-                    materials: PrincipledMaterial {
-                        baseColor: "#2E7D4F"
-                        roughness: 1
-                    }
-                }
-                Model {
+                Node {
+                    // The game plan's pitch, turned so that its length runs up the map and its grass faces the
+                    // camera.
+                    eulerRotation.z: 90
                     position: Qt.vector3d(scene3d.tactics.mapWidth / 2, scene3d.tactics.mapHeight, 0)
-                    scale: Qt.vector3d(scene3d.tactics.mapWidth / 100, 0.0012, 1)
-                    source: "#Rectangle"
 
-                    materials: PrincipledMaterial {
-                        baseColor: "#E8F0EA"
-                        lighting: PrincipledMaterial.NoLighting
+                    GamePlanPitch {
+                        breadth: scene3d.tactics.mapWidth
+                        eulerRotation.x: 90
+                        length: 2 * scene3d.tactics.mapHeight
                     }
                 }
                 Repeater3D {

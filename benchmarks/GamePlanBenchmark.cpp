@@ -1,0 +1,99 @@
+#include "Application.h"
+
+#include <QElapsedTimer>
+#include <QQuickWindow>
+#include <benchmark/benchmark.h>
+
+namespace tarnix {
+namespace {
+
+/// Goal: 1 ms mean and 2 ms worst for one step of 22 trees, the lines and the crowd, while both sides run between
+/// shapes. The worst step is reported as `worst_ms`.
+void GamePlanStep(benchmark::State& state)
+{
+    FrameLoop loop(FrameLoop::FrozenClock());
+    const GamePlanSimulation::Trees trees = GamePlanSimulation::LoadShippedTrees();
+    GamePlanSimulation plan(loop, trees);
+    SquadStarters squad;
+    QList<QPointF> opposition;
+    const std::array<std::tuple<int, float, float>, teamSize> lineup = {{{0, 2, 50}, {1, 12, 38}, {1, 12, 62},
+        {2, 14, 12}, {3, 14, 88}, {5, 27, 38}, {5, 27, 62}, {6, 30, 12}, {7, 30, 88}, {12, 44, 40}, {12, 44, 60}}};
+    for (int i = 0; i < teamSize; ++i) {
+        const auto [position, x, y] = lineup[i];
+        squad.starters[i] = {position, 0, "", QPointF(x, y)};
+        opposition.prepend(QPointF(x, y));
+        plan.field.Team(Side::Own)[i].tree->Variables().Set("positionInt", position);
+        plan.field.Team(Side::Opponent)[teamSize - 1 - i].tree->Variables().Set("positionInt", position);
+    }
+    plan.pitchCoordinatesScript.SetAllNeutralPositions(squad);
+    plan.pitchCoordinatesScript.SetAllOpponentNeutralPositions(opposition);
+    double worst = 0;
+    int step = 0;
+    for ([[maybe_unused]] auto round : state) {
+        // A new shape every two seconds keeps every figure running.
+        if (step++ % 120 == 0) {
+            (step / 120) % 2 ? plan.tacticsAttackDefence.Defend() : plan.tacticsAttackDefence.Attack();
+        }
+        const auto start = std::chrono::steady_clock::now();
+        plan.Step(1.0F / 60);
+        worst = std::max(
+            worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["worst_ms"] = worst;
+}
+BENCHMARK(GamePlanStep)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+/// Milliseconds from `action` to the next picture on screen.
+double UntilNextFrame(QQuickWindow& window, const std::function<void()>& action)
+{
+    bool drawn = false;
+    const QMetaObject::Connection connection
+        = QObject::connect(&window, &QQuickWindow::frameSwapped, [&drawn] { drawn = true; });
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    while (!drawn) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    QObject::disconnect(connection);
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+/// Goal: the first opening's first frame within 1 s (`first_ms`), later ones within 150 ms (the time per round).
+void OpenGamePlan(benchmark::State& state)
+{
+    Application application;
+    QQuickWindow& window = application.scene->Window();
+    CatergoryButtonScript& gamePlan = application.scene->gamePlan.button;
+    CatergoryButtonScript& home = *application.scene->managers.searchButton;
+    state.counters["first_ms"] = UntilNextFrame(window, [&] { gamePlan.Click(); });
+    for ([[maybe_unused]] auto round : state) {
+        state.PauseTiming();
+        UntilNextFrame(window, [&] { home.Click(); });
+        state.ResumeTiming();
+        UntilNextFrame(window, [&] { gamePlan.Click(); });
+    }
+}
+BENCHMARK(OpenGamePlan)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+/// Goal: 33 ms a frame while both sides run, upright (412 x 892) and on its side (892 x 412).
+void GamePlanFrames(benchmark::State& state)
+{
+    Application application;
+    QQuickWindow& window = application.scene->Window();
+    window.resize(int(state.range(0)), int(state.range(1)));
+    GameplanManager& plan = application.scene->gamePlan.gameplan;
+    application.scene->gamePlan.button.Click();
+    int frame = 0;
+    for ([[maybe_unused]] auto round : state) {
+        if (frame++ % 60 == 0) {
+            (frame / 60) % 2 ? plan.Defend() : plan.Attack();
+        }
+        // A settled pitch draws nothing more; this measures the drawing of one frame of it.
+        UntilNextFrame(window, [&window] { window.update(); });
+    }
+}
+BENCHMARK(GamePlanFrames)->Args({412, 892})->Args({892, 412})->Iterations(300)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace tarnix

@@ -1,0 +1,33 @@
+import QtQuick
+import QtMultimedia
+import Tarnix.Guide
+
+// The view's video: silent, looping, and given up with a line in the log when it cannot play.
+VideoOutput {
+    id: output
+
+    required property FocusedScreen view
+
+    fillMode: VideoOutput.PreserveAspectFit
+    objectName: "focusVideo"
+
+    MediaPlayer {
+        id: clip
+
+        loops: MediaPlayer.Infinite
+        source: output.view.video
+        videoOutput: output
+
+        Component.onCompleted: {
+            if (output.view.videoShown)
+                play();
+        }
+        onErrorOccurred: (error, errorString) => output.view.VideoFailed(errorString)
+        onSourceChanged: () => {
+            if (output.view.videoShown)
+                clip.play();
+            else
+                clip.stop();
+        }
+    }
+}
