@@ -3,6 +3,7 @@
 
 #include <QDesktopServices>
 #include <QImageReader>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace tarnix {
@@ -226,11 +227,15 @@ TEST_F(MediaTour, KitsTurnAndStepAndSayWhyWhenAClubHasNone)
     ShowPlayer(landmarks::striker);
     Tap("playerScreen > club");
     Tap("teamScreen > menu");
+    QSignalSpy opened(&scene->media.kitScreen, &FocusedKitScreen::screenWanted);
     Tap("contextMenu > Kits");
     WaitUntilGone("contextMenu");
     WaitForKit();
+    EXPECT_EQ(opened.count(), 1) << "one tap opens the viewer once";
     EXPECT_EQ(scene->media.kitLoader.Id(), scene->data.players.SearchPlayerId(landmarks::striker)->Club);
     EXPECT_EQ(scene->media.kitLoader.KitCount(), 3);
+    Back();
+    Find("teamScreen");
 
     const int noFolder = 107;
     scene->media.kitScreen.ShowFocusedKitScreen(noFolder);
