@@ -151,6 +151,13 @@ TEST_F(MediaTour, EditsTheCardAndSavesItAsAPictureAndAGif)
     Find("revealName");
     EXPECT_EQ(scene->gamePlan.gameplan.Stadium()->Current(), StadiumController::Dressing::PackOpener);
     EXPECT_FALSE(IsShown("revealPosition")) << "the position toggle is off";
+    {
+        // The stadium films the reveal with its pack camera, framed for the window's shape.
+        const auto* camera = Find("stadiumView").property("camera").value<QObject*>();
+        ASSERT_TRUE(camera);
+        EXPECT_EQ(camera->objectName(), "packCamera");
+        EXPECT_FLOAT_EQ(camera->property("fieldOfView").toFloat(), scene->media.openerLayout.FieldOfView());
+    }
     const int starts = scene->media.opener.Starts();
     Tap("replayPack");
     EXPECT_EQ(scene->media.opener.Starts(), starts + 1);

@@ -21,10 +21,20 @@ Item {
         model: page.stadium.views
 
         ViewLoader {
+            id: stadiumView
+
             required property var modelData
 
             anchors.fill: parent
             view: modelData
+
+            // The stadium's pack camera frames the reveal for the window's shape.
+            Binding {
+                property: "packFieldOfView"
+                target: stadiumView.item
+                value: page.layout.fieldOfView
+                when: stadiumView.item !== null
+            }
         }
     }
     RevealCanvas {
