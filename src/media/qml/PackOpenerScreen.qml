@@ -37,11 +37,17 @@ Item {
             }
         }
     }
+    // Below the bar, so that the card never runs under its title on a turned phone.
     RevealCanvas {
-        anchors.fill: parent
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: bar.bottom
         opener: page.opener
     }
     AppBar {
+        id: bar
+
         title: qsTr("Open pack")
         width: parent.width
 
