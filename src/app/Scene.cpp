@@ -57,8 +57,6 @@ Scene::Scene(Services& services, const Options& options)
         &stadium, &StadiumController::packOpenerHideWanted, &media.opener, &PackOpenerController::HidePackOpenerScreen);
     media.stadium.Add(0, View::Of("Squad/GamePlanStadium", {{"gameplan", &gamePlan.gameplan}}));
     media.opener.SetAvailable(true);
-    QObject::connect(
-        &teams.teamMenu, &TeamInfoContextMenu::kitsWanted, &media.kitScreen, &FocusedKitScreen::ShowFocusedKitScreen);
 
     settings.firstStart.Start();
     if (!options.link.isEmpty()) {
