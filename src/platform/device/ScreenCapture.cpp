@@ -10,6 +10,10 @@ namespace tarnix {
 
 Task<QImage> Capture(QQuickItem& item, QSize size)
 {
+    // A screen that has been put away keeps its items for a while, but no window draws them.
+    if (!item.window() || !item.isVisible()) {
+        co_return QImage();
+    }
     const QSharedPointer<QQuickItemGrabResult> grab = item.grabToImage(size);
     if (!grab) {
         co_return QImage();
