@@ -204,6 +204,13 @@ TEST_F(SquadTour, ASavedRenamedSquadReturnsAfterARestartAndTheListManagesSquads)
     Back();
     OpenFromMenu("mySquads");
     Find("squadList");
+    // Renamed and renamed back, the squad keeps the last name given.
+    Type("squadRow > name", "Ours");
+    Press(Qt::Key_Return);
+    Type("squadRow > name", "Mine");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Text("squadScreen > title"), "Mine");
+    EXPECT_EQ(scene->squad.store.LoadSquadList().at(0).SquadName, "Mine");
     Tap("newSquad");
     EXPECT_EQ(FindAll("squadRow").size(), 2);
     Tap("squadRow#1 > load");
