@@ -69,12 +69,13 @@ void Scene::ConnectClubs()
 {
     QObject::connect(&teams.teamMenu, &TeamInfoContextMenu::fixturesWanted, &football, &FootballWiring::ShowFixtures);
     QObject::connect(&teams.teamMenu, &TeamInfoContextMenu::standingsWanted, &football, &FootballWiring::ShowStandings);
-    QObject::connect(&teams.team, &TeamFocusedScreen::teamShown, &football.fixtures, &FixtureFocusScreen::SetTeamViewed);
+    QObject::connect(
+        &teams.team, &TeamFocusedScreen::teamShown, &football.fixtures, &FixtureFocusScreen::SetTeamViewed);
     QObject::connect(&football.teamLoading, &LoadingIndicator::shownChanged, &teams.team,
         [this] { football.teamLoading.IsShown() ? teams.team.ShowLoadingIcon() : teams.team.HideLoadingIcon(); });
     QObject::connect(&football.standings, &StandingsFocusScreen::teamInfoWanted, &teams, &TeamsWiring::ShowTeamFromAPI);
-    QObject::connect(&teams.teamMenu, &TeamInfoContextMenu::kitsWanted, &media.kitScreen,
-        &FocusedKitScreen::ShowFocusedKitScreen);
+    QObject::connect(
+        &teams.teamMenu, &TeamInfoContextMenu::kitsWanted, &media.kitScreen, &FocusedKitScreen::ShowFocusedKitScreen);
 }
 
 Scene::PendingDeletions::~PendingDeletions()

@@ -34,7 +34,7 @@ MediaWiring::MediaWiring(Services& services, DataWiring& data, ShellWiring& shel
     , fileBrowser(saver, DownloadFolder(services.platform), album.Folder())
     , kitLoader(services.loop, services.web, shell.toast,
           QUrl(services.settings.GetString("kitsFolder")
-                  .value_or(services.endpoints.At(Endpoints::Host::Content, "/quorvel22/images/kits/").toString())))
+                   .value_or(services.endpoints.At(Endpoints::Host::Content, "/quorvel22/images/kits/").toString())))
     , kitScreen(kitLoader, rotateKit)
     , kits(services.pictures, playerScreens.player)
     , opener(card, editMode)
@@ -49,9 +49,8 @@ void MediaWiring::ConnectCardScreen(ShellWiring& shell, PlayerScreensWiring& pla
 {
     Screen& screen = shell.navigation.Register("cardCreator",
         View::Of("Media/CardScreen",
-            {{"navigation", &shell.navigation}, {"card", &card}, {"editMode", &editMode},
-                {"downloader", &downloader}, {"saver", &saver}, {"fileBrowser", &fileBrowser},
-                {"opener", &opener}}));
+            {{"navigation", &shell.navigation}, {"card", &card}, {"editMode", &editMode}, {"downloader", &downloader},
+                {"saver", &saver}, {"fileBrowser", &fileBrowser}, {"opener", &opener}}));
     auto& button = shell.menu.Add(screen, {.name = "cardCreator"});
     connect(&card, &PlayerCard::opening, &button, &CatergoryButtonScript::CategoryButtonClicked);
     shell.navigation.AddBackHandler(BackRank::CardCreatorScreen,
@@ -99,8 +98,8 @@ void MediaWiring::ConnectKitScreen(ShellWiring& shell, UpdateWiring& update, Pla
             kits.EnableKitsView(file.kits->url, file.kits->imageUrl);
         }
     });
-    connect(&playerScreens.player, &FocusedPlayerScript::kitsWanted, &kitScreen,
-        &FocusedKitScreen::ShowFocusedKitScreen);
+    connect(
+        &playerScreens.player, &FocusedPlayerScript::kitsWanted, &kitScreen, &FocusedKitScreen::ShowFocusedKitScreen);
 }
 
 } // namespace tarnix

@@ -33,8 +33,8 @@ constexpr Layout plain {false, PlayerCard::frameSize, {0, 0}, 1, {0, -204}, 0, t
 constexpr std::array layouts {standard, tilted, upright, plain, plain, upright, plain, upright};
 
 /// By the stored category 2 to 8.
-constexpr std::array specialTypes {PlayerCard::featured, PlayerCard::trending, PlayerCard::legend,
-    PlayerCard::epic, PlayerCard::highlight, PlayerCard::bigTime, PlayerCard::showTime};
+constexpr std::array specialTypes {PlayerCard::featured, PlayerCard::trending, PlayerCard::legend, PlayerCard::epic,
+    PlayerCard::highlight, PlayerCard::bigTime, PlayerCard::showTime};
 
 bool MovesCondition(int playerType)
 {

@@ -12,9 +12,9 @@ namespace {
 /// The shirt seen from the front, x from -1 to 1 across its sleeves, y up.
 const QPolygonF& Outline()
 {
-    static const QPolygonF outline({{-0.22, 1.0}, {-0.55, 0.93}, {-1.0, 0.55}, {-0.82, 0.28}, {-0.56, 0.45},
-        {-0.56, -1.1}, {0.56, -1.1}, {0.56, 0.45}, {0.82, 0.28}, {1.0, 0.55}, {0.55, 0.93}, {0.22, 1.0},
-        {0.0, 0.84}, {-0.22, 1.0}});
+    static const QPolygonF outline(
+        {{-0.22, 1.0}, {-0.55, 0.93}, {-1.0, 0.55}, {-0.82, 0.28}, {-0.56, 0.45}, {-0.56, -1.1}, {0.56, -1.1},
+            {0.56, 0.45}, {0.82, 0.28}, {1.0, 0.55}, {0.55, 0.93}, {0.22, 1.0}, {0.0, 0.84}, {-0.22, 1.0}});
     return outline;
 }
 
@@ -82,17 +82,17 @@ ShirtGeometry::ShirtGeometry(QQuick3DObject* parent)
             }
         }
     }
-    setVertexData(QByteArray(reinterpret_cast<const char*>(vertices.data()),
-        static_cast<qsizetype>(vertices.size() * sizeof(Vertex))));
+    setVertexData(QByteArray(
+        reinterpret_cast<const char*>(vertices.data()), static_cast<qsizetype>(vertices.size() * sizeof(Vertex))));
     setIndexData(QByteArray(
         reinterpret_cast<const char*>(indexes.data()), static_cast<qsizetype>(indexes.size() * sizeof(quint32))));
     setStride(sizeof(Vertex));
     setPrimitiveType(QQuick3DGeometry::PrimitiveType::Triangles);
     addAttribute(QQuick3DGeometry::Attribute::PositionSemantic, 0, QQuick3DGeometry::Attribute::F32Type);
-    addAttribute(QQuick3DGeometry::Attribute::NormalSemantic, offsetof(Vertex, normal),
-        QQuick3DGeometry::Attribute::F32Type);
-    addAttribute(QQuick3DGeometry::Attribute::TexCoord0Semantic, offsetof(Vertex, u),
-        QQuick3DGeometry::Attribute::F32Type);
+    addAttribute(
+        QQuick3DGeometry::Attribute::NormalSemantic, offsetof(Vertex, normal), QQuick3DGeometry::Attribute::F32Type);
+    addAttribute(
+        QQuick3DGeometry::Attribute::TexCoord0Semantic, offsetof(Vertex, u), QQuick3DGeometry::Attribute::F32Type);
     addAttribute(QQuick3DGeometry::Attribute::IndexSemantic, 0, QQuick3DGeometry::Attribute::U32Type);
     setBounds({-1, bottom, -0.3F}, {1, top, 0.3F});
 }

@@ -40,7 +40,8 @@ Task<> ScreenShotHelperController::Import(Target target, QString path)
         co_return;
     }
     CardPicture* element = std::array {playerCard.PlayerImage(), playerCard.TeamLogoImage(),
-        playerCard.BackGroundImage(), playerCard.ForegroundImage()}.at(target);
+        playerCard.BackGroundImage(), playerCard.ForegroundImage()}
+                               .at(target);
     element->Put(read.picture);
 }
 

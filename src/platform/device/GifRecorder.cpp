@@ -119,8 +119,8 @@ QByteArray GifRecorder::Encode(const std::vector<QImage>& frames, const Settings
     bool ok = EGifPutScreenDesc(file, size.width(), size.height(), 8, 0, nullptr) != GIF_ERROR;
     // The application extension that makes players repeat it.
     const GifByteType netscape[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
-    const GifByteType loop[] = {1, static_cast<GifByteType>(settings.loop & 0xFF),
-        static_cast<GifByteType>((settings.loop >> 8) & 0xFF)};
+    const GifByteType loop[]
+        = {1, static_cast<GifByteType>(settings.loop & 0xFF), static_cast<GifByteType>((settings.loop >> 8) & 0xFF)};
     ok = ok && EGifPutExtensionLeader(file, APPLICATION_EXT_FUNC_CODE) != GIF_ERROR
         && EGifPutExtensionBlock(file, sizeof netscape, netscape) != GIF_ERROR
         && EGifPutExtensionBlock(file, sizeof loop, loop) != GIF_ERROR && EGifPutExtensionTrailer(file) != GIF_ERROR;

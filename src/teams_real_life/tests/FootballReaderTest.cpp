@@ -25,8 +25,9 @@ TEST(FootballReaderTest, ReadsEachMemberByTheRulesOrGivesItsDefault)
     EXPECT_TRUE(log.Contains("The figure \"ten\" is no whole number of 32 bits"));
     EXPECT_FALSE(log.Contains("\"\""));
 
-    const std::pair<const char*, QString> texts[] = {{"int", "7"}, {"text", "12"}, {"decimal", "0.85"},
-        {"big", "12345678901"}, {"lines", "Two Lines  End"}, {"null", ""}, {"true", ""}, {"object", ""}, {"missing", ""}};
+    const std::pair<const char*, QString> texts[]
+        = {{"int", "7"}, {"text", "12"}, {"decimal", "0.85"}, {"big", "12345678901"}, {"lines", "Two Lines  End"},
+            {"null", ""}, {"true", ""}, {"object", ""}, {"missing", ""}};
     for (const auto& [key, expected] : texts) {
         EXPECT_EQ(fj::Text(values, key), expected) << key;
     }

@@ -55,7 +55,7 @@ const QStringList& DatapackHistoryEditor::HistoryColumns()
         "MAXOverallAMF MAXOverallLWF MAXOverallRWF MAXOverallSS MAXOverallCF MAXShootingGroup MAXPassingGroup "
         "MAXDribblingGroup MAXDexterityGroup MAXLowBodyStrengthGroup MAXAerialStrengthGroup MAXDefendingGroup "
         "MAXGK1Group MAXGK2Group MAXGK3Group GameYear DatapackVersion DatapackID")
-                                          .split(' ');
+                                           .split(' ');
     return columns;
 }
 

@@ -14,13 +14,13 @@ public:
     explicit FormationsTool(DatabaseManager& database)
         : converter(database)
         , operations {
-            {"DeleteAllRowsFromFormation", {}, "Empty the table formations",
-                Calls(converter, &Converter::DeleteAllRowsFromFormation)},
-            {"StartFormationConversion", {}, "Write one formations row per team from Tactics and TacticsFormation",
-                Calls(converter, &Converter::StartFormationConversion)},
-            {"DeleteTacticsAndTacticsFormationTables", {}, "Drop TacticsFormation and Tactics",
-                Calls(converter, &Converter::DeleteTacticsAndTacticsFormationTables)},
-        }
+              {"DeleteAllRowsFromFormation", {}, "Empty the table formations",
+                  Calls(converter, &Converter::DeleteAllRowsFromFormation)},
+              {"StartFormationConversion", {}, "Write one formations row per team from Tactics and TacticsFormation",
+                  Calls(converter, &Converter::StartFormationConversion)},
+              {"DeleteTacticsAndTacticsFormationTables", {}, "Drop TacticsFormation and Tactics",
+                  Calls(converter, &Converter::DeleteTacticsAndTacticsFormationTables)},
+          }
     {
     }
 

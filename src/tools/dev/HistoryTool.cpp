@@ -13,12 +13,13 @@ public:
     explicit HistoryTool(DatabaseManager& database)
         : editor(database, history)
         , operations {
-            {"ChangedPlayerCount", {}, "Count the players flagged DataPackOneChange and reset the written count",
-                Calls(editor, &DatapackHistoryEditor::ChangedPlayerCount)},
-            {"StartDPStuff", {"GAMEYEAR", "VERSION", "ID"},
-                "Append to --history the previous card of each flagged player, labelled; a repeated run appends again",
-                Calls(editor, &DatapackHistoryEditor::StartDPStuff)},
-        }
+              {"ChangedPlayerCount", {}, "Count the players flagged DataPackOneChange and reset the written count",
+                  Calls(editor, &DatapackHistoryEditor::ChangedPlayerCount)},
+              {"StartDPStuff", {"GAMEYEAR", "VERSION", "ID"},
+                  "Append to --history the previous card of each flagged player, labelled; a repeated run appends "
+                  "again",
+                  Calls(editor, &DatapackHistoryEditor::StartDPStuff)},
+          }
     {
     }
 
@@ -37,8 +38,8 @@ public:
         OpenExisting(history, options.history);
         bulk.emplace(history);
         // Each previous card is looked up by identifier; the index goes again when the run ends.
-        if (history.QueryValue<int>("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'previousDP'") &&
-            !history.QueryValue<int>("SELECT 1 FROM pragma_index_list('previousDP')")) {
+        if (history.QueryValue<int>("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'previousDP'")
+            && !history.QueryValue<int>("SELECT 1 FROM pragma_index_list('previousDP')")) {
             history.Execute("CREATE INDEX `lent previousDP by PlayerID` ON previousDP (PlayerID)");
             lentIndex = true;
         }

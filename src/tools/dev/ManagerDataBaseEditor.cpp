@@ -6,7 +6,8 @@
 namespace tarnix {
 namespace {
 
-const QString join = "SELECT * FROM 'coaches' INNER JOIN teams ON coach = Id INNER JOIN formations ON formationid = teamid";
+const QString join
+    = "SELECT * FROM 'coaches' INNER JOIN teams ON coach = Id INNER JOIN formations ON formationid = teamid";
 
 /// Low outer band, central band, high outer band.
 int LateralBand(const FormationSlot& slot)
@@ -16,9 +17,8 @@ int LateralBand(const FormationSlot& slot)
 
 bool SameCoordinates(const FormationSlots& one, const FormationSlots& other)
 {
-    return std::ranges::equal(one, other, [](const FormationSlot& a, const FormationSlot& b) {
-        return a.x == b.x && a.y == b.y;
-    });
+    return std::ranges::equal(
+        one, other, [](const FormationSlot& a, const FormationSlot& b) { return a.x == b.x && a.y == b.y; });
 }
 
 bool MovedOutOfCentre(const FormationSlot& now, const FormationSlot& before)
@@ -32,26 +32,38 @@ bool SlotChanged(const FormationSlot& now, const FormationSlot& before)
     const Position q = before.position;
     const auto either = [q](Position a, Position b) { return q == a || q == b; };
     switch (now.position) {
-    case CB: return LateralBand(now) != LateralBand(before);
-    case LB: return !either(LB, RB);
-    case RB: return !either(RB, CB);
-    case DMF: return !either(DMF, CMF);
-    case CMF: return MovedOutOfCentre(now, before) || IsAdvanced(now) != IsAdvanced(before);
-    case LMF: return !either(LMF, CMF);
-    case RMF: return !either(RMF, CMF);
-    case AMF: return !either(AMF, CMF) || (q == CMF && !IsAdvanced(before));
-    case LWF: return !either(LWF, SS);
-    case RWF: return !either(RWF, SS);
-    case SS: return MovedOutOfCentre(now, before);
-    case CF: return !either(CF, SS);
-    default: return false; // The goalkeeper, and codes that name no position.
+    case CB:
+        return LateralBand(now) != LateralBand(before);
+    case LB:
+        return !either(LB, RB);
+    case RB:
+        return !either(RB, CB);
+    case DMF:
+        return !either(DMF, CMF);
+    case CMF:
+        return MovedOutOfCentre(now, before) || IsAdvanced(now) != IsAdvanced(before);
+    case LMF:
+        return !either(LMF, CMF);
+    case RMF:
+        return !either(RMF, CMF);
+    case AMF:
+        return !either(AMF, CMF) || (q == CMF && !IsAdvanced(before));
+    case LWF:
+        return !either(LWF, SS);
+    case RWF:
+        return !either(RWF, SS);
+    case SS:
+        return MovedOutOfCentre(now, before);
+    case CF:
+        return !either(CF, SS);
+    default:
+        return false; // The goalkeeper, and codes that name no position.
     }
 }
 
 } // namespace
 
-ManagerDataBaseEditor::ManagerDataBaseEditor(
-    DatabaseManager& current, DatabaseManager& previousLiveUpdateDataBase)
+ManagerDataBaseEditor::ManagerDataBaseEditor(DatabaseManager& current, DatabaseManager& previousLiveUpdateDataBase)
     : current(current)
     , previousLiveUpdateDataBase(previousLiveUpdateDataBase)
 {

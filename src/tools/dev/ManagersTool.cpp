@@ -12,12 +12,12 @@ public:
     explicit ManagersTool(DatabaseManager& database)
         : editor(database, previous)
         , operations {
-            {"AddNewColumnToDb", {}, "Add the column New to coaches",
-                Calls(editor, &ManagerDataBaseEditor::AddNewColumnToDb)},
-            {"StartManagerComparion", {},
-                "Mark each manager new or changed since --previous with 1, the others with 0; an interrupt stops it",
-                Calls(*this, &ManagersTool::StartManagerComparion)},
-        }
+              {"AddNewColumnToDb", {}, "Add the column New to coaches",
+                  Calls(editor, &ManagerDataBaseEditor::AddNewColumnToDb)},
+              {"StartManagerComparion", {},
+                  "Mark each manager new or changed since --previous with 1, the others with 0; an interrupt stops it",
+                  Calls(*this, &ManagersTool::StartManagerComparion)},
+          }
     {
     }
 

@@ -53,9 +53,9 @@ Task<> ScoutManager::CalculateScouts()
 QStringList ScoutManager::Profile() const
 {
     QStringList lines {QString("club: %1").arg(clubInt), QString("league: %1").arg(leagueInt),
-        QString("nationality: %1").arg(nationality), QString("position: %1").arg(position),
-        QString("age: %1").arg(age), QString("height: %1").arg(height),
-        QString("playing style: %1").arg(playingStyle), QString("stronger foot: %1").arg(strongerFoot)};
+        QString("nationality: %1").arg(nationality), QString("position: %1").arg(position), QString("age: %1").arg(age),
+        QString("height: %1").arg(height), QString("playing style: %1").arg(playingStyle),
+        QString("stronger foot: %1").arg(strongerFoot)};
     for (std::size_t index = 0; index < abilities.size(); ++index) {
         lines.append(QString("%1: %2").arg(AbilityColumns()[static_cast<qsizetype>(index)]).arg(abilities[index]));
     }

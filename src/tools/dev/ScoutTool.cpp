@@ -15,11 +15,11 @@ public:
     explicit ScoutTool(DatabaseManager& database)
         : scout(database)
         , operations {
-            {"CalculateScouts", {}, "Print the profile of --player and count the standard players",
-                Calls(*this, &ScoutTool::CalculateScouts)},
-            {"GetListOfAllPlayers", {}, "Count the visible standard players",
-                Calls(scout, &ScoutManager::GetListOfAllPlayers)},
-        }
+              {"CalculateScouts", {}, "Print the profile of --player and count the standard players",
+                  Calls(*this, &ScoutTool::CalculateScouts)},
+              {"GetListOfAllPlayers", {}, "Count the visible standard players",
+                  Calls(scout, &ScoutManager::GetListOfAllPlayers)},
+          }
     {
     }
 

@@ -26,8 +26,9 @@ void RequireColumns(DatabaseManager& database, const QString& table, const QStri
     const QStringList present = ColumnsOf(database, table);
     for (const QString& column : columns) {
         if (!present.contains(column, Qt::CaseInsensitive)) {
-            throw DatabaseError(
-                QString("the table \"%1\" of %2 has no column \"%3\"").arg(table, database.File(), column).toStdString());
+            throw DatabaseError(QString("the table \"%1\" of %2 has no column \"%3\"")
+                                    .arg(table, database.File(), column)
+                                    .toStdString());
         }
     }
 }

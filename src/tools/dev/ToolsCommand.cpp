@@ -179,7 +179,8 @@ int RunTools(int argc, const char* const* argv)
     std::optional<std::string> playerIds;
     std::string playerList;
     bool showDebug = false;
-    command.add_option("--database", file, "The player database to work on; every tool but globe, scene and totw needs it");
+    command.add_option(
+        "--database", file, "The player database to work on; every tool but globe, scene and totw needs it");
     command.add_option("--datapack-one", datapackOne, "The previous data pack's database");
     command.add_option("--datapack-two", datapackTwo, "That of the data pack before");
     command.add_option("--game-mode", mode, "Whose contract costs to use; console by default")

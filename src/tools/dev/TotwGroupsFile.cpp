@@ -36,9 +36,9 @@ void SaveTotwGroups(const QString& file, const std::vector<TotwSubClass>& groups
 {
     Json list = Json::array();
     for (const TotwSubClass& group : groups) {
-        list.push_back({{"name", group.name.toStdString()},
-            {"backgroundImageName", group.backgroundImageName.toStdString()}, {"variation", group.variation},
-            {"playerIDList", group.playerIDList}});
+        list.push_back(
+            {{"name", group.name.toStdString()}, {"backgroundImageName", group.backgroundImageName.toStdString()},
+                {"variation", group.variation}, {"playerIDList", group.playerIDList}});
     }
     WriteFile(file, QByteArray::fromStdString(list.dump(4) + '\n'));
 }

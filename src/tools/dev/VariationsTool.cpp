@@ -17,16 +17,16 @@ public:
     explicit VariationsTool(DatabaseManager& database)
         : updater(database, writer)
         , operations {
-            {"FindNewVariationPlayers", {}, "Group the players of VariationDetailNEW that VariationDetail lacks",
-                Calls(updater, &Updater::FindNewVariationPlayers)},
-            {"AddToSpecialAgentList", {}, "Add a group of --player-ids and --variation, without a name",
-                Calls(updater, &Updater::AddToSpecialAgentList)},
-            {"AddAllVariationsToVariationDetailAndXmlCreator", {}, "Insert the groups' players into VariationDetail",
-                Calls(updater, &Updater::AddAllVariationsToVariationDetailAndXmlCreator)},
-            {"UpdatePlayersVariationInPlayerExport", {}, "Write each group's variation to its cards",
-                Calls(updater, &Updater::UpdatePlayersVariationInPlayerExport)},
-            {"DeleteUnwantedTables", {}, "Drop VariationDetailNEW", Calls(updater, &Updater::DeleteUnwantedTables)},
-        }
+              {"FindNewVariationPlayers", {}, "Group the players of VariationDetailNEW that VariationDetail lacks",
+                  Calls(updater, &Updater::FindNewVariationPlayers)},
+              {"AddToSpecialAgentList", {}, "Add a group of --player-ids and --variation, without a name",
+                  Calls(updater, &Updater::AddToSpecialAgentList)},
+              {"AddAllVariationsToVariationDetailAndXmlCreator", {}, "Insert the groups' players into VariationDetail",
+                  Calls(updater, &Updater::AddAllVariationsToVariationDetailAndXmlCreator)},
+              {"UpdatePlayersVariationInPlayerExport", {}, "Write each group's variation to its cards",
+                  Calls(updater, &Updater::UpdatePlayersVariationInPlayerExport)},
+              {"DeleteUnwantedTables", {}, "Drop VariationDetailNEW", Calls(updater, &Updater::DeleteUnwantedTables)},
+          }
     {
     }
 

@@ -11,13 +11,14 @@ namespace {
 struct FormationConvertClass {
     static const RecordMap<FormationConvertClass>& Columns()
     {
-        static const RecordMap<FormationConvertClass> columns = RecordMap<FormationConvertClass>()
-                                                                    .Add("IdTactic", &FormationConvertClass::IdTactic)
-                                                                    .Add("Position", &FormationConvertClass::Position)
-                                                                    .Add("LocationX", &FormationConvertClass::LocationX)
-                                                                    .Add("LocationY", &FormationConvertClass::LocationY)
-                                                                    .Add("IdTeam", &FormationConvertClass::IdTeam)
-                                                                    .Add("TacticType", &FormationConvertClass::TacticType);
+        static const RecordMap<FormationConvertClass> columns
+            = RecordMap<FormationConvertClass>()
+                  .Add("IdTactic", &FormationConvertClass::IdTactic)
+                  .Add("Position", &FormationConvertClass::Position)
+                  .Add("LocationX", &FormationConvertClass::LocationX)
+                  .Add("LocationY", &FormationConvertClass::LocationY)
+                  .Add("IdTeam", &FormationConvertClass::IdTeam)
+                  .Add("TacticType", &FormationConvertClass::TacticType);
         return columns;
     }
 
@@ -101,9 +102,9 @@ Task<> Zuz22FormationConverterEditor::StartFormationConversion()
 
 Task<> Zuz22FormationConverterEditor::ConvertFormation()
 {
-    static const QString insert = QString("INSERT INTO formations (%1) VALUES (%2)")
-                                      .arg(FormationColumns().join(", "),
-                                          QStringList(FormationColumns().size(), "?").join(", "));
+    static const QString insert
+        = QString("INSERT INTO formations (%1) VALUES (%2)")
+              .arg(FormationColumns().join(", "), QStringList(FormationColumns().size(), "?").join(", "));
     DatabaseManager& database = formationConverterSqlManager;
     const std::vector<TeamRow> teams = database.Query<TeamRow>("SELECT * FROM Teams ORDER BY TeamId ASC");
     totalTeams = static_cast<int>(teams.size());

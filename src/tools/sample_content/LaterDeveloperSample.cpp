@@ -60,8 +60,8 @@ void InsertStaged(DatabaseManager& working, const QStringList& raw, const Player
         const auto* field = Player::TableColumns().Find(column);
         values.push_back(field ? field->read(card) : SqlValue());
     }
-    working.Execute(QString("INSERT INTO PlayersBin (%1) VALUES (?%2)")
-                        .arg(Quoted(raw), QString(", ?").repeated(raw.size() - 1)),
+    working.Execute(
+        QString("INSERT INTO PlayersBin (%1) VALUES (?%2)").arg(Quoted(raw), QString(", ?").repeated(raw.size() - 1)),
         values);
 }
 
@@ -70,8 +70,8 @@ std::vector<Player> WriteStaging(DatabaseManager& working, Dice& dice)
 {
     const QStringList raw = RawColumns(working);
     working.Execute("CREATE TABLE PlayersBin (" + Quoted(raw) + ")");
-    const std::vector<Player> standard
-        = working.Query<Player>("SELECT * FROM `player export` WHERE PlayerID < ? ORDER BY PlayerID", {standardIdLimit});
+    const std::vector<Player> standard = working.Query<Player>(
+        "SELECT * FROM `player export` WHERE PlayerID < ? ORDER BY PlayerID", {standardIdLimit});
     const auto clubs = working.QueryColumn<int>("SELECT DISTINCT IdClub FROM `player export` WHERE IdClub > 0 "
                                                 "ORDER BY IdClub");
     for (std::size_t index = 0; index < standard.size(); ++index) {
@@ -111,7 +111,8 @@ void WriteWeekly(DatabaseManager& working, const std::vector<Player>& added, Dic
 {
     working.Execute("CREATE TABLE PlayerWeekly (id INTEGER, condition INTEGER, week INTEGER)");
     for (std::size_t index = 0; index + 1 < newStandardCards; ++index) {
-        working.Execute("INSERT INTO PlayerWeekly VALUES (?, ?, 53)", {BasePlayerId(added[index].PlayerID), 4 - int(index)});
+        working.Execute(
+            "INSERT INTO PlayerWeekly VALUES (?, ?, 53)", {BasePlayerId(added[index].PlayerID), 4 - int(index)});
     }
     const PlayerId missing = added[newStandardCards - 1].PlayerID;
     for (std::size_t index = newStandardCards; index < added.size(); ++index) {
@@ -146,7 +147,8 @@ void WriteVariations(DatabaseManager& working, const std::vector<Player>& added)
     const auto insert = [&](PlayerId id, const QString& name) {
         working.Execute("INSERT INTO VariationDetailNEW VALUES (?, ?, '')", {id, name});
     };
-    const PlayerId listed = *working.QueryValue<PlayerId>("SELECT PlayerID FROM VariationDetail ORDER BY PlayerID LIMIT 1");
+    const PlayerId listed
+        = *working.QueryValue<PlayerId>("SELECT PlayerID FROM VariationDetail ORDER BY PlayerID LIMIT 1");
     for (std::size_t index = newStandardCards; index < added.size(); ++index) {
         insert(added[index].PlayerID, index % 2 == 1 ? newGroup : newGroupOtherCase);
     }

@@ -15,8 +15,8 @@ struct SampleOptions {
 void GenerateSampleContent(const QString& folder, const SampleOptions& options = {});
 
 /// What a server of that set answers for a path of the content or the backup host, or of the player site: a file, with
-/// `base` put into its addresses, or a picture, page or real-life football answer made on the spot. A query follows the path after "?". Safe to
-/// call from several threads.
+/// `base` put into its addresses, or a picture, page or real-life football answer made on the spot. A query follows the
+/// path after "?". Safe to call from several threads.
 [[nodiscard]] std::optional<QByteArray> SampleAnswer(const QString& folder, const QString& base, const QString& path);
 
 } // namespace tarnix

@@ -13,9 +13,10 @@ constexpr int firstClub = 101;
 
 QByteArray IndexPage(const QString& path, const QStringList& files)
 {
-    QString page = QString("<html><head><title>Index of %1</title></head><body>\n<h1><a href=\"/\">Index of %1</a></h1>\n"
-                           "<a href=\"../\">Parent Directory</a>\n")
-                       .arg(path.toHtmlEscaped());
+    QString page
+        = QString("<html><head><title>Index of %1</title></head><body>\n<h1><a href=\"/\">Index of %1</a></h1>\n"
+                  "<a href=\"../\">Parent Directory</a>\n")
+              .arg(path.toHtmlEscaped());
     for (const QString& file : files) {
         page += QString("<a href=\"%1\">%2</a>\n").arg(QString(QUrl::toPercentEncoding(file)), file.toHtmlEscaped());
     }

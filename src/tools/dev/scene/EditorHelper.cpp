@@ -1,6 +1,5 @@
 #include "tools/dev/scene/EditorHelper.h"
 
-
 namespace tarnix {
 namespace {
 
@@ -112,7 +111,8 @@ void EditorHelper::ChangeFont(QQuickItem& child)
         }
         text->setProperty("font", font);
         text->setProperty("fontSizeMode", fOntBestFit ? fitSizeMode : fixedSizeMode);
-        changes.Record(*text, QString("font %1 %2px%3").arg(font.family()).arg(font.pixelSize()).arg(fOntBestFit ? " fit" : ""));
+        changes.Record(
+            *text, QString("font %1 %2px%3").arg(font.family()).arg(font.pixelSize()).arg(fOntBestFit ? " fit" : ""));
     });
 }
 

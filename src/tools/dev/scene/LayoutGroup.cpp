@@ -5,8 +5,8 @@ namespace {
 
 void WatchGeometry(QQuickItem& owner, QQuickItem& child)
 {
-    for (const auto signal : {&QQuickItem::implicitWidthChanged, &QQuickItem::implicitHeightChanged,
-             &QQuickItem::visibleChanged}) {
+    for (const auto signal :
+        {&QQuickItem::implicitWidthChanged, &QQuickItem::implicitHeightChanged, &QQuickItem::visibleChanged}) {
         QObject::connect(&child, signal, &owner, &QQuickItem::polish, Qt::UniqueConnection);
     }
 }

@@ -19,7 +19,8 @@ QColor ParseColour(const QString& name, const QString& text)
 {
     const QColor colour = QColor::fromString(text);
     if (!colour.isValid()) {
-        throw std::invalid_argument(QString("--%1 takes a colour such as #C6F24E, not \"%2\"").arg(name, text).toStdString());
+        throw std::invalid_argument(
+            QString("--%1 takes a colour such as #C6F24E, not \"%2\"").arg(name, text).toStdString());
     }
     return colour;
 }
@@ -53,16 +54,20 @@ public:
             });
         };
         operations = {
-            {"ChangeColor1", {}, "Colour the images of --ability-list1 with --color1", onScene(&EditorHelper::ChangeColor1)},
-            {"ChangeColor2", {}, "Colour the images of --ability-list2 with --color2", onScene(&EditorHelper::ChangeColor2)},
+            {"ChangeColor1", {}, "Colour the images of --ability-list1 with --color1",
+                onScene(&EditorHelper::ChangeColor1)},
+            {"ChangeColor2", {}, "Colour the images of --ability-list2 with --color2",
+                onScene(&EditorHelper::ChangeColor2)},
             {"ConvertMinMaxSlidersToSingle", {}, "Switch off two parts of each row of --parent-panel but the first",
                 onScene(&EditorHelper::ConvertMinMaxSlidersToSingle)},
             {"ChangeMaterial", {"NODE"}, "Give every image below NODE the effect of --material",
                 onNode(&EditorHelper::ChangeMaterial)},
             {"ChangeFont", {"NODE"}, "Give every text below NODE --font, --font-best-fit and --max-size",
                 onNode(&EditorHelper::ChangeFont)},
-            {"ChangeFontToBold", {"NODE"}, "Make bold the texts of nodes named Text", onNode(&EditorHelper::ChangeFontToBold)},
-            {"DisableAllRectMasks", {"NODE"}, "Stop every node below NODE clipping", onNode(&EditorHelper::DisableAllRectMasks)},
+            {"ChangeFontToBold", {"NODE"}, "Make bold the texts of nodes named Text",
+                onNode(&EditorHelper::ChangeFontToBold)},
+            {"DisableAllRectMasks", {"NODE"}, "Stop every node below NODE clipping",
+                onNode(&EditorHelper::DisableAllRectMasks)},
             {"ChangeTextColor", {"NODE"}, "Make every text below NODE black", onNode(&EditorHelper::ChangeTextColor)},
             {"ChangeSliderHandleColor", {"NODE"}, "Colour the images of nodes named Handle with --edit-color",
                 onNode(&EditorHelper::ChangeSliderHandleColor)},
@@ -116,7 +121,8 @@ public:
                 bool number = false;
                 helper.resizeTextMaxSize = text.toInt(&number);
                 if (!number || helper.resizeTextMaxSize < 0) {
-                    throw std::invalid_argument("--max-size takes a size in pixels, 0 or more, not \"" + text.toStdString() + '"');
+                    throw std::invalid_argument(
+                        "--max-size takes a size in pixels, 0 or more, not \"" + text.toStdString() + '"');
                 }
             } else if (name == "edit-color") {
                 helper.editColor = ParseColour(name, text);
@@ -177,7 +183,8 @@ private:
             for (const QQmlError& error : view->errors()) {
                 errors.append(error.toString());
             }
-            throw SceneError("the scene " + file.toStdString() + " cannot be loaded: " + errors.join("; ").toStdString());
+            throw SceneError(
+                "the scene " + file.toStdString() + " cannot be loaded: " + errors.join("; ").toStdString());
         }
         QQuickItem& root = *view->rootObject();
         if (root.width() > 0 && root.height() > 0) {
@@ -194,8 +201,8 @@ private:
             } else if (name == "material") {
                 material = std::make_unique<QQmlComponent>(view->engine(), QUrl::fromLocalFile(text));
                 if (!material->isReady()) {
-                    throw SceneError("the material " + text.toStdString() + " cannot be loaded: "
-                        + material->errorString().toStdString());
+                    throw SceneError("the material " + text.toStdString()
+                        + " cannot be loaded: " + material->errorString().toStdString());
                 }
                 // A layer creates its effect in the component's own context.
                 QQmlEngine::setContextForObject(material.get(), view->engine()->rootContext());

@@ -1,8 +1,8 @@
+#include "tools/dev/DatapackHistoryEditor.h"
 #include "data/Schema.h"
 #include "platform/FrameLoop.h"
 #include "support/LogCapture.h"
 #include "support/TestCard.h"
-#include "tools/dev/DatapackHistoryEditor.h"
 
 #include <gtest/gtest.h>
 

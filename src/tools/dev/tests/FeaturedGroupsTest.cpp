@@ -126,8 +126,10 @@ TEST_F(FeaturedGroupsTest, GroupsFilesKeepEveryValueAndADamagedOneStaysAsItWas)
 {
     const QString file = folder.filePath("groups.json");
     EXPECT_TRUE(LoadTotwGroups(file).empty());
-    const std::vector<TotwSubClass> groups {
-        {.name = "O'Brien & <co> 週", .backgroundImageName = "3", .playerIDList = {9223372036854775807, 1}, .variation = 4},
+    const std::vector<TotwSubClass> groups {{.name = "O'Brien & <co> 週",
+                                                .backgroundImageName = "3",
+                                                .playerIDList = {9223372036854775807, 1},
+                                                .variation = 4},
         {}};
     SaveTotwGroups(file, groups);
     const std::vector<TotwSubClass> read = LoadTotwGroups(file);

@@ -75,8 +75,7 @@ TEST_F(FormationConverterTest, SplitsEachTeamsFirstTwentyTwoRowsIntoTwoFormation
 {
     Team(3, "Three", {11, 11, 11});
     Team(1, "Uneven", {10, 12});
-    for (const auto& [id, counts] :
-        {std::pair(5, std::vector {11}), {6, {11, 9}}, {7, {11, 10}}, {8, {}}}) {
+    for (const auto& [id, counts] : {std::pair(5, std::vector {11}), {6, {11, 9}}, {7, {11, 10}}, {8, {}}}) {
         Team(id, "Short & sweet " + QString::number(id), counts);
     }
     ASSERT_TRUE(loop.Run(converter.StartFormationConversion()));

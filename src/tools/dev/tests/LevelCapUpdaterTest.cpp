@@ -1,8 +1,8 @@
+#include "tools/dev/LevelCapUpdater.h"
 #include "data/Schema.h"
 #include "platform/FrameLoop.h"
 #include "support/LogCapture.h"
 #include "support/TestCard.h"
-#include "tools/dev/LevelCapUpdater.h"
 #include "tools/table_builder_later/Zuz22DatabaseEditor.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
+#include "tools/dev/ManagerDataBaseEditor.h"
 #include "data/Schema.h"
 #include "platform/FrameLoop.h"
 #include "support/LogCapture.h"
-#include "tools/dev/ManagerDataBaseEditor.h"
 #include "tools/dev/Zuz22FormationConverterEditor.h"
 
 #include <QRegularExpression>
@@ -52,9 +52,9 @@ TEST(PlayerLocationCheckTest, ComparesEachSlotByItsNewPosition)
         {{GK, 0, 50}, {CF, 80, 50}, false},
     };
     for (const Case& each : cases) {
-        const bool changed = ManagerDataBaseEditor::PlayerLocationCheck(
-            WithSlot(each.now.position, each.now.x, each.now.y),
-            WithSlot(each.before.position, each.before.x, each.before.y));
+        const bool changed
+            = ManagerDataBaseEditor::PlayerLocationCheck(WithSlot(each.now.position, each.now.x, each.now.y),
+                WithSlot(each.before.position, each.before.x, each.before.y));
         EXPECT_EQ(changed, each.changed) << static_cast<int>(each.now.position) << " at " << each.now.x << ','
                                          << each.now.y << " from " << static_cast<int>(each.before.position);
     }
