@@ -77,7 +77,7 @@ Item {
 
                 baseColorMap: Texture {
                     textureData: Media.KitTexture {
-                        image: page.loader.kit
+                        image: page.loader.kit // qmllint disable type property
                     }
                 }
             }

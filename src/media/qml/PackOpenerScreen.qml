@@ -32,7 +32,7 @@ Item {
             Binding {
                 property: "packFieldOfView"
                 target: stadiumView.item
-                value: page.layout.fieldOfView
+                value: page.layout.fieldOfView // qmllint disable unqualified
                 when: stadiumView.item !== null
             }
         }

@@ -131,6 +131,8 @@ Item {
     }
 
     component FigureRow: RowLayout {
+        id: figureRow
+
         required property var modelData
 
         Layout.fillWidth: true
@@ -138,11 +140,11 @@ Item {
         Label {
             Layout.fillWidth: true
             elide: Text.ElideRight
-            text: modelData.label
+            text: figureRow.modelData.label
         }
         Label {
             strong: true
-            text: modelData.value
+            text: figureRow.modelData.value
         }
     }
 }

@@ -192,7 +192,7 @@ Rectangle {
             Icon {
                 required property int index
 
-                color: index < face.card.stars ? Theme.star : Theme.pressed
+                color: index < face.card.stars ? Theme.star : Theme.pressed // qmllint disable unqualified
                 name: "grade"
                 size: 40
                 // Gold on a gold card needs its edge.

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Qt.labs.folderlistmodel
 import Tarnix.Media as Media
 import Tarnix.Ui
@@ -52,7 +51,7 @@ Rectangle {
 
         elide: Text.ElideMiddle
         // A folder that is not there leaves the model without one; the caption still says which was asked for.
-        text: (folders.folder.toString() !== "" ? folders.folder : window.browser.iniPath).toString().replace("file://", "")
+        text: String(String(folders.folder) !== "" ? folders.folder : window.browser.iniPath).replace("file://", "")
         width: parent.width - 2 * Theme.margin
         x: Theme.margin
         y: bar.height
@@ -87,9 +86,9 @@ Rectangle {
             glyph: fileIsDir ? "folder" : "image"
             objectName: fileName
             text: fileName
-            width: list.width
+            width: list.width // qmllint disable unqualified
 
-            onClicked: fileIsDir ? folders.folder = fileUrl : window.browser.OnPathSelected(fileUrl)
+            onClicked: fileIsDir ? folders.folder = fileUrl : window.browser.OnPathSelected(fileUrl) // qmllint disable unqualified
         }
     }
 }

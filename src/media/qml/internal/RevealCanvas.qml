@@ -163,19 +163,19 @@ Item {
         RevealPicture {
             angle: canvas.opener.backgroundImageRot
             factor: canvas.opener.backgroundImageScale
-            image: canvas.opener.cardBackground
+            image: canvas.opener.cardBackground // qmllint disable type property
             place: canvas.opener.backgroundImagePos
             size: canvas.opener.backgroundImageSize
         }
         RevealPicture {
             angle: canvas.opener.playerImageRot
             factor: canvas.opener.playerImageScale
-            image: canvas.opener.cardPlayerImage
+            image: canvas.opener.cardPlayerImage // qmllint disable type property
             place: canvas.opener.playerImagePos
             size: canvas.opener.playerImageSize
         }
         RevealPicture {
-            image: canvas.opener.cardForeground
+            image: canvas.opener.cardForeground // qmllint disable type property
             size: canvas.opener.foregroundImageSize
             visible: canvas.opener.foregroundShown
         }
