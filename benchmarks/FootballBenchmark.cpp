@@ -81,9 +81,10 @@ struct Football {
         {.fixturesSeason = 2024, .standingsSeason = 2024, .playerSeason = 2024},
         [this] { return QDateTime(today, QTime(12, 0), QTimeZone::utc()); }, QTimeZone::utc()};
     LoadingIndicator listLoading;
+    LoadingIndicator teamLoading;
     FixtureInfoController detail {loop, client, toast, listLoading};
     FixtureFocusScreen fixtures {detail, toast, listLoading, QTimeZone("Europe/Berlin")};
-    RLFixtureRequests fixtureRequests {loop, client, fixtures};
+    RLFixtureRequests fixtureRequests {loop, client, fixtures, teamLoading};
     StandingsFocusScreen standings {toast, fixtureRequests};
     RLPlayerFocusScreen season2 {toast, {Qt::green, Qt::gray}};
 };

@@ -49,8 +49,6 @@ Scene::Scene(Services& services, const Options& options)
         &stadium, &StadiumController::packOpenerHideWanted, &media.opener, &PackOpenerController::HidePackOpenerScreen);
     media.stadium.Add(0, View::Of("Squad/GamePlanStadium", {{"gameplan", &gamePlan.gameplan}}));
     media.opener.SetAvailable(true);
-    QObject::connect(
-        &teams.teamMenu, &TeamInfoContextMenu::kitsWanted, &media.kitScreen, &FocusedKitScreen::ShowFocusedKitScreen);
 
     settings.firstStart.Start();
     if (!options.link.isEmpty()) {
@@ -63,11 +61,12 @@ void Scene::ConnectClubs()
 {
     QObject::connect(&teams.teamMenu, &TeamInfoContextMenu::fixturesWanted, &football, &FootballWiring::ShowFixtures);
     QObject::connect(&teams.teamMenu, &TeamInfoContextMenu::standingsWanted, &football, &FootballWiring::ShowStandings);
-    QObject::connect(
-        &teams.team, &TeamFocusedScreen::teamShown, &football.fixtures, &FixtureFocusScreen::SetTeamViewed);
+    QObject::connect(&teams.team, &TeamFocusedScreen::teamShown, &football.fixtures, &FixtureFocusScreen::SetTeamViewed);
+    QObject::connect(&football.teamLoading, &LoadingIndicator::shownChanged, &teams.team,
+        [this] { football.teamLoading.IsShown() ? teams.team.ShowLoadingIcon() : teams.team.HideLoadingIcon(); });
     QObject::connect(&football.standings, &StandingsFocusScreen::teamInfoWanted, &teams, &TeamsWiring::ShowTeamFromAPI);
-    QObject::connect(
-        &teams.teamMenu, &TeamInfoContextMenu::kitsWanted, &media.kitScreen, &FocusedKitScreen::ShowFocusedKitScreen);
+    QObject::connect(&teams.teamMenu, &TeamInfoContextMenu::kitsWanted, &media.kitScreen,
+        &FocusedKitScreen::ShowFocusedKitScreen);
 }
 
 Scene::PendingDeletions::~PendingDeletions()

@@ -141,7 +141,8 @@ void FocusedScreen::VideoFailed(const QString& error)
 void FocusedScreen::CloseFocusScreen()
 {
     SetPausesDetailScreens(false);
-    if (!shown) {
+    // A view that is already closing keeps its countdown.
+    if (!shown || killPlayable) {
         return;
     }
     bundleLoads.StopAll();

@@ -105,6 +105,12 @@ void SquadSaverLoader::RemoveSquad(int id)
 
 void SquadSaverLoader::SetSQLSquadName(const QString& name, int id)
 {
+    // The list's rows hold the names as stored, so an unchanged name needs no write.
+    const auto row
+        = std::ranges::find_if(squads, [id](const QVariant& entry) { return entry.toMap().value("id").toInt() == id; });
+    if (row != squads.end() && row->toMap().value("name").toString() == name) {
+        return;
+    }
     if (!Attempt("Renaming a squad", [&] { store.SetSquadName(name, id); })) {
         return;
     }

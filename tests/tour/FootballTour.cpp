@@ -77,8 +77,16 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
     WaitUntilGone("contextMenu");
     Find("fixtures > fixtureCell");
     Back();
+    // While the club's matches are asked for, its screen shows that it waits.
+    const QString window = PathOf(scene->football.client.Address(FootballQuery::TeamWindow, {.team = club.team}));
+    server.Script(window, {.body = Fetch(window), .transfer = Transfer::Stalled});
+    EXPECT_FALSE(IsShown("teamScreen > loading"));
+    Tap("teamScreen > fixtures");
+    Find("teamScreen > loading");
+    server.Reset();
     Tap("teamScreen > fixtures");
     Find("fixtures > fixtureCell");
+    EXPECT_FALSE(scene->teams.team.property("loading").toBool());
     EXPECT_EQ(Text("fixtures > fixturesHeader"), "Fixtures");
     const std::vector<CellModel2>& cells = scene->football.fixtures.Grid()->Data();
     for (std::size_t i = 1; i < cells.size(); ++i) {
@@ -105,6 +113,10 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
     const CellModel2 first = cells[played];
     TapCell(played);
     Find("fixtureDetail > eventRow");
+    // Club names take a second line before they are cut.
+    for (const QString side : {"homeName", "awayName"}) {
+        EXPECT_FALSE(Find("fixtureDetail > " + side + " > name").property("truncated").toBool());
+    }
     EXPECT_EQ(Text("fixtureDetail > score"), QString("%1 - %2").arg(first.goalsHome).arg(first.goalsAway));
     const auto& events = scene->football.detail.Events()->Events();
     ASSERT_FALSE(events.empty());
@@ -160,6 +172,13 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
     ASSERT_GE(later, 0);
     TapCell(later);
     EXPECT_TRUE(IsShown("fixtures"));
+    // It says so, and its 0 - 0 is not taken for a result.
+    const QList<QQuickItem*> shown = FindAll("fixtureList > fixtureCell");
+    const auto cell = std::ranges::find_if(
+        shown, [&](QQuickItem* item) { return item->property("cell").toMap().value("index").toInt() == later; });
+    ASSERT_NE(cell, shown.end());
+    const qsizetype k = cell - shown.begin();
+    EXPECT_EQ(Text(QString("fixtureList > fixtureCell#%1 > status").arg(k)), "Not Started");
 }
 
 TEST_F(FootballTour, ALeagueTableHighlightsTheClubAndListsTheLeaguesMatches)

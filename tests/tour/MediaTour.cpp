@@ -3,6 +3,7 @@
 
 #include <QDesktopServices>
 #include <QImageReader>
+#include <QSignalSpy>
 #include <QTest>
 
 namespace tarnix {
@@ -150,6 +151,13 @@ TEST_F(MediaTour, EditsTheCardAndSavesItAsAPictureAndAGif)
     Find("revealName");
     EXPECT_EQ(scene->gamePlan.gameplan.Stadium()->Current(), StadiumController::Dressing::PackOpener);
     EXPECT_FALSE(IsShown("revealPosition")) << "the position toggle is off";
+    {
+        // The stadium films the reveal with its pack camera, framed for the window's shape.
+        const auto* camera = Find("stadiumView").property("camera").value<QObject*>();
+        ASSERT_TRUE(camera);
+        EXPECT_EQ(camera->objectName(), "packCamera");
+        EXPECT_FLOAT_EQ(camera->property("fieldOfView").toFloat(), scene->media.openerLayout.FieldOfView());
+    }
     const int starts = scene->media.opener.Starts();
     Tap("replayPack");
     EXPECT_EQ(scene->media.opener.Starts(), starts + 1);
@@ -226,11 +234,15 @@ TEST_F(MediaTour, KitsTurnAndStepAndSayWhyWhenAClubHasNone)
     ShowPlayer(landmarks::striker);
     Tap("playerScreen > club");
     Tap("teamScreen > menu");
+    QSignalSpy opened(&scene->media.kitScreen, &FocusedKitScreen::screenWanted);
     Tap("contextMenu > Kits");
     WaitUntilGone("contextMenu");
     WaitForKit();
+    EXPECT_EQ(opened.count(), 1) << "one tap opens the viewer once";
     EXPECT_EQ(scene->media.kitLoader.Id(), scene->data.players.SearchPlayerId(landmarks::striker)->Club);
     EXPECT_EQ(scene->media.kitLoader.KitCount(), 3);
+    Back();
+    Find("teamScreen");
 
     const int noFolder = 107;
     scene->media.kitScreen.ShowFocusedKitScreen(noFolder);

@@ -133,6 +133,17 @@ TEST_F(SquadTour, TokensChangeRoleByZoneAndMenuSwapAndTrainOnThePlayerScreen)
     EXPECT_EQ(Text("pitchSlot5 > role"), "CMF");
     Save("squad-roles");
 
+    // The keyboard reaches the starters: Tab moves to a token, the menu key opens its menu.
+    Find("saveButton").forceActiveFocus();
+    for (int step = 0; step < 20 && !window->activeFocusItem()->objectName().startsWith("pitchSlot"); ++step) {
+        Press(Qt::Key_Tab);
+    }
+    ASSERT_TRUE(window->activeFocusItem()->objectName().startsWith("pitchSlot"));
+    Press(Qt::Key_Menu);
+    Find("contextMenu");
+    Back();
+    WaitUntilGone("contextMenu");
+
     // Two taps swap a starter and a substitute, either way round.
     const PlayerId starter = IdAt(10);
     const PlayerId substitute = IdAt(11);
@@ -193,6 +204,13 @@ TEST_F(SquadTour, ASavedRenamedSquadReturnsAfterARestartAndTheListManagesSquads)
     Back();
     OpenFromMenu("mySquads");
     Find("squadList");
+    // Renamed and renamed back, the squad keeps the last name given.
+    Type("squadRow > name", "Ours");
+    Press(Qt::Key_Return);
+    Type("squadRow > name", "Mine");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Text("squadScreen > title"), "Mine");
+    EXPECT_EQ(scene->squad.store.LoadSquadList().at(0).SquadName, "Mine");
     Tap("newSquad");
     EXPECT_EQ(FindAll("squadRow").size(), 2);
     Tap("squadRow#1 > load");

@@ -127,6 +127,23 @@ TEST_F(TeamsTour, ALeagueTurnsTheGlobeToItsCountryAndListsItsClubsOneByOne)
     Back();
     EXPECT_EQ(std::ssize(FindAll("clubs > club")), std::ssize(clubs));
     EXPECT_TRUE(globe.HasHighlight());
+
+    // Three screens further on the globe's view is let go; made again, it still faces the league's country.
+    const QPointer<QQuickItem> firstView = &Find("globe");
+    Tap("clubs > " + clubs.front().Name);
+    Tap("reserves > playerRow#0");
+    Find("playerScreen");
+    Back();
+    Tap("teamScreen > managerName");
+    Find("managerScreen");
+    EXPECT_FALSE(globe.HasCountries());
+    WaitFor("the globe's view to go", [&] { return firstView.isNull(); });
+    OpenFromMenu("leagues");
+    const QQuickItem& view = Find("globe");
+    EXPECT_NEAR(view.property("longitude").toReal(), globe.Target().x(), 1e-6);
+    EXPECT_NEAR(view.property("latitude").toReal(), globe.Target().y(), 1e-6);
+    EXPECT_NE(globe.Target(), GlobeLeaguesScreen::restingTarget);
+    WaitFor("the lit country again", [&] { return globe.HasHighlight(); });
 }
 
 TEST_F(TeamsTour, AMissingClubLeavesTheScreenAndTheHistoryAlone)

@@ -131,11 +131,3 @@ void Tour::TearDown()
 }
 
 } // namespace tarnix
-
-#ifdef __SANITIZE_ADDRESS__
-/// Keeps the graphics driver loaded to the end, so that the leak check can tell its allocations from ours.
-extern "C" int dlclose(void* /*library*/) noexcept
-{
-    return 0;
-}
-#endif

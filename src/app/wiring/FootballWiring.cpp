@@ -15,9 +15,9 @@ FootballWiring::FootballWiring(
           FootballSettings::Read(services.configuration, QDate::currentDate()))
     , detail(services.loop, client, shell.toast, fixturesLoading)
     , fixtures(detail, shell.toast, fixturesLoading, QTimeZone::systemTimeZone())
-    , fixtureRequests(services.loop, client, fixtures)
+    , fixtureRequests(services.loop, client, fixtures, teamLoading)
     , standings(shell.toast, fixtureRequests)
-    , standingsRequests(services.loop, client, shell.toast, standings)
+    , standingsRequests(services.loop, client, shell.toast, standings, teamLoading)
     , season(shell.toast, seasonColors)
     , seasonRequests(services.loop, client, teams, season)
 {

@@ -27,6 +27,8 @@ public:
     const SimpleTeamQuery teams;
     FootballClient client;
     LoadingIndicator fixturesLoading;
+    /// Lit on the club's screen while its fixtures or its league's table are asked for.
+    LoadingIndicator teamLoading;
     Guarded<FixtureInfoController> detail;
     Guarded<FixtureFocusScreen> fixtures;
     Guarded<RLFixtureRequests> fixtureRequests;

@@ -200,6 +200,14 @@ TEST_F(GuideTest, AClosingViewKeepsItsAnimationAMomentAndAReopenedOneStays)
     EXPECT_FALSE(view.IsShown() || view.ConsoleAnimation()->IsLoaded());
     EXPECT_TRUE(view.Diagrams().isEmpty());
 
+    // Back pressed again while the view waits does not put its teardown off.
+    animated.Press();
+    view.CloseFocusScreen();
+    loop.Skip(300ms);
+    view.CloseFocusScreen();
+    loop.Skip(300ms);
+    EXPECT_FALSE(view.IsShown());
+
     // An opening while the teardown waits ends it first; the older fade-out gives way to the new fade-in.
     animated.Press();
     view.CloseFocusScreen();

@@ -35,6 +35,8 @@ Item {
         id: view
 
         anchors.fill: parent
+        // On a turned phone the shirt would reach down over the buttons.
+        anchors.bottomMargin: page.wide ? controls.height + 2 * Theme.margin : 0
         anchors.topMargin: bar.height
         objectName: "kitView"
 
@@ -107,6 +109,8 @@ Item {
         visible: page.loader.loading
     }
     Row {
+        id: controls
+
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.margin
         anchors.horizontalCenter: parent.horizontalCenter

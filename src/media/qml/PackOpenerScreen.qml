@@ -21,17 +21,33 @@ Item {
         model: page.stadium.views
 
         ViewLoader {
+            id: stadiumView
+
             required property var modelData
 
             anchors.fill: parent
             view: modelData
+
+            // The stadium's pack camera frames the reveal for the window's shape.
+            Binding {
+                property: "packFieldOfView"
+                target: stadiumView.item
+                value: page.layout.fieldOfView
+                when: stadiumView.item !== null
+            }
         }
     }
+    // Below the bar, so that the card never runs under its title on a turned phone.
     RevealCanvas {
-        anchors.fill: parent
+        anchors.bottom: parent.bottom
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: bar.bottom
         opener: page.opener
     }
     AppBar {
+        id: bar
+
         title: qsTr("Open pack")
         width: parent.width
 

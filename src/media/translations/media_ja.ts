@@ -180,6 +180,10 @@
         <source>No pictures in this folder</source>
         <translation>このフォルダーに画像はありません</translation>
     </message>
+    <message>
+        <source>This folder cannot be opened</source>
+        <translation>このフォルダーは開けません</translation>
+    </message>
 </context>
 <context>
     <name>KitScreen</name>

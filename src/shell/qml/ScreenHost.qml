@@ -25,13 +25,16 @@ Shell.ViewLoader {
 
         target: host.modelData
     }
-    // A still picture of the screen stands in for it while it is paused.
+    // A still picture of the screen stands in for it while it is paused; a turned or resized window takes it anew.
     ShaderEffectSource {
         anchors.fill: parent
         hideSource: visible
         live: false
         sourceItem: visible ? host.item as Item : null
         visible: host.modelData.paused && host.item !== null
+
+        onHeightChanged: scheduleUpdate()
+        onWidthChanged: scheduleUpdate()
     }
     NumberAnimation {
         id: slide

@@ -4,9 +4,11 @@
 
 namespace tarnix {
 
-RLFixtureRequests::RLFixtureRequests(FrameLoop& loop, FootballClient& client, FixtureFocusScreen& screen)
+RLFixtureRequests::RLFixtureRequests(
+    FrameLoop& loop, FootballClient& client, FixtureFocusScreen& screen, LoadingIndicator& loading)
     : client(client)
     , screen(screen)
+    , loading(loading)
     , requests(loop)
 {
 }

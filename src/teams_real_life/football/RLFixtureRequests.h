@@ -16,7 +16,8 @@ class RLFixtureRequests : public QObject {
     Q_PROPERTY(tarnix::LoadingIndicator* loading READ Loading CONSTANT)
 
 public:
-    RLFixtureRequests(FrameLoop& loop, FootballClient& client, FixtureFocusScreen& screen);
+    /// `loading` is the team screen's indicator, which the league tables' requests show too.
+    RLFixtureRequests(FrameLoop& loop, FootballClient& client, FixtureFocusScreen& screen, LoadingIndicator& loading);
 
     /// The club's matches from 62 days before today to 62 after; `team` is the service's id.
     void TeamRequestPreviousAndNextFixturesByDate(int team);
@@ -31,7 +32,7 @@ private:
 
     FootballClient& client;
     FixtureFocusScreen& screen;
-    LoadingIndicator loading;
+    LoadingIndicator& loading;
     TaskScope requests;
 };
 

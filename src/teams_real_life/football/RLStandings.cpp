@@ -6,11 +6,12 @@
 
 namespace tarnix {
 
-RLStandings::RLStandings(
-    FrameLoop& loop, FootballClient& client, NotificationController& toast, StandingsFocusScreen& screen)
+RLStandings::RLStandings(FrameLoop& loop, FootballClient& client, NotificationController& toast,
+    StandingsFocusScreen& screen, LoadingIndicator& loading)
     : client(client)
     , toast(toast)
     , screen(screen)
+    , loading(loading)
     , requests(loop)
 {
 }

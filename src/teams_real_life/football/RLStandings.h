@@ -16,7 +16,9 @@ class RLStandings : public QObject {
     Q_PROPERTY(tarnix::LoadingIndicator* loading READ Loading CONSTANT)
 
 public:
-    RLStandings(FrameLoop& loop, FootballClient& client, NotificationController& toast, StandingsFocusScreen& screen);
+    /// `loading` is the team screen's indicator, which the fixtures requests show too.
+    RLStandings(FrameLoop& loop, FootballClient& client, NotificationController& toast, StandingsFocusScreen& screen,
+        LoadingIndicator& loading);
 
     /// The service's league, with the service's team whose row is highlighted (0 or less for none). A league of 0 or
     /// less says "Not Found!" and sends nothing.
@@ -31,7 +33,7 @@ private:
     FootballClient& client;
     NotificationController& toast;
     StandingsFocusScreen& screen;
-    LoadingIndicator loading;
+    LoadingIndicator& loading;
     TaskScope requests;
 };
 

@@ -41,7 +41,7 @@ class GlobeLeaguesScreen : public QObject {
     Q_PROPERTY(bool painted READ HasCountries NOTIFY countriesChanged)
     /// A country is lit.
     Q_PROPERTY(bool lit READ HasHighlight NOTIFY highlightChanged)
-    /// Longitude and latitude in degrees at which the globe looks.
+    /// Longitude and latitude in degrees at which the globe looks, kept while its view is released.
     Q_PROPERTY(QPointF target READ Target NOTIFY flightStarted)
     /// In milliseconds.
     Q_PROPERTY(int flightTime READ FlightTime NOTIFY flightStarted)
@@ -53,6 +53,8 @@ public:
     static constexpr QSize highlightSize {1024, 512};
     static constexpr Duration listingFlight = std::chrono::milliseconds(750);
     static constexpr Duration listingPause = std::chrono::milliseconds(800);
+    /// Where the globe looks before any flight: Europe and Africa.
+    static constexpr QPointF restingTarget {10, 30};
 
     GlobeLeaguesScreen(FrameLoop& loop, const SimpleLeagueQuery& leagueQuery, const UrlHelper& urls,
         std::shared_ptr<const WorldMap> map, std::vector<LeagueButton> buttons);
@@ -115,7 +117,7 @@ private:
     int highlightedCountry = -1;
     QImage countries;
     QImage highlight;
-    QPointF target;
+    QPointF target = restingTarget;
     int flightTime = 0;
     int zoom = 0;
     TaskScope listingTask;

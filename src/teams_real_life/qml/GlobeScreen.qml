@@ -40,8 +40,28 @@ Item {
 
         target: page.Window.window
     }
+    Connections {
+        function onChosenChanged() {
+            view.following = view.clubsTop() > view.contentY + view.height * 0.6;
+            view.follow();
+        }
+
+        target: page.globe
+    }
     ScrollColumn {
         id: view
+
+        // A league chosen low on a small screen brings its clubs into sight as they arrive, until the user scrolls.
+        property bool following: false
+
+        function clubsTop(): real {
+            // Right under the leagues, where the clubs' panel lies once it shows.
+            return leagueChips.mapToItem(view.contentItem, 0, leagueChips.height).y + view.spacing - Theme.small;
+        }
+        function follow() {
+            if (following)
+                contentY = Math.max(0, Math.min(clubsTop(), contentHeight - height));
+        }
 
         anchors.bottom: parent.bottom
         anchors.right: parent.right
@@ -49,25 +69,30 @@ Item {
         widest: Theme.readingWidth
         width: page.wide ? page.width - sphere.width : page.width
 
-        ListView {
+        onContentHeightChanged: follow()
+        onMovementStarted: following = false
+
+        // Every league in sight, wrapping onto as many lines as the width needs.
+        Flow {
+            id: leagueChips
+
             Layout.fillWidth: true
-            Layout.preferredHeight: Theme.touch
-            boundsBehavior: Flickable.StopAtBounds
-            clip: true
-            model: page.globe.leagues
             objectName: "leagues"
-            orientation: ListView.Horizontal
             spacing: Theme.small
 
-            delegate: LeagueButton {
-                required property int index
-                required property var modelData
+            Repeater {
+                model: page.globe.leagues
 
-                chosen: page.globe.chosen === index
-                emblem: modelData.emblem
-                text: modelData.name
+                LeagueButton {
+                    required property int index
+                    required property var modelData
 
-                onClicked: page.globe.ShowLeague(index)
+                    chosen: page.globe.chosen === index
+                    emblem: modelData.emblem
+                    text: modelData.name
+
+                    onClicked: page.globe.ShowLeague(index)
+                }
             }
         }
         Panel {

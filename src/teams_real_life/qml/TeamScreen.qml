@@ -101,12 +101,17 @@ Item {
 
                     onClicked: page.team.ShowManager()
                 }
-                RowLayout {
+                // Side by side while both texts fit, else one above the other.
+                GridLayout {
                     Layout.fillWidth: true
-                    spacing: Theme.small
+                    columnSpacing: Theme.small
+                    columns: 2 * Math.max(fixtures.implicitWidth, standings.implicitWidth) + Theme.small <= width ? 2 : 1
+                    rowSpacing: Theme.small
                     visible: page.teamMenu.realLifeOffered
 
                     Button {
+                        id: fixtures
+
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         objectName: "fixtures"
@@ -116,6 +121,8 @@ Item {
                         onClicked: page.teamMenu.FixturesButton()
                     }
                     Button {
+                        id: standings
+
                         Layout.fillWidth: true
                         Layout.preferredWidth: 1
                         objectName: "standings"
@@ -129,9 +136,10 @@ Item {
                     objectName: "eleven"
                     title: qsTr("Starting eleven")
 
+                    // Never so low that the keeper and a centre back of a narrow phone overlap.
                     StartingEleven {
                         Layout.fillWidth: true
-                        Layout.preferredHeight: Math.round(Math.max(Theme.column, Math.min(view.columnWidth * 1.1, Theme.readingWidth)))
+                        Layout.preferredHeight: Math.round(Math.max(Theme.column * 1.3, Math.min(view.columnWidth * 1.1, Theme.readingWidth)))
                         team: page.team
                     }
                 }

@@ -71,9 +71,10 @@ TEST(FootballRequestsTest, TheSeasonsDefaultToTheYearOfTheLatestFirstOfJuly)
 class FootballRequestFixture : public FootballFixture {
 protected:
     LoadingIndicator listLoading;
+    LoadingIndicator teamLoading;
     FixtureInfoController detail {loop, client, toast, listLoading};
     FixtureFocusScreen list {detail, toast, listLoading, TestZone()};
-    RLFixtureRequests fixtures {loop, client, list};
+    RLFixtureRequests fixtures {loop, client, list, teamLoading};
 };
 
 constexpr auto twoMatches = R"({"response": [
@@ -181,7 +182,7 @@ TEST_F(FootballRequestFixture, ADetailTabIsAskedForOncePerFixtureAndANewFixtureS
 TEST_F(FootballRequestFixture, StandingsNeedALeagueAndKeepTheirTableOnFailure)
 {
     StandingsFocusScreen screen {toast, fixtures};
-    RLStandings standings {loop, client, toast, screen};
+    RLStandings standings {loop, client, toast, screen, teamLoading};
     int opened = 0;
     QObject::connect(&screen, &StandingsFocusScreen::screenWanted, [&] { ++opened; });
     standings.RequestStandings(0, 33);

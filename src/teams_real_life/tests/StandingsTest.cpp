@@ -45,9 +45,10 @@ TEST(StandingsTest, EveryGroupCountsFromOneUnderItsHeader)
 class StandingsScreenTest : public FootballFixture {
 protected:
     LoadingIndicator listLoading;
+    LoadingIndicator teamLoading;
     FixtureInfoController detail {loop, client, toast, listLoading};
     FixtureFocusScreen list {detail, toast, listLoading, TestZone()};
-    RLFixtureRequests fixtures {loop, client, list};
+    RLFixtureRequests fixtures {loop, client, list, teamLoading};
     StandingsFocusScreen screen {toast, fixtures};
 };
 

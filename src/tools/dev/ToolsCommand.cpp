@@ -37,8 +37,9 @@ std::string OperationHelp(const std::vector<std::unique_ptr<Tool>>& tools)
         help << "Operations of the tool \"" << tool->Name().toStdString() << "\", " << tool->Description().toStdString()
              << ":\n";
         for (const Operation& operation : tool->Operations()) {
-            help << "  " << std::left << std::setw(usageWidth) << Usage(operation) << operation.help.toStdString()
-                 << '\n';
+            // A usage wider than the column keeps one blank before its text.
+            help << "  " << std::left << std::setw(usageWidth - 1) << Usage(operation) << ' '
+                 << operation.help.toStdString() << '\n';
         }
         help << '\n';
     }

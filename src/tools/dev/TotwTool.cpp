@@ -5,6 +5,8 @@
 #include "tools/dev/TotwXmlCreator.h"
 #include "tools/table_builder/IdentifierText.h"
 
+#include <QFileInfo>
+
 namespace tarnix {
 namespace {
 
@@ -18,7 +20,16 @@ public:
             {"AddToSpecialAgentList", {}, "Add a group of --name, --background and --player-ids",
                 Calls(writer, &TotwXmlCreator::AddToSpecialAgentList)},
             {"CreateXml", {}, "Write every group to TOTW.xml, replacing the file whole",
-                Calls(writer, &TotwXmlCreator::CreateXml)},
+                [this](const QStringList&) -> Operation::Work {
+                    return [this]() -> std::optional<Task<>> {
+                        // A mistyped groups file would otherwise replace TOTW.xml with an empty one.
+                        if (groupsFileMissing && writer.totwList.empty()) {
+                            throw std::invalid_argument(
+                                "there is no groups file " + groupsFile.toStdString() + ", so TOTW.xml stays");
+                        }
+                        return writer.CreateXml();
+                    };
+                }},
         }
     {
     }
@@ -42,6 +53,7 @@ public:
         writer.saveLocation = options.saveLocation;
         dataDir = options.dataDir.isEmpty() ? DefaultDataFolder() : options.dataDir;
         groupsFile = options.totwGroups;
+        groupsFileMissing = !groupsFile.isEmpty() && !QFileInfo::exists(groupsFile);
         if (!groupsFile.isEmpty()) {
             writer.totwList = LoadTotwGroups(groupsFile);
         }
@@ -64,6 +76,7 @@ private:
     TotwXmlCreator writer;
     QString dataDir;
     QString groupsFile;
+    bool groupsFileMissing = false;
     std::size_t loaded = 0;
     std::vector<Operation> operations;
 };

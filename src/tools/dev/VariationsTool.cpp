@@ -41,7 +41,12 @@ public:
     void Configure(const ToolOptions& options) override
     {
         if (options.variation) {
-            updater.variation = static_cast<int>(ParseIdentifier(*options.variation, identifiers32));
+            bool whole = false;
+            updater.variation = options.variation->toInt(&whole);
+            if (!whole) {
+                throw std::invalid_argument(
+                    "--variation takes a whole number, not \"" + options.variation->toStdString() + '"');
+            }
         }
         if (options.playerIds) {
             static_cast<void>(ParseIdentifierText(*options.playerIds, identifiers64)); // checked before anything runs

@@ -195,6 +195,9 @@ Rectangle {
                 color: index < face.card.stars ? Theme.star : Theme.pressed
                 name: "grade"
                 size: 40
+                // Gold on a gold card needs its edge.
+                style: Text.Outline
+                styleColor: Theme.ink
             }
         }
     }

@@ -51,7 +51,8 @@ Rectangle {
         id: where
 
         elide: Text.ElideMiddle
-        text: folders.folder.toString().replace("file://", "")
+        // A folder that is not there leaves the model without one; the caption still says which was asked for.
+        text: (folders.folder.toString() !== "" ? folders.folder : window.browser.iniPath).toString().replace("file://", "")
         width: parent.width - 2 * Theme.margin
         x: Theme.margin
         y: bar.height
@@ -59,8 +60,8 @@ Rectangle {
     Message {
         anchors.centerIn: list
         glyph: "image_not_supported"
-        text: qsTr("No pictures in this folder")
-        visible: folders.status === FolderListModel.Ready && folders.count === 0
+        text: folders.status === FolderListModel.Ready ? qsTr("No pictures in this folder") : qsTr("This folder cannot be opened")
+        visible: folders.status !== FolderListModel.Loading && folders.count === 0
         width: Math.min(list.width, Theme.column)
     }
     ListView {

@@ -1,8 +1,10 @@
 import QtQuick
 import Tarnix.Squad
+import Tarnix.Ui
 
 // A starter on the pitch. A tap acts on the slot, three seconds or a right click open its menu, and a drag moves it
-// over the zones; the clock of the long press runs on while it is dragged.
+// over the zones; the clock of the long press runs on while it is dragged. Tab reaches it: Return taps it, the menu key
+// opens its menu.
 SlotToken {
     id: token
 
@@ -13,6 +15,9 @@ SlotToken {
     readonly property real unitX: pitch.width / 100
     readonly property real unitY: pitch.height / 100
 
+    Accessible.name: slot.filled ? slot.name : slot.role
+    Accessible.role: Accessible.Button
+    activeFocusOnTab: true
     objectName: "pitchSlot" + index
     x: Math.max(0, Math.min(pitch.width - width, slot.across * unitX - width / 2))
     y: Math.max(0, Math.min(pitch.height - height, (100 - slot.up) * unitY - width / 2))
@@ -73,5 +78,13 @@ SlotToken {
             }
         }
     }
+    Rectangle {
+        color: Theme.pressed
+        height: width
+        radius: Theme.cardRadius
+        visible: token.activeFocus
+        width: token.width
+    }
     Keys.onMenuPressed: squad.Hold(index)
+    Keys.onReturnPressed: squad.Click(index)
 }

@@ -70,8 +70,7 @@ Dialog {
                     placeholderText: qsTr("Squad name")
                     text: row.modelData.name
 
-                    onEditingFinished: if (text !== row.modelData.name)
-                        list.saver.SetSQLSquadName(text, row.modelData.id)
+                    onEditingFinished: list.saver.SetSQLSquadName(text, row.modelData.id)
                 }
                 Label {
                     Layout.fillWidth: true

@@ -33,16 +33,10 @@ Item {
             Layout.rightMargin: Theme.margin
             spacing: Theme.gap
 
-            Label {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                horizontalAlignment: Text.AlignRight
-                maximumLineCount: 2
+            ClubName {
+                alignment: Text.AlignRight
                 objectName: "homeName"
-                size: Theme.sectionSize
-                strong: true
                 text: page.detail.homeName
-                wrapMode: Text.Wrap
             }
             Label {
                 color: Theme.accent
@@ -51,15 +45,10 @@ Item {
                 strong: true
                 text: page.detail.score
             }
-            Label {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                maximumLineCount: 2
+            ClubName {
+                alignment: Text.AlignLeft
                 objectName: "awayName"
-                size: Theme.sectionSize
-                strong: true
                 text: page.detail.awayName
-                wrapMode: Text.Wrap
             }
         }
         Segmented {
@@ -95,6 +84,28 @@ Item {
                 anchors.centerIn: parent
                 visible: page.detail.loading.shown
             }
+        }
+    }
+    // A club's name on up to two lines. Only its width is set, so that a layout's height never cuts it to one line.
+    component ClubName: Item {
+        property alias alignment: name.horizontalAlignment
+        property alias text: name.text
+
+        Layout.fillWidth: true
+        Layout.preferredWidth: 1
+        // The lines laid out at the width given, not those of an earlier width.
+        implicitHeight: name.contentHeight
+
+        Label {
+            id: name
+
+            anchors.verticalCenter: parent.verticalCenter
+            maximumLineCount: 2
+            objectName: "name"
+            size: Theme.sectionSize
+            strong: true
+            width: parent.width
+            wrapMode: Text.Wrap
         }
     }
 }

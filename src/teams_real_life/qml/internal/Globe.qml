@@ -8,11 +8,16 @@ View3D {
     id: view
 
     required property GlobeLeaguesScreen globe
-    // Degrees; a flight takes the shorter way round.
-    property real longitude: 10
-    property real latitude: 30
+    // Degrees; a flight takes the shorter way round. A view made again looks where the last one did.
+    property real longitude: 0
+    property real latitude: 0
 
     objectName: "globe"
+
+    Component.onCompleted: {
+        longitude = globe.target.x;
+        latitude = globe.target.y;
+    }
 
     environment: SceneEnvironment {
         antialiasingMode: SceneEnvironment.NoAA

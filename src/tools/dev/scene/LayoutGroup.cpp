@@ -21,6 +21,14 @@ qreal Height(const QQuickItem& item)
     return item.height() > 0 ? item.height() : item.implicitHeight();
 }
 
+/// A layer's effect is placed beside its item, in the same parent, and drawn over it: part of that item, no cell.
+bool DrawsALayer(const QQuickItem& child)
+{
+    const QObject* source = child.property("source").value<QObject*>();
+    return source && source->inherits("QQuickShaderEffectSource")
+        && source->property("sourceItem").value<QQuickItem*>() != &child;
+}
+
 } // namespace
 
 LayoutGroup::LayoutGroup(Kind kind, QQuickItem* parent)
@@ -67,7 +75,7 @@ void LayoutGroup::updatePolish()
     qreal right = 0;
     int column = 0;
     for (QQuickItem* child : childItems()) {
-        if (!child->isVisible()) {
+        if (!child->isVisible() || DrawsALayer(*child)) {
             continue;
         }
         child->setPosition({x, y});

@@ -177,6 +177,18 @@ TEST_F(SceneToolTest, ColoursAndMaterialsGoOnlyWhereAsked)
     EXPECT_EQ(log.Lines().filter("Changed Material").size(), 3);
 }
 
+TEST_F(SceneToolTest, AMaterialTakesNoPlaceInItsLayoutGroup)
+{
+    QQmlComponent material(view.engine());
+    material.setData("import QtQuick\nShaderEffect { property var source }", QUrl());
+    QQmlEngine::setContextForObject(&material, view.engine()->rootContext());
+    helper.materialToSet = &material;
+    helper.ChangeMaterial(Node("row > second"));
+    QTest::qWait(50);
+    EXPECT_EQ(Node("row > second").x(), 40);
+    EXPECT_EQ(Node("row").implicitWidth(), 70);
+}
+
 TEST(FacingTest, FacesTheCamerasWayUprightWithoutRoll)
 {
     for (const QVector3D forward :

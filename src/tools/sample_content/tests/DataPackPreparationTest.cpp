@@ -164,6 +164,7 @@ TEST_F(DataPackPreparationTest, BadInputIsRefusedBeforeAnythingChanges)
         "--database working.db newplayers CalculatePlayerOveralls",
         "--database working.db levelcaps UpdateLevelCapAndCostForAllPlayersInLevelcapdb yes false",
         "--save-location TOTW.xml --player-ids 5 totw AddToSpecialAgentList then CreateXml then Nothing",
+        "--totw-groups absent.json --save-location TOTW.xml totw CreateXml",
     };
     for (const char* line : lines) {
         QStringList words = QString(line).split(' ');

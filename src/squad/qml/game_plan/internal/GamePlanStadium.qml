@@ -14,6 +14,9 @@ Item {
     readonly property StadiumController dressing: gameplan.stadium
     readonly property real length: gameplan.pitchLength
     readonly property real breadth: gameplan.pitchBreadth
+    /// The pack camera's vertical field of view in degrees; the reveal's screen sets it for the window's shape.
+    property real packFieldOfView: 10
+    readonly property bool packCameraActive: cameraManager.activeCamera === CameraManager.PackOpenerCam
 
     // A loader may size the stadium before it hands the game plan over.
     onWidthChanged: cameraManager?.SetViewShape(width, height)
@@ -24,7 +27,8 @@ Item {
         id: view
 
         anchors.fill: parent
-        camera: gamePlanCamera
+        camera: scene.packCameraActive ? packCamera : gamePlanCamera
+        objectName: "stadiumView"
 
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Color
@@ -58,6 +62,51 @@ Item {
             fieldOfView: scene.cameraManager.fieldOfView
             position: scene.cameraManager.position
         }
+        // On the near touchline, a long lens across the pitch to the main stand and its roof girder.
+        PerspectiveCamera {
+            id: packCamera
+
+            clipFar: 1000
+            clipNear: 0.5
+            eulerRotation: Qt.vector3d(1, 0, 0)
+            fieldOfView: scene.packFieldOfView
+            objectName: "packCamera"
+            position: Qt.vector3d(0, 5, scene.breadth / 2)
+        }
+        DirectionalLight {
+            brightness: 0.25
+            eulerRotation: Qt.vector3d(-25, 0, 0)
+            objectName: "PackOpenerLight"
+            visible: scene.dressing.packOpenerLights
+        }
+        PointLight {
+            brightness: 0.8
+            color: Theme.accent
+            constantFade: 1
+            linearFade: 0
+            objectName: "packOpenerPointLight"
+            position: Qt.vector3d(0, 8, -scene.breadth / 2)
+            quadraticFade: 0
+            visible: scene.dressing.packOpenerLights
+        }
+        SpotLight {
+            brightness: 0.6
+            coneAngle: 30
+            eulerRotation: Qt.vector3d(-11, -15, 0)
+            innerConeAngle: 15
+            position: Qt.vector3d(-20, 20, scene.breadth / 2)
+            quadraticFade: 0
+            visible: scene.dressing.packOpenerLights
+        }
+        SpotLight {
+            brightness: 0.6
+            coneAngle: 30
+            eulerRotation: Qt.vector3d(-11, 15, 0)
+            innerConeAngle: 15
+            position: Qt.vector3d(20, 20, scene.breadth / 2)
+            quadraticFade: 0
+            visible: scene.dressing.packOpenerLights
+        }
         DirectionalLight {
             brightness: 0.9
             eulerRotation: Qt.vector3d(-55, -30, 0)
@@ -77,6 +126,7 @@ Item {
             breadth: scene.breadth
             crowd: scene.dressing.crowd
             length: scene.length
+            roofGirder: scene.dressing.stadiumRoofGirder
             visible: scene.dressing.stadium
         }
         Repeater3D {

@@ -65,16 +65,18 @@ Pressable {
                 name: "schedule"
                 size: Theme.smallIcon
             }
+            // The kick-off keeps its room; a long status gives way.
             Caption {
-                Layout.fillWidth: true
                 objectName: "date"
                 text: root.cell.date ?? ""
             }
+            // Also for a match that opens nothing, so that a postponed 0 - 0 is not read as played.
             Caption {
-                color: Theme.accent
+                Layout.fillWidth: true
+                color: root.cell.opens ? Theme.accent : Theme.secondary
                 horizontalAlignment: Text.AlignRight
+                objectName: "status"
                 text: root.cell.status ?? ""
-                visible: root.cell.opens ?? false
             }
         }
     }
