@@ -57,6 +57,8 @@ void SquadWiring::ConnectGamePlan(ManagersWiring& managers, GamePlanWiring& game
     const auto sendSquad = [this, &gamePlan] { gamePlan.SetSquad(builder.Starters()); };
     connect(&builder, &SquadBuilder::startersChanged, &gamePlan, sendSquad);
     connect(&builder, &SquadBuilder::managerChanged, &gamePlan, sendSquad);
+    // The default shape, before any change.
+    sendSquad();
     connect(&builder, &SquadBuilder::ownTacticsSet, &gamePlan.gameplan, &GameplanManager::SetManagerTactics);
     connect(&builder, &SquadBuilder::gamePlanWanted, &gamePlan.gameplan, &GameplanManager::ShowGameplanScreen);
 
