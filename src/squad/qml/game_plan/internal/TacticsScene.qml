@@ -30,8 +30,8 @@ Item {
             clipFar: 1000
             clipNear: 1
             fieldOfView: 60
-            // The whole pitch, along the view's longer side.
-            z: scene3d.width > scene3d.height ? 105 : 118 / Math.max(0.6, scene3d.width / scene3d.height * 1.6)
+            // The whole pitch with a margin: its length up the view's 60°, its breadth across.
+            z: Math.max(97, 64 / Math.max(0.1, scene3d.width / Math.max(1, scene3d.height)))
         }
         DirectionalLight {
             brightness: 1
