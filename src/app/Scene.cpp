@@ -24,8 +24,8 @@ Scene::Scene(Services& services, const Options& options)
     , grid(services, shell, playerScreens, lists)
     , home(services, data, shell, update, playerScreens, grid)
     , managers(services, data, shell, settings, update, playerScreens, lists)
-    , squad(services, data, shell, playerScreens, lists, search, managers)
     , gamePlan(services, data, shell, settings, managers)
+    , squad(services, data, shell, playerScreens, lists, search, managers, gamePlan)
     , teams(services, data, shell, settings, update, playerScreens, search, managers)
     , media(services, data, shell, settings, update, playerScreens)
     , football(services, data, shell, update, playerScreens)
@@ -36,14 +36,6 @@ Scene::Scene(Services& services, const Options& options)
     QObject::connect(
         &search.autoComplete, &AutoCompleteManager::cardsWanted, &grid.categories, &GridCategories::OSAShowPlayers);
     managers.Suggest(search.autoComplete);
-    // The tactics view and the game plan follow the squad and its manager.
-    const auto sendSquad = [this] { gamePlan.SetSquad(squad.builder.Starters()); };
-    QObject::connect(&squad.builder, &SquadBuilder::startersChanged, &gamePlan, sendSquad);
-    QObject::connect(&squad.builder, &SquadBuilder::managerChanged, &gamePlan, sendSquad);
-    QObject::connect(
-        &squad.builder, &SquadBuilder::ownTacticsSet, &gamePlan.gameplan, &GameplanManager::SetManagerTactics);
-    QObject::connect(
-        &squad.builder, &SquadBuilder::gamePlanWanted, &gamePlan.gameplan, &GameplanManager::ShowGameplanScreen);
     guide.OpenTechniquesOf(playerScreens);
     ConnectClubs();
 

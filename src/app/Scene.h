@@ -40,8 +40,8 @@ public:
     GridWiring grid;
     HomeWiring home;
     ManagersWiring managers;
-    SquadWiring squad;
     GamePlanWiring gamePlan;
+    SquadWiring squad;
     TeamsWiring teams;
     MediaWiring media;
     FootballWiring football;

@@ -5,6 +5,7 @@
 #include "ratings/PlayerFormCalculator.h"
 #include "squad/SlotHandOver.h"
 #include "squad/SquadTotals.h"
+#include "squad/game_plan/FigureName.h"
 #include "ui/PlayerDisplay.h"
 
 namespace tarnix {
@@ -103,6 +104,7 @@ void SquadBuilder::AddManagerToSquad(const tarnix::Manager& chosen, bool reloade
 
 void SquadBuilder::Formation1(const std::array<BasicSlot<double>, pitchSlotCount>& formation)
 {
+    ShowPitchModel();
     for (int i = 0; i < pitchSlotCount; ++i) {
         SquadSlot& slot = squadSlots[i];
         const BasicSlot<double>& spot = formation[i];
@@ -188,7 +190,8 @@ SquadStarters SquadBuilder::Starters() const
         squad.starters[i] = {.positionInt = static_cast<int>(slot.positionInt),
             .playingStyle = slot.IsFilled() ? slot.occupant->player.PlayingStyles : 0,
             .name = slot.IsFilled() ? slot.occupant->shownName : QString(),
-            .location = {slot.place.y() / 2, slot.place.x()}};
+            .location = {slot.place.y() / 2, slot.place.x()},
+            .label = FigureLabel(i)};
     }
     return squad;
 }
@@ -242,6 +245,7 @@ void SquadBuilder::CalculateTeamPlaystyles()
 
 void SquadBuilder::OverallCalculation()
 {
+    bool startersRated = false;
     for (int i = 0; i < squadSlotCount; ++i) {
         SquadSlot& slot = squadSlots[i];
         if (slot.IsFilled()) {
@@ -251,8 +255,13 @@ void SquadBuilder::OverallCalculation()
             // Only the tokens whose figure changes are drawn again.
             if (std::exchange(slot.shownOverall, shown) != shown) {
                 model.Changed(i);
+                startersRated = startersRated || IsPitch(i);
             }
         }
+    }
+    // The figures' labels carry the overalls.
+    if (startersRated) {
+        emit startersChanged();
     }
 }
 
@@ -427,6 +436,49 @@ void SquadBuilder::SetTacticsMode(bool on)
     }
 }
 
+void SquadBuilder::ShowPitchModel()
+{
+    if (!pitchModel) {
+        pitchModel = true;
+        emit pitchModelChanged();
+    }
+}
+
+void SquadBuilder::HidePitchModel()
+{
+    if (pitchModel) {
+        pitchModel = false;
+        emit pitchModelChanged();
+    }
+}
+
+void SquadBuilder::HideLandscapeSubPanel()
+{
+    if (landscapeBench) {
+        landscapeBench = false;
+        emit landscapeBenchChanged();
+    }
+}
+
+void SquadBuilder::showLandscapeSubPanel()
+{
+    if (landscapeBench != !tacticsMode) {
+        landscapeBench = !tacticsMode;
+        emit landscapeBenchChanged();
+    }
+}
+
+QString SquadBuilder::FigureLabel(int index) const
+{
+    const SquadSlot& slot = squadSlots[index];
+    if (!IsPitch(index) || !slot.IsFilled()) {
+        return {};
+    }
+    return QString("%1 <font color='red'><b>%2</b></font>")
+        .arg(FigureName(slot.occupant->shownName).toHtmlEscaped())
+        .arg(slot.shownOverall);
+}
+
 SlotView SquadBuilder::Describe(int index) const
 {
     const SquadSlot& slot = squadSlots[index];
@@ -453,9 +505,7 @@ SlotView SquadBuilder::Describe(int index) const
             view.role = PlayerPosition(record.RegisteredPosition);
             view.roleGroup = static_cast<int>(PlayerColor(record.RegisteredPosition));
         } else {
-            view.figureLabel = QString("%1 <font color='red'><b>%2</b></font>")
-                                   .arg(occupant->shownName.toHtmlEscaped())
-                                   .arg(slot.shownOverall);
+            view.figureLabel = FigureLabel(index);
         }
     }
     return view;

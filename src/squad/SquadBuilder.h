@@ -58,6 +58,10 @@ class SquadBuilder : public QObject {
     Q_PROPERTY(QString experienceText READ ExperienceText NOTIFY figuresChanged)
     /// The tactics view is shown; kept by the game plan.
     Q_PROPERTY(bool tacticsMode READ TacticsMode WRITE SetTacticsMode NOTIFY tacticsModeChanged)
+    /// The tactics view's 3D pitch may draw: nothing covers it.
+    Q_PROPERTY(bool pitchModel READ PitchModelShown NOTIFY pitchModelChanged)
+    /// The bench stands beside the pitch of the landscape layout; the portrait layout always shows it.
+    Q_PROPERTY(bool landscapeBench READ LandscapeBenchShown NOTIFY landscapeBenchChanged)
 
 public:
     SquadBuilder(const CardContext& context, SquadSlotMenu& menu);
@@ -126,6 +130,14 @@ public:
     [[nodiscard]] QString ExperienceText() const;
     [[nodiscard]] bool TacticsMode() const { return tacticsMode; }
     void SetTacticsMode(bool on);
+    [[nodiscard]] bool PitchModelShown() const { return pitchModel; }
+    void ShowPitchModel();
+    /// While a panel covers the pitch.
+    void HidePitchModel();
+    [[nodiscard]] bool LandscapeBenchShown() const { return landscapeBench; }
+    void HideLandscapeSubPanel();
+    /// Back beside the pitch, unless the tactics view is on.
+    void showLandscapeSubPanel();
     /// Roles, playstyles and the default title in the current language.
     void Retranslate();
     [[nodiscard]] SlotView Describe(int index) const;
@@ -136,6 +148,8 @@ signals:
     void selectionChanged();
     void figuresChanged();
     void tacticsModeChanged();
+    void pitchModelChanged();
+    void landscapeBenchChanged();
     /// The starters, their roles or their places have changed.
     void startersChanged();
     /// The own tactics (support range, defensive line, compactness) that a new or reloaded manager brings.
@@ -167,6 +181,8 @@ private:
     void ShowMenu(int index);
     void ViewPlayerStats(int index);
     void PlaceWaitingPlayer(int index);
+    /// The name and the overall over a pitch slot's figure; empty for an empty slot.
+    [[nodiscard]] QString FigureLabel(int index) const;
 
     CardContext context;
     SquadSlotMenu& menu;
@@ -184,6 +200,8 @@ private:
     int tactic = 0;
     SquadFigures figures;
     bool tacticsMode = false;
+    bool pitchModel = true;
+    bool landscapeBench = true;
 };
 
 } // namespace tarnix

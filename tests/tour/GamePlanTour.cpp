@@ -1,4 +1,5 @@
 #include "squad/game_plan/GamePlanFigures.h"
+#include "tools/sample_content/Season.h"
 #include "tour/Tour.h"
 
 namespace tarnix {
@@ -120,8 +121,11 @@ TEST_F(GamePlanTour, TheManagerMenuChangesTheOpponentAtOnce)
 
     OpenFromMenu("managers");
     Tap("managerSearch > search");
-    const QString name = Text("managerRow#3 > name");
-    LongPress("managerRow#3");
+    // The random pick may have drawn him already.
+    const QString row
+        = Text("managerRow#3 > name") == Opposition().Label().split('\n').front() ? "managerRow#4" : "managerRow#3";
+    const QString name = Text(row + " > name");
+    LongPress(row);
     Tap("contextMenu > Game Plan opposition manager");
     WaitUntilGone("contextMenu");
     EXPECT_NE(Opposition().Id(), first);
@@ -132,30 +136,53 @@ TEST_F(GamePlanTour, TheManagerMenuChangesTheOpponentAtOnce)
     EXPECT_EQ(Text("opposition > opponentName"), name);
 }
 
-TEST_F(GamePlanTour, TheTacticsViewTurnsTheStartersIntoFiguresThatStepIntoTheirSpots)
+TEST_F(GamePlanTour, TheSquadScreensTacticsButtonTurnsTheStartersIntoFiguresThatStepIntoTheirSpots)
 {
     Launch();
-    HandOverSquad();
-    OpenFromMenu("gamePlan");
-    WaitForTheStartStep();
-    // The squad screen's tactics button.
-    scene->gamePlan.tacticsButton.Click();
+    OpenFromMenu("managers");
+    Tap("managerSearch > search");
+    LongPress("managerRow#0");
+    Tap("contextMenu > Add To Squad");
+    WaitUntilGone("contextMenu");
+    scene->shell.controller.OpenPlayer({landmarks::striker});
+    Tap("Add to squad");
+    Tap("pitchSlot10");
+    const SquadBuilder& squad = scene->squad.builder;
+    const SquadSlot& striker = squad.AllSlots()[10];
+
+    Tap("tacticsButton");
     Find("tacticsView");
     TacticsManager& tactics = scene->gamePlan.tactics;
     EXPECT_TRUE(tactics.TacticsMode());
-    EXPECT_TRUE(tactics.OppositionShown());
+    EXPECT_FALSE(IsShown("pitch"));
+    EXPECT_TRUE(IsShown("bench"));
+    EXPECT_EQ(tactics.Figures()->At(10).label, squad.Describe(10).figureLabel);
+    EXPECT_THAT(tactics.Figures()->At(10).label.toStdString(),
+        testing::HasSubstr(QString("<b>%1</b>").arg(striker.shownOverall).toStdString()));
+    EXPECT_FALSE(tactics.OppositionShown());
+    EXPECT_EQ(Text("opposition > opponentName"), "Choose an opponent");
     const QVector3D keeper = tactics.Figures()->At(0).at;
-    const QVector3D frontman = tactics.Figures()->At(1).at;
+    const QVector3D forward = tactics.Figures()->At(10).at;
     Save("tactics-neutral");
+    // On its side the bench gives its place to the tactics view's opponent.
+    Resize(window->size().transposed());
+    EXPECT_FALSE(IsShown("bench"));
+    EXPECT_TRUE(IsShown("opposition"));
+    Resize(window->size().transposed());
 
     Tap("mentality > 5");
     Tap("tacticsShape > Attack");
     WaitFor("the figures", [&] { return !tactics.IsMoving(); });
     EXPECT_EQ(tactics.Figures()->At(0).at, keeper);
-    EXPECT_GT(tactics.Figures()->At(1).at.y() - frontman.y(), 50);
+    EXPECT_GT(tactics.Figures()->At(10).at.y(), forward.y());
+    const QVector3D attacking = tactics.Figures()->At(3).at;
     Tap("mentality > 1");
-    EXPECT_GT(tactics.Figures()->At(1).at.y() - frontman.y(), 50);
+    EXPECT_EQ(tactics.Figures()->At(3).at, attacking) << "a mentality waits for the next attack";
     Save("tactics-attack");
+    Tap("tacticsShape > Defend");
+    WaitFor("the figures", [&] { return !tactics.IsMoving(); });
+    EXPECT_EQ(tactics.Figures()->At(0).at, keeper);
+    EXPECT_LT(tactics.Figures()->At(10).at.y(), forward.y());
 
     const QQuickItem& view = Find("tacticsView");
     const QPoint centre = view.mapToScene({view.width() / 2, view.height() / 2}).toPoint();
@@ -166,9 +193,25 @@ TEST_F(GamePlanTour, TheTacticsViewTurnsTheStartersIntoFiguresThatStepIntoTheirS
     EXPECT_LT(tactics.PitchRotation().x(), 100);
     Save("tactics-tilted");
 
+    // The game plan brings an opponent, whom the tactics view shows too.
+    Tap("squadMenu");
+    Tap("contextMenu > GAME PLAN");
+    WaitForTheStartStep();
+    const QString opponent = Opposition().Label().split('\n').front();
     Back();
+    Find("squadScreen");
+    EXPECT_TRUE(tactics.TacticsMode());
+    EXPECT_TRUE(tactics.OppositionShown());
+    EXPECT_EQ(Text("opposition > opponentName"), opponent);
+    Save("tactics-opponent");
+
+    Tap("tacticsButton");
     EXPECT_FALSE(tactics.TacticsMode());
     EXPECT_EQ(tactics.PitchRotation(), QVector3D());
+    EXPECT_TRUE(IsShown("pitch"));
+    EXPECT_FALSE(IsShown("tacticsView"));
+    EXPECT_FALSE(IsShown("opposition"));
+    Save("tactics-off");
 }
 
 } // namespace

@@ -55,10 +55,6 @@
         <source>Game Plan</source>
         <translation>ゲームプラン</translation>
     </message>
-    <message>
-        <source>Tactics</source>
-        <translation>戦術</translation>
-    </message>
 </context>
 <context>
     <name>tarnix::ManagersWiring</name>

@@ -17,17 +17,8 @@ GamePlanWiring::GamePlanWiring(
               .icon = "sports_soccer",
               .group = MenuGroup::Database,
               .rank = 7}))
-    , tacticsScreen(shell.navigation.Register("tactics",
-          View::Of("Squad/TacticsScreen",
-              {{"navigation", &shell.navigation}, {"tactics", &tactics}, {"opposition", &opposition}})))
-    , tacticsButton(shell.menu.Add(tacticsScreen, {.name = "tactics", .label = [] { return tr("Tactics"); }}))
 {
-    tacticsButton.action = [this] {
-        tacticsButton.CategoryButtonClicked();
-        tactics.EnableTacticsMode();
-    };
-    connect(&tacticsScreen, &Screen::closed, &tactics, &TacticsManager::DisableTacticsMode);
-
+    connect(&opposition, &OppositionManager::chosen, &tactics, &TacticsManager::OppositionFormation1);
     gameplan.SetCategoryButton(button);
     connect(&shell.menu, &MainMenu::categoryEntered, &gameplan, &GameplanManager::HideGameplanScreen);
     connect(&shell.menu, &MainMenu::categoryPreparing, &gameplan, &GameplanManager::GamePlanStartup);

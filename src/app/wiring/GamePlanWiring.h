@@ -7,8 +7,8 @@
 
 namespace tarnix {
 
-/// The game plan: its screen and menu entry, its opponent, and its part in every category press; and the squad's
-/// tactics view, which the squad screen opens through `tacticsButton`.
+/// The game plan: its screen and menu entry, its opponent, and its part in every category press; and the tactics view,
+/// which the squad screen shows on its pitch.
 class GamePlanWiring : public QObject {
     Q_OBJECT
 
@@ -25,9 +25,6 @@ public:
     Guarded<TacticsManager> tactics;
     Screen& screen;
     CatergoryButtonScript& button;
-    Screen& tacticsScreen;
-    /// Not in the menu: the squad screen's tactics button presses it.
-    CatergoryButtonScript& tacticsButton;
 };
 
 } // namespace tarnix

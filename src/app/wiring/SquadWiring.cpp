@@ -5,7 +5,7 @@
 namespace tarnix {
 
 SquadWiring::SquadWiring(Services& services, DataWiring& data, ShellWiring& shell, PlayerScreensWiring& playerScreens,
-    ListsWiring& lists, SearchWiring& search, ManagersWiring& managers)
+    ListsWiring& lists, SearchWiring& search, ManagersWiring& managers, GamePlanWiring& gamePlan)
     : slotMenu(shell.navigation, services.haptics)
     , builder(playerScreens.context, slotMenu)
     , saver(builder, store, playerScreens.context, shell.toast)
@@ -15,8 +15,8 @@ SquadWiring::SquadWiring(Services& services, DataWiring& data, ShellWiring& shel
           [this](int count) { return static_cast<int>(benchDraws.bounded(count)); })
     , screen(shell.navigation.Register("squadScreen",
           View::Of("Squad/SquadScreen",
-              {{"navigation", &shell.navigation}, {"squad", &builder}, {"saver", &saver},
-                  {"autoBuilder", &autoBuilder}})))
+              {{"navigation", &shell.navigation}, {"squad", &builder}, {"saver", &saver}, {"autoBuilder", &autoBuilder},
+                  {"tactics", &gamePlan.tactics}, {"opposition", &gamePlan.opposition}})))
     , button(shell.menu.Add(screen,
           {.name = "squad",
               .label = [] { return tr("Squad Builder"); },
@@ -49,6 +49,40 @@ SquadWiring::SquadWiring(Services& services, DataWiring& data, ShellWiring& shel
     });
     ConnectBack(shell.navigation);
     AddSquadsButton(shell.menu, lists);
+    ConnectGamePlan(managers, gamePlan);
+}
+
+void SquadWiring::ConnectGamePlan(ManagersWiring& managers, GamePlanWiring& gamePlan)
+{
+    const auto sendSquad = [this, &gamePlan] { gamePlan.SetSquad(builder.Starters()); };
+    connect(&builder, &SquadBuilder::startersChanged, &gamePlan, sendSquad);
+    connect(&builder, &SquadBuilder::managerChanged, &gamePlan, sendSquad);
+    // The default shape, before any change.
+    sendSquad();
+    connect(&builder, &SquadBuilder::ownTacticsSet, &gamePlan.gameplan, &GameplanManager::SetManagerTactics);
+    connect(&builder, &SquadBuilder::gamePlanWanted, &gamePlan.gameplan, &GameplanManager::ShowGameplanScreen);
+
+    TacticsManager& tactics = gamePlan.tactics;
+    connect(&tactics, &TacticsManager::tacticsModeChanged, &builder,
+        [this, &tactics] { builder.SetTacticsMode(tactics.TacticsMode()); });
+    connect(&tactics, &TacticsManager::benchPanelWanted, &builder, [this](bool shown) {
+        if (shown) {
+            builder.showLandscapeSubPanel();
+        } else {
+            builder.HideLandscapeSubPanel();
+        }
+    });
+    // The saved squads' panel covers the pitch while it is open.
+    connect(&saver, &SquadSaverLoader::listOpenChanged, &builder, [this] {
+        if (saver.property("listOpen").toBool()) {
+            builder.HidePitchModel();
+            builder.HideLandscapeSubPanel();
+        } else {
+            builder.ShowPitchModel();
+            builder.showLandscapeSubPanel();
+        }
+    });
+    connect(&managers.managerScreen.HistoryButton().Target(), &Screen::closed, &builder, &SquadBuilder::ShowPitchModel);
 }
 
 void SquadWiring::AddSquadsButton(MainMenu& menu, ListsWiring& lists)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/wiring/GamePlanWiring.h"
 #include "app/wiring/ManagersWiring.h"
 #include "app/wiring/SearchWiring.h"
 #include "squad/AutoSquadBuilder.h"
@@ -15,7 +16,7 @@ class SquadWiring : public QObject {
 
 public:
     SquadWiring(Services& services, DataWiring& data, ShellWiring& shell, PlayerScreensWiring& playerScreens,
-        ListsWiring& lists, SearchWiring& search, ManagersWiring& managers);
+        ListsWiring& lists, SearchWiring& search, ManagersWiring& managers, GamePlanWiring& gamePlan);
 
     SimpleSquadQuery store;
     Guarded<SquadSlotMenu> slotMenu;
@@ -32,6 +33,8 @@ private:
     void ConnectHandOvers(
         ShellWiring& shell, PlayerScreensWiring& playerScreens, SearchWiring& search, ManagersWiring& managers);
     void ConnectBack(UXManager& navigation);
+    /// The tactics view on the squad's pitch, and the game plan, follow the squad, its manager and his tactics.
+    void ConnectGamePlan(ManagersWiring& managers, GamePlanWiring& gamePlan);
     /// The saved squads among the personal lists.
     void AddSquadsButton(MainMenu& menu, ListsWiring& lists);
     /// A card from a list, at level 1.

@@ -4,6 +4,7 @@
 #include "platform/FrameLoop.h"
 #include "platform/RichText.h"
 #include "shell/navigation/CatergoryButtonScript.h"
+#include "squad/game_plan/FigureName.h"
 #include "squad/game_plan/GamePlanLog.h"
 #include "squad/game_plan/OppositionQuery.h"
 
@@ -12,8 +13,6 @@ namespace {
 
 /// A frame longer than this, after a stall, is taken as this, so that no figure jumps.
 constexpr float longestStep = 0.05F;
-/// Characters of a name over a figure; a longer one ends in an ellipsis.
-constexpr qsizetype longestName = 16;
 
 } // namespace
 
@@ -123,9 +122,8 @@ void GameplanManager::SetPlayerPositionInts()
 QString GameplanManager::PlayerLabel(const QString& name, int positionInt)
 {
     const bool known = positionInt >= 0 && positionInt < static_cast<int>(Position::Count);
-    const QString shown = name.size() > longestName ? name.left(longestName - 1).trimmed() + "…" : name;
     return RichText("<color='WHITE'>{0}</color> <color='RED'><b>{1}</b></color>",
-        {shown, known ? PlayerPosition(static_cast<Position>(positionInt)) : QString()});
+        {FigureName(name), known ? PlayerPosition(static_cast<Position>(positionInt)) : QString()});
 }
 
 void GameplanManager::SetPlayerNames()

@@ -20,6 +20,8 @@ struct SquadStarter {
     /// height, the own half), `y` across (LocationY, 0..100 over its width). A slot at its formation place gives the
     /// formation's location; a dragged slot its dragged place.
     QPointF location;
+    /// The rich text that the squad keeps over the slot's figure: the name and the overall; empty for an empty slot.
+    QString label;
 };
 
 struct SquadStarters {

@@ -18,8 +18,8 @@ QVariant TacticsFigures::data(const QModelIndex& index, int role) const
         return figure.at.x();
     case Y:
         return figure.at.y();
-    case Name:
-        return figure.name;
+    case Label:
+        return figure.label;
     case Position:
         return figure.position;
     default:
@@ -29,7 +29,7 @@ QVariant TacticsFigures::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> TacticsFigures::roleNames() const
 {
-    return {{X, "mapX"}, {Y, "mapY"}, {Name, "name"}, {Position, "position"}};
+    return {{X, "mapX"}, {Y, "mapY"}, {Label, "label"}, {Position, "position"}};
 }
 
 void TacticsFigures::Set(int row, const Figure& figure)
@@ -42,6 +42,14 @@ void TacticsFigures::Move(int row, QVector3D to)
 {
     figures[row].at = to;
     emit dataChanged(index(row), index(row), {X, Y});
+}
+
+void TacticsFigures::SetLabel(int row, const QString& label)
+{
+    if (figures[row].label != label) {
+        figures[row].label = label;
+        emit dataChanged(index(row), index(row), {Label});
+    }
 }
 
 } // namespace tarnix

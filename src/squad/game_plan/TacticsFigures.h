@@ -15,12 +15,13 @@ class TacticsFigures : public QAbstractListModel {
     QML_UNCREATABLE("The tactics view owns it")
 
 public:
-    enum Role { X = Qt::UserRole, Y, Name, Position };
+    enum Role { X = Qt::UserRole, Y, Label, Position };
 
     struct Figure {
         /// On the pitch map: x across, y toward the opponent's goal.
         QVector3D at;
-        QString name;
+        /// Rich text: the name and the overall, as the squad keeps it.
+        QString label;
         int position = 0;
     };
 
@@ -31,6 +32,7 @@ public:
     [[nodiscard]] const Figure& At(int row) const { return figures[row]; }
     void Set(int row, const Figure& figure);
     void Move(int row, QVector3D to);
+    void SetLabel(int row, const QString& label);
 
 private:
     std::array<Figure, 11> figures {};

@@ -28,12 +28,19 @@ void TacticsManager::SetSquad(const SquadStarters& squad)
         const SquadStarter& starter = squad.starters[i];
         Spots& spots = squadPlayerTacticsScriptList[i];
         // As the squad screen places a slot: LocationY across, LocationX up at two hundredths of the height.
-        spots.neutralPos = QVector3D(
+        const QVector3D neutralPos(
             float(starter.location.y()) * mapWidth / 100, float(starter.location.x()) * mapHeight / 100 * 2, 0);
+        // A new overall or name changes the label alone; a figure on its way goes on.
+        if (neutralPos == spots.neutralPos && starter.positionInt == spots.positionInt
+            && starter.playingStyle == spots.playingStyle) {
+            figures.SetLabel(i, starter.label);
+            continue;
+        }
+        spots.neutralPos = neutralPos;
         spots.positionInt = starter.positionInt;
         spots.playingStyle = starter.playingStyle;
         moves[i]->StopAll();
-        figures.Set(i, {spots.neutralPos, starter.name, starter.positionInt});
+        figures.Set(i, {spots.neutralPos, starter.label, starter.positionInt});
     }
 }
 
@@ -41,8 +48,8 @@ void TacticsManager::EnableTacticsMode()
 {
     tacticsMode = true;
     rotateBool = true;
-    oppositionShown = hasOpponent && hasOpponent();
     emit tacticsModeChanged();
+    ShowOpposition(hasOpponent && hasOpponent());
     emit benchPanelWanted(false);
 }
 
@@ -51,9 +58,22 @@ void TacticsManager::DisableTacticsMode()
     tacticsMode = false;
     rotateBool = false;
     ResetPitchRotation();
-    oppositionShown = false;
     emit tacticsModeChanged();
+    ShowOpposition(false);
     emit benchPanelWanted(true);
+}
+
+void TacticsManager::OppositionFormation1()
+{
+    ShowOpposition(true);
+}
+
+void TacticsManager::ShowOpposition(bool shown)
+{
+    if (oppositionShown != shown) {
+        oppositionShown = shown;
+        emit oppositionShownChanged();
+    }
 }
 
 void TacticsManager::ResetPitchRotation()

@@ -19,7 +19,7 @@ class TacticsManager : public QObject {
     QML_UNCREATABLE("The scene owns it")
     Q_PROPERTY(bool tacticsMode READ TacticsMode NOTIFY tacticsModeChanged)
     Q_PROPERTY(tarnix::TacticsFigures* figures READ Figures CONSTANT)
-    Q_PROPERTY(bool oppositionShown READ OppositionShown NOTIFY tacticsModeChanged)
+    Q_PROPERTY(bool oppositionShown READ OppositionShown NOTIFY oppositionShownChanged)
     Q_PROPERTY(int teamMentality READ TeamMentality NOTIFY teamMentalityChanged)
     /// Degrees about x, y and z.
     Q_PROPERTY(QVector3D pitchRotation READ PitchRotation NOTIFY pitchRotationChanged)
@@ -35,6 +35,8 @@ public:
 
     Q_INVOKABLE void EnableTacticsMode();
     Q_INVOKABLE void DisableTacticsMode();
+    /// An opponent's eleven are laid out: his figures show.
+    void OppositionFormation1();
     Q_INVOKABLE void ShowAttackTactics();
     Q_INVOKABLE void ShowDefendingTactics();
     Q_INVOKABLE void ReturnPlayersToNeutralPositions();
@@ -63,6 +65,7 @@ public:
 
 signals:
     void tacticsModeChanged();
+    void oppositionShownChanged();
     void teamMentalityChanged();
     void pitchRotationChanged();
     /// For the squad screen, which shows its landscape bench only outside the tactics view.
@@ -78,6 +81,7 @@ private:
     };
 
     void ResetPitchRotation();
+    void ShowOpposition(bool shown);
     void MovePlayer(int player, QVector3D destination);
     Task<> Moving(int player, QVector3D destination);
 

@@ -12,6 +12,8 @@ Item {
     required property SquadBuilder squad
     required property SquadSaverLoader saver
     required property AutoSquadBuilder autoBuilder
+    required property TacticsManager tactics
+    required property OppositionManager opposition
     readonly property bool landscape: width > height
 
     AppBar {
@@ -64,35 +66,79 @@ Item {
         columns: page.landscape ? 2 : 1
         rowSpacing: Theme.small
 
-        SquadPitch {
+        Item {
             id: pitchArea
 
             Layout.fillHeight: true
             Layout.maximumWidth: page.landscape ? height * 0.85 : page.width
             Layout.preferredWidth: page.landscape ? height * 0.85 : -1
             Layout.fillWidth: !page.landscape
-            Layout.rowSpan: page.landscape ? 3 : 1
-            objectName: "pitch"
-            squad: page.squad
+            Layout.rowSpan: page.landscape ? 5 : 1
+
+            SquadPitch {
+                anchors.fill: parent
+                objectName: "pitch"
+                squad: page.squad
+                visible: !page.tactics.tacticsMode
+            }
+            TacticsView {
+                anchors.fill: parent
+                opposition: page.opposition
+                tactics: page.tactics
+                visible: page.tactics.tacticsMode && page.squad.pitchModel
+            }
+            // In the own corner, where no token stands.
+            IconButton {
+                Accessible.checked: page.tactics.tacticsMode
+                anchors.bottom: parent.bottom
+                anchors.margins: Theme.small
+                anchors.right: parent.right
+                fill: Theme.shade
+                glyph: "view_in_ar"
+                objectName: "tacticsButton"
+                text: page.tactics.tacticsMode ? qsTr("Back to the squad pitch") : qsTr("Tactics view")
+                tint: page.tactics.tacticsMode ? Theme.accent : Theme.text
+
+                onClicked: page.tactics.tacticsMode ? page.tactics.DisableTacticsMode() : page.tactics.EnableTacticsMode()
+            }
+        }
+        TacticsControls {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.column: page.landscape ? 1 : 0
+            Layout.maximumWidth: Theme.column
+            Layout.fillWidth: true
+            Layout.row: page.landscape ? 2 : 1
+            tactics: page.tactics
+            visible: page.tactics.tacticsMode && page.squad.pitchModel
         }
         SquadFigures {
             Layout.fillWidth: true
-            Layout.row: page.landscape ? 0 : 1
+            Layout.row: page.landscape ? 0 : 2
             Layout.column: page.landscape ? 1 : 0
             objectName: "figures"
             squad: page.squad
         }
+        OppositionButton {
+            Layout.fillWidth: true
+            Layout.row: page.landscape ? 1 : 3
+            Layout.column: page.landscape ? 1 : 0
+            fill: Theme.raised
+            opposition: page.opposition
+            radius: Theme.cardRadius
+            visible: page.tactics.tacticsMode
+        }
         Bench {
             Layout.fillWidth: true
-            Layout.row: page.landscape ? 1 : 2
+            Layout.row: page.landscape ? 3 : 4
             Layout.column: page.landscape ? 1 : 0
             objectName: "bench"
             squad: page.squad
+            visible: !page.landscape || page.squad.landscapeBench
         }
         Item {
             Layout.fillHeight: page.landscape
             Layout.column: page.landscape ? 1 : 0
-            Layout.row: page.landscape ? 2 : 3
+            Layout.row: page.landscape ? 4 : 5
             visible: page.landscape
         }
     }

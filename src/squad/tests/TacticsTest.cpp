@@ -112,6 +112,30 @@ TEST_F(TacticsTest, FiguresRunToTheirSpotsAndAMentalityWaitsForTheNextAttack)
     EXPECT_EQ(At(0), keeper);
 }
 
+TEST_F(TacticsTest, ANewLabelLeavesARunningFigureOnItsWayAndANewPlaceSendsItBack)
+{
+    SquadStarters squad;
+    for (int i = 0; i < 11; ++i) {
+        squad.starters[i] = {tactics.Figures()->At(i).position, i == 1 ? extraFrontman : 0, "", {}};
+        squad.starters[i].location = QPointF(5 + 3 * i, 10 + 8 * i);
+    }
+    const QVector3D neutral = At(9);
+    tactics.ShowAttackTactics();
+    loop.Skip(16ms);
+    loop.RunFrame();
+    squad.starters[9].label = "Nine <font color='red'><b>80</b></font>";
+    tactics.SetSquad(squad);
+    EXPECT_EQ(tactics.Figures()->At(9).label, squad.starters[9].label);
+    EXPECT_TRUE(tactics.IsMoving());
+    RunUntilStill();
+    EXPECT_GT(At(9).y(), neutral.y());
+
+    squad.starters[9].location = QPointF(20, 50);
+    tactics.SetSquad(squad);
+    EXPECT_NE(At(9), neutral);
+    EXPECT_EQ(At(9), QVector3D(50 * tactics.MapWidth() / 100, 20 * tactics.MapHeight() / 50, 0));
+}
+
 TEST_F(TacticsTest, OneFingerTiltsWithinZeroTo100AndTheAnglesCarryOver)
 {
     tactics.RotatePitch(0, 150);

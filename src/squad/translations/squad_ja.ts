@@ -67,17 +67,6 @@
     </message>
 </context>
 <context>
-    <name>GamePlanOpponent</name>
-    <message>
-        <source>Choose an opponent</source>
-        <translation>対戦相手を選ぶ</translation>
-    </message>
-    <message>
-        <source>Opponent</source>
-        <translation>対戦相手</translation>
-    </message>
-</context>
-<context>
     <name>GamePlanScreen</name>
     <message>
         <source>This device cannot draw the game plan&apos;s 3D view.</source>
@@ -122,6 +111,17 @@
     <message>
         <source>Attack</source>
         <translation>攻撃</translation>
+    </message>
+</context>
+<context>
+    <name>OppositionButton</name>
+    <message>
+        <source>Choose an opponent</source>
+        <translation>対戦相手を選ぶ</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>対戦相手</translation>
     </message>
 </context>
 <context>
@@ -220,6 +220,14 @@
         <source>More</source>
         <translation>その他</translation>
     </message>
+    <message>
+        <source>Back to the squad pitch</source>
+        <translation>スカッドのピッチに戻る</translation>
+    </message>
+    <message>
+        <source>Tactics view</source>
+        <translation>戦術ビュー</translation>
+    </message>
 </context>
 <context>
     <name>Stars</name>
@@ -231,22 +239,7 @@
     </message>
 </context>
 <context>
-    <name>TacticsScreen</name>
-    <message>
-        <source>Tactics</source>
-        <translation>戦術</translation>
-    </message>
-</context>
-<context>
-    <name>TacticsView</name>
-    <message>
-        <source>This device cannot draw the tactics view&apos;s 3D figures.</source>
-        <translation>この端末では戦術ビューの3D選手を描画できません。</translation>
-    </message>
-    <message>
-        <source>No tactics view here</source>
-        <translation>戦術ビューを表示できません</translation>
-    </message>
+    <name>TacticsControls</name>
     <message>
         <source>Team mentality, defensive to attacking</source>
         <translation>チームメンタリティ（守備的〜攻撃的）</translation>
@@ -262,6 +255,17 @@
     <message>
         <source>Attack</source>
         <translation>攻撃</translation>
+    </message>
+</context>
+<context>
+    <name>TacticsView</name>
+    <message>
+        <source>This device cannot draw the tactics view&apos;s 3D figures.</source>
+        <translation>この端末では戦術ビューの3D選手を描画できません。</translation>
+    </message>
+    <message>
+        <source>No tactics view here</source>
+        <translation>戦術ビューを表示できません</translation>
     </message>
 </context>
 <context>

@@ -68,7 +68,7 @@ Rectangle {
             onClicked: page.gameplan.CameraToggle()
         }
     }
-    GamePlanOpponent {
+    OppositionButton {
         anchors.left: parent.left
         anchors.leftMargin: Theme.margin
         anchors.top: bar.bottom

@@ -34,7 +34,43 @@ Item {
             backgroundMode: SceneEnvironment.Color
             clearColor: Theme.background
             // From above everything lies nearer than the fog begins, so it is drawn only for the side view.
-            effects: scene.gameplan.fog.isFogActive && scene.cameraManager.sideViewCamSelected ? [fog] : []
+            // The pack camera films through the glitch; from above everything lies nearer than the fog begins, so
+            // it is drawn only for the side view.
+            effects: scene.packCameraActive && scene.dressing.packOpenerPostProcessing ? [glitch] : scene.gameplan.fog.isFogActive && scene.cameraManager.sideViewCamSelected ? [fog] : []
+        }
+
+        Effect {
+            id: glitch
+
+            // Seconds; the flags pass 1 for on and 0 for off.
+            property real time: 0
+            property real glitchInterval: 5
+            property real glitchRate: 0.9
+            property real resHorizontal: 640
+            property real resVertical: 480
+            property real whiteNoiseIntensity: 1
+            property real waveNoiseIntensity: 1
+            property color glitchColor: "white"
+            property real blockGlitchEnabled: 1
+            property real shakeGlitchEnabled: 1
+            property real scanlineGlitchEnabled: 1
+            property real rgbShiftIntensity: 1
+
+            passes: Pass {
+                shaders: Shader {
+                    shader: "qrc:/squad/assets/game_plan/glitch.frag"
+                    stage: Shader.Fragment
+                }
+            }
+
+            NumberAnimation on time {
+                duration: 1000000
+                from: 0
+                loops: Animation.Infinite
+                // Only while the reveal films, so that the game plan at rest draws nothing.
+                running: scene.packCameraActive && scene.dressing.packOpenerPostProcessing && scene.visible
+                to: 1000
+            }
         }
 
         Effect {

@@ -30,8 +30,8 @@ Item {
             clipFar: 1000
             clipNear: 1
             fieldOfView: 60
-            // The whole pitch, along the view's longer side.
-            z: scene3d.width > scene3d.height ? 105 : 118 / Math.max(0.6, scene3d.width / scene3d.height * 1.6)
+            // The whole pitch with a margin: its length up the view's 60°, its breadth across.
+            z: Math.max(97, 64 / Math.max(0.1, scene3d.width / Math.max(1, scene3d.height)))
         }
         DirectionalLight {
             brightness: 1
@@ -125,7 +125,8 @@ Item {
                         duration: 90000
                         from: 0
                         loops: Animation.Infinite
-                        running: scene3d.tactics.tacticsMode
+                        // Only while it is in sight, so that a covered or hidden view draws nothing.
+                        running: scene3d.tactics.tacticsMode && scene3d.visible
                         to: 360
                     }
                 }
@@ -139,7 +140,7 @@ Item {
         Text {
             required property real mapX
             required property real mapY
-            required property string name
+            required property string label
             required property int position
             readonly property vector3d at: {
                 scene3d.tactics.pitchRotation;
@@ -153,9 +154,9 @@ Item {
             font.pixelSize: Theme.smallSize
             style: Text.Outline
             styleColor: Theme.ink
-            text: name
-            textFormat: Text.PlainText
-            visible: name !== ""
+            text: label
+            textFormat: Text.RichText
+            visible: label !== ""
             x: at.x - implicitWidth / 2
             y: at.y - implicitHeight
         }

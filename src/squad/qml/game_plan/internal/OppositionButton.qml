@@ -4,7 +4,8 @@ import Tarnix.Managers
 import Tarnix.Squad
 import Tarnix.Ui
 
-// The opposition button: his portrait, name and formation; it opens his screen, or the managers to choose one.
+// The opponent's button, on the game plan and beside the tactics view: his portrait, name and formation; it opens his
+// screen, or the managers to choose one.
 Pressable {
     id: button
 
