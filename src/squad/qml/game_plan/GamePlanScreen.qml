@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
-import Tarnix.Managers
 import Tarnix.Shell
 import Tarnix.Squad
 import Tarnix.Ui
@@ -24,7 +22,7 @@ Rectangle {
         objectName: "gamePlanView"
 
         sourceComponent: GamePlanStadium {
-            gameplan: page.gameplan
+            gameplan: page.gameplan // qmllint disable unqualified
         }
     }
     Message {

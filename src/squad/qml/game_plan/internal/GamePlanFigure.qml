@@ -15,7 +15,7 @@ Node {
     required property int index
     property bool hud: true
     readonly property color kit: opponent ? Theme.secondSide : Theme.accent
-    property real stride: 0
+    property real stride
 
     objectName: "figure" + index
     position: Qt.vector3d(figureX, 0, figureZ)

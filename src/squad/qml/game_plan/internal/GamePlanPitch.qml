@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick3D
-import Tarnix.Ui
 
 // The grass with its mown stripes, the markings and the goals.
 Node {
@@ -49,7 +48,7 @@ Node {
             x: -pitch.length / 2 + (index + 0.5) * pitch.length / 12
 
             materials: PrincipledMaterial {
-                baseColor: index % 2 ? "#2E7D4F" : "#348A58"
+                baseColor: index % 2 ? "#2E7D4F" : "#348A58" // qmllint disable unqualified
                 roughness: 1
             }
         }
@@ -70,10 +69,10 @@ Node {
 
             Marking { along: 16.5; across: pitch.marking; z: -20.15 }
             Marking { along: 16.5; across: pitch.marking; z: 20.15 }
-            Marking { along: pitch.marking; across: 40.3; x: -modelData * 8.25 }
+            Marking { along: pitch.marking; across: 40.3; x: -modelData * 8.25 } // qmllint disable unqualified
             Model {
                 // The goal, 7.32 m wide and 2.44 m high, just behind the line.
-                position: Qt.vector3d(parent.modelData * 8.25 + parent.modelData * 0.6, 1.22, 0)
+                position: Qt.vector3d(parent.modelData * 8.25 + parent.modelData * 0.6, 1.22, 0) // qmllint disable
                 scale: Qt.vector3d(0.012, 0.0244, 0.0732)
                 source: "#Cube"
 

@@ -43,7 +43,7 @@ Item {
             id: glitch
 
             // Seconds; the flags pass 1 for on and 0 for off.
-            property real time: 0
+            property real time
             property real glitchInterval: 5
             property real glitchRate: 0.9
             property real resHorizontal: 640

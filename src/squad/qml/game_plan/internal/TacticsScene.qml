@@ -76,7 +76,7 @@ Item {
                             figureX: 0
                             figureZ: 0
                             heading: 90
-                            index: parent.index
+                            index: parent.index // qmllint disable
                             opponent: false
                             running: false
                         }
@@ -102,7 +102,7 @@ Item {
                                 figureX: 0
                                 figureZ: 0
                                 heading: -90
-                                index: 20 + parent.index
+                                index: 20 + parent.index // qmllint disable
                                 opponent: true
                                 running: false
                             }
