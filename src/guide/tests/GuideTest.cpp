@@ -338,10 +338,13 @@ TEST_F(VideoDownloadTest, OnlyASoundBundleIsStoredAndAFailureKeepsTheEarlierOne)
 
     Bundle::Write(dir.filePath("new"), {{"shot", "new"}});
     server.Script("/bundle", {.body = ReadFile(dir.filePath("new"))});
+    // Counted from here: the network layer may ask again by itself for a transfer that was cut.
+    const qsizetype asked = server.Requests().count("/bundle");
     downloader.RetryButton();
+    ASSERT_TRUE(downloader.IsDownloading());
     downloader.DownloadVideosButton();
     ASSERT_TRUE(loop.RunUntil([&] { return !downloader.IsDownloading(); }));
-    EXPECT_EQ(server.Requests().count("/bundle"), 5) << "a press while downloading does nothing";
+    EXPECT_EQ(server.Requests().count("/bundle"), asked + 1) << "a press while downloading does nothing";
     EXPECT_TRUE(downloader.VideosDownloaded());
     EXPECT_EQ(settings.GetString("DownloadedVideos"), "true");
     EXPECT_EQ(Bundle(downloader.FilePath()).Read("shot"), "new");
