@@ -88,6 +88,7 @@ TEST_F(MediaTour, EditsTheCardAndSavesItAsAPictureAndAGif)
     Launch();
     ViewCard(landmarks::striker);
     Tap("editCard");
+    Save("card-edit");
     Type("nameInput", "My Striker");
     Type("overallInput", "99");
     EXPECT_EQ(Text("cardName"), "My Striker");
@@ -103,7 +104,7 @@ TEST_F(MediaTour, EditsTheCardAndSavesItAsAPictureAndAGif)
     EXPECT_FALSE(IsShown("cardPosition"));
     Save("card-edit-player");
 
-    Tap("editTabs > Background");
+    Tap("editTabs > backgroundTab");
     Tap("backgroundChoice");
     Tap("options > Sunset.png");
     Tap("foregroundChoice");
@@ -133,7 +134,7 @@ TEST_F(MediaTour, EditsTheCardAndSavesItAsAPictureAndAGif)
     const QString png = scene->media.saver.LastSaved();
     EXPECT_TRUE(png.startsWith(album.path()) && png.endsWith(".png")) << png.toStdString();
     EXPECT_EQ(QImage(png).size(), QSize(546, 768));
-    EXPECT_EQ(scene->shell.toast.Text(), "Saved");
+    EXPECT_EQ(scene->shell.toast.Text(), Tr("tarnix::ScreenShotHelperController", "Saved"));
     Save("card-view");
 
     Tap("recordGif");
