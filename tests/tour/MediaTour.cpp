@@ -250,6 +250,8 @@ TEST_F(MediaTour, KitsTurnAndStepAndSayWhyWhenAClubHasNone)
     WaitFor("the reason", [this] { return !scene->media.kitLoader.IsLoading(); });
     EXPECT_FALSE(scene->shell.toast.Text().isEmpty());
     EXPECT_FALSE(scene->media.kitScreen.ModelShown());
+    EXPECT_TRUE(IsShown("noKit"));
+    Save("kits-none");
 }
 
 } // namespace

@@ -108,6 +108,16 @@ Item {
         anchors.centerIn: view
         visible: page.loader.loading
     }
+    // Once the toast that gave the reason has gone, the empty stage still says why.
+    Message {
+        anchors.centerIn: view
+        glyph: "checkroom"
+        objectName: "noKit"
+        text: qsTr("Try another club, or check the connection.")
+        title: qsTr("No kit to show")
+        visible: page.viewer.focused && !page.loader.loading && !page.viewer.modelShown
+        width: Math.min(view.width - 2 * Theme.margin, Theme.column)
+    }
     Row {
         id: controls
 
