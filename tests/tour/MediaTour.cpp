@@ -121,6 +121,8 @@ TEST_F(MediaTour, EditsTheCardAndSavesItAsAPictureAndAGif)
     Reveal("picksBackground > files");
     Tap("picksBackground > files");
     Tap("albumFolder");
+    Find("fileBrowser > own.png");
+    Save("card-file-browser");
     Tap("fileBrowser > own.png");
     WaitUntilGone("fileBrowser");
     WaitFor("the imported picture",

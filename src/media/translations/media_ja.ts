@@ -188,6 +188,10 @@
         <source>This folder cannot be opened</source>
         <translation>このフォルダーは開けません</translation>
     </message>
+    <message>
+        <source>PNG and JPG pictures show here.</source>
+        <translation>PNG と JPG の画像がここに表示されます。</translation>
+    </message>
 </context>
 <context>
     <name>KitScreen</name>
