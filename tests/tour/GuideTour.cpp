@@ -64,6 +64,9 @@ TEST_F(GuideTour, EveryCategoryOpensFromTheSideMenuAndTheTabsFollowThePanel)
     Save("guide-general");
     Drag("pager", {0.9, 0.5}, {0.1, 0.5});
     WaitFor("the next page", [this] { return Text("generalControlsScreen > title") == Tr("Term", "Passing"); });
+    Settle();
+    Press(Qt::Key_Right);
+    WaitFor("the page after", [this] { return Text("generalControlsScreen > title") == Tr("Term", "Shooting"); });
 
     OpenFromMenu("matchControls");
     EXPECT_EQ(Text("matchControlsScreen > title"), Tr("Term", "Match controls"));
