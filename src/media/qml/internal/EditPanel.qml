@@ -22,8 +22,9 @@ Item {
         names: ["playerTab", "backgroundTab"]
         objectName: "editTabs"
         options: [qsTr("Player"), qsTr("Background")]
-        x: Theme.margin
-        width: parent.width - 2 * Theme.margin
+        // As wide as the column of controls below.
+        width: Math.min(parent.width - 2 * Theme.margin, Theme.readingWidth)
+        x: (parent.width - width) / 2
 
         onChosen: index => index === 0 ? panel.editMode.EditPlayerMode() : panel.editMode.EditBackgroundMode()
     }
