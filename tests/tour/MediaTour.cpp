@@ -120,6 +120,10 @@ TEST_F(MediaTour, EditsTheCardAndSavesItAsAPictureAndAGif)
     ASSERT_TRUE(own.save(album.filePath("own.png")));
     Reveal("picksBackground > files");
     Tap("picksBackground > files");
+    Back();
+    WaitUntilGone("fileBrowser");
+    EXPECT_TRUE(IsShown("editControls")) << "back closes the picker alone";
+    Tap("picksBackground > files");
     Tap("albumFolder");
     Find("fileBrowser > own.png");
     Save("card-file-browser");
