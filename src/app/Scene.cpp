@@ -50,8 +50,8 @@ Scene::Scene(Services& services, const Options& options)
     media.stadium.Add(0, View::Of("Squad/GamePlanStadium", {{"gameplan", &gamePlan.gameplan}}));
     media.opener.SetAvailable(true);
     // The first start's update and the notification prompt would stand one over the other.
-    QObject::connect(&update.panel, &UpdatePanel::changed, &outside.push,
-        [this] { outside.push.HoldBack(update.panel.shown); });
+    QObject::connect(
+        &update.panel, &UpdatePanel::changed, &outside.push, [this] { outside.push.HoldBack(update.panel.shown); });
     outside.push.HoldBack(update.panel.shown);
 
     settings.firstStart.Start();
