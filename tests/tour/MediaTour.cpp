@@ -223,6 +223,12 @@ TEST_F(MediaTour, KitsTurnAndStepAndSayWhyWhenAClubHasNone)
     Tap("previousKit");
     WaitForKit();
     EXPECT_EQ(scene->media.kitLoader.CurrentKitNumber(), 2) << "previous on the first wraps to the last";
+    Press(Qt::Key_Right);
+    WaitForKit();
+    EXPECT_EQ(scene->media.kitLoader.CurrentKitNumber(), 0) << "the arrow keys step as the buttons do";
+    Press(Qt::Key_Left);
+    WaitForKit();
+    EXPECT_EQ(scene->media.kitLoader.CurrentKitNumber(), 2);
     const float turned = scene->media.rotateKit.Rotation().y();
     Drag("kitView", {0.3, 0.5}, {0.7, 0.5});
     EXPECT_LT(scene->media.rotateKit.Rotation().y(), turned);

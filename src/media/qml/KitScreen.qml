@@ -96,6 +96,19 @@ Item {
             last = translation.x;
         }
     }
+    // The arrow keys step through the kits, as the buttons do.
+    Shortcut {
+        enabled: page.visible && page.loader.kitCount > 1
+        sequences: ["Right"]
+
+        onActivated: page.loader.NextKit()
+    }
+    Shortcut {
+        enabled: page.visible && page.loader.kitCount > 1
+        sequences: ["Left"]
+
+        onActivated: page.loader.PreviousKit()
+    }
     AppBar {
         id: bar
 
