@@ -37,6 +37,7 @@ protected:
     {
         EXPECT_EQ(Text("teamScreen > title"), TeamName(id));
         EXPECT_EQ(FindAll("teamScreen > slot").size() + FindAll("teamScreen > freeSlot").size(), slotCount);
+        ExpectApart({"teamScreen > slot", "teamScreen > freeSlot"});
     }
 };
 
@@ -172,6 +173,7 @@ TEST_F(TeamsTour, AShortSquadShowsFreeSlotsAndAClubWithoutServiceIdsOpensAlike)
     Find("reserves > empty");
     // The third formation has central midfielders far enough forward to play either role.
     scene->teams.ShowTeamInfo(103);
+    ExpectApart({"teamScreen > slot", "teamScreen > freeSlot"});
     QStringList labels;
     for (const QQuickItem* slot : FindAll("teamScreen > slot")) {
         labels.append(slot->findChild<QObject*>("position")->property("text").toString());

@@ -27,6 +27,8 @@ protected:
     void Back() { Press(Qt::Key_Escape); }
     /// Saves the screen, upright and on its side, to build/tour/.
     void Save(const QString& name);
+    /// Checks that no two of the items cover each other, as players on a pitch.
+    void ExpectApart(const QStringList& paths);
     /// Accepts the logged errors that contain this text.
     void ExpectError(const QString& text) { expectedErrors.append(text); }
 

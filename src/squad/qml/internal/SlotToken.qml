@@ -9,7 +9,7 @@ Item {
     property bool marked: false
     property bool held: false
 
-    implicitHeight: art.height + name.height + Theme.tiny
+    implicitHeight: art.height + name.anchors.topMargin + name.height
     implicitWidth: Theme.tile
 
     Rectangle {

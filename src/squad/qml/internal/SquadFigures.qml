@@ -18,6 +18,7 @@ ColumnLayout {
 
         Pressable {
             Layout.fillWidth: true
+            Layout.minimumWidth: figures.squad.hasManager ? Theme.tile * 1.5 : implicitWidth
             fill: Theme.raised
             objectName: "manager"
             radius: Theme.cardRadius
@@ -56,8 +57,10 @@ ColumnLayout {
                 }
             }
         }
+        // As wide as the playstyle's name, unless the prompt for a manager needs the room.
         DropDown {
-            Layout.preferredWidth: Theme.column / 2
+            Layout.minimumWidth: Math.min(implicitWidth, figures.squad.hasManager ? Theme.column / 2 : Theme.tile * 1.5)
+            Layout.preferredWidth: implicitWidth
             current: figures.squad.tactic
             objectName: "tactic"
             options: figures.squad.tactics
@@ -132,10 +135,12 @@ ColumnLayout {
         Label {
             Layout.fillWidth: true
             Layout.minimumHeight: Theme.icon
+            // A figure that has nothing to count yet shows a dash rather than a gap.
+            color: fact.value === "" ? Theme.secondary : Theme.text
             objectName: "value"
             size: Theme.sectionSize
             strong: true
-            text: fact.value
+            text: fact.value === "" ? "–" : fact.value
         }
         Item {
             id: more

@@ -10,6 +10,15 @@ PitchMap {
     required property TeamFocusedScreen team
     readonly property real tileWidth: Math.min(Theme.tile, width / 5.2)
 
+    // Of the players drawn so far; a label of two lines makes a player taller.
+    property real tallest: 0
+
+    // The least height at which no name covers the player behind, such as the keeper.
+    function heightApart(lowest: real): real {
+        const places = team.eleven.map(slot => Qt.point(slot.place.x, 1 - slot.place.y));
+        return PitchFit.FieldHeight(places, width, inset, Qt.size(tileWidth, tallest), lowest, 2 * lowest);
+    }
+
     objectName: "pitch"
 
     Repeater {
@@ -30,6 +39,8 @@ PitchMap {
             x: within(map.inset + modelData.place.x * (map.width - 2 * map.inset), width, map.width)
             y: within(map.inset + (1 - modelData.place.y) * (map.height - 2 * map.inset), height, map.height)
 
+            Component.onCompleted: map.tallest = Math.max(map.tallest, height)
+            onHeightChanged: map.tallest = Math.max(map.tallest, height)
             onLongPress: map.team.ShowContextMenu(TeamFocusedScreen.Starters, index)
             onShortPress: map.team.SearchPlayerId(TeamFocusedScreen.Starters, index)
         }
