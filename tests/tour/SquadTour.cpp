@@ -66,6 +66,7 @@ TEST_F(SquadTour, AManagerLaysOutHisFormationAndCardsComeFromEveryWayIn)
     Launch();
     OpenFromMenu("squad");
     EXPECT_EQ(Text("managerName"), "Select Manager...");
+    ExpectInWindow("benchSlot17");
     Save("squad-empty");
     Tap("autoBuildButton");
     EXPECT_EQ(scene->shell.toast.Text(), "Select Manager...");

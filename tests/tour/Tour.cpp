@@ -125,6 +125,13 @@ void Tour::ExpectApart(const QStringList& paths)
     }
 }
 
+void Tour::ExpectInWindow(const QString& path)
+{
+    const QQuickItem& item = Find(path);
+    const QRectF area = item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+    EXPECT_TRUE(QRectF(QPointF(), window->size()).contains(area)) << path.toStdString() << " reaches out of the window";
+}
+
 void Tour::Idle()
 {
     WindowDriver::Idle();

@@ -29,6 +29,8 @@ protected:
     void Save(const QString& name);
     /// Checks that no two of the items cover each other, as players on a pitch.
     void ExpectApart(const QStringList& paths);
+    /// Checks that the item lies wholly inside the window.
+    void ExpectInWindow(const QString& path);
     /// Accepts the logged errors that contain this text.
     void ExpectError(const QString& text) { expectedErrors.append(text); }
 

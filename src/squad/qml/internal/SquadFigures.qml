@@ -18,7 +18,7 @@ ColumnLayout {
 
         Pressable {
             Layout.fillWidth: true
-            Layout.minimumWidth: figures.squad.hasManager ? Theme.tile * 1.5 : implicitWidth
+            Layout.minimumWidth: Theme.tile * 1.5
             fill: Theme.raised
             objectName: "manager"
             radius: Theme.cardRadius
@@ -57,10 +57,10 @@ ColumnLayout {
                 }
             }
         }
-        // As wide as the playstyle's name, unless the prompt for a manager needs the room.
+        // As wide as the playstyle's name; while there is no manager, it gives way to the prompt for one.
         DropDown {
             Layout.minimumWidth: Math.min(implicitWidth, figures.squad.hasManager ? Theme.column / 2 : Theme.tile * 1.5)
-            Layout.preferredWidth: implicitWidth
+            Layout.preferredWidth: figures.squad.hasManager ? implicitWidth : Layout.minimumWidth
             current: figures.squad.tactic
             objectName: "tactic"
             options: figures.squad.tactics
