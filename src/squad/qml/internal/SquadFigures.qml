@@ -59,8 +59,10 @@ ColumnLayout {
         }
         // As wide as the playstyle's name; while there is no manager, it gives way to the prompt for one.
         DropDown {
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
             Layout.minimumWidth: Math.min(implicitWidth, figures.squad.hasManager ? Theme.column / 2 : Theme.tile * 1.5)
-            Layout.preferredWidth: figures.squad.hasManager ? implicitWidth : Layout.minimumWidth
+            Layout.preferredWidth: implicitWidth
             current: figures.squad.tactic
             objectName: "tactic"
             options: figures.squad.tactics
