@@ -21,12 +21,12 @@ class PitchFit : public QObject {
 public:
     /// The widest tile, from `widest` down to `narrowest`, at which no two overlap. A tile is square but for `below`
     /// more height under the square (a label), and stands on the square's centre.
-    Q_INVOKABLE static qreal TileWidth(const QList<QPointF>& places, QSizeF field, qreal widest, qreal narrowest,
-        qreal below);
+    Q_INVOKABLE static qreal TileWidth(
+        const QList<QPointF>& places, QSizeF field, qreal widest, qreal narrowest, qreal below);
     /// The lowest field height, from `lowest` up to `highest`, at which tiles of `tile` size, standing on their
     /// centre, do not overlap.
-    Q_INVOKABLE static qreal FieldHeight(const QList<QPointF>& places, qreal width, qreal inset, QSizeF tile,
-        qreal lowest, qreal highest);
+    Q_INVOKABLE static qreal FieldHeight(
+        const QList<QPointF>& places, qreal width, qreal inset, QSizeF tile, qreal lowest, qreal highest);
 
     /// Whether the tiles stand apart on a field of this size.
     [[nodiscard]] static bool Apart(

@@ -15,7 +15,9 @@ PitchMap {
 
     // The least height at which no name covers the player behind, such as the keeper.
     function heightApart(lowest: real): real {
-        const places = team.eleven.map(slot => Qt.point(slot.place.x, 1 - slot.place.y));
+        const places = [];
+        for (let i = 0; i < team.eleven.length; ++i)
+            places.push(Qt.point(team.eleven[i].place.x, 1 - team.eleven[i].place.y));
         return PitchFit.FieldHeight(places, width, inset, Qt.size(tileWidth, tallest), lowest, 2 * lowest);
     }
 
