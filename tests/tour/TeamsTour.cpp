@@ -60,6 +60,9 @@ TEST_F(TeamsTour, TheSameClubOpensFromAPlayerAManagerAndTheHomeSearch)
         EXPECT_TRUE(slot->findChild<QObject*>("condition")->property("visible").toBool());
     }
     Save("team");
+    // The back line and the keeper, the tightest part of any formation.
+    Reveal(QString("teamScreen > slot#%1").arg(slotCount - 1));
+    Save("team-eleven");
     Reveal("teamScreen > featured");
     for (const char* list : {"reserves", "icons", "featured"}) {
         EXPECT_FALSE(FindAll(QString(list) + " > playerRow").isEmpty()) << list;
