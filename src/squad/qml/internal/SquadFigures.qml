@@ -9,6 +9,8 @@ ColumnLayout {
     id: figures
 
     required property SquadBuilder squad
+    // The squad's totals; the manager's row stays without them.
+    property bool totals: true
 
     spacing: Theme.small
 
@@ -85,6 +87,7 @@ ColumnLayout {
         columnSpacing: Theme.small
         columns: 3
         rowSpacing: Theme.tiny
+        visible: figures.totals
 
         Fact {
             caption: qsTr("Strength")
