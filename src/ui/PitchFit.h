@@ -19,18 +19,18 @@ class PitchFit : public QObject {
     QML_SINGLETON
 
 public:
-    /// The widest tile, from `widest` down to `narrowest`, at which no two overlap. A tile is square but for `below`
-    /// more height under the square (a label), and stands on the square's centre.
+    /// The widest tile, from `widest` down to `narrowest`, at which no two players overlap. A tile is square and stands
+    /// on its centre; under it hangs a label `below` high and `labelSpan` times as wide as the tile, centred.
     Q_INVOKABLE static qreal TileWidth(
-        const QList<QPointF>& places, QSizeF field, qreal widest, qreal narrowest, qreal below);
+        const QList<QPointF>& places, QSizeF field, qreal widest, qreal narrowest, qreal below, qreal labelSpan = 1);
     /// The lowest field height, from `lowest` up to `highest`, at which tiles of `tile` size, standing on their
     /// centre, do not overlap.
     Q_INVOKABLE static qreal FieldHeight(
         const QList<QPointF>& places, qreal width, qreal inset, QSizeF tile, qreal lowest, qreal highest);
 
-    /// Whether the tiles stand apart on a field of this size.
+    /// Whether the players stand apart on a field of this size: each a tile with an optional `label` centred under it.
     [[nodiscard]] static bool Apart(
-        const QList<QPointF>& places, QSizeF field, qreal inset, QSizeF tile, QPointF anchor);
+        const QList<QPointF>& places, QSizeF field, qreal inset, QSizeF tile, QPointF anchor, QSizeF label = {});
 };
 
 } // namespace tarnix

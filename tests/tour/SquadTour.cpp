@@ -53,7 +53,8 @@ protected:
     {
         QStringList starters;
         for (int i = 0; i < slotCount; ++i) {
-            starters.append("pitchSlot" + QString::number(i));
+            starters.append(QString("pitchSlot%1 > art").arg(i));
+            starters.append(QString("pitchSlot%1 > name").arg(i));
         }
         ExpectApart(starters);
     }

@@ -22,19 +22,24 @@ TEST(PitchFitTest, TilesShrinkJustEnoughToStandApart)
         QSizeF field;
         qreal widest;
         qreal below;
+        qreal span;
     };
-    for (const Case& c : {Case {{274, 330}, 39, 22}, Case {{380, 600}, 56, 22}, Case {{300, 380}, 56, 0}}) {
-        const qreal width = PitchFit::TileWidth(places, c.field, c.widest, 10, c.below);
-        EXPECT_TRUE(PitchFit::Apart(places, c.field, 0, {width, width + c.below}, {width / 2, width / 2}))
-            << c.field.width() << "x" << c.field.height();
+    const auto apart = [&](const Case& c, qreal width) {
+        return PitchFit::Apart(places, c.field, 0, {width, width}, {width / 2, width / 2}, {width * c.span, c.below});
+    };
+    for (const Case& c : {Case {{274, 330}, 39, 22, 1}, Case {{274, 330}, 39, 14, 1.6}, Case {{380, 600}, 56, 22, 1},
+             Case {{300, 380}, 56, 0, 1}}) {
+        const qreal width = PitchFit::TileWidth(places, c.field, c.widest, 10, c.below, c.span);
+        EXPECT_TRUE(apart(c, width)) << c.field.width() << "x" << c.field.height();
         if (width < c.widest) {
-            const qreal wider = width + 1;
-            EXPECT_FALSE(PitchFit::Apart(places, c.field, 0, {wider, wider + c.below}, {wider / 2, wider / 2}))
-                << "not the widest that fits";
+            EXPECT_FALSE(apart(c, width + 1)) << "not the widest that fits";
         }
     }
     // A phone on its side leaves no room for a named tile of the usual size behind the keeper.
     EXPECT_LT(PitchFit::TileWidth(places, {274, 330}, 39, 10, 22), 39);
+    // A wider label costs width.
+    EXPECT_LT(
+        PitchFit::TileWidth(places, {380, 600}, 72, 10, 22, 2), PitchFit::TileWidth(places, {380, 600}, 72, 10, 22));
     // Nothing fits two players on one spot: the narrowest is the answer.
     EXPECT_EQ(PitchFit::TileWidth({{0.5, 0.5}, {0.5, 0.5}}, {300, 300}, 50, 20, 0), 20);
 }

@@ -9,7 +9,9 @@ Rectangle {
 
     required property SquadBuilder squad
     // As wide as the room allows, yet never so wide that a name covers the player behind, such as the keeper.
-    readonly property real tileWidth: PitchFit.TileWidth(squad.formation, Qt.size(field.width, field.height), Math.min(Theme.tile, field.width / 5.6, field.height / 8.5), Theme.chip * 0.75, Theme.small + nameProbe.implicitHeight)
+    readonly property real tileWidth: PitchFit.TileWidth(squad.formation, Qt.size(field.width, field.height), Math.min(Theme.tile, field.width / 5.6, field.height / 8.5), Theme.chip * 0.75, Theme.small + nameProbe.implicitHeight, labelSpan)
+    // A name is wider than a small token.
+    readonly property real labelSpan: 1.3
 
     color: Theme.pitch
     radius: Theme.cardRadius
@@ -80,6 +82,7 @@ Rectangle {
 
             PitchToken {
                 held: board.squad.heldSlot === index
+                labelSpan: board.labelSpan
                 marked: board.squad.placementMode
                 pitch: field
                 squad: board.squad
