@@ -10,8 +10,8 @@ PitchMap {
     required property TeamFocusedScreen team
     readonly property real tileWidth: Math.min(Theme.tile, width / 5.2)
 
-    // Of the players drawn so far; a label of two lines makes a player taller.
-    property real tallest: 0
+    // A player with a position of two lines, the tallest there is, known before any player is drawn.
+    readonly property real tallest: twoLines.implicitHeight + Theme.chip + nameLine.implicitHeight + 2 * Theme.stroke
 
     // The least height at which no name covers the player behind, such as the keeper.
     function heightApart(lowest: real): real {
@@ -23,6 +23,24 @@ PitchMap {
 
     objectName: "pitch"
 
+    Label {
+        id: twoLines
+
+        lineHeight: 0.85
+        size: Theme.tinySize
+        strong: true
+        text: "M\nM"
+        visible: false
+    }
+    Label {
+        id: nameLine
+
+        size: Theme.tinySize
+        strong: true
+        // Japanese script draws taller lines.
+        text: "Mあ"
+        visible: false
+    }
     Repeater {
         model: map.team.eleven
 
@@ -41,8 +59,6 @@ PitchMap {
             x: within(map.inset + modelData.place.x * (map.width - 2 * map.inset), width, map.width)
             y: within(map.inset + (1 - modelData.place.y) * (map.height - 2 * map.inset), height, map.height)
 
-            Component.onCompleted: map.tallest = Math.max(map.tallest, height)
-            onHeightChanged: map.tallest = Math.max(map.tallest, height)
             onLongPress: map.team.ShowContextMenu(TeamFocusedScreen.Starters, index)
             onShortPress: map.team.SearchPlayerId(TeamFocusedScreen.Starters, index)
         }
