@@ -111,6 +111,8 @@ void Tour::SavePicture(const QString& name)
 
 void Tour::ExpectApart(const QStringList& paths)
 {
+    // Players may still be on their way to their places.
+    Settle();
     QList<std::pair<QString, QRectF>> areas;
     for (const QString& path : paths) {
         for (const QQuickItem* item : FindAll(path)) {
