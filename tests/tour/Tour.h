@@ -30,6 +30,10 @@ protected:
     static QString Tr(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
     /// Saves the screen, upright and on its side, to build/tour/.
     void Save(const QString& name);
+    /// Checks that no two of the items cover each other, as players on a pitch.
+    void ExpectApart(const QStringList& paths);
+    /// Checks that the item lies wholly inside the window.
+    void ExpectInWindow(const QString& path);
     /// Accepts the logged errors that contain this text.
     void ExpectError(const QString& text) { expectedErrors.append(text); }
 
