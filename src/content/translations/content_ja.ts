@@ -145,6 +145,21 @@
     </message>
 </context>
 <context>
+    <name>NoContent</name>
+    <message>
+        <source>Neither the content server nor its mirror could be reached. The players appear here once an update has come through.</source>
+        <translation>コンテンツサーバーにもミラーにも接続できませんでした。更新が届くと、ここに選手が表示されます。</translation>
+    </message>
+    <message>
+        <source>No content yet</source>
+        <translation>まだコンテンツがありません</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+</context>
+<context>
     <name>Term</name>
     <message>
         <source>No players found</source>
