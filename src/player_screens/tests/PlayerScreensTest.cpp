@@ -208,6 +208,9 @@ TEST_F(PlayerScreensTest, TheComparisonUsesTheStoredCardAndLeavesAFailedSideEmpt
     comparison.CompareDataPackOne(80);
     EXPECT_TRUE(comparison.Left()->IsFilled() && !comparison.Right()->IsFilled());
     EXPECT_TRUE(comparison.CalculateAbilityDifference().isEmpty());
+    EXPECT_FALSE(comparison.OlderMissing().isEmpty()) << "the empty side says why";
+    comparison.PlayerButton(1);
+    EXPECT_TRUE(comparison.OlderMissing().isEmpty());
 }
 
 TEST_F(PlayerScreensTest, ASpecialCardHidesItsDetailsOnTheCardAloneAndIsNotSetAgainstThePreviousPack)
