@@ -218,13 +218,14 @@ void WindowDriver::Drag(QPoint from, QPoint to)
 
 void WindowDriver::Type(const QString& path, const QString& text)
 {
-    // QTest's own helpers let the application run after each event; these functions under them do not.
+    // QTest's own helpers let the application run after each event; these functions under them do not. The tap
+    // keeps to QTest's clock, so that it makes no double click with the taps before and after it.
     const QPointF point = ScenePoint(Reveal(path), {0.5, 0.5});
     const QPointF global = window->mapToGlobal(point);
-    static int timestamp = 0;
-    timestamp += QGuiApplication::styleHints()->mouseDoubleClickInterval() + 1;
-    qt_handleMouseEvent(window, point, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {}, timestamp);
-    qt_handleMouseEvent(window, point, global, {}, Qt::LeftButton, QEvent::MouseButtonRelease, {}, timestamp);
+    const int at = QTest::lastMouseTimestamp += 1;
+    qt_handleMouseEvent(window, point, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {}, at);
+    qt_handleMouseEvent(window, point, global, {}, Qt::LeftButton, QEvent::MouseButtonRelease, {}, at);
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
     const auto key = [this](int code, Qt::KeyboardModifiers modifiers, const QString& typed) {
         qt_handleKeyEvent(window, QEvent::KeyPress, code, modifiers, typed);
         qt_handleKeyEvent(window, QEvent::KeyRelease, code, modifiers, typed);
