@@ -183,7 +183,9 @@ QString FocusedPlayerScript::PreviousPackText() const
 {
     const Player& current = CurrentPlayer();
     const bool differs = current.DataPackOneChange == 1 || !cachedPlayerHistoryList.empty();
-    return previousPackName && differs && SimplePlayerQuery::HasOlderPackVersions(current) ? tr("DataPack %1").arg(*previousPackName) : QString();
+    return previousPackName && differs && SimplePlayerQuery::HasOlderPackVersions(current)
+        ? tr("DataPack %1").arg(*previousPackName)
+        : QString();
 }
 
 bool FocusedPlayerScript::OffersOtherVersions() const

@@ -9,9 +9,9 @@
 #include "player_screens/Charts.h"
 #include "player_screens/FocusedPlayerScript.h"
 #include "player_screens/SearchByMaxStatScript.h"
-#include "ui/PlayerDisplay.h"
 #include "support/LogCapture.h"
 #include "support/TestCard.h"
+#include "ui/PlayerDisplay.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
