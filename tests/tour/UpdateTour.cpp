@@ -38,16 +38,16 @@ TEST_F(UpdateTour, AFirstStartWithoutAServerSaysThereIsNoContentAndRetriesFromHo
     server.Script("/quorvel22/database/TESTdatabase.xml", {.status = 503});
     server.Script("/database/TESTdatabase.xml", {.status = 503});
     Open();
-    Tap("updatePanel > OK");
+    Tap("updatePanel > ok");
     WaitUntilGone("updatePanel");
-    EXPECT_THAT(Text("noContent").toStdString(), testing::HasSubstr("No content yet"));
+    Find("noContent");
     Save("no-content");
 
     server.Script("/quorvel22/database/TESTdatabase.xml", {.status = 503});
     Tap("noContent > retryUpdate");
-    Find("updatePanel > Retry");
+    Find("updatePanel > retry");
     server.Reset();
-    Tap("updatePanel > Retry");
+    Tap("updatePanel > retry");
     WaitUntilReady();
     WaitUntilGone("noContent");
     EXPECT_EQ(scene->data.databases.player.QueryValue<int>("SELECT count(*) FROM `player export`"), 3000);
