@@ -147,8 +147,8 @@
 <context>
     <name>NoContent</name>
     <message>
-        <source>Neither the content server nor its mirror could be reached. The players appear here once an update has come through.</source>
-        <translation>コンテンツサーバーにもミラーにも接続できませんでした。更新が届くと、ここに選手が表示されます。</translation>
+        <source>The players could not be downloaded yet. They appear here once an update has come through.</source>
+        <translation>選手をまだダウンロードできていません。更新が届くと、ここに表示されます。</translation>
     </message>
     <message>
         <source>No content yet</source>

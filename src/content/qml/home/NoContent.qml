@@ -23,7 +23,7 @@ Item {
 
         Message {
             glyph: "cloud_off"
-            text: qsTr("Neither the content server nor its mirror could be reached. The players appear here once an update has come through.")
+            text: qsTr("The players could not be downloaded yet. They appear here once an update has come through.")
             title: qsTr("No content yet")
         }
         Button {
