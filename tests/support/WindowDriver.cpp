@@ -218,7 +218,7 @@ void WindowDriver::Drag(QPoint from, QPoint to)
 
 void WindowDriver::Type(const QString& path, const QString& text)
 {
-    // QTest's own helpers let the application run after each event; these functions under them do not. The tap
+    // QTest's mouse and key functions let the application run after each event; the calls under them do not. The tap
     // keeps to QTest's clock, so that it makes no double click with the taps before and after it.
     const QPointF point = ScenePoint(Reveal(path), {0.5, 0.5});
     const QPointF global = window->mapToGlobal(point);
