@@ -51,7 +51,8 @@ void PlayerSearch::PlayerNameSearch(const QString& text)
 
 void PlayerSearch::HomeScreenPlayerNameSearch(const QString& text)
 {
-    ShowMatching({"Name", "JapName"}, text, "%1");
+    // The same columns as the suggestions, so that a typed "Müller" finds the cards that it suggests.
+    ShowMatching(SimplePlayerQuery::suggestedNameColumns, text, "%1");
 }
 
 void PlayerSearch::PlayerTeamNameSearch(const QString& text)

@@ -28,7 +28,7 @@ public:
     Q_INVOKABLE void PlayerNameSearch(const QString& text);
     Q_INVOKABLE void PlayerTeamNameSearch(const QString& text);
     Q_INVOKABLE void PlayerNationalitySearch(const QString& text);
-    /// Matches the plain and the Japanese name, which are the forms that a suggestion shows.
+    /// Matches what the home screen's suggestions match, whether `text` was typed or is a suggestion.
     void HomeScreenPlayerNameSearch(const QString& text);
 
     Q_INVOKABLE void StringBuilderForFavoritesButtons();
