@@ -117,6 +117,13 @@ void FocusedPlayerScript::EnableDatapackPlayerComparison()
     emit filled();
 }
 
+void FocusedPlayerScript::PreviousPackReady(const QString& newName, const QString& oldName)
+{
+    comparison.SetCompareTitleString(tr("DATAPACK %1").arg(newName), tr("DATAPACK %1").arg(oldName));
+    SetComparepreviousDPButtonText(oldName);
+    EnableDatapackPlayerComparison();
+}
+
 void FocusedPlayerScript::FavoritesPlayerToggle(bool on)
 {
     if (on) {

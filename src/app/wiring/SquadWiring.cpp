@@ -1,7 +1,5 @@
 #include "app/wiring/SquadWiring.h"
 
-#include "squad/SlotHandOver.h"
-
 namespace tarnix {
 
 SquadWiring::SquadWiring(Services& services, DataWiring& data, ShellWiring& shell, PlayerScreensWiring& playerScreens,
@@ -104,33 +102,22 @@ void SquadWiring::AddSquadsButton(MainMenu& menu, ListsWiring& lists)
 void SquadWiring::ConnectHandOvers(
     ShellWiring& shell, PlayerScreensWiring& playerScreens, SearchWiring& search, ManagersWiring& managers)
 {
-    const CardContext& context = playerScreens.context;
-    connect(&playerScreens.player, &FocusedPlayerScript::squadWanted, this,
-        [this, &context](const Player& card, int level, bool myClubPlayer) {
-            builder.AddPlayerToSquad(HandOver(card, level, myClubPlayer, context.game.Mode()));
-        });
-    shell.playerMenu.addToSquad = [this, &context](PlayerId id, bool myPlayer) {
-        AddCard(context, id, myPlayer ? PlayerSource::MyTeam : PlayerSource::Main);
+    connect(
+        &playerScreens.player, &FocusedPlayerScript::squadWanted, &builder, &SquadBuilder::AddTrainedCardToSquad);
+    shell.playerMenu.addToSquad = [this](PlayerId id, bool myPlayer) {
+        builder.AddCardToSquad(id, myPlayer ? PlayerSource::MyTeam : PlayerSource::Main);
     };
     connect(&builder, &SquadBuilder::playerSearchWanted, this, [this, &search] {
         search.button.CategoryButtonClicked();
         search.results.SetSquadBuilderMode(true);
     });
-    connect(&search.results, &PlayerResults::squadPlayerWanted, this,
-        [this, &context, &search](PlayerId id, PlayerSource source) {
-            search.results.SetSquadBuilderMode(false);
-            AddCard(context, id, source);
-        });
+    connect(&search.results, &PlayerResults::squadPlayerWanted, this, [this, &search](PlayerId id, PlayerSource source) {
+        search.results.SetSquadBuilderMode(false);
+        builder.AddCardToSquad(id, source);
+    });
 
-    shell.managerMenu.addToSquad = [this, &managers](int id) {
-        std::optional<Manager> chosen = managers.query.Find(id, ManagerSource::Main);
-        if (!chosen) {
-            chosen = managers.query.Find(id, ManagerSource::MyTeam);
-        }
-        if (chosen) {
-            builder.AddManagerToSquad(*chosen, false);
-        }
-    };
+    shell.managerMenu.addToSquad
+        = [this, &managers](int id) { builder.SquadBuilderSearchManagerId(managers.query, id, false); };
     connect(&builder, &SquadBuilder::managerSearchWanted, this, [&managers] {
         if (managers.searchButton) {
             managers.searchButton->CategoryButtonClicked();
@@ -170,15 +157,6 @@ void SquadWiring::ConnectBack(UXManager& navigation)
         }
         return autoBuilder.CloseAutoSquadBuilderPanel();
     });
-}
-
-void SquadWiring::AddCard(const CardContext& context, PlayerId id, PlayerSource source)
-{
-    const std::optional<Player> card
-        = CardContext::Fetch(id, [&] { return context.players.SearchPlayerId(id, source); });
-    if (card) {
-        builder.AddPlayerToSquad(HandOver(*card, 1, source == PlayerSource::MyTeam, context.game.Mode()));
-    }
 }
 
 void SquadWiring::OpenScreen()
