@@ -17,7 +17,7 @@ GridWiring::GridWiring(Services& services, ShellWiring& shell, PlayerScreensWiri
     categories.AddButtons(screen);
     shell.overlays.Add(SidePanels, View::Of("Content/GridFilterPanel", {{"filter", &filter}}));
     shell.navigation.AddDirectReturn(BackRank::OSAPlayerScreen,
-        std::bind_front(&GridCategories::IsMostRecent, &categories), [&shell] { emit shell.bannerRequested(true); });
+        std::bind_front(&GridCategories::IsMostRecent, &categories), [&shell] { shell.ShowBanner(true); });
 
     QObject::connect(&lists.myTeam, &SimpleMyClubQuery::playerRemoved, &categories, [this] {
         if (screen.IsShown()) {

@@ -22,7 +22,7 @@ GuideWiring::GuideWiring(Services& services, ShellWiring& shell, SettingsWiring&
     QObject::connect(&navigation, &UXManager::screensDisabled, &controller, &GuideController::CloseOverlays);
     QObject::connect(&shell.home, &TitleScreen::returnedHome, &controller, &GuideController::backTotitleScreen);
     QObject::connect(
-        &controller, &GuideController::bannerHidden, &shell, [&shell] { emit shell.bannerRequested(false); });
+        &controller, &GuideController::bannerHidden, &shell, [&shell] { shell.ShowBanner(false); });
 
     const auto followMode = [this, &game = settings.game] {
         if (game.IsMobileVersion()) {

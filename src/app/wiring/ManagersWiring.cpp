@@ -118,8 +118,8 @@ void ManagersWiring::OpenManager(int id, ManagerSource source, FormationSet set)
 void ManagersWiring::Refresh()
 {
     results.RefreshRows();
-    emit manager.changed();
-    emit recentChanges.changed();
+    manager.Refresh();
+    recentChanges.Refresh();
 }
 
 } // namespace tarnix

@@ -40,7 +40,7 @@ void PlayerScreensWiring::ConnectPlayerScreen(ShellWiring& shell)
     shell.navigation.AddDirectReturn(
         BackRank::PlayerFocusScreen,
         [this](const auto& previous) { return &previous == &playerScreen.HistoryButton(); },
-        [&shell] { emit shell.bannerRequested(false); });
+        [&shell] { shell.ShowBanner(false); });
     connect(&playerScreen, &DetailScreen::refreshing, &player, &FocusedPlayerScript::refreshed);
     connect(&playerScreen.HistoryButton().Target(), &Screen::closed, player.Card(),
         &PlayerPotentials::ResetPlayerFormDropdown);

@@ -40,11 +40,7 @@ SquadWiring::SquadWiring(Services& services, DataWiring& data, ShellWiring& shel
     ConnectHandOvers(shell, playerScreens, search, managers);
     // Roles, playstyles and the list's tactics are shown in the current language.
     connect(&services.terms, &Terms::languageChanged, &builder, &SquadBuilder::Retranslate);
-    connect(&services.terms, &Terms::languageChanged, &saver, [this] {
-        if (saver.property("listOpen").toBool()) {
-            saver.LoadSquadListSql();
-        }
-    });
+    connect(&services.terms, &Terms::languageChanged, &saver, &SquadSaverLoader::Retranslate);
     ConnectBack(shell.navigation);
     AddSquadsButton(shell.menu, lists);
     ConnectGamePlan(managers, gamePlan);
@@ -68,16 +64,6 @@ void SquadWiring::ConnectGamePlan(ManagersWiring& managers, GamePlanWiring& game
             builder.showLandscapeSubPanel();
         } else {
             builder.HideLandscapeSubPanel();
-        }
-    });
-    // The saved squads' panel covers the pitch while it is open.
-    connect(&saver, &SquadSaverLoader::listOpenChanged, &builder, [this] {
-        if (saver.property("listOpen").toBool()) {
-            builder.HidePitchModel();
-            builder.HideLandscapeSubPanel();
-        } else {
-            builder.ShowPitchModel();
-            builder.showLandscapeSubPanel();
         }
     });
     connect(&managers.managerScreen.HistoryButton().Target(), &Screen::closed, &builder, &SquadBuilder::ShowPitchModel);
@@ -151,7 +137,7 @@ void SquadWiring::ConnectBack(UXManager& navigation)
         if (!screen.IsShown()) {
             return false;
         }
-        if (saver.property("listOpen").toBool()) {
+        if (saver.IsListOpen()) {
             saver.CloseSquadListPanelScreen();
             return true;
         }

@@ -83,8 +83,7 @@ void PlayerSearch::StringBuilderForFavoritesButtons()
         return players.Identifiers(
             PlayerSource::Main, condition.Where() + form.SortOrderStringBuilder(), condition.Values());
     }});
-    form.favoritesSwitch = true;
-    emit form.switched();
+    form.SetFavoritesSwitch(true);
 }
 
 void PlayerSearch::StringBuilderForShortListButton(const std::vector<PlayerId>& playerIdList)
@@ -133,8 +132,7 @@ void PlayerSearch::SortBy(int key)
 
 void PlayerSearch::ReverseOrder()
 {
-    form.ascending = !form.ascending;
-    emit form.switched();
+    form.SetAscending(!form.IsAscending());
     PlayerSearchDropdown();
 }
 

@@ -100,7 +100,7 @@ TEST_F(PlayerSearchTest, TiesChooseThePageByTheHigherOverallAndOrderItsRowsInThe
         Add(id, [&](Player& card) { card.Overall = 50 + id; });
     }
     SortBy("Age");
-    form.ascending = true;
+    form.SetAscending(true);
     EXPECT_EQ(Search().front(), 2);
     EXPECT_EQ(toast.Text(), "26 Results");
     EXPECT_EQ(results.Pagination(), 2);
