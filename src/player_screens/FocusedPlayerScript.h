@@ -74,6 +74,7 @@ public:
     /// The switch of the control file for the real players' seasons.
     void EnableSeasonStats();
     void DisableSeasonStats();
+    void SetSeasonStatsOffered(bool on) { on ? EnableSeasonStats() : DisableSeasonStats(); }
     /// Standard and featured cards have a real player whose season the service knows.
     [[nodiscard]] bool ShowSeasonStatsButton(CardType playerType) const;
     /// Asks for the growth page of the card shown.

@@ -55,13 +55,9 @@ void FootballWiring::ConnectSeason(ShellWiring& shell, UpdateWiring& update, Pla
     connect(&player, &FocusedPlayerScript::seasonStatsWanted, &seasonRequests, &RLPlayerRequests::GetPlayerStats);
     connect(&shell.navigation, &UXManager::backPressed, &seasonRequests, &RLPlayerRequests::StopGetPlayerSeasonStats);
 
-    connect(&update.live, &LiveUpdate::controlFileRead, this, [this](const ControlFile& file) {
-        if (file.footballApi) {
-            *file.footballApi ? api.EnableApiRequests() : api.DisableApiRequests();
-        }
-    });
-    connect(&api, &FootballApiManager::enabledChanged, &player,
-        [&player](bool enabled) { enabled ? player.EnableSeasonStats() : player.DisableSeasonStats(); });
+    connect(&update.live, &LiveUpdate::controlFileRead, &api,
+        [this](const ControlFile& file) { api.Follow(file.footballApi); });
+    connect(&api, &FootballApiManager::enabledChanged, &player, &FocusedPlayerScript::SetSeasonStatsOffered);
 }
 
 void FootballWiring::ShowFixtures(int apiTeamId)

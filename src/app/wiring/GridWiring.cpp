@@ -19,13 +19,7 @@ GridWiring::GridWiring(Services& services, ShellWiring& shell, PlayerScreensWiri
     shell.navigation.AddDirectReturn(BackRank::OSAPlayerScreen,
         std::bind_front(&GridCategories::IsMostRecent, &categories), [&shell] { shell.ShowBanner(true); });
 
-    QObject::connect(&lists.myTeam, &SimpleMyClubQuery::playerRemoved, &categories, [this] {
-        if (screen.IsShown()) {
-            categories.ShowMyClubPlayers();
-        } else {
-            categories.ForgetMyClubPlayers();
-        }
-    });
+    QObject::connect(&lists.myTeam, &SimpleMyClubQuery::playerRemoved, &categories, &GridCategories::PlayerLeftMyTeam);
     QObject::connect(&services.terms, &Terms::languageChanged, &filter, &OSASearchPlayerDatabaseScript::Publish);
 }
 

@@ -24,13 +24,7 @@ GuideWiring::GuideWiring(Services& services, ShellWiring& shell, SettingsWiring&
     QObject::connect(
         &controller, &GuideController::bannerHidden, &shell, [&shell] { shell.ShowBanner(false); });
 
-    const auto followMode = [this, &game = settings.game] {
-        if (game.IsMobileVersion()) {
-            focusedScreen.FocusedScreenMobileMode();
-        } else {
-            focusedScreen.FocusedScreenConsoleMode();
-        }
-    };
+    const auto followMode = [this, &game = settings.game] { focusedScreen.FollowGameMode(game.IsMobileVersion()); };
     followMode();
     QObject::connect(&settings.game, &GameSettings::gameModeChanged, &focusedScreen, followMode);
     QObject::connect(&services.terms, &Terms::languageChanged, &controller, [this] { catalogue.Retranslate(); });

@@ -28,11 +28,7 @@ SearchWiring::SearchWiring(Services& services, DataWiring& data, ShellWiring& sh
     ConnectHomeSearch(shell, playerScreens.context);
     connect(&lists.shortList, &ShortListController::comparisonWanted, &search,
         &PlayerSearch::StringBuilderForShortListButton);
-    connect(&lists.myTeam, &SimpleMyClubQuery::playerRemoved, this, [this] {
-        if (search.IsShowingResults() && results.Source() == PlayerSource::MyTeam) {
-            search.DropRemovedCards();
-        }
-    });
+    connect(&lists.myTeam, &SimpleMyClubQuery::playerRemoved, &search, &PlayerSearch::DropRemovedCards);
     shell.menu.Switches()->Add(0, View::Of("Search/MaxStatsSwitch", {{"maxStats", &playerScreens.maxStats}}));
     connect(&settings.firstStart, &FirstTimeStart::defaultTableColumnsWanted, &table,
         &PlayerDBTableView::LoadDefaultToggles);

@@ -76,6 +76,13 @@ void PlayerSearch::ShowMatching(const QStringList& columns, const QString& text,
     }
 }
 
+void PlayerSearch::DropRemovedCards()
+{
+    if (showingResults && current && results.Source() == PlayerSource::MyTeam) {
+        results.ShowPlayerResults(current->query(), current->source);
+    }
+}
+
 void PlayerSearch::StringBuilderForFavoritesButtons()
 {
     Show({[this] {
