@@ -150,6 +150,7 @@ public:
     void HideLandscapeSubPanel();
     /// Back beside the pitch, unless the tactics view is on.
     void showLandscapeSubPanel();
+    void SetLandscapeSubPanelShown(bool shown) { shown ? showLandscapeSubPanel() : HideLandscapeSubPanel(); }
     /// Roles, playstyles and the default title in the current language.
     void Retranslate();
     [[nodiscard]] SlotView Describe(int index) const;

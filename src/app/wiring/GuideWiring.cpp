@@ -21,8 +21,7 @@ GuideWiring::GuideWiring(Services& services, ShellWiring& shell, SettingsWiring&
         [this](const CatergoryButtonScript& button) { controller.CategoryButtonClicked(button); });
     QObject::connect(&navigation, &UXManager::screensDisabled, &controller, &GuideController::CloseOverlays);
     QObject::connect(&shell.home, &TitleScreen::returnedHome, &controller, &GuideController::backTotitleScreen);
-    QObject::connect(
-        &controller, &GuideController::bannerHidden, &shell, [&shell] { shell.ShowBanner(false); });
+    QObject::connect(&controller, &GuideController::bannerHidden, &shell, [&shell] { shell.ShowBanner(false); });
 
     const auto followMode = [this, &game = settings.game] { focusedScreen.FollowGameMode(game.IsMobileVersion()); };
     followMode();

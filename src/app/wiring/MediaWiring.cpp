@@ -5,7 +5,7 @@ namespace tarnix {
 MediaWiring::MediaWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings,
     UpdateWiring& update, PlayerScreensWiring& playerScreens)
     : folders(MediaFolders::Read(services.settings, services.platform,
-          services.endpoints.At(Endpoints::Host::Content, "/quorvel22/images/kits/")))
+        services.endpoints.At(Endpoints::Host::Content, "/quorvel22/images/kits/")))
     , card(data.players, data.urls, services.pictures, settings.localization, shell.toast)
     , downloader(services.web, services.pictures, card,
           {services.endpoints.At(Endpoints::Host::Content, "/quorvel22/images/cardcreator/backgrounds/"),

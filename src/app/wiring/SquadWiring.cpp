@@ -59,13 +59,7 @@ void SquadWiring::ConnectGamePlan(ManagersWiring& managers, GamePlanWiring& game
     TacticsManager& tactics = gamePlan.tactics;
     connect(&tactics, &TacticsManager::tacticsModeChanged, &builder,
         [this, &tactics] { builder.SetTacticsMode(tactics.TacticsMode()); });
-    connect(&tactics, &TacticsManager::benchPanelWanted, &builder, [this](bool shown) {
-        if (shown) {
-            builder.showLandscapeSubPanel();
-        } else {
-            builder.HideLandscapeSubPanel();
-        }
-    });
+    connect(&tactics, &TacticsManager::benchPanelWanted, &builder, &SquadBuilder::SetLandscapeSubPanelShown);
     connect(&managers.managerScreen.HistoryButton().Target(), &Screen::closed, &builder, &SquadBuilder::ShowPitchModel);
 }
 
@@ -88,8 +82,7 @@ void SquadWiring::AddSquadsButton(MainMenu& menu, ListsWiring& lists)
 void SquadWiring::ConnectHandOvers(
     ShellWiring& shell, PlayerScreensWiring& playerScreens, SearchWiring& search, ManagersWiring& managers)
 {
-    connect(
-        &playerScreens.player, &FocusedPlayerScript::squadWanted, &builder, &SquadBuilder::AddTrainedCardToSquad);
+    connect(&playerScreens.player, &FocusedPlayerScript::squadWanted, &builder, &SquadBuilder::AddTrainedCardToSquad);
     shell.playerMenu.addToSquad = [this](PlayerId id, bool myPlayer) {
         builder.AddCardToSquad(id, myPlayer ? PlayerSource::MyTeam : PlayerSource::Main);
     };
@@ -97,10 +90,11 @@ void SquadWiring::ConnectHandOvers(
         search.button.CategoryButtonClicked();
         search.results.SetSquadBuilderMode(true);
     });
-    connect(&search.results, &PlayerResults::squadPlayerWanted, this, [this, &search](PlayerId id, PlayerSource source) {
-        search.results.SetSquadBuilderMode(false);
-        builder.AddCardToSquad(id, source);
-    });
+    connect(
+        &search.results, &PlayerResults::squadPlayerWanted, this, [this, &search](PlayerId id, PlayerSource source) {
+            search.results.SetSquadBuilderMode(false);
+            builder.AddCardToSquad(id, source);
+        });
 
     shell.managerMenu.addToSquad
         = [this, &managers](int id) { builder.SquadBuilderSearchManagerId(managers.query, id, false); };
