@@ -88,8 +88,7 @@ bool FocusedPlayerScript::ShowSeasonStatsButton(CardType playerType) const
 
 void FocusedPlayerScript::ShowPlayerPotentialButton()
 {
-    growth.playerId = shown.id;
-    growth.GetPlayerPotential();
+    growth.GetPlayerPotential(shown.id);
     potentialShown = true;
     emit potentialShownChanged();
 }
