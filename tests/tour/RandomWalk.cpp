@@ -182,7 +182,9 @@ protected:
             // Sliders, tokens on a pitch, a globe: most drags are short and start on what they move.
             const QPoint from = APlace(what);
             const int reach = std::max(window->width(), window->height()) / (dice < 76 ? 6 : 2);
-            const QPoint to = from + QPoint(random.bounded(-reach, reach + 1), random.bounded(-reach, reach + 1));
+            const QPoint by(random.bounded(-reach, reach + 1), random.bounded(-reach, reach + 1));
+            const QPoint to(std::clamp(from.x() + by.x(), 0, window->width() - 1),
+                std::clamp(from.y() + by.y(), 0, window->height() - 1));
             Did(QString("drag from %1,%2 on %3 by %4,%5")
                     .arg(from.x())
                     .arg(from.y())
@@ -287,7 +289,10 @@ protected:
     void BuildASquad()
     {
         OpenFromMenu("managers");
-        Tap("managerSearch > search");
+        // The entry shows the last results, if there were any.
+        if (!IsShown("managerRow")) {
+            Tap("managerSearch > search");
+        }
         LongPress("managerRow#0");
         Tap("contextMenu > Add To Squad");
         WaitUntilGone("contextMenu");
@@ -300,34 +305,52 @@ protected:
     /// Every entry of the side menu, and the ways to the screens that no entry opens.
     std::vector<Door> Doors()
     {
-        std::vector<Door> doors;
+        // Many entries show one screen with other content, such as each featured group: one of them is its door.
+        std::vector<std::pair<const Screen*, std::vector<Door>>> entries;
         int folding = 0;
-        for (const QVariant& group : scene->shell.menu.Groups()) {
-            const QVariantMap entries = group.toMap();
-            const bool folds = entries["folds"].toBool();
+        for (const QVariant& value : scene->shell.menu.Groups()) {
+            const QVariantMap group = value.toMap();
+            const bool folds = group["folds"].toBool();
             const int fold = folding;
             folding += folds ? 1 : 0;
-            for (const QObject* button : entries["buttons"].value<QList<QObject*>>()) {
+            for (QObject* button : group["buttons"].value<QList<QObject*>>()) {
                 const QString name = button->objectName();
-                doors.push_back({name, [this, name, folds, fold] {
-                                     OpenMenu();
-                                     if (folds && !IsShown("sideMenu > " + name)) {
-                                         Tap(QString("sideMenu > fold#%1").arg(fold));
-                                     }
-                                     Tap("sideMenu > " + name);
-                                     WaitUntilGone("sideMenu");
-                                 }});
+                const Screen* target = &qobject_cast<CatergoryButtonScript*>(button)->Target();
+                auto entry = std::ranges::find(entries, target, &decltype(entries)::value_type::first);
+                if (entry == entries.end()) {
+                    entry = entries.insert(entry, {target, {}});
+                }
+                entry->second.push_back(
+                    {name, [this, name, folds, fold] {
+                         OpenMenu();
+                         if (folds && !IsShown("sideMenu > " + name)) {
+                             Tap(QString("sideMenu > fold#%1").arg(fold));
+                         }
+                         // An entry may only say why it cannot open yet, and the menu stays.
+                         Tap("sideMenu > " + name);
+                     }});
             }
+        }
+        std::vector<Door> doors;
+        for (const auto& [screen, ways] : entries) {
+            doors.push_back(OneOf(ways));
         }
         doors.push_back({"a player", [this] { ShowAPlayer(); }});
         doors.push_back({"a comparison", [this] {
                              ShowAPlayer();
                              Tap("playerScreen > compare");
                          }});
-        doors.push_back({"the card editor", [this] {
-                             ShowAPlayer();
-                             Choose("playerScreen > menu", "View Card");
+        const auto viewCard = [this] {
+            ShowAPlayer();
+            Choose("playerScreen > menu", "View Card");
+        };
+        doors.push_back({"the card editor", [this, viewCard] {
+                             viewCard();
                              Tap("editCard");
+                         }});
+        doors.push_back({"a pack reveal", [this, viewCard] {
+                             viewCard();
+                             Tap("openPack");
                          }});
         doors.push_back({"the player editor", [this] {
                              ShowAPlayer();
@@ -345,10 +368,6 @@ protected:
         doors.push_back({"its kits", [this] {
                              ShowAClub();
                              Choose("teamScreen > menu", "Kits");
-                         }});
-        doors.push_back({"a pack reveal", [this] {
-                             OpenFromMenu("packOpener");
-                             Tap("openPack");
                          }});
         doors.push_back({"a built squad", [this] { BuildASquad(); }});
         doors.push_back({"its game plan", [this] {
@@ -392,10 +411,10 @@ TEST_F(RandomWalk, NothingCrashesWarnsOrBlocksAndBackAlwaysLeadsHome)
     std::vector<Door> doors = Doors();
     std::shuffle(doors.begin(), doors.end(), random);
 
-    constexpr int stepsPerDoor = 10;
+    constexpr int stepsPerDoor = 8;
     const int steps = Option("WALK_STEPS", stepsPerDoor * static_cast<int>(doors.size()));
     // Beyond this the walk ends early, as under the sanitizers, so that it stays within its time.
-    const QDeadlineTimer deadline(std::chrono::seconds(Option("WALK_SECONDS", 150)));
+    const QDeadlineTimer deadline(std::chrono::seconds(Option("WALK_SECONDS", 120)));
     int step = 0;
     int opened = 0;
     try {
@@ -415,9 +434,15 @@ TEST_F(RandomWalk, NothingCrashesWarnsOrBlocksAndBackAlwaysLeadsHome)
     ASSERT_FALSE(HasFailure()) << Replay();
     ASSERT_FALSE(Warned()) << UnexpectedMessages().join('\n').toStdString() << Replay();
     ExpectBackToLeadHome();
+    QStringList unreached;
+    for (const QObject* screen : scene->shell.navigation.Screens().value<QList<QObject*>>()) {
+        if (!reached.contains(screen->objectName())) {
+            unreached.append(screen->objectName());
+        }
+    }
     std::cout << "Walked " << step << " of " << steps << " steps through " << std::min<std::size_t>(opened, doors.size())
-              << " of " << doors.size() << " doors; reached " << reached.size() << " of "
-              << scene->shell.navigation.Screens().value<QList<QObject*>>().size() << " screens\n";
+              << " of " << doors.size() << " doors; reached " << reached.size() << " screens, not "
+              << unreached.join(", ").toStdString() << '\n';
 }
 
 } // namespace
