@@ -100,6 +100,8 @@ protected:
 
     RandomWalk()
     {
+        options.endpoints.insert("football", server.Address());
+        options.endpoints.insert("fixtures", server.Address());
         serve = [this](const QString& path, LoopbackServer::Answer answer) {
             return failing.Spoil(path, std::move(answer));
         };
@@ -355,6 +357,10 @@ protected:
         doors.push_back({"the player editor", [this] {
                              ShowAPlayer();
                              Choose("playerScreen > menu", "Edit..");
+                         }});
+        doors.push_back({"a real player's season", [this] {
+                             ShowPlayer(landmarks::playmaker);
+                             Tap("playerScreen > seasonControl");
                          }});
         doors.push_back({"a club", [this] { ShowAClub(); }});
         doors.push_back({"its fixtures", [this] {
