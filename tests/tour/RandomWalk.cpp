@@ -89,8 +89,8 @@ quint32 WalkSeed()
 }
 
 /// Uses the application at random, in stretches that each begin at a door: a way that a person takes from the home
-/// screen to some screen, so that every screen is reached within a bounded walk. WALK_SEED chooses another walk and
-/// WALK_STEPS its length.
+/// screen to some screen, so that every screen is reached within a bounded walk. WALK_SEED chooses another walk,
+/// WALK_STEPS its length and WALK_SECONDS the time after which it ends early.
 class RandomWalk : public Tour {
 protected:
     struct Door {
