@@ -5,6 +5,7 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gmock/gmock.h>
@@ -52,6 +53,17 @@ QList<View> ViewsFrom(const View& frame)
         }
     }
     return views;
+}
+
+void DrawFrames(QQuickWindow& window, int frames)
+{
+    const QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            window.update();
+            return swapped.size() >= frames;
+        },
+        20'000));
 }
 
 /// Builds the scene without content or network and loads every view once, as the shell's loader does, so that a
@@ -112,11 +124,15 @@ TEST_F(EveryViewTest, EveryRegisteredViewLoadsWithoutAWarning)
         item->setParentItem(window.contentItem());
         item->setSize(window.contentItem()->size());
         loaderType.completeCreate();
-        // Let it be laid out and drawn once.
-        QTest::qWait(50);
         EXPECT_EQ(loader->property("status").toInt(), 1) << view.source.toString().toStdString();
+        // Drawn twice, as a screen that opens is, and let go only once hidden, as the shell does: Qt Quick 3D 6.4 may
+        // still read the textures of a view that is deleted while it is drawn.
+        DrawFrames(window, 2);
+        item->setVisible(false);
+        DrawFrames(window, 2);
         loader.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        DrawFrames(window, 1);
         EXPECT_THAT(ProblemsSince(before), testing::IsEmpty()) << view.source.toString().toStdString();
     }
 }

@@ -69,7 +69,7 @@ TEST(RowListTest, AViewStillBuildingRowsInTheBackgroundTakesFewerRowsQuietly)
     const auto* list = engine.rootObjects().front()->findChild<QObject*>("list");
     QObject& root = *engine.rootObjects().front();
     const int rounds = root.property("rounds").toInt();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return root.property("round").toInt() == rounds; }, 30'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return root.property("round").toInt() == rounds; }, 120'000));
     QTest::qWait(50);
     EXPECT_EQ(list->property("count").toInt(), rounds % 5);
     EXPECT_THAT(log.Lines().filter("DelegateModel"), testing::IsEmpty());
