@@ -268,9 +268,9 @@ protected:
         const auto count = scene->data.databases.player.QueryValue<int>("SELECT COUNT(*) FROM `player export`");
         ASSERT_GT(count.value_or(0), 0);
         ShowPlayer(scene->data.databases.player
-                .QueryValue<PlayerId>("SELECT PlayerID FROM `player export` ORDER BY PlayerID LIMIT 1 OFFSET ?",
-                    {random.bounded(*count)})
-                .value());
+                       .QueryValue<PlayerId>("SELECT PlayerID FROM `player export` ORDER BY PlayerID LIMIT 1 OFFSET ?",
+                           {random.bounded(*count)})
+                       .value());
     }
 
     /// A standard card's club, which has real-life football and kits.
@@ -322,15 +322,14 @@ protected:
                 if (entry == entries.end()) {
                     entry = entries.insert(entry, {target, {}});
                 }
-                entry->second.push_back(
-                    {name, [this, name, folds, fold] {
-                         OpenMenu();
-                         if (folds && !IsShown("sideMenu > " + name)) {
-                             Tap(QString("sideMenu > fold#%1").arg(fold));
-                         }
-                         // An entry may only say why it cannot open yet, and the menu stays.
-                         Tap("sideMenu > " + name);
-                     }});
+                entry->second.push_back({name, [this, name, folds, fold] {
+                                             OpenMenu();
+                                             if (folds && !IsShown("sideMenu > " + name)) {
+                                                 Tap(QString("sideMenu > fold#%1").arg(fold));
+                                             }
+                                             // An entry may only say why it cannot open yet, and the menu stays.
+                                             Tap("sideMenu > " + name);
+                                         }});
             }
         }
         std::vector<Door> doors;
@@ -446,9 +445,9 @@ TEST_F(RandomWalk, NothingCrashesWarnsOrBlocksAndBackAlwaysLeadsHome)
             unreached.append(screen->objectName());
         }
     }
-    std::cout << "Walked " << step << " of " << steps << " steps through " << std::min<std::size_t>(opened, doors.size())
-              << " of " << doors.size() << " doors; reached " << reached.size() << " screens, not "
-              << unreached.join(", ").toStdString() << '\n';
+    std::cout << "Walked " << step << " of " << steps << " steps through "
+              << std::min<std::size_t>(opened, doors.size()) << " of " << doors.size() << " doors; reached "
+              << reached.size() << " screens, not " << unreached.join(", ").toStdString() << '\n';
 }
 
 } // namespace

@@ -12,7 +12,8 @@ Tour::Tour()
         const std::optional<QByteArray> body = SampleAnswer(contentDir, server.Address(), path);
         // The announcement comes only when a test skips ahead to it.
         return serve(path,
-            {.body = body.value_or("").replace("<TimerSeconds>90<", "<TimerSeconds>9000<"), .status = body ? 200 : 404});
+            {.body = body.value_or("").replace("<TimerSeconds>90<", "<TimerSeconds>9000<"),
+                .status = body ? 200 : 404});
     })
 {
     options.endpoints = {{"content", server.Address()}, {"backup", server.Address()}, {"player-site", server.Address()},

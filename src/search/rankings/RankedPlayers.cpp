@@ -44,7 +44,8 @@ RankedPlayers::RankedPlayers(const Terms& terms, const UrlHelper& urls, Controll
 
 void RankedPlayers::Reset(std::vector<Row> newRows)
 {
-    ReplaceRows(static_cast<int>(newRows.size()), [this] { rows.clear(); }, [&] { rows = std::move(newRows); });
+    ReplaceRows(
+        static_cast<int>(newRows.size()), [this] { rows.clear(); }, [&] { rows = std::move(newRows); });
 }
 
 void RankedPlayers::Append(Row row)

@@ -25,8 +25,10 @@ int FixtureCategoryGrid::MatchCount() const
 
 void FixtureCategoryGrid::ResetData()
 {
-    std::vector<CellModel2> newCells = ConvertCategoriesToListOfItemModels(_LastKnownNumberOfCellsPerGroup, _Categories);
-    ReplaceRows(static_cast<int>(newCells.size()), [this] { cells.clear(); }, [&] { cells = std::move(newCells); });
+    std::vector<CellModel2> newCells
+        = ConvertCategoriesToListOfItemModels(_LastKnownNumberOfCellsPerGroup, _Categories);
+    ReplaceRows(
+        static_cast<int>(newCells.size()), [this] { cells.clear(); }, [&] { cells = std::move(newCells); });
     emit contentChanged();
 }
 

@@ -24,7 +24,8 @@ void TeamButtons::Append(const Team& team)
 
 void TeamButtons::Clear()
 {
-    ReplaceRows(0, [this] { teams.clear(); }, [] {});
+    ReplaceRows(
+        0, [this] { teams.clear(); }, [] {});
     emit countChanged();
 }
 

@@ -1,5 +1,5 @@
-#include "support/LogCapture.h"
 #include "ui/RowList.h"
+#include "support/LogCapture.h"
 
 #include <QQmlApplicationEngine>
 #include <QTest>
@@ -15,7 +15,8 @@ class Numbers : public RowList {
 public:
     Q_INVOKABLE void Show(int count)
     {
-        ReplaceRows(count, [this] { shown = 0; }, [this, count] { shown = count; });
+        ReplaceRows(
+            count, [this] { shown = 0; }, [this, count] { shown = count; });
     }
 
     [[nodiscard]] int rowCount(const QModelIndex&) const override { return shown; }
