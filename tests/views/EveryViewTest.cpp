@@ -19,13 +19,13 @@ QList<View> ViewsFrom(const View& frame)
 {
     QList<View> views {frame};
     QSet<QUrl> seen {frame.source};
+    // Several views of one file differ only in their objects: each file is loaded once.
     const auto add = [&](const QVariant& value) {
         if (const View view = value.value<View>(); !seen.contains(view.source)) {
             seen.insert(view.source);
             views.append(view);
         }
     };
-    // Several views of one file differ only in their objects: each file is loaded once.
     const auto addSlot = [&](const ViewSlot* slot) {
         for (const QVariant& view : slot->Views()) {
             add(view);
