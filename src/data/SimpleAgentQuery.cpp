@@ -4,6 +4,10 @@ namespace tarnix {
 
 QStringList SimpleAgentQuery::OSAAgentSearch() const
 {
+    // Before the first content arrives there are no agents.
+    if (!database.IsOpen()) {
+        return {};
+    }
     constexpr PlayerId firstSpecialId = 20 * trillion;
     const auto names = database.QueryColumn<QString>(
         "SELECT DISTINCT name FROM VariationDetail WHERE PlayerID >= ? ORDER BY Date DESC", {firstSpecialId});

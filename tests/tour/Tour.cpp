@@ -9,11 +9,11 @@ namespace tarnix {
 Tour::Tour()
     : contentDir(SAMPLE_DIR)
     , server([this](const QString& path) {
-        const std::optional<QByteArray> body
-            = serverFails() ? std::nullopt : SampleAnswer(contentDir, server.Address(), path);
+        const std::optional<QByteArray> body = SampleAnswer(contentDir, server.Address(), path);
         // The announcement comes only when a test skips ahead to it.
-        return LoopbackServer::Answer {
-            .body = body.value_or("").replace("<TimerSeconds>90<", "<TimerSeconds>9000<"), .status = body ? 200 : 404};
+        return serve(path,
+            {.body = body.value_or("").replace("<TimerSeconds>90<", "<TimerSeconds>9000<"),
+                .status = body ? 200 : 404});
     })
 {
     options.endpoints = {{"content", server.Address()}, {"backup", server.Address()}, {"player-site", server.Address()},
@@ -146,13 +146,22 @@ void Tour::TearDown()
         SavePicture(QString("failed-") + testing::UnitTest::GetInstance()->current_test_info()->name());
     }
     scene.reset();
+    for (const QString& message : UnexpectedMessages()) {
+        ADD_FAILURE() << message.toStdString();
+    }
+}
+
+QStringList Tour::UnexpectedMessages() const
+{
+    QStringList messages;
     for (const LogCapture::Entry& entry : log.Entries()) {
         const bool own = entry.category.startsWith("tarnix");
         const bool serious = entry.type == QtCriticalMsg || (entry.type == QtWarningMsg && !own);
         if (serious && std::ranges::none_of(expectedErrors, [&](const QString& e) { return entry.text.contains(e); })) {
-            ADD_FAILURE() << entry.text.toStdString();
+            messages.append(entry.text);
         }
     }
+    return messages;
 }
 
 } // namespace tarnix

@@ -37,14 +37,18 @@ protected:
     /// Accepts the logged errors that contain this text.
     void ExpectError(const QString& text) { expectedErrors.append(text); }
 
+    /// The warnings and errors logged so far that fail the test.
+    [[nodiscard]] QStringList UnexpectedMessages() const;
+
     void Idle() override;
     void TearDown() override;
 
     LogCapture log;
     /// The content set that the server serves; read on the server's threads.
     QString contentDir;
-    /// Asked for every request, on the server's threads.
-    std::function<bool()> serverFails = [] { return false; };
+    /// Sees every answer before it goes out, on the server's threads, and may spoil it.
+    std::function<LoopbackServer::Answer(const QString& path, LoopbackServer::Answer answer)> serve
+        = [](const QString&, LoopbackServer::Answer answer) { return answer; };
     /// Serves the sample content as both content hosts.
     LoopbackServer server;
     QTemporaryDir dataDir;

@@ -33,22 +33,19 @@ void CardList::SetRecords(std::vector<Player> cards, const CardOptions& chosen)
 void CardList::Reset(std::vector<PlayerId> newIds, std::vector<Player> newRecords, const CardOptions& chosen)
 {
     options = chosen;
-    // Qt 6.4 complains when a reset empties a view that is still building a row in the background, or resets one
-    // that has just been emptied; a removal lets that row finish and go.
-    if (newIds.empty()) {
-        if (!ids.empty()) {
-            beginRemoveRows({}, 0, Count() - 1);
-            ids.clear();
-            records.clear();
-            endRemoveRows();
-            emit countChanged();
-        }
+    if (ids.empty() && newIds.empty()) {
         return;
     }
-    beginResetModel();
-    ids = std::move(newIds);
-    records = std::move(newRecords);
-    endResetModel();
+    ReplaceRows(
+        static_cast<int>(newIds.size()),
+        [this] {
+            ids.clear();
+            records.clear();
+        },
+        [&] {
+            ids = std::move(newIds);
+            records = std::move(newRecords);
+        });
     emit countChanged();
 }
 

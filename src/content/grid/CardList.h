@@ -1,8 +1,8 @@
 #pragma once
 
 #include "player_screens/CardContext.h"
+#include "ui/RowList.h"
 
-#include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 
 namespace tarnix {
@@ -35,7 +35,7 @@ struct CardOptions {
 
 /// The cards behind any number of `TOTWCard`s, which take the role `card`, and what a press on each does.
 /// A card that is given by its identifier is read only when a view asks for it.
-class CardList : public QAbstractListModel {
+class CardList : public RowList {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The scene owns it")

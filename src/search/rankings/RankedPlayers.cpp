@@ -44,9 +44,8 @@ RankedPlayers::RankedPlayers(const Terms& terms, const UrlHelper& urls, Controll
 
 void RankedPlayers::Reset(std::vector<Row> newRows)
 {
-    beginResetModel();
-    rows = std::move(newRows);
-    endResetModel();
+    ReplaceRows(
+        static_cast<int>(newRows.size()), [this] { rows.clear(); }, [&] { rows = std::move(newRows); });
 }
 
 void RankedPlayers::Append(Row row)

@@ -2,8 +2,8 @@
 
 #include "data/Ability.h"
 #include "data/PlayerRequest.h"
+#include "ui/RowList.h"
 
-#include <QAbstractListModel>
 #include <QtQml/qqmlregistration.h>
 
 namespace tarnix {
@@ -13,7 +13,7 @@ class Terms;
 class UrlHelper;
 
 /// Players in order of merit, each with a rating and his five best abilities.
-class RankedPlayers : public QAbstractListModel {
+class RankedPlayers : public RowList {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The scene owns it")

@@ -25,9 +25,10 @@ int FixtureCategoryGrid::MatchCount() const
 
 void FixtureCategoryGrid::ResetData()
 {
-    beginResetModel();
-    cells = ConvertCategoriesToListOfItemModels(_LastKnownNumberOfCellsPerGroup, _Categories);
-    endResetModel();
+    std::vector<CellModel2> newCells
+        = ConvertCategoriesToListOfItemModels(_LastKnownNumberOfCellsPerGroup, _Categories);
+    ReplaceRows(
+        static_cast<int>(newCells.size()), [this] { cells.clear(); }, [&] { cells = std::move(newCells); });
     emit contentChanged();
 }
 

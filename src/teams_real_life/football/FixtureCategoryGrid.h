@@ -1,15 +1,15 @@
 #pragma once
 
 #include "teams_real_life/football/FixtureCells.h"
+#include "ui/RowList.h"
 
-#include <QAbstractListModel>
 #include <qqmlintegration.h>
 
 namespace tarnix {
 
 /// The fixtures as rows of `cellsPerRow` cells, for a list that makes views only for the rows in sight. A row that
 /// begins a category carries its `header`; its `cells` are maps of what a cell shows, with `valid` false for fillers.
-class FixtureCategoryGrid : public QAbstractListModel {
+class FixtureCategoryGrid : public RowList {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The fixtures screen owns it")

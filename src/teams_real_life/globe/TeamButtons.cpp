@@ -24,9 +24,8 @@ void TeamButtons::Append(const Team& team)
 
 void TeamButtons::Clear()
 {
-    beginResetModel();
-    teams.clear();
-    endResetModel();
+    ReplaceRows(
+        0, [this] { teams.clear(); }, [] {});
     emit countChanged();
 }
 

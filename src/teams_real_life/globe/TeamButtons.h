@@ -1,8 +1,8 @@
 #pragma once
 
 #include "data/WorldRecords.h"
+#include "ui/RowList.h"
 
-#include <QAbstractListModel>
 #include <qqmlintegration.h>
 
 namespace tarnix {
@@ -10,7 +10,7 @@ namespace tarnix {
 class UrlHelper;
 
 /// The clubs of the chosen league, as the globe adds them one by one: each with its `name` and `emblem`.
-class TeamButtons : public QAbstractListModel {
+class TeamButtons : public RowList {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The scene owns it")
