@@ -10,6 +10,7 @@ void RowList::ReplaceRows(int count, const std::function<void()>& clear, const s
         clear();
         fill();
         endResetModel();
+        emit rowsReplaced();
         return;
     }
     beginRemoveRows({}, count, before - 1);
@@ -19,6 +20,7 @@ void RowList::ReplaceRows(int count, const std::function<void()>& clear, const s
     if (count > 0) {
         emit dataChanged(index(0), index(count - 1));
     }
+    emit rowsReplaced();
 }
 
 } // namespace tarnix

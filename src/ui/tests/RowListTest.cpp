@@ -2,6 +2,7 @@
 #include "support/LogCapture.h"
 
 #include <QQmlApplicationEngine>
+#include <QSignalSpy>
 #include <QTest>
 #include <gmock/gmock.h>
 
@@ -74,6 +75,16 @@ TEST(RowListTest, AViewStillBuildingRowsInTheBackgroundTakesFewerRowsQuietly)
     QTest::qWait(50);
     EXPECT_EQ(list->property("count").toInt(), rounds % 5);
     EXPECT_THAT(log.Lines().filter("DelegateModel"), testing::IsEmpty());
+}
+
+TEST(RowListTest, MoreRowsAndFewerAreBothSaidReplacedSoThatViewsGoBackToTheirStart)
+{
+    Numbers numbers;
+    const QSignalSpy replaced(&numbers, &RowList::rowsReplaced);
+    numbers.Show(10);
+    numbers.Show(3);
+    EXPECT_EQ(replaced.count(), 2);
+    EXPECT_EQ(numbers.rowCount({}), 3);
 }
 
 } // namespace

@@ -33,6 +33,14 @@ GridView {
 
     T.ScrollBar.vertical: ScrollBar {
     }
+
+    Connections {
+        function onRowsReplaced() {
+            view.positionViewAtBeginning();
+        }
+
+        target: view.cards
+    }
     delegate: TOTWCard {
         cards: view.cards
         detailed: !view.compact

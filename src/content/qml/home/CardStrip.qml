@@ -13,6 +13,8 @@ HomeSection {
     visible: cards.count > 0
 
     ListView {
+        id: cardRow
+
         Layout.fillWidth: true
         boundsBehavior: Flickable.StopAtBounds
         cacheBuffer: 0
@@ -20,6 +22,14 @@ HomeSection {
         model: strip.cards
         orientation: ListView.Horizontal
         spacing: Theme.small
+
+        Connections {
+            function onRowsReplaced() {
+                cardRow.positionViewAtBeginning();
+            }
+
+            target: strip.cards
+        }
 
         delegate: TOTWCard {
             cards: strip.cards

@@ -25,6 +25,14 @@ GridView {
 
     T.ScrollBar.vertical: ScrollBar {
     }
+
+    Connections {
+        function onRowsReplaced() {
+            list.positionViewAtBeginning();
+        }
+
+        target: list.rows
+    }
     delegate: RankedRow {
         height: list.cellHeight
         rowColor: list.rowColor

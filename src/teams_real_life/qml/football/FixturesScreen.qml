@@ -39,6 +39,14 @@ Item {
         reuseItems: true
         spacing: Theme.gap
 
+        Connections {
+            function onRowsReplaced() {
+                list.positionViewAtBeginning();
+            }
+
+            target: page.grid
+        }
+
         delegate: ColumnLayout {
             id: row
 
