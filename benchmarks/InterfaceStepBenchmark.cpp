@@ -142,6 +142,10 @@ void Measure(benchmark::State& state, QQuickWindow& window, const Gesture& gestu
         runOver += watch.CountOver(frameBudgetMs, &StepWatch::Step::runMilliseconds);
         steps += watch.Steps().size();
     }
+    if (steps == 0) {
+        state.SkipWithError("no waits of a GLib event loop were seen");
+        return;
+    }
     state.counters["longestMs"] = longest;
     state.counters["over16ms"] = over;
     state.counters["runLongestMs"] = longestRun;
