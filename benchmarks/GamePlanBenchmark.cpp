@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "support/WindowDriver.h"
 
 #include <QElapsedTimer>
 #include <QQuickWindow>
@@ -76,14 +77,18 @@ void OpenGamePlan(benchmark::State& state)
 }
 BENCHMARK(OpenGamePlan)->Iterations(10)->Unit(benchmark::kMillisecond);
 
-/// Goal: 33 ms a frame while both sides run, upright (412 x 892) and on its side (892 x 412).
-void GamePlanFrames(benchmark::State& state)
+/// Goal: 33 ms a frame while both sides run, upright (412 x 892) and on its side (892 x 412). The floor is the same
+/// screen upright with its stadium hidden, which leaves the drawing of the window itself.
+void GamePlanFrames(benchmark::State& state, bool stadiumShown)
 {
     Application application;
     QQuickWindow& window = application.scene->Window();
     window.resize(int(state.range(0)), int(state.range(1)));
     GameplanManager& plan = application.scene->gamePlan.gameplan;
     application.scene->gamePlan.button.Click();
+    WindowDriver driver;
+    driver.Drive(window);
+    driver.Find("stadiumView").setVisible(stadiumShown);
     int frame = 0;
     for ([[maybe_unused]] auto round : state) {
         if (frame++ % 60 == 0) {
@@ -93,7 +98,12 @@ void GamePlanFrames(benchmark::State& state)
         UntilNextFrame(window, [&window] { window.update(); });
     }
 }
-BENCHMARK(GamePlanFrames)->Args({412, 892})->Args({892, 412})->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GamePlanFrames, floor, false)->Args({412, 892})->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GamePlanFrames, stadium, true)
+    ->Args({412, 892})
+    ->Args({892, 412})
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tarnix

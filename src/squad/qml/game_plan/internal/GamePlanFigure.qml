@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick3D
+import Tarnix.Squad
 import Tarnix.Ui
 
 // One figure of the game plan: a player with a run cycle and a dot under him.
@@ -64,7 +65,9 @@ Node {
         Model {
             position: Qt.vector3d(0, 1.73, 0)
             scale: Qt.vector3d(0.0026, 0.0028, 0.0026)
-            source: "#Sphere"
+
+            geometry: FigureHeadGeometry {
+            }
 
             materials: PrincipledMaterial {
                 baseColor: "#C99A78"
