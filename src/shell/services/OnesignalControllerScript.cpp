@@ -37,6 +37,11 @@ Task<> OnesignalControllerScript::PromptSoon()
 void OnesignalControllerScript::HoldBack(bool held)
 {
     heldBack = held;
+    if (held && IsOpen()) {
+        // Put away, not dismissed: it comes back once the other dialog has gone.
+        Hide();
+        due = true;
+    }
     PromptIfDue();
 }
 

@@ -22,7 +22,8 @@ public:
 
     /// Does nothing within 14 days of a dismissal.
     void ShowNotificationPrompt();
-    /// While another dialog has the screen, a prompt that falls due waits until it is let go.
+    /// While another dialog has the screen, a prompt that falls due waits until it is let go, and an open one steps
+    /// aside until then.
     void HoldBack(bool held);
     Q_INVOKABLE void CloseNotificationPrompt();
     Q_INVOKABLE void EnableNotificationsButton();

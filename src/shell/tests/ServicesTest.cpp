@@ -162,6 +162,21 @@ TEST_F(ServicesTest, TheNotificationPromptWaitsUntilTheDialogBeforeItHasGone)
     EXPECT_FALSE(prompt.IsOpen()) << "it falls due once a start";
 }
 
+TEST_F(ServicesTest, AnOpenNotificationPromptStepsAsideForALaterDialogAndReturnsAfterIt)
+{
+    DesktopPushClient push(settings);
+    UXManager run;
+    OnesignalControllerScript prompt(loop, run, settings, push, "");
+    prompt.wallClock = [this] { return now; };
+    loop.Skip(5s);
+    ASSERT_TRUE(prompt.IsOpen());
+    prompt.HoldBack(true);
+    EXPECT_FALSE(prompt.IsOpen());
+    EXPECT_FALSE(settings.GetString("notifDisabledDate")) << "stepping aside is no dismissal";
+    prompt.HoldBack(false);
+    EXPECT_TRUE(prompt.IsOpen());
+}
+
 TEST_F(ServicesTest, TheStoredFrameRateCountsOnlyOnTheDisplayOfTheFirstStart)
 {
     NotificationController toast(loop);
