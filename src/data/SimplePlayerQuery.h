@@ -5,6 +5,8 @@
 #include "data/Player.h"
 #include "data/PlayerRequest.h"
 
+#include <span>
+
 namespace tarnix {
 
 /// Which ranking to read.
