@@ -112,7 +112,7 @@ void SquadWiring::ConnectHandOvers(
     shell.playerMenu.addToSquad = [this, &context](PlayerId id, bool myPlayer) {
         AddCard(context, id, myPlayer ? PlayerSource::MyTeam : PlayerSource::Main);
     };
-    connect(&builder, &SquadBuilder::playerSearchWanted, this, [this, &search] {
+    connect(&builder, &SquadBuilder::playerSearchWanted, this, [&search] {
         search.button.CategoryButtonClicked();
         search.results.SetSquadBuilderMode(true);
     });
