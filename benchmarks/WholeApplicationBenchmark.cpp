@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "FreshProcess.h"
+#include "HeavyScreens.h"
 #include "support/WindowDriver.h"
 #include "tools/sample_content/Season.h"
 
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <iostream>
 
 namespace tarnix {
@@ -43,37 +45,57 @@ void OpenEveryScreen(Scene& scene, const std::function<void(CatergoryButtonScrip
     }
 }
 
-/// Times a new process up to its first frame. Its last two figures are its wait for the content and its peak memory.
-void StartProcesses(benchmark::State& state, const QStringList& arguments)
+/// A new process's time to its first frame, its wait for the content after it, and its peak memory.
+struct FreshStart {
+    double firstFrameMs = 0;
+    double homeFilledMs = 0;
+    double peakMB = 0;
+};
+
+FreshStart StartProcess(const QStringList& arguments)
 {
-    for ([[maybe_unused]] auto round : state) {
-        QProcess process;
-        state.SetIterationTime(Milliseconds([&] {
-            process.start(QCoreApplication::applicationFilePath(), QStringList(freshProcessOption.data()) + arguments);
-            process.waitForReadyRead();
-        }) / 1000);
-        process.waitForFinished(-1);
-        const QByteArrayList report = process.readAll().simplified().split(' ');
-        state.counters["homeFilledMs"] = report.value(1).toDouble();
-        state.counters["peakMB"] = report.value(2).toDouble();
-    }
+    QProcess process;
+    FreshStart start;
+    start.firstFrameMs = Milliseconds([&] {
+        process.start(QCoreApplication::applicationFilePath(), QStringList(freshProcessOption.data()) + arguments);
+        process.waitForReadyRead();
+    });
+    process.waitForFinished(-1);
+    const QByteArrayList report = process.readAll().simplified().split(' ');
+    start.homeFilledMs = report.value(1).toDouble();
+    start.peakMB = report.value(2).toDouble();
+    return start;
 }
 
-/// Goals: 1.5 times the floor's time; home filled 0.3 s later, its fixed waits skipped; and, once every screen of the
-/// menu has been open, twice the floor's memory.
+/// Each round starts the application and an empty Qt Quick Controls window, the floor, in turn. Goals: a first frame
+/// within 1.3 times the floor's (`times`); home filled 0.3 s later, its fixed waits skipped; and, once every screen of
+/// the menu and every heavy screen has been open, a peak within twice the floor's (`peakTimes`). Figures are means.
 void FirstFrame(benchmark::State& state)
 {
     Application installed;
     installed.scene.reset();
-    StartProcesses(state, {installed.folder.path(), installed.server.Address()});
+    const QStringList arguments {installed.folder.path(), installed.server.Address()};
+    FreshStart application;
+    FreshStart floor;
+    for ([[maybe_unused]] auto round : state) {
+        const FreshStart started = StartProcess(arguments);
+        const FreshStart empty = StartProcess({});
+        state.SetIterationTime(started.firstFrameMs / 1000);
+        application.firstFrameMs += started.firstFrameMs;
+        application.homeFilledMs += started.homeFilledMs;
+        application.peakMB = std::max(application.peakMB, started.peakMB);
+        floor.firstFrameMs += empty.firstFrameMs;
+        floor.peakMB = std::max(floor.peakMB, empty.peakMB);
+    }
+    const auto rounds = static_cast<double>(state.iterations());
+    state.counters["floorMs"] = floor.firstFrameMs / rounds;
+    state.counters["times"] = application.firstFrameMs / floor.firstFrameMs;
+    state.counters["homeFilledMs"] = application.homeFilledMs / rounds;
+    state.counters["peakMB"] = application.peakMB;
+    state.counters["floorPeakMB"] = floor.peakMB;
+    state.counters["peakTimes"] = application.peakMB / floor.peakMB;
 }
-BENCHMARK(FirstFrame)->Iterations(2)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-void FirstFrameFloor(benchmark::State& state)
-{
-    StartProcesses(state, {});
-}
-BENCHMARK(FirstFrameFloor)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstFrame)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// The first opening builds a screen's QML. Goal: 100 ms for the slowest. Each screen's own figure is a counter.
 void OpenEveryScreenOfTheMenu(benchmark::State& state)
@@ -186,22 +208,51 @@ BENCHMARK_CAPTURE(SlideStep, grid, "rangeSlider",
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-/// On a player's screen. Goal: no frames, and under 1% of a core.
-void AtRest(benchmark::State& state)
+double ProcessCpuMilliseconds()
 {
+    timespec time {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+/// Goal: no frames, and under 1% of a core (`corePercent`), over three seconds of rest.
+void AtRest(benchmark::State& state, void (*prepare)(Scene&))
+{
+    constexpr int restMs = 3000;
     Application application;
-    application.scene->shell.controller.OpenPlayer({landmarks::striker});
+    prepare(*application.scene);
     QTest::qWait(4000);
     int frames = 0;
     QEventLoop events;
     QObject::connect(&application.scene->Window(), &QQuickWindow::frameSwapped, &events, [&] { ++frames; });
+    double cpuMs = 0;
     for ([[maybe_unused]] auto round : state) {
-        QTimer::singleShot(3000, &events, &QEventLoop::quit);
+        const double start = ProcessCpuMilliseconds();
+        QTimer::singleShot(restMs, &events, &QEventLoop::quit);
         events.exec();
+        cpuMs += ProcessCpuMilliseconds() - start;
     }
     state.counters["frames"] = frames;
+    state.counters["corePercent"] = 100 * cpuMs / restMs / static_cast<double>(state.iterations());
 }
-BENCHMARK(AtRest)->Iterations(1)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(AtRest, player, [](Scene& scene) { scene.shell.controller.OpenPlayer({landmarks::striker}); })
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+// Each screen closed by the back key, which leads home, where the news turn by themselves; then a player's screen.
+BENCHMARK_CAPTURE(AtRest, afterHeavyScreens,
+    [](Scene& scene) {
+        for (const HeavyScreen& screen : heavyScreens) {
+            screen.open(scene);
+            QTest::qWait(1000);
+            for (int step = 0; step < 5 && scene.shell.navigation.GetCurrentScreen(); ++step) {
+                scene.shell.navigation.BackButton();
+                QTest::qWait(300);
+            }
+        }
+        scene.shell.controller.OpenPlayer({landmarks::striker});
+    })
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 /// Goal: memory stays flat, once as many players have filled the picture cache.
 void OpenPlayersInTurn(benchmark::State& state)
@@ -249,6 +300,10 @@ int RunFreshProcess(int argc, char** argv)
         ReportFirstFrame(scene.Window());
         homeFilledMs = Milliseconds([&] { services.loop.RunUntil([&] { return !scene.update.panel.shown; }); });
         OpenEveryScreen(scene, &CatergoryButtonScript::Click);
+        for (const HeavyScreen& screen : heavyScreens) {
+            screen.open(scene);
+            QTest::qWait(1000);
+        }
     }
     std::cout << homeFilledMs << ' ' << Megabytes("VmHWM") << std::endl;
     return EXIT_SUCCESS;

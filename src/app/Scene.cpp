@@ -49,6 +49,10 @@ Scene::Scene(Services& services, const Options& options)
         &stadium, &StadiumController::packOpenerHideWanted, &media.opener, &PackOpenerController::HidePackOpenerScreen);
     media.stadium.Add(0, View::Of("Squad/GamePlanStadium", {{"gameplan", &gamePlan.gameplan}}));
     media.opener.SetAvailable(true);
+    // The first start's update and the notification prompt would stand one over the other.
+    QObject::connect(
+        &update.panel, &UpdatePanel::changed, &outside.push, [this] { outside.push.HoldBack(update.panel.shown); });
+    outside.push.HoldBack(update.panel.shown);
 
     settings.firstStart.Start();
     if (!options.link.isEmpty()) {

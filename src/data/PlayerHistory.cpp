@@ -31,7 +31,7 @@ std::vector<Player> SimplePlayerQuery::GetPlayerHistory(PlayerId id) const
 std::optional<Player> SimplePlayerQuery::SearchPlayerIdCompareDataPackOne(PlayerId id) const
 {
     std::optional<Player> card = id < standardIdLimit ? SearchPlayerId(id, PlayerSource::PreviousPack) : std::nullopt;
-    return card && card->HiddenPlayer == 0 ? card : std::nullopt;
+    return card && HasOlderPackVersions(*card) ? card : std::nullopt;
 }
 
 std::optional<Player> SimplePlayerQuery::SearchPlayerIdCompareDataPackHistory(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/CardIdentity.h"
 #include "data/Databases.h"
 #include "data/GridSearch.h"
 #include "data/Player.h"
@@ -64,7 +65,11 @@ public:
     [[nodiscard]] QList<int> PlayerConditionHistoryList(PlayerId id) const;
     /// Its rows in the data-pack history, newest first; none while that database is absent.
     [[nodiscard]] std::vector<Player> GetPlayerHistory(PlayerId id) const;
-    /// Only a visible standard card is set against the previous data pack.
+    /// Only a visible standard card is set against an earlier data pack; a special one never has a row there.
+    [[nodiscard]] static bool HasOlderPackVersions(const Player& card)
+    {
+        return card.PlayerID < standardIdLimit && card.HiddenPlayer == 0;
+    }
     [[nodiscard]] std::optional<Player> SearchPlayerIdCompareDataPackOne(PlayerId id) const;
     /// A standard card's row of one pack, or else its newest.
     [[nodiscard]] std::optional<Player> SearchPlayerIdCompareDataPackHistory(

@@ -41,7 +41,6 @@ QString Grouped(int number)
 CardProfile CardProfile::Of(const Player& player, const UrlHelper& urls, bool byAbility)
 {
     const int accuracy = player.abilities[Ability::WeakFootAccuracy];
-    const bool standard = player.PlayerType <= CardType::Standard;
     CardProfile profile {
         .playingStyle = PlayingStyle(player.PlayingStyles),
         .team = player.TeamName,
@@ -52,9 +51,10 @@ CardProfile CardProfile::Of(const Player& player, const UrlHelper& urls, bool by
         .cost = Grouped(player.Cost),
         .potential = player.OverallPotential,
         .emblem = player.Club > 0 ? urls.GetTeamImageUrl(player.Club) : QUrl(),
-        .leagueLogo = standard && player.LeagueID > 0 ? urls.GetLeagueImageUrl(player.LeagueID) : QUrl(),
-        .flag = standard ? urls.GetCountryImageUrl(player.Country) : QUrl(),
+        .leagueLogo = player.LeagueID > 0 ? urls.GetLeagueImageUrl(player.LeagueID) : QUrl(),
+        .flag = urls.GetCountryImageUrl(player.Country),
         .hasBoost = player.BoostID > 0,
+        .cardDetails = player.PlayerType <= CardType::Standard,
         .traits = {player.WeakFootUsage, accuracy, player.Form, player.InjuryResistance},
         .traitBands = {PlayerDisplay::FootStatColor(player.WeakFootUsage), PlayerDisplay::FootStatColor(accuracy),
             PlayerDisplay::FormStatColor(player.Form), PlayerDisplay::InjuryResStatColor(player.InjuryResistance)},

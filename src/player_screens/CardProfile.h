@@ -23,6 +23,7 @@ struct CardProfile {
     Q_PROPERTY(QUrl leagueLogo MEMBER leagueLogo CONSTANT)
     Q_PROPERTY(QUrl flag MEMBER flag CONSTANT)
     Q_PROPERTY(bool hasBoost MEMBER hasBoost CONSTANT)
+    Q_PROPERTY(bool cardDetails MEMBER cardDetails CONSTANT)
     Q_PROPERTY(QList<int> traits MEMBER traits CONSTANT)
     Q_PROPERTY(QList<int> traitBands MEMBER traitBands CONSTANT)
     Q_PROPERTY(QList<int> traitHighest MEMBER traitHighest CONSTANT)
@@ -48,6 +49,9 @@ public:
     QUrl leagueLogo;
     QUrl flag;
     bool hasBoost = false;
+    /// The card itself carries the name, the body line, the league's logo and the flag: a special card's art has its
+    /// own, so only standard and hidden cards do. The profile beside the card shows them for every card.
+    bool cardDetails = true;
     /// Weak-foot usage and accuracy, form and injury resistance.
     QList<int> traits;
     QList<int> traitBands;

@@ -1,5 +1,7 @@
 #include "player_screens/Charts.h"
 
+#include "ui/PlayerDisplay.h"
+
 namespace tarnix {
 
 QList<qreal> SetRadarChartValues(const Abilities& displayed)
@@ -37,7 +39,8 @@ std::array<float, 5> GetConditionProbabilities(int form, int condition)
          { 0.0F,  0.0F, 23.6F, 61.6F, 14.8F}},
     };
     // clang-format on
-    return probabilities[std::clamp(form, 0, 2)][std::clamp(condition, 0, 4)];
+    // An unknown condition reads as the letter that the screen shows for it, so that the bar and the letter agree.
+    return probabilities[std::clamp(form, 0, 2)][PlayerDisplay::PlayerConditionColor(condition)];
 }
 
 } // namespace tarnix

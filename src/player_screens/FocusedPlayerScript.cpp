@@ -181,8 +181,11 @@ QStringList FocusedPlayerScript::HistoryComparisons() const
 
 QString FocusedPlayerScript::PreviousPackText() const
 {
-    const bool differs = CurrentPlayer().DataPackOneChange == 1 || !cachedPlayerHistoryList.empty();
-    return previousPackName && differs ? tr("DataPack %1").arg(*previousPackName) : QString();
+    const Player& current = CurrentPlayer();
+    const bool differs = current.DataPackOneChange == 1 || !cachedPlayerHistoryList.empty();
+    return previousPackName && differs && SimplePlayerQuery::HasOlderPackVersions(current)
+        ? tr("DataPack %1").arg(*previousPackName)
+        : QString();
 }
 
 bool FocusedPlayerScript::OffersOtherVersions() const

@@ -86,11 +86,12 @@ void PlayerComparisonMain::CompareWithOlder(PlayerId id, std::optional<Player> o
 {
     Open();
     Fill(left, {.id = id});
+    const QString missing = older ? QString() : tr("This card has no version in that data pack to compare with.");
     if (older) {
         older->BoostID = 0;
     }
     Show(right, std::move(older));
-    SetTitles(labels);
+    SetTitles(labels, missing);
 }
 
 void PlayerComparisonMain::Fill(PlayerPotentials& side, const PlayerRequest& request)
@@ -120,9 +121,10 @@ QList<int> PlayerComparisonMain::CalculateAbilityDifference() const
     return differences;
 }
 
-void PlayerComparisonMain::SetTitles(const QStringList& labels)
+void PlayerComparisonMain::SetTitles(const QStringList& labels, const QString& missing)
 {
     titles = labels;
+    olderMissing = missing;
     emit titlesChanged();
 }
 

@@ -19,6 +19,8 @@ class PlayerComparisonMain : public QObject {
     Q_PROPERTY(QList<int> differences READ CalculateAbilityDifference NOTIFY differencesChanged)
     /// Left and right; empty for an ordinary comparison.
     Q_PROPERTY(QStringList titles MEMBER titles NOTIFY titlesChanged)
+    /// Why the right side stayed empty when a card was to be set against an earlier data pack; else empty.
+    Q_PROPERTY(QString olderMissing READ OlderMissing NOTIFY titlesChanged)
     Q_PROPERTY(bool tpsBoosted MEMBER tpsBoosted NOTIFY tpsChanged)
     /// The team playstyle level that both sides are rated at.
     Q_PROPERTY(int tps READ Tps NOTIFY tpsChanged)
@@ -47,6 +49,7 @@ public:
     }
 
     [[nodiscard]] QList<int> CalculateAbilityDifference() const;
+    [[nodiscard]] const QString& OlderMissing() const { return olderMissing; }
     [[nodiscard]] int Tps() const { return tpsBoosted ? highestTps : neutralTps; }
     [[nodiscard]] PlayerPotentials* Training() const { return training; }
     [[nodiscard]] PlayerPotentials* Left() { return &left; }
@@ -68,7 +71,7 @@ private:
     void Fill(PlayerPotentials& side, const PlayerRequest& request);
     void Show(PlayerPotentials& side, std::optional<Player> card, const Allocation& allocation = {});
     void CompareWithOlder(PlayerId id, std::optional<Player> older, const QStringList& labels);
-    void SetTitles(const QStringList& labels);
+    void SetTitles(const QStringList& labels, const QString& missing = {});
 
     CardContext context;
     Guarded<PlayerPotentials> left;
@@ -76,6 +79,7 @@ private:
     Guarded<SlideOutPanelScript> replacePopup;
     PlayerRequest storedPlayer;
     QStringList titles;
+    QString olderMissing;
     QStringList packTitles;
     bool tpsBoosted = false;
     PlayerPotentials* training = nullptr;

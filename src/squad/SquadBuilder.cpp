@@ -117,6 +117,17 @@ void SquadBuilder::Formation1(const std::array<BasicSlot<double>, pitchSlotCount
     emit startersChanged();
 }
 
+QList<QPointF> SquadBuilder::Formation() const
+{
+    QList<QPointF> places;
+    for (int i = 0; i < pitchSlotCount; ++i) {
+        // A formation's location runs half as far up as the pitch's units.
+        const PitchPlace& spot = squadSlots[i].startingPosition;
+        places.append({spot.x() / 100, 1 - 2 * spot.y() / 100});
+    }
+    return places;
+}
+
 void SquadBuilder::WriteBack(const CardTraining& training, const CardFigures& shown)
 {
     if (!viewingSquadPlayerStats || !IsValid(selectedSquadBuilderPlayer)) {

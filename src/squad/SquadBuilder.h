@@ -40,6 +40,8 @@ class SquadBuilder : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The scene owns it")
     Q_PROPERTY(QAbstractListModel* slotList READ Slots CONSTANT)
+    /// The formation's places of the eleven, in fractions of the pitch across and down from its far end.
+    Q_PROPERTY(QList<QPointF> formation READ Formation NOTIFY startersChanged)
     Q_PROPERTY(QString title READ Title NOTIFY titleChanged)
     Q_PROPERTY(bool hasManager READ HasManager NOTIFY managerChanged)
     Q_PROPERTY(QString managerName MEMBER managerName NOTIFY managerChanged)
@@ -116,6 +118,7 @@ public:
     void BeginHandOver() { emit handOverStarting(); }
 
     [[nodiscard]] QAbstractListModel* Slots() { return &model; }
+    [[nodiscard]] QList<QPointF> Formation() const;
     [[nodiscard]] QString Title() const;
     [[nodiscard]] bool HasManager() const { return manager.Id != 0; }
     [[nodiscard]] QUrl ManagerFace() const;

@@ -1,6 +1,7 @@
 #include "support/WindowDriver.h"
 
 #include <QDeadlineTimer>
+#include <QStyleHints>
 #include <QTest>
 
 namespace tarnix {
@@ -217,12 +218,22 @@ void WindowDriver::Drag(QPoint from, QPoint to)
 
 void WindowDriver::Type(const QString& path, const QString& text)
 {
-    Tap(path);
-    QTest::keyClick(window, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(window, Qt::Key_Delete);
+    // QTest's mouse and key functions let the application run after each event; the calls under them do not. The tap
+    // keeps to QTest's clock, so that it makes no double click with the taps before and after it.
+    const QPointF point = ScenePoint(Reveal(path), {0.5, 0.5});
+    const QPointF global = window->mapToGlobal(point);
+    const int at = QTest::lastMouseTimestamp += 1;
+    qt_handleMouseEvent(window, point, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {}, at);
+    qt_handleMouseEvent(window, point, global, {}, Qt::LeftButton, QEvent::MouseButtonRelease, {}, at);
+    QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+    const auto key = [this](int code, Qt::KeyboardModifiers modifiers, const QString& typed) {
+        qt_handleKeyEvent(window, QEvent::KeyPress, code, modifiers, typed);
+        qt_handleKeyEvent(window, QEvent::KeyRelease, code, modifiers, typed);
+    };
+    key(Qt::Key_A, Qt::ControlModifier, {});
+    key(Qt::Key_Delete, {}, {});
     for (const QChar character : text) {
-        const auto key = static_cast<Qt::Key>(character.toUpper().unicode());
-        QTest::sendKeyEvent(QTest::Click, window, key, QString(character), Qt::NoModifier);
+        key(character.toUpper().unicode(), {}, QString(character));
     }
     Idle();
 }

@@ -42,7 +42,8 @@ public:
     void LongPress(const QString& path);
     void Drag(const QString& path, QPointF from, QPointF to);
     void Drag(QPoint from, QPoint to);
-    /// Taps a field and replaces its text.
+    /// Taps a field and replaces its text, as a quick typist does on a busy interface thread: the tap and every key
+    /// arrive together, so that nothing of the application's own runs between them.
     void Type(const QString& path, const QString& text);
     void Press(Qt::Key key);
 

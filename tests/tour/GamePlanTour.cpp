@@ -168,6 +168,8 @@ TEST_F(GamePlanTour, TheSquadScreensTacticsButtonTurnsTheStartersIntoFiguresThat
     Resize(window->size().transposed());
     EXPECT_FALSE(IsShown("bench"));
     EXPECT_TRUE(IsShown("opposition"));
+    ExpectInWindow("tacticsShape");
+    ExpectInWindow("tacticsView");
     Resize(window->size().transposed());
 
     Tap("mentality > 5");

@@ -10,20 +10,21 @@ using namespace std::chrono_literals;
 
 class GuideTour : public Tour {
 protected:
+    /// The terms of the selected category's entries, which name them in every language.
     QStringList Entries()
     {
-        QStringList labels;
+        QStringList terms;
         for (QObject* entry : scene->guide.controller.SelectedCategory()->Entries()) {
-            labels.append(qobject_cast<ControlButtonScript*>(entry)->Label());
+            terms.append(qobject_cast<ControlButtonScript*>(entry)->objectName());
         }
-        return labels;
+        return terms;
     }
     bool Marked(const QString& tab) { return Find(tab).property("selected").toBool(); }
     FocusedScreen& View() { return scene->guide.focusedScreen; }
-    const ControlContent& Content(const QString& label)
+    const ControlContent& Content(const QString& term)
     {
         for (const auto& entry : scene->guide.catalogue.Entries()) {
-            if (entry->Label() == label) {
+            if (entry->objectName() == term) {
                 return entry->Content();
             }
         }
@@ -59,13 +60,16 @@ TEST_F(GuideTour, EveryCategoryOpensFromTheSideMenuAndTheTabsFollowThePanel)
 {
     Launch();
     OpenFromMenu("generalControls");
-    EXPECT_EQ(Text("generalControlsScreen > title"), "Moving");
+    EXPECT_EQ(Text("generalControlsScreen > title"), Tr("Term", "Moving"));
     Save("guide-general");
     Drag("pager", {0.9, 0.5}, {0.1, 0.5});
-    WaitFor("the next page", [this] { return Text("generalControlsScreen > title") == "Passing"; });
+    WaitFor("the next page", [this] { return Text("generalControlsScreen > title") == Tr("Term", "Passing"); });
+    Settle();
+    Press(Qt::Key_Right);
+    WaitFor("the page after", [this] { return Text("generalControlsScreen > title") == Tr("Term", "Shooting"); });
 
     OpenFromMenu("matchControls");
-    EXPECT_EQ(Text("matchControlsScreen > title"), "Match controls");
+    EXPECT_EQ(Text("matchControlsScreen > title"), Tr("Term", "Match controls"));
     EXPECT_TRUE(Marked("inPossession") && !Marked("outOfPossession"));
     EXPECT_EQ(Entries().first(), "Ground pass");
     Save("guide-match");
@@ -85,20 +89,20 @@ TEST_F(GuideTour, EveryCategoryOpensFromTheSideMenuAndTheTabsFollowThePanel)
     OpenFromMenu("shootingSkills");
     EXPECT_FALSE(IsShown("inPossession"));
     Tap("shootingSkillsScreen > Chip over the keeper");
-    EXPECT_EQ(Text("focusView > title"), "Controlled chip");
+    EXPECT_EQ(Text("focusView > title"), Tr("Term", "Controlled chip"));
     Close();
     Save("guide-shooting");
 
     OpenFromMenu("dribblingSkills");
     Tap("dribblingSkillsScreen > Feints");
-    EXPECT_EQ(Text("skillGroupTitle > title"), "Feints");
+    EXPECT_EQ(Text("skillGroupTitle > title"), Tr("Term", "Feints"));
     EXPECT_EQ(scene->guide.additionalMenu.Copies().size(), 3);
     Find("skillGroup > Sharp double touch");
     EXPECT_LT(Find("skillGroup > Sharp double touch").mapToScene({}).y(),
         Find("skillGroup > Quick step-over").mapToScene({}).y());
     Save("guide-skill-group");
     Tap("skillGroup > Side shift");
-    EXPECT_EQ(Text("focusView > title"), "Side shift");
+    EXPECT_EQ(Text("focusView > title"), Tr("Term", "Side shift"));
     Save("guide-skill");
     Close();
     Find("skillGroup");
@@ -212,11 +216,11 @@ TEST_F(GuideTour, AFailedDownloadOffersOkAndRetryAndStreamingGoesOn)
     Launch();
     OpenFromMenu("matchControls");
     Tap("downloadVideos");
-    Find("downloadFailed > Retry");
+    Find("downloadFailed > retry");
     Save("guide-download-failed");
-    Tap("downloadFailed > Retry");
-    Find("downloadFailed > OK");
-    Tap("downloadFailed > OK");
+    Tap("downloadFailed > retry");
+    Find("downloadFailed > ok");
+    Tap("downloadFailed > ok");
     WaitUntilGone("downloadFailed");
     EXPECT_FALSE(scene->guide.videoDownloader.VideosDownloaded());
     EXPECT_EQ(server.Requests().count("/download/videoassetbundle/videoassetbundle"), 2);

@@ -88,6 +88,7 @@ TEST_F(MediaTour, EditsTheCardAndSavesItAsAPictureAndAGif)
     Launch();
     ViewCard(landmarks::striker);
     Tap("editCard");
+    Save("card-edit");
     Type("nameInput", "My Striker");
     Type("overallInput", "99");
     EXPECT_EQ(Text("cardName"), "My Striker");
@@ -103,7 +104,7 @@ TEST_F(MediaTour, EditsTheCardAndSavesItAsAPictureAndAGif)
     EXPECT_FALSE(IsShown("cardPosition"));
     Save("card-edit-player");
 
-    Tap("editTabs > Background");
+    Tap("editTabs > backgroundTab");
     Tap("backgroundChoice");
     Tap("options > Sunset.png");
     Tap("foregroundChoice");
@@ -119,7 +120,13 @@ TEST_F(MediaTour, EditsTheCardAndSavesItAsAPictureAndAGif)
     ASSERT_TRUE(own.save(album.filePath("own.png")));
     Reveal("picksBackground > files");
     Tap("picksBackground > files");
+    Back();
+    WaitUntilGone("fileBrowser");
+    EXPECT_TRUE(IsShown("editControls")) << "back closes the picker alone";
+    Tap("picksBackground > files");
     Tap("albumFolder");
+    Find("fileBrowser > own.png");
+    Save("card-file-browser");
     Tap("fileBrowser > own.png");
     WaitUntilGone("fileBrowser");
     WaitFor("the imported picture",
@@ -133,7 +140,7 @@ TEST_F(MediaTour, EditsTheCardAndSavesItAsAPictureAndAGif)
     const QString png = scene->media.saver.LastSaved();
     EXPECT_TRUE(png.startsWith(album.path()) && png.endsWith(".png")) << png.toStdString();
     EXPECT_EQ(QImage(png).size(), QSize(546, 768));
-    EXPECT_EQ(scene->shell.toast.Text(), "Saved");
+    EXPECT_EQ(scene->shell.toast.Text(), Tr("tarnix::ScreenShotHelperController", "Saved"));
     Save("card-view");
 
     Tap("recordGif");
@@ -216,6 +223,12 @@ TEST_F(MediaTour, KitsTurnAndStepAndSayWhyWhenAClubHasNone)
     Tap("previousKit");
     WaitForKit();
     EXPECT_EQ(scene->media.kitLoader.CurrentKitNumber(), 2) << "previous on the first wraps to the last";
+    Press(Qt::Key_Right);
+    WaitForKit();
+    EXPECT_EQ(scene->media.kitLoader.CurrentKitNumber(), 0) << "the arrow keys step as the buttons do";
+    Press(Qt::Key_Left);
+    WaitForKit();
+    EXPECT_EQ(scene->media.kitLoader.CurrentKitNumber(), 2);
     const float turned = scene->media.rotateKit.Rotation().y();
     Drag("kitView", {0.3, 0.5}, {0.7, 0.5});
     EXPECT_LT(scene->media.rotateKit.Rotation().y(), turned);
@@ -249,6 +262,8 @@ TEST_F(MediaTour, KitsTurnAndStepAndSayWhyWhenAClubHasNone)
     WaitFor("the reason", [this] { return !scene->media.kitLoader.IsLoading(); });
     EXPECT_FALSE(scene->shell.toast.Text().isEmpty());
     EXPECT_FALSE(scene->media.kitScreen.ModelShown());
+    EXPECT_TRUE(IsShown("noKit"));
+    Save("kits-none");
 }
 
 } // namespace

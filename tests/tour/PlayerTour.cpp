@@ -40,6 +40,8 @@ TEST_F(PlayerTour, ALinkOpensASpecialCardWithAllItsParts)
     EXPECT_EQ(Texts("chances").size(), 5);
     EXPECT_EQ(Find("conditionHistory").property("values").value<QList<int>>().size(), 12);
     EXPECT_FALSE(IsShown("history"));
+    EXPECT_FALSE(IsShown("card > cardName") || IsShown("card > cardInfo") || IsShown("card > cardFlag"));
+    Find("club");
     Save("player");
     Reveal("skills");
     Save("player-details");
@@ -167,6 +169,8 @@ TEST_F(PlayerTour, AStandardCardOpensAndComparesItsEarlierVersions)
     constexpr int stamina = 25;
     Launch();
     Show(landmarks::playmaker);
+    Find("card > cardFlag");
+    EXPECT_TRUE(IsShown("card > cardName") && IsShown("card > cardInfo"));
     const int now = Stat(stamina);
     Reveal("history");
     Save("player-history");

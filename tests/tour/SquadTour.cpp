@@ -49,6 +49,16 @@ protected:
         Drag(from.toPoint(), to.toPoint());
     }
 
+    void ExpectStartersApart()
+    {
+        QStringList starters;
+        for (int i = 0; i < slotCount; ++i) {
+            starters.append(QString("pitchSlot%1 > art").arg(i));
+            starters.append(QString("pitchSlot%1 > name").arg(i));
+        }
+        ExpectApart(starters);
+    }
+
     QString managerName;
 };
 
@@ -57,6 +67,7 @@ TEST_F(SquadTour, AManagerLaysOutHisFormationAndCardsComeFromEveryWayIn)
     Launch();
     OpenFromMenu("squad");
     EXPECT_EQ(Text("managerName"), "Select Manager...");
+    ExpectInWindow("benchSlot17");
     Save("squad-empty");
     Tap("autoBuildButton");
     EXPECT_EQ(scene->shell.toast.Text(), "Select Manager...");
@@ -64,6 +75,7 @@ TEST_F(SquadTour, AManagerLaysOutHisFormationAndCardsComeFromEveryWayIn)
 
     AddManager();
     EXPECT_EQ(Text("managerName"), managerName);
+    ExpectStartersApart();
     const Manager manager = scene->managers.query.Find(Squad().Manager().Id, ManagerSource::Main).value();
     for (int i = 0; i < slotCount; ++i) {
         EXPECT_EQ(Text(QString("pitchSlot%1 > role").arg(i)), PlayerPosition(manager.attacking[i].position));
@@ -242,6 +254,7 @@ TEST_F(SquadTour, TheBuilderFillsEighteenFromAPresetAndAStrengthAndAtTheCap)
     }
     EXPECT_EQ(ids.size(), 18U);
     EXPECT_FALSE(ids.contains(0));
+    ExpectStartersApart();
     Save("squad-built");
 
     // The squad's own menu leads to the game plan, which has the squad.

@@ -37,6 +37,7 @@ protected:
     {
         EXPECT_EQ(Text("teamScreen > title"), TeamName(id));
         EXPECT_EQ(FindAll("teamScreen > slot").size() + FindAll("teamScreen > freeSlot").size(), slotCount);
+        ExpectApart({"teamScreen > slot", "teamScreen > freeSlot"});
     }
 };
 
@@ -59,6 +60,9 @@ TEST_F(TeamsTour, TheSameClubOpensFromAPlayerAManagerAndTheHomeSearch)
         EXPECT_TRUE(slot->findChild<QObject*>("condition")->property("visible").toBool());
     }
     Save("team");
+    // The back line and the keeper, the tightest part of any formation.
+    Reveal(QString("teamScreen > slot#%1").arg(slotCount - 1));
+    Save("team-eleven");
     Reveal("teamScreen > featured");
     for (const char* list : {"reserves", "icons", "featured"}) {
         EXPECT_FALSE(FindAll(QString(list) + " > playerRow").isEmpty()) << list;
@@ -172,6 +176,7 @@ TEST_F(TeamsTour, AShortSquadShowsFreeSlotsAndAClubWithoutServiceIdsOpensAlike)
     Find("reserves > empty");
     // The third formation has central midfielders far enough forward to play either role.
     scene->teams.ShowTeamInfo(103);
+    ExpectApart({"teamScreen > slot", "teamScreen > freeSlot"});
     QStringList labels;
     for (const QQuickItem* slot : FindAll("teamScreen > slot")) {
         labels.append(slot->findChild<QObject*>("position")->property("text").toString());

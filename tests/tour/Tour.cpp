@@ -109,6 +109,31 @@ void Tour::SavePicture(const QString& name)
     EXPECT_TRUE(folder.mkpath(".") && Settle().save(folder.filePath(name + ".png")));
 }
 
+void Tour::ExpectApart(const QStringList& paths)
+{
+    // Players may still be on their way to their places.
+    Settle();
+    QList<std::pair<QString, QRectF>> areas;
+    for (const QString& path : paths) {
+        for (const QQuickItem* item : FindAll(path)) {
+            areas.append({path, item->mapRectToScene(QRectF(0, 0, item->width(), item->height()))});
+        }
+    }
+    for (qsizetype i = 0; i < areas.size(); ++i) {
+        for (qsizetype j = i + 1; j < areas.size(); ++j) {
+            EXPECT_FALSE(areas[i].second.intersects(areas[j].second))
+                << areas[i].first.toStdString() << " #" << i << " covers " << areas[j].first.toStdString() << " #" << j;
+        }
+    }
+}
+
+void Tour::ExpectInWindow(const QString& path)
+{
+    const QQuickItem& item = Find(path);
+    const QRectF area = item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+    EXPECT_TRUE(QRectF(QPointF(), window->size()).contains(area)) << path.toStdString() << " reaches out of the window";
+}
+
 void Tour::Idle()
 {
     WindowDriver::Idle();

@@ -5,6 +5,7 @@
 #include "support/LoopbackServer.h"
 #include "support/WindowDriver.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <gmock/gmock.h>
 
@@ -25,8 +26,14 @@ protected:
     void OpenMenu();
     void OpenFromMenu(const QString& button);
     void Back() { Press(Qt::Key_Escape); }
+    /// A text as the tour's language shows it, so that checks hold under TOUR_LANGUAGE too.
+    static QString Tr(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
     /// Saves the screen, upright and on its side, to build/tour/.
     void Save(const QString& name);
+    /// Checks that no two of the items cover each other, as players on a pitch.
+    void ExpectApart(const QStringList& paths);
+    /// Checks that the item lies wholly inside the window.
+    void ExpectInWindow(const QString& path);
     /// Accepts the logged errors that contain this text.
     void ExpectError(const QString& text) { expectedErrors.append(text); }
 

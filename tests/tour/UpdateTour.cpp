@@ -33,6 +33,26 @@ TEST_F(UpdateTour, WithoutAServerThePanelOffersRetryAndBackDoesNotLeaveIt)
     EXPECT_EQ(reloads.size(), 1);
 }
 
+TEST_F(UpdateTour, AFirstStartWithoutAServerSaysThereIsNoContentAndRetriesFromHome)
+{
+    server.Script("/quorvel22/database/TESTdatabase.xml", {.status = 503});
+    server.Script("/database/TESTdatabase.xml", {.status = 503});
+    Open();
+    Tap("updatePanel > ok");
+    WaitUntilGone("updatePanel");
+    Find("noContent");
+    Save("no-content");
+
+    server.Script("/quorvel22/database/TESTdatabase.xml", {.status = 503});
+    Tap("noContent > retryUpdate");
+    Find("updatePanel > retry");
+    server.Reset();
+    Tap("updatePanel > retry");
+    WaitUntilReady();
+    WaitUntilGone("noContent");
+    EXPECT_EQ(scene->data.databases.player.QueryValue<int>("SELECT count(*) FROM `player export`"), 3000);
+}
+
 TEST_F(UpdateTour, ASilentServerCanBeCancelledAndAnEarlyLinkWaitsForTheDatabase)
 {
     Launch();

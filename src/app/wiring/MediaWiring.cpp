@@ -53,8 +53,10 @@ void MediaWiring::ConnectCardScreen(ShellWiring& shell, PlayerScreensWiring& pla
                 {"saver", &saver}, {"fileBrowser", &fileBrowser}, {"opener", &opener}}));
     auto& button = shell.menu.Add(screen, {.name = "cardCreator"});
     connect(&card, &PlayerCard::opening, &button, &CatergoryButtonScript::CategoryButtonClicked);
-    shell.navigation.AddBackHandler(BackRank::CardCreatorScreen,
-        [this, &shell, &button] { return shell.navigation.GetCurrentScreen() == &button && editMode.Back(); });
+    connect(&card, &PlayerCard::opening, &fileBrowser, &OpenFileBrowser::Close);
+    shell.navigation.AddBackHandler(BackRank::CardCreatorScreen, [this, &shell, &button] {
+        return shell.navigation.GetCurrentScreen() == &button && (fileBrowser.Back() || editMode.Back());
+    });
 
     shell.playerMenu.viewCard = [this](PlayerId id) { card.ShowPlayerCard(id); };
     connect(&playerScreens.player, &FocusedPlayerScript::cardWanted, &card, &PlayerCard::ShowPlayerCard);

@@ -9,6 +9,7 @@ UpdateWiring::UpdateWiring(Services& services, DataWiring& data, ShellWiring& sh
     , older(context, services.endpoints, live.Store(), panel)
 {
     shell.overlays.Add(ContentUpdate, View::Of("Content/UpdateOverlay", {{"panel", &panel}}));
+    shell.home.Sections()->Add(TitleScreen::Empty, View::Of("Content/NoContent", {{"panel", &panel}}));
     shell.navigation.AddBackHandler(BackRank::UpdatePanel, [this] { return panel.shown; });
     shell.menu
         .Add(shell.home.Home(),

@@ -34,6 +34,7 @@ Dialog {
         Button {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
+            objectName: "ok"
             primary: false
             text: qsTr("OK")
 
@@ -42,6 +43,7 @@ Dialog {
         Button {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
+            objectName: "retry"
             text: qsTr("Retry")
 
             onClicked: dialog.panel.PressRetry()

@@ -49,8 +49,13 @@ TEST_F(LiveUpdateTest, TheBackupIsAskedOnceAndOkFallsBackToWhatThereIs)
     EXPECT_THAT(server.Requests(), ElementsAre(controlPath, backupControlPath, controlPath));
     run->Answer(&UpdatePanel::PressOk);
     EXPECT_EQ(run->Card(), "empty");
-
+    EXPECT_TRUE(run->panel.NoContent());
     Publish("v1");
+    run->panel.PressRetry();
+    run->Settle();
+    EXPECT_EQ(run->Card(), "v1 30 103");
+    EXPECT_FALSE(run->panel.NoContent());
+
     server.Script(controlPath, {"<html>"});
     server.Script(backupControlPath, {Control("v1")});
     EXPECT_EQ(Start().Card(), "v1 30 103");
@@ -64,6 +69,7 @@ TEST_F(LiveUpdateTest, TheBackupIsAskedOnceAndOkFallsBackToWhatThereIs)
     Start().Answer(&UpdatePanel::PressOk);
     EXPECT_FALSE(run->panel.shown);
     EXPECT_EQ(run->Card(), "empty");
+    EXPECT_TRUE(run->panel.NoContent());
 }
 
 TEST_F(LiveUpdateTest, CancelDuringASlowDownloadKeepsTheLastVersions)

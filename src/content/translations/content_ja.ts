@@ -145,6 +145,21 @@
     </message>
 </context>
 <context>
+    <name>NoContent</name>
+    <message>
+        <source>The players could not be downloaded yet. They appear here once an update has come through.</source>
+        <translation>選手をまだダウンロードできていません。更新が届くと、ここに表示されます。</translation>
+    </message>
+    <message>
+        <source>No content yet</source>
+        <translation>まだコンテンツがありません</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+</context>
+<context>
     <name>Term</name>
     <message>
         <source>No players found</source>

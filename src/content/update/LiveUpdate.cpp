@@ -181,6 +181,7 @@ Task<> LiveUpdate::LoadLastDatabase()
     }
     databases.player.Open(":memory:");
     CreatePlayerDatabase(databases.player);
+    panel.SetNoContent(true);
     panel.Hide();
     emit databaseReady();
 }
@@ -188,6 +189,7 @@ Task<> LiveUpdate::LoadLastDatabase()
 Task<> LiveUpdate::AfterLoading(QString version)
 {
     StopCancelTimer();
+    panel.SetNoContent(false);
     Attempt("Announcing the database", [this] { emit databaseReady(); });
     co_await Wait(1s);
 

@@ -1,5 +1,7 @@
 #include "content/update/UpdatePanel.h"
 
+#include <utility>
+
 namespace tarnix {
 
 void UpdatePanel::Say(const QString& text)
@@ -31,6 +33,13 @@ void UpdatePanel::Hide()
 {
     shown = failed = false;
     OfferCancel(false);
+}
+
+void UpdatePanel::SetNoContent(bool none)
+{
+    if (std::exchange(noContent, none) != none) {
+        emit noContentChanged();
+    }
 }
 
 Task<BundleStore::Download::Outcome> UpdatePanel::Download(BundleStore& store, QString version, QUrl url)

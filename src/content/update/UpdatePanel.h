@@ -19,6 +19,8 @@ class UpdatePanel : public QObject {
     /// OK and Retry are on offer.
     Q_PROPERTY(bool failed MEMBER failed NOTIFY changed)
     Q_PROPERTY(bool cancellable MEMBER cancellable NOTIFY changed)
+    /// No player database has come through yet, so the application runs on an empty one.
+    Q_PROPERTY(bool noContent READ NoContent NOTIFY noContentChanged)
 
 public:
     /// Shows the panel at work.
@@ -26,6 +28,8 @@ public:
     void Fail(const QString& text);
     void OfferCancel(bool offered);
     void Hide();
+    [[nodiscard]] bool NoContent() const { return noContent; }
+    void SetNoContent(bool none);
     /// Downloads a bundle with the panel following; a failure stays on it.
     Task<BundleStore::Download::Outcome> Download(BundleStore& store, QString version, QUrl url);
 
@@ -41,12 +45,15 @@ public:
 
 signals:
     void changed();
+    void noContentChanged();
     void okPressed();
     void retryPressed();
     void cancelPressed();
 
 private:
     void Show(const QString& text, bool asFailure);
+
+    bool noContent = false;
 };
 
 } // namespace tarnix

@@ -72,4 +72,17 @@ Item {
 
         onCurrentIndexChanged: screen.general.GeneralControlsTitle(currentIndex)
     }
+    // The arrow keys turn the pages, as a swipe does; the screen has no field that needs them.
+    Shortcut {
+        enabled: screen.visible
+        sequences: ["Right"]
+
+        onActivated: pager.incrementCurrentIndex()
+    }
+    Shortcut {
+        enabled: screen.visible
+        sequences: ["Left"]
+
+        onActivated: pager.decrementCurrentIndex()
+    }
 }

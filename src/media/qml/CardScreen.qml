@@ -18,6 +18,8 @@ Item {
 
     readonly property bool wide: width > height
     readonly property bool viewing: editMode.mode === Media.PlayerCardEditMode.View
+    readonly property real cardWidth: face.width * face.scale
+    readonly property real groupX: (width - cardWidth - Theme.large - actions.width) / 2
 
     AppBar {
         id: bar
@@ -49,7 +51,9 @@ Item {
         id: stage
 
         height: page.wide ? page.height - bar.height : (page.viewing ? actions.y - bar.height : (page.height - bar.height) * 0.5)
-        width: page.wide ? (page.viewing ? actions.x : page.width / 2) : page.width
+        width: page.wide ? (page.viewing ? page.width - actions.width - 2 * Theme.margin - Theme.large : page.width / 2) : page.width
+        // On a wide screen the card and its buttons stand together in the middle.
+        x: page.wide && page.viewing ? page.groupX - (width - page.cardWidth) / 2 : 0
         y: bar.height
 
         CardFace {
@@ -70,7 +74,7 @@ Item {
         objectName: "savePanel"
         rowSpacing: Theme.small
         visible: page.viewing
-        x: page.wide ? page.width - width - Theme.margin : (page.width - width) / 2
+        x: page.wide ? page.groupX + page.cardWidth + Theme.large : (page.width - width) / 2
         y: page.wide ? bar.height + (page.height - bar.height - height) / 2 : page.height - height - Theme.margin
 
         Button {

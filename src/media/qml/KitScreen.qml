@@ -96,6 +96,19 @@ Item {
             last = translation.x;
         }
     }
+    // The arrow keys step through the kits, as the buttons do.
+    Shortcut {
+        enabled: page.visible && page.loader.kitCount > 1
+        sequences: ["Right"]
+
+        onActivated: page.loader.NextKit()
+    }
+    Shortcut {
+        enabled: page.visible && page.loader.kitCount > 1
+        sequences: ["Left"]
+
+        onActivated: page.loader.PreviousKit()
+    }
     AppBar {
         id: bar
 
@@ -107,6 +120,16 @@ Item {
     Spinner {
         anchors.centerIn: view
         visible: page.loader.loading
+    }
+    // Once the toast that gave the reason has gone, the empty stage still says why.
+    Message {
+        anchors.centerIn: view
+        glyph: "checkroom"
+        objectName: "noKit"
+        text: qsTr("Try another club, or check the connection.")
+        title: qsTr("No kit to show")
+        visible: page.viewer.focused && !page.loader.loading && !page.viewer.modelShown
+        width: Math.min(view.width - 2 * Theme.margin, Theme.column)
     }
     Row {
         id: controls

@@ -42,4 +42,13 @@ void OpenFileBrowser::Close()
     emit openChanged();
 }
 
+bool OpenFileBrowser::Back()
+{
+    if (!IsOpen()) {
+        return false;
+    }
+    Close();
+    return true;
+}
+
 } // namespace tarnix

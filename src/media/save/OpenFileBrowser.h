@@ -30,6 +30,8 @@ public:
     Q_INVOKABLE void SetDefaultPath();
     Q_INVOKABLE void OnPathSelected(const QUrl& file);
     Q_INVOKABLE void Close();
+    /// The back key closes an open window before it reaches the card; whether it did.
+    bool Back();
 
     [[nodiscard]] bool IsOpen() const { return target >= 0; }
     [[nodiscard]] QUrl IniPath() const { return QUrl::fromLocalFile(iniPath); }

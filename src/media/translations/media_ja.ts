@@ -157,6 +157,10 @@
         <source>Foreground picture</source>
         <translation>前景の画像</translation>
     </message>
+    <message>
+        <source>Card type</source>
+        <translation>カードの種類</translation>
+    </message>
 </context>
 <context>
     <name>FileBrowser</name>
@@ -184,6 +188,10 @@
         <source>This folder cannot be opened</source>
         <translation>このフォルダーは開けません</translation>
     </message>
+    <message>
+        <source>PNG and JPG pictures show here.</source>
+        <translation>PNG と JPG の画像がここに表示されます。</translation>
+    </message>
 </context>
 <context>
     <name>KitScreen</name>
@@ -202,6 +210,14 @@
     <message>
         <source>Next kit</source>
         <translation>次のユニフォーム</translation>
+    </message>
+    <message>
+        <source>Try another club, or check the connection.</source>
+        <translation>別のクラブを選ぶか、接続を確認してください。</translation>
+    </message>
+    <message>
+        <source>No kit to show</source>
+        <translation>ユニフォームがありません</translation>
     </message>
 </context>
 <context>

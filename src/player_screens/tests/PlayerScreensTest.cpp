@@ -11,6 +11,7 @@
 #include "player_screens/SearchByMaxStatScript.h"
 #include "support/LogCapture.h"
 #include "support/TestCard.h"
+#include "ui/PlayerDisplay.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -207,6 +208,38 @@ TEST_F(PlayerScreensTest, TheComparisonUsesTheStoredCardAndLeavesAFailedSideEmpt
     comparison.CompareDataPackOne(80);
     EXPECT_TRUE(comparison.Left()->IsFilled() && !comparison.Right()->IsFilled());
     EXPECT_TRUE(comparison.CalculateAbilityDifference().isEmpty());
+    EXPECT_FALSE(comparison.OlderMissing().isEmpty()) << "the empty side says why";
+    comparison.PlayerButton(1);
+    EXPECT_TRUE(comparison.OlderMissing().isEmpty());
+}
+
+TEST_F(PlayerScreensTest, ASpecialCardHidesItsDetailsOnTheCardAloneAndIsNotSetAgainstThePreviousPack)
+{
+    screen.SetComparepreviousDPButtonText("2");
+    struct Case {
+        PlayerId id;
+        CardType type;
+        int hidden;
+        bool standardLayout;
+        bool offered;
+    };
+    for (const Case& each : {Case {7, CardType::Standard, 0, true, true}, Case {8, CardType::Hidden, 1, true, false},
+             Case {52'799'912'125'109, CardType::Featured, 0, false, false},
+             Case {88'000'000'107'189, CardType::Icon, 0, false, false}}) {
+        SCOPED_TRACE(each.id);
+        Player card = TestCard(75);
+        card.PlayerID = each.id;
+        card.PlayerType = each.type;
+        card.HiddenPlayer = each.hidden;
+        card.DataPackOneChange = 1;
+        card.LeagueID = 3;
+        Insert(databases.player, "player export", Player::TableColumns(), card);
+        ASSERT_TRUE(screen.SearchPlayerId({each.id}));
+        const CardProfile& profile = screen.Card()->Profile();
+        EXPECT_EQ(profile.cardDetails, each.standardLayout);
+        EXPECT_FALSE(profile.leagueLogo.isEmpty() || profile.flag.isEmpty()) << "the profile keeps them";
+        EXPECT_EQ(!screen.PreviousPackText().isEmpty(), each.offered);
+    }
 }
 
 TEST_F(PlayerScreensTest, OneSideAtATimeIsTrainedUntilTheComparisonOpensAgain)
@@ -239,8 +272,17 @@ TEST(ChartsTest, FollowTheirTables)
     const QList<qreal> radar = SetRadarChartValues(stats);
     EXPECT_NEAR(radar[0], 0.797, 0.001);
     EXPECT_EQ(radar.mid(1, 2), (QList {0.0, 1.0}));
-    EXPECT_EQ(GetConditionProbabilities(8, 9), (std::array {0.0F, 0.0F, 23.6F, 61.6F, 14.8F}));
+    EXPECT_EQ(GetConditionProbabilities(8, 4), (std::array {0.0F, 0.0F, 23.6F, 61.6F, 14.8F}));
     EXPECT_EQ(GetConditionProbabilities(0, 2), (std::array {17.6F, 28.4F, 6.8F, 14.8F, 32.4F}));
+}
+
+TEST(ChartsTest, AnUnknownConditionShowsTheChancesOfItsLetter)
+{
+    for (const int code : {-1, 5, 9}) {
+        SCOPED_TRACE(code);
+        EXPECT_EQ(PlayerDisplay::PlayerCondition(code), "C");
+        EXPECT_EQ(GetConditionProbabilities(2, code), GetConditionProbabilities(2, neutralCondition));
+    }
 }
 
 TEST(TechniqueTest, NeedsAllSkillsOrAnAbilityStrictlyInRange)

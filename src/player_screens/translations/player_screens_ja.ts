@@ -358,5 +358,9 @@
         <source>Latest</source>
         <translation>最新</translation>
     </message>
+    <message>
+        <source>This card has no version in that data pack to compare with.</source>
+        <translation>このカードには、比較できるそのデータパックのバージョンがありません。</translation>
+    </message>
 </context>
 </TS>

@@ -17,7 +17,7 @@ class TitleScreen : public QObject {
 
 public:
     /// The ranks of `sections`.
-    enum Section { Search, Featured, Shortcuts, Notice, Players, Managers, News, Shop };
+    enum Section { Search, Empty, Featured, Shortcuts, Notice, Players, Managers, News, Shop };
 
     TitleScreen(FrameLoop& loop, UXManager& navigation, MainMenu& menu);
 

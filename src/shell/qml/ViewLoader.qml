@@ -12,8 +12,19 @@ Loader {
         interval: 1000
 
         onTriggered: {
-            if (!loader.kept)
+            if (!loader.kept) {
                 loader.setSource("");
+                loader.tidy.restart();
+            }
+        }
+    }
+    // Once the view's items are gone, the window lets go of the textures, shaders and pipelines that only they used.
+    readonly property Timer tidy: Timer {
+        interval: 100
+
+        onTriggered: {
+            if (loader.Window.window)
+                loader.Window.window.releaseResources();
         }
     }
 

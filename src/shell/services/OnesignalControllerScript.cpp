@@ -30,7 +30,20 @@ OnesignalControllerScript::OnesignalControllerScript(
 Task<> OnesignalControllerScript::PromptSoon()
 {
     co_await Wait(5s);
-    if (client.CurrentPermission() < PushClient::Permission::Authorized) {
+    due = client.CurrentPermission() < PushClient::Permission::Authorized;
+    PromptIfDue();
+}
+
+void OnesignalControllerScript::HoldBack(bool held)
+{
+    heldBack = held;
+    PromptIfDue();
+}
+
+void OnesignalControllerScript::PromptIfDue()
+{
+    if (due && !heldBack) {
+        due = false;
         ShowNotificationPrompt();
     }
 }

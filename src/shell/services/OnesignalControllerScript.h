@@ -22,6 +22,8 @@ public:
 
     /// Does nothing within 14 days of a dismissal.
     void ShowNotificationPrompt();
+    /// While another dialog has the screen, a prompt that falls due waits until it is let go.
+    void HoldBack(bool held);
     Q_INVOKABLE void CloseNotificationPrompt();
     Q_INVOKABLE void EnableNotificationsButton();
     void DeletePlayerPref();
@@ -31,9 +33,12 @@ public:
 
 private:
     Task<> PromptSoon();
+    void PromptIfDue();
 
     StoredSettings& settings;
     PushClient& client;
+    bool heldBack = false;
+    bool due = false;
     TaskScope tasks;
 };
 

@@ -145,6 +145,23 @@ TEST_F(ServicesTest, TheNotificationPromptStaysAwayForFourteenDaysOrOnceAllowed)
     EXPECT_FALSE(promptsAtStart(&OnesignalControllerScript::EnableNotificationsButton));
 }
 
+TEST_F(ServicesTest, TheNotificationPromptWaitsUntilTheDialogBeforeItHasGone)
+{
+    DesktopPushClient push(settings);
+    UXManager run;
+    OnesignalControllerScript prompt(loop, run, settings, push, "");
+    prompt.wallClock = [this] { return now; };
+    prompt.HoldBack(true);
+    loop.Skip(5s);
+    EXPECT_FALSE(prompt.IsOpen());
+    prompt.HoldBack(false);
+    EXPECT_TRUE(prompt.IsOpen());
+    prompt.CloseNotificationPrompt();
+    prompt.HoldBack(true);
+    prompt.HoldBack(false);
+    EXPECT_FALSE(prompt.IsOpen()) << "it falls due once a start";
+}
+
 TEST_F(ServicesTest, TheStoredFrameRateCountsOnlyOnTheDisplayOfTheFirstStart)
 {
     NotificationController toast(loop);

@@ -24,7 +24,7 @@
     </message>
     <message>
         <source>Alternative</source>
-        <translation>オルタナティブ</translation>
+        <translation>別タイプ</translation>
     </message>
     <message>
         <source>Mobile</source>

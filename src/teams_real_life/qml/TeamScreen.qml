@@ -136,10 +136,9 @@ Item {
                     objectName: "eleven"
                     title: qsTr("Starting eleven")
 
-                    // Never so low that the keeper and a centre back of a narrow phone overlap.
                     StartingEleven {
                         Layout.fillWidth: true
-                        Layout.preferredHeight: Math.round(Math.max(Theme.column * 1.3, Math.min(view.columnWidth * 1.1, Theme.readingWidth)))
+                        Layout.preferredHeight: Math.round(heightApart(Math.max(Theme.column * 1.3, Math.min(view.columnWidth * 1.1, Theme.readingWidth))))
                         team: page.team
                     }
                 }

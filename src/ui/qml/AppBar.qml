@@ -33,6 +33,9 @@ Item {
         Label {
             Layout.fillWidth: true
             Layout.leftMargin: Theme.small
+            // A long title beside many actions gets smaller, down to a section's size, before it elides.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Theme.sectionSize
             objectName: "title"
             size: Theme.titleSize
             strong: true

@@ -7,6 +7,12 @@ CardArt {
     id: root
 
     readonly property real unit: width / 100
+    // The plate names the player unless the card's art does; a card may also carry his body line, his league's logo
+    // and his flag.
+    property bool named: true
+    property string info
+    property url leagueLogo
+    property url flag
 
     Accessible.name: card.name
     faceBottom: plate.y
@@ -20,7 +26,7 @@ CardArt {
 
         clip: true
         color: Theme.none
-        height: 36 * root.unit
+        height: unlit.y + 17 * root.unit
         width: root.width
         y: root.height - height
 
@@ -35,12 +41,26 @@ CardArt {
         Label {
             height: 15 * root.unit
             horizontalAlignment: Text.AlignHCenter
+            objectName: "cardName"
             size: Math.max(Theme.tinySize, 11 * root.unit)
             strong: true
             text: root.card.name
+            visible: root.named
             width: 92 * root.unit
             x: 4 * root.unit
             y: 3 * root.unit
+        }
+        Label {
+            color: Theme.secondary
+            height: 10 * root.unit
+            horizontalAlignment: Text.AlignHCenter
+            objectName: "cardInfo"
+            size: Math.max(1, 8 * root.unit)
+            text: root.info
+            visible: root.named && text !== ""
+            width: 92 * root.unit
+            x: 4 * root.unit
+            y: 17 * root.unit
         }
         Icon {
             id: unlit
@@ -49,7 +69,7 @@ CardArt {
             color: Theme.pressed
             name: "grade".repeat(5)
             size: Math.max(1, 11 * root.unit)
-            y: 19 * root.unit
+            y: (root.named ? (root.info !== "" ? 28 : 19) : 4) * root.unit
         }
         Icon {
             color: Theme.star
@@ -80,6 +100,26 @@ CardArt {
             size: Math.max(1, 11 * root.unit)
             strong: true
             text: root.card.position
+        }
+    }
+    Column {
+        spacing: 3 * root.unit
+        x: 77 * root.unit
+        y: 28 * root.unit
+
+        WebPicture {
+            height: width
+            objectName: "cardLeagueLogo"
+            source: root.leagueLogo
+            visible: String(source) !== ""
+            width: 16 * root.unit
+        }
+        WebPicture {
+            height: width
+            objectName: "cardFlag"
+            source: root.flag
+            visible: String(source) !== ""
+            width: 16 * root.unit
         }
     }
     Rectangle {

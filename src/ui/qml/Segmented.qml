@@ -7,6 +7,8 @@ Rectangle {
     id: control
 
     property var options: []
+    /// Object names of the segments, in the order of the options; the same in every language.
+    property var names: []
     property int current: -1
     property color tint: Theme.accent
 
@@ -29,6 +31,7 @@ Rectangle {
                 Accessible.checked: index === control.current
                 fill: index === control.current ? control.tint : Theme.none
                 height: control.height
+                objectName: control.names[index] ?? ""
                 text: control.options[index]
                 width: control.width / control.options.length
 

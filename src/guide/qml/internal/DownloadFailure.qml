@@ -31,12 +31,14 @@ Dialog {
         spacing: Theme.small
 
         Button {
+            objectName: "ok"
             primary: false
             text: qsTr("OK")
 
             onClicked: failure.downloader.OkButton()
         }
         Button {
+            objectName: "retry"
             text: qsTr("Retry")
 
             onClicked: failure.downloader.RetryButton()

@@ -12,6 +12,8 @@ Pressable {
     Layout.fillWidth: true
     horizontalPadding: Theme.margin
     implicitHeight: Math.max(Theme.row, implicitContentHeight + Theme.gap)
+    // The untranslated term, the same in every language.
+    objectName: entry.objectName
     text: entry.label
 
     contentItem: RowLayout {

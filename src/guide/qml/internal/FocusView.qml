@@ -19,7 +19,7 @@ Item {
         anchors.centerIn: parent
         border.color: Theme.line
         color: Theme.panel
-        height: Math.min(column.contentHeight + header.height, focus.height - 2 * Theme.margin)
+        height: Math.min(column.contentHeight + header.height + radius / 2, focus.height - 2 * Theme.margin)
         objectName: "focusView"
         radius: Theme.panelRadius
         width: Math.min(focus.width - 2 * Theme.margin, Theme.readingWidth)
@@ -41,6 +41,8 @@ Item {
             id: column
 
             anchors.fill: parent
+            // What scrolls past the bottom stays clear of the rounded corners.
+            anchors.bottomMargin: card.radius / 2
             anchors.topMargin: header.height
             widest: card.width
 

@@ -180,7 +180,18 @@ Rectangle {
             Accessible.name: face.card.strongerFoot === 1 ? qsTr("Left foot") : qsTr("Right foot")
         }
     }
+    // Lit stars on a gold card stand out only on a shade of their own.
+    Rectangle {
+        color: Theme.shade
+        height: stars.height + 8
+        radius: 12
+        width: stars.width + 24
+        x: stars.x - 12
+        y: stars.y - 4
+    }
     Row {
+        id: stars
+
         objectName: "cardStars"
         spacing: 4
         x: (parent.width - width) / 2

@@ -19,10 +19,12 @@ Item {
         id: tabs
 
         current: panel.playerTab ? 0 : 1
+        names: ["playerTab", "backgroundTab"]
         objectName: "editTabs"
         options: [qsTr("Player"), qsTr("Background")]
-        x: Theme.margin
-        width: parent.width - 2 * Theme.margin
+        // As wide as the column of controls below.
+        width: Math.min(parent.width - 2 * Theme.margin, Theme.readingWidth)
+        x: (parent.width - width) / 2
 
         onChosen: index => index === 0 ? panel.editMode.EditPlayerMode() : panel.editMode.EditBackgroundMode()
     }
@@ -80,19 +82,19 @@ Item {
 
                 onAsked: v => panel.editMode.AdjustLogoSize(v)
             }
-            DropDown {
-                Layout.fillWidth: true
+            LabeledDropDown {
+                choiceName: "positionChoice"
                 current: panel.editMode.positionDropdown
-                objectName: "positionChoice"
                 options: panel.editMode.positionOptions
+                text: qsTr("Position")
 
                 onChosen: index => panel.editMode.SetPosition(index)
             }
-            DropDown {
-                Layout.fillWidth: true
+            LabeledDropDown {
+                choiceName: "conditionChoice"
                 current: panel.editMode.conditionDropdown
-                objectName: "conditionChoice"
                 options: ["E", "D", "C", "B", "A"]
+                text: qsTr("Condition")
 
                 onChosen: index => panel.editMode.SetCondition(index)
             }
@@ -173,27 +175,27 @@ Item {
         Panel {
             visible: !panel.playerTab
 
-            DropDown {
-                Layout.fillWidth: true
+            LabeledDropDown {
+                choiceName: "cardTypeChoice"
                 current: panel.editMode.cardTypeDropdown
-                objectName: "cardTypeChoice"
+                text: qsTr("Card type")
                 options: [qsTr("Standard"), qsTr("Trending"), qsTr("Featured"), qsTr("Legend")]
 
                 onChosen: index => panel.editMode.SetCardType(index)
             }
-            DropDown {
-                Layout.fillWidth: true
+            LabeledDropDown {
+                choiceName: "backgroundChoice"
                 current: panel.downloader.backgroundChoice
-                objectName: "backgroundChoice"
                 options: panel.downloader.backgroundOptions
+                text: qsTr("Background")
 
                 onChosen: index => panel.downloader.LoadBackgroundImage(index)
             }
-            DropDown {
-                Layout.fillWidth: true
+            LabeledDropDown {
+                choiceName: "foregroundChoice"
                 current: panel.downloader.foregroundChoice
-                objectName: "foregroundChoice"
                 options: panel.downloader.foregroundOptions
+                text: qsTr("Foreground")
 
                 onChosen: index => panel.downloader.LoadForegroundImage(index)
             }

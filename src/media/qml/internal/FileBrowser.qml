@@ -59,7 +59,8 @@ Rectangle {
     Message {
         anchors.centerIn: list
         glyph: "image_not_supported"
-        text: folders.status === FolderListModel.Ready ? qsTr("No pictures in this folder") : qsTr("This folder cannot be opened")
+        text: qsTr("PNG and JPG pictures show here.")
+        title: folders.status === FolderListModel.Ready ? qsTr("No pictures in this folder") : qsTr("This folder cannot be opened")
         visible: folders.status !== FolderListModel.Loading && folders.count === 0
         width: Math.min(list.width, Theme.column)
     }

@@ -92,6 +92,16 @@ Item {
                         onChosen: page.comparison.PlayerButton(1)
                     }
                 }
+                Label {
+                    Layout.fillWidth: true
+                    color: Theme.secondary
+                    horizontalAlignment: Text.AlignHCenter
+                    objectName: "olderMissing"
+                    size: Theme.smallSize
+                    text: page.comparison.olderMissing
+                    visible: text !== ""
+                    wrapMode: Text.Wrap
+                }
                 RowLayout {
                     spacing: Theme.tiny
 

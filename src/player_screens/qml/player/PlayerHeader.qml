@@ -49,6 +49,10 @@ RowLayout {
         Layout.alignment: Qt.AlignTop
         Layout.preferredWidth: Math.min(2 * Theme.tile - Theme.gap, header.parent.width * 0.35)
         card: header.card.face
+        flag: header.card.profile.cardDetails ? header.card.profile.flag : ""
+        info: header.card.profile.cardDetails ? header.card.profile.body : ""
+        leagueLogo: header.card.profile.cardDetails ? header.card.profile.leagueLogo : ""
+        named: header.card.profile.cardDetails
         objectName: "card"
 
         transform: Rotation {

@@ -72,7 +72,8 @@ Rectangle {
         anchors.top: bar.bottom
         opposition: page.opposition
         visible: page.canDraw
-        width: Math.min(parent.width - 2 * Theme.margin, Theme.column)
+        // On its side the stadium leaves the pitch a narrow band in the middle: the button keeps to the stands.
+        width: page.width > page.height ? Theme.column * 0.6 : Math.min(parent.width - 2 * Theme.margin, Theme.column)
     }
     Rectangle {
         anchors.centerIn: parent

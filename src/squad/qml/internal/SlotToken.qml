@@ -8,13 +8,16 @@ Item {
     required property var slot
     property bool marked: false
     property bool held: false
+    // How many times the token's width its name may take, centred under it.
+    property real labelSpan: 1
 
-    implicitHeight: art.height + name.height + Theme.tiny
+    implicitHeight: art.height + name.anchors.topMargin + name.height
     implicitWidth: Theme.tile
 
     Rectangle {
         id: art
 
+        objectName: "art"
         border.color: token.held ? Theme.accent : token.slot.filled ? Theme.none : Theme.line
         border.width: token.held ? Theme.stroke : Theme.hairline
         color: token.slot.filled ? Theme.none : Theme.shade
@@ -76,6 +79,7 @@ Item {
         strong: true
         text: token.slot.filled ? token.slot.name : token.slot.substitute ? token.slot.secondLabel : ""
         textFormat: Text.PlainText
-        width: token.width
+        width: token.width * token.labelSpan
+        x: (token.width - width) / 2
     }
 }

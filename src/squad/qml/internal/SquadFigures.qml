@@ -9,6 +9,8 @@ ColumnLayout {
     id: figures
 
     required property SquadBuilder squad
+    // The squad's totals; the manager's row stays without them.
+    property bool totals: true
 
     spacing: Theme.small
 
@@ -18,6 +20,7 @@ ColumnLayout {
 
         Pressable {
             Layout.fillWidth: true
+            Layout.minimumWidth: Theme.tile * 1.5
             fill: Theme.raised
             objectName: "manager"
             radius: Theme.cardRadius
@@ -56,8 +59,12 @@ ColumnLayout {
                 }
             }
         }
+        // As wide as the playstyle's name; while there is no manager, it gives way to the prompt for one.
         DropDown {
-            Layout.preferredWidth: Theme.column / 2
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
+            Layout.minimumWidth: Math.min(implicitWidth, figures.squad.hasManager ? Theme.column / 2 : Theme.tile * 1.5)
+            Layout.preferredWidth: implicitWidth
             current: figures.squad.tactic
             objectName: "tactic"
             options: figures.squad.tactics
@@ -80,6 +87,7 @@ ColumnLayout {
         columnSpacing: Theme.small
         columns: 3
         rowSpacing: Theme.tiny
+        visible: figures.totals
 
         Fact {
             caption: qsTr("Strength")
@@ -132,10 +140,12 @@ ColumnLayout {
         Label {
             Layout.fillWidth: true
             Layout.minimumHeight: Theme.icon
+            // A figure that has nothing to count yet shows a dash rather than a gap.
+            color: fact.value === "" ? Theme.secondary : Theme.text
             objectName: "value"
             size: Theme.sectionSize
             strong: true
-            text: fact.value
+            text: fact.value === "" ? "–" : fact.value
         }
         Item {
             id: more

@@ -8,6 +8,10 @@ Rectangle {
     id: board
 
     required property SquadBuilder squad
+    // As wide as the room allows, yet never so wide that a name covers the player behind, such as the keeper.
+    readonly property real tileWidth: PitchFit.TileWidth(squad.formation, Qt.size(field.width, field.height), Math.min(Theme.tile, field.width / 5.6, field.height / 8.5), Theme.chip * 0.75, Theme.small + nameProbe.implicitHeight, labelSpan)
+    // A name is wider than a small token.
+    readonly property real labelSpan: 1.3
 
     color: Theme.pitch
     radius: Theme.cardRadius
@@ -23,6 +27,15 @@ Rectangle {
                 board.squad.ShowContextMenu();
         }
         onPressAndHold: board.squad.ShowContextMenu()
+    }
+    Label {
+        id: nameProbe
+
+        size: Theme.tinySize
+        strong: true
+        // Japanese script draws taller lines.
+        text: "Mあ"
+        visible: false
     }
     Item {
         id: field
@@ -69,11 +82,12 @@ Rectangle {
 
             PitchToken {
                 held: board.squad.heldSlot === index
+                labelSpan: board.labelSpan
                 marked: board.squad.placementMode
                 pitch: field
                 squad: board.squad
                 visible: !slot.substitute
-                width: Math.min(Theme.tile, field.width / 5.6, field.height / 8.5)
+                width: board.tileWidth
             }
         }
     }

@@ -10,8 +10,37 @@ PitchMap {
     required property TeamFocusedScreen team
     readonly property real tileWidth: Math.min(Theme.tile, width / 5.2)
 
+    // A player with a position of two lines, the tallest there is, known before any player is drawn.
+    readonly property real tallest: twoLines.implicitHeight + Theme.chip + nameLine.implicitHeight + 2 * Theme.stroke
+
+    // The least height at which no name covers the player behind, such as the keeper.
+    function heightApart(lowest: real): real {
+        const places = [];
+        for (let i = 0; i < team.eleven.length; ++i)
+            places.push(Qt.point(team.eleven[i].place.x, 1 - team.eleven[i].place.y));
+        return PitchFit.FieldHeight(places, width, inset, Qt.size(tileWidth, tallest), lowest, 2 * lowest);
+    }
+
     objectName: "pitch"
 
+    Label {
+        id: twoLines
+
+        lineHeight: 0.85
+        size: Theme.tinySize
+        strong: true
+        text: "M\nM"
+        visible: false
+    }
+    Label {
+        id: nameLine
+
+        size: Theme.tinySize
+        strong: true
+        // Japanese script draws taller lines.
+        text: "Mあ"
+        visible: false
+    }
     Repeater {
         model: map.team.eleven
 

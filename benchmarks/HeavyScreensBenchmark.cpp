@@ -1,0 +1,62 @@
+#include "Application.h"
+#include "HeavyScreens.h"
+
+#include <QQmlEngine>
+#include <QQuickWindow>
+#include <QRegularExpression>
+#include <QTest>
+#include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+namespace tarnix {
+namespace {
+
+/// Resident megabytes once the script engine has collected its garbage and the allocator has given back its free
+/// pages, so that what remains is what is still held.
+double HeldMegabytes(const Scene& scene)
+{
+    if (QQmlEngine* engine = qmlEngine(&scene.Window())) {
+        engine->collectGarbage();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    malloc_trim(0);
+    return QRegularExpression(R"(VmRSS:\s*(\d+))").match(ReadFile("/proc/self/status")).captured(1).toDouble() / 1024;
+}
+
+/// Opens a screen, lets it draw, and has its view released, 50 times. Goals: the memory that it takes is given back
+/// (`keptMB`, after the first opening), and the memory after 1, 10 and 50 openings stays flat.
+void OpenAndRelease(benchmark::State& state, const HeavyScreen* screen)
+{
+    Application application;
+    Scene& scene = *application.scene;
+    // The other screens' QML is built once before the first figure.
+    ReleaseEarlierScreens(scene);
+    const double before = HeldMegabytes(scene);
+    int openings = 0;
+    for ([[maybe_unused]] auto round : state) {
+        screen->open(scene);
+        QTest::qWait(700);
+        if (openings == 0) {
+            state.counters["openMB"] = HeldMegabytes(scene) - before;
+        }
+        ReleaseEarlierScreens(scene);
+        if (const int count = ++openings; count == 1 || count == 10 || count == 50) {
+            state.counters["after" + std::to_string(count) + "MB"] = HeldMegabytes(scene) - before;
+        }
+    }
+    state.counters["beforeMB"] = before;
+}
+
+void RegisterOpenAndRelease()
+{
+    for (const HeavyScreen& screen : heavyScreens) {
+        benchmark::RegisterBenchmark(("OpenAndRelease/" + std::string(screen.name)).c_str(), OpenAndRelease, &screen)
+            ->Iterations(50)
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+[[maybe_unused]] const bool registered = (RegisterOpenAndRelease(), true);
+
+} // namespace
+} // namespace tarnix

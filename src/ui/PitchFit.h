@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QPointF>
+#include <QSizeF>
+#include <qqmlintegration.h>
+
+namespace tarnix {
+
+/// Sizes the players drawn on a pitch so that none covers another, whatever the formation. It has no state.
+///
+/// A player is a tile whose `anchor` (a point of the tile, from its top left) stands on his place. A place is given in
+/// fractions of the room across and down, the room being the field less `inset` on every side; a tile never leaves
+/// the field.
+class PitchFit : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    /// The widest tile, from `widest` down to `narrowest`, at which no two players overlap. A tile is square and stands
+    /// on its centre; under it hangs a label `below` high and `labelSpan` times as wide as the tile, centred.
+    Q_INVOKABLE static qreal TileWidth(
+        const QList<QPointF>& places, QSizeF field, qreal widest, qreal narrowest, qreal below, qreal labelSpan = 1);
+    /// The lowest field height, from `lowest` up to `highest`, at which tiles of `tile` size, standing on their
+    /// centre, do not overlap.
+    Q_INVOKABLE static qreal FieldHeight(
+        const QList<QPointF>& places, qreal width, qreal inset, QSizeF tile, qreal lowest, qreal highest);
+
+    /// Whether the players stand apart on a field of this size: each a tile with an optional `label` centred under it.
+    [[nodiscard]] static bool Apart(
+        const QList<QPointF>& places, QSizeF field, qreal inset, QSizeF tile, QPointF anchor, QSizeF label = {});
+};
+
+} // namespace tarnix

@@ -1,0 +1,60 @@
+#include "ui/PitchFit.h"
+
+#include <gtest/gtest.h>
+
+namespace tarnix {
+namespace {
+
+/// A back four with the keeper just behind the centre backs, as formations lay it out: (across, up) in percent.
+QList<QPointF> BackFourAndKeeper()
+{
+    QList<QPointF> places;
+    for (const auto& [across, up] : {std::pair {52, 6}, {38, 22}, {65, 22}, {12, 28}, {90, 28}, {40, 42}, {64, 48}}) {
+        places.append({across / 100.0, 1 - up / 100.0});
+    }
+    return places;
+}
+
+TEST(PitchFitTest, TilesShrinkJustEnoughToStandApart)
+{
+    const QList<QPointF> places = BackFourAndKeeper();
+    struct Case {
+        QSizeF field;
+        qreal widest;
+        qreal below;
+        qreal span;
+    };
+    const auto apart = [&](const Case& c, qreal width) {
+        return PitchFit::Apart(places, c.field, 0, {width, width}, {width / 2, width / 2}, {width * c.span, c.below});
+    };
+    for (const Case& c : {Case {{274, 330}, 39, 22, 1}, Case {{274, 330}, 39, 14, 1.6}, Case {{380, 600}, 56, 22, 1},
+             Case {{300, 380}, 56, 0, 1}}) {
+        const qreal width = PitchFit::TileWidth(places, c.field, c.widest, 10, c.below, c.span);
+        EXPECT_TRUE(apart(c, width)) << c.field.width() << "x" << c.field.height();
+        if (width < c.widest) {
+            EXPECT_FALSE(apart(c, width + 1)) << "not the widest that fits";
+        }
+    }
+    // A phone on its side leaves no room for a named tile of the usual size behind the keeper.
+    EXPECT_LT(PitchFit::TileWidth(places, {274, 330}, 39, 10, 22), 39);
+    // A wider label costs width.
+    EXPECT_LT(
+        PitchFit::TileWidth(places, {380, 600}, 72, 10, 22, 2), PitchFit::TileWidth(places, {380, 600}, 72, 10, 22));
+    // Nothing fits two players on one spot: the narrowest is the answer.
+    EXPECT_EQ(PitchFit::TileWidth({{0.5, 0.5}, {0.5, 0.5}}, {300, 300}, 50, 20, 0), 20);
+}
+
+TEST(PitchFitTest, AFieldGrowsOnlyAsFarAsItsPlayersNeed)
+{
+    const QList<QPointF> places = BackFourAndKeeper();
+    const QSizeF tile(56, 72);
+    const qreal height = PitchFit::FieldHeight(places, 300, 8, tile, 200, 900);
+    EXPECT_GT(height, 200);
+    EXPECT_TRUE(PitchFit::Apart(places, {300, height}, 8, tile, {28, 36}));
+    EXPECT_FALSE(PitchFit::Apart(places, {300, height - 1}, 8, tile, {28, 36}));
+    EXPECT_EQ(PitchFit::FieldHeight(places, 300, 8, tile, 800, 900), 800) << "already apart";
+    EXPECT_EQ(PitchFit::FieldHeight({{0.5, 0.5}, {0.5, 0.5}}, 300, 8, tile, 200, 900), 900);
+}
+
+} // namespace
+} // namespace tarnix
