@@ -42,6 +42,8 @@ public:
     /// What a result row shows of these few cards.
     [[nodiscard]] std::vector<Player> PageRows(PlayerSource source, std::span<const PlayerId> ids,
         const QStringList& furtherColumns, const QString& order) const;
+    /// The names that a suggestion matches the typed text in: plain, accented and Japanese.
+    inline static const QStringList suggestedNameColumns {"Name", "AccentedName", "JapName"};
     /// Distinct names, the greatest potential first.
     [[nodiscard]] std::vector<Player> AutoCompletePlayerNameSearch(const QString& searchString) const;
 

@@ -38,6 +38,8 @@ public:
     /// A sub-entry opens its parent; any other entry asks to be opened.
     Q_INVOKABLE void Press();
     void InvokeParentButton();
+    /// The texts follow the language.
+    void Retranslate() { emit retranslated(); }
 
     std::vector<ControlButtonScript*> skillList;
     ControlButtonScript* parentButton = nullptr;

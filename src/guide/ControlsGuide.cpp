@@ -59,10 +59,10 @@ void ControlsGuide::Retranslate()
 {
     generalControls.Retranslate();
     for (GuideCategory* category : Categories()) {
-        emit category->retranslated();
+        category->Retranslate();
     }
     for (const auto& entry : entries) {
-        emit entry->retranslated();
+        entry->Retranslate();
     }
 }
 

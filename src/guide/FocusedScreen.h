@@ -62,6 +62,8 @@ public:
     void CloseFocusScreen();
     void FocusedScreenConsoleMode();
     void FocusedScreenMobileMode();
+    /// Shows the controls of the edition played.
+    void FollowGameMode(bool mobile) { mobile ? FocusedScreenMobileMode() : FocusedScreenConsoleMode(); }
     /// The player could not play the video.
     Q_INVOKABLE void VideoFailed(const QString& error);
 

@@ -34,6 +34,8 @@ public:
     [[nodiscard]] QVariant OutPossessionPanel() const;
     void Show(Panel panel);
     void Hide();
+    /// The label follows the language.
+    void Retranslate() { emit retranslated(); }
 
     /// The menu button that opens it, set by whoever makes that button.
     const QObject* button = nullptr;

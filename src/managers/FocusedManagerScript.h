@@ -37,6 +37,8 @@ public:
     Q_INVOKABLE void FavoritesManagerToggle(bool on);
     Q_INVOKABLE void ShowTeamInfo();
     Q_INVOKABLE void ShowContextMenu() { emit menuWanted(manager.Id); }
+    /// The names, the language or the edition have changed.
+    void Refresh() { emit changed(); }
 
     [[nodiscard]] QString Name() const { return context.NameOf(manager); }
     [[nodiscard]] QUrl Face() const { return context.urls.GetManagerImageUrl(manager.Id); }

@@ -9,6 +9,12 @@ QString ManagerContext::NameOf(const Manager& manager) const
     return localization.Shown(manager.coachesName, manager.JapName);
 }
 
+QString ManagerContext::PlainNameOf(int id) const
+{
+    const QString name = query.GetManagerName(id);
+    return name.isEmpty() ? query.Find(id, ManagerSource::MyTeam).value_or(Manager()).coachesName : name;
+}
+
 QVariantMap ManagerContext::FormationOf(const Manager& manager, FormationSet set) const
 {
     const FormationSlots& formation = SlotsOf(manager, set);

@@ -14,6 +14,9 @@ namespace tarnix {
 /// What every screen with managers on it reads, and the forms in which they all show one.
 struct ManagerContext {
     [[nodiscard]] QString NameOf(const Manager& manager) const;
+    // Of manager `id`, from My Team when the player database has lost him; empty when neither has him.
+    [[nodiscard]] QString PlainNameOf(int id) const;
+    [[nodiscard]] QString TitleOf(int id) const { return NameOf(query.FindKept(id).value_or(Manager())); }
     /// A map of the shape's `name`, the `tactic`, and the `icons` for a `PitchMap`.
     [[nodiscard]] QVariantMap FormationOf(const Manager& manager, FormationSet set) const;
 

@@ -19,7 +19,7 @@ void ManagerResults::StringBuilder()
     form.ClearName();
     const ManagerSource source = form.myTeamOnly ? ManagerSource::MyTeam : ManagerSource::Main;
     ShowManagerResults(
-        {.managers = Filtered(context.query.Matching(form.ManagerWhereStringBuilder(), source, form.ascending)),
+        {.managers = Filtered(context.query.Matching(form.ManagerWhereStringBuilder(), source, form.IsAscending())),
             .source = source,
             .sortable = true});
 }
@@ -33,8 +33,7 @@ void ManagerResults::ManagerOrTeamNameSearch()
 
 void ManagerResults::ReverseOrder()
 {
-    form.ascending = !form.ascending;
-    emit form.changed();
+    form.SetAscending(!form.IsAscending());
     StringBuilder();
 }
 

@@ -17,6 +17,8 @@ public:
 
     /// Without any such manager the box stays as it is.
     void ShowRecentManagerChangesOnHomescreen();
+    /// The names, the language or the edition have changed.
+    void Refresh() { emit changed(); }
 
     [[nodiscard]] QVariantList Managers() const;
 

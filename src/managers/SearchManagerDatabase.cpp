@@ -54,7 +54,13 @@ void SearchManagerDatabase::OfferFormationsOf(const std::vector<Manager>& manage
     }
     formationDropdown.Reset();
     formationNames = QStringList(names.begin(), names.end());
-    emit formationDropdown.labelsChanged();
+    formationDropdown.Relabel();
+}
+
+void SearchManagerDatabase::SetAscending(bool on)
+{
+    ascending = on;
+    emit changed();
 }
 
 void SearchManagerDatabase::DefaultsButton()

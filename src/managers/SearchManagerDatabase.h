@@ -18,7 +18,7 @@ class SearchManagerDatabase : public QObject {
     Q_PROPERTY(bool defensive MEMBER defensive NOTIFY changed)
     Q_PROPERTY(bool favoritesOnly MEMBER favoritesOnly NOTIFY changed)
     Q_PROPERTY(bool myTeamOnly MEMBER myTeamOnly NOTIFY changed)
-    Q_PROPERTY(bool ascending MEMBER ascending NOTIFY changed)
+    Q_PROPERTY(bool ascending READ IsAscending NOTIFY changed)
     Q_PROPERTY(bool customFormation READ IsCustomFormation NOTIFY changed)
     Q_PROPERTY(tarnix::Choice* formation READ FormationDropdown CONSTANT)
     Q_PROPERTY(tarnix::Choice* strikers READ Strikers CONSTANT)
@@ -43,6 +43,8 @@ public:
     [[nodiscard]] FormationFilter Filter() const;
 
     [[nodiscard]] bool IsCustomFormation() const;
+    [[nodiscard]] bool IsAscending() const { return ascending; }
+    void SetAscending(bool on);
     [[nodiscard]] Choice* FormationDropdown() { return &formationDropdown; }
     [[nodiscard]] Choice* Strikers() { return &numberOfStrikersDropdown; }
     [[nodiscard]] Choice* AttackingMids() { return &numberOfAttackingMidsDropdown; }
@@ -54,7 +56,6 @@ public:
     bool defensive = false;
     bool favoritesOnly = false;
     bool myTeamOnly = false;
-    bool ascending = false;
 
 signals:
     void changed();
@@ -63,6 +64,7 @@ private:
     void ResetCounts();
 
     SimpleFavoritesQuery& favourites;
+    bool ascending = false;
     QStringList formationNames;
     Guarded<Choice> formationDropdown;
     Guarded<Choice> numberOfStrikersDropdown;

@@ -21,6 +21,12 @@ std::optional<Manager> SimpleManagerQuery::Find(int id, ManagerSource source) co
     return found.empty() ? std::nullopt : std::optional(found.front());
 }
 
+std::optional<Manager> SimpleManagerQuery::FindKept(int id) const
+{
+    std::optional<Manager> found = Find(id, ManagerSource::Main);
+    return found ? found : Find(id, ManagerSource::MyTeam);
+}
+
 QString SimpleManagerQuery::GetManagerName(int id) const
 {
     return databases.player.QueryValue<QString>("SELECT coachesName FROM coaches WHERE Id = ?", {id}).value_or("");

@@ -17,6 +17,8 @@ public:
     explicit SimpleManagerQuery(Databases& databases);
 
     [[nodiscard]] std::optional<Manager> Find(int id, ManagerSource source) const;
+    /// From the player database, else from My Team, which keeps managers whom the player database has lost.
+    [[nodiscard]] std::optional<Manager> FindKept(int id) const;
     /// The empty text when the player database has no such manager.
     [[nodiscard]] QString GetManagerName(int id) const;
 

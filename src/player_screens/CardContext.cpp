@@ -32,4 +32,13 @@ std::optional<Player> CardContext::Fetch(PlayerId id, const std::function<std::o
     return player;
 }
 
+QString CardContext::TitleOf(PlayerId id) const
+{
+    std::optional<Player> card = players.SearchPlayerId(id);
+    if (!card) {
+        card = players.SearchPlayerId(id, PlayerSource::MyTeam);
+    }
+    return card ? localization.Shown(card->Name, card->JapName) : QString();
+}
+
 } // namespace tarnix

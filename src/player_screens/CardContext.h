@@ -22,6 +22,9 @@ struct CardContext {
     [[nodiscard]] CardFace FaceOf(const Player& player, bool small = false) const;
     /// Runs a fetch; a failure or a missing row is logged and gives nothing.
     [[nodiscard]] static std::optional<Player> Fetch(PlayerId id, const std::function<std::optional<Player>()>& fetch);
+    /// The card's name as the lists show it, from My Team when the player database has lost the card; empty when
+    /// neither has it.
+    [[nodiscard]] QString TitleOf(PlayerId id) const;
 
     FrameLoop& loop;
     Haptics& haptics;

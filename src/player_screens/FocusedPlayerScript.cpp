@@ -88,8 +88,7 @@ bool FocusedPlayerScript::ShowSeasonStatsButton(CardType playerType) const
 
 void FocusedPlayerScript::ShowPlayerPotentialButton()
 {
-    growth.playerId = shown.id;
-    growth.GetPlayerPotential();
+    growth.GetPlayerPotential(shown.id);
     potentialShown = true;
     emit potentialShownChanged();
 }
@@ -115,6 +114,13 @@ void FocusedPlayerScript::EnableDatapackPlayerComparison()
 {
     SetPlayerHistory();
     emit filled();
+}
+
+void FocusedPlayerScript::PreviousPackReady(const QString& newName, const QString& oldName)
+{
+    comparison.SetCompareTitleString(tr("DATAPACK %1").arg(newName), tr("DATAPACK %1").arg(oldName));
+    SetComparepreviousDPButtonText(oldName);
+    EnableDatapackPlayerComparison();
 }
 
 void FocusedPlayerScript::FavoritesPlayerToggle(bool on)

@@ -48,6 +48,9 @@ public:
     /// A data pack has arrived, perhaps while a card is shown.
     void EnableDatapackPlayerComparison();
     void SetComparepreviousDPButtonText(const QString& version) { previousPackName = version; }
+    /// The previous data pack has arrived: the comparison's sides are titled by both packs, and a card that differs
+    /// from its row there offers it.
+    void PreviousPackReady(const QString& newName, const QString& oldName);
 
     Q_INVOKABLE void FavoritesPlayerToggle(bool on);
     Q_INVOKABLE void ComparePlayer();
@@ -71,6 +74,7 @@ public:
     /// The switch of the control file for the real players' seasons.
     void EnableSeasonStats();
     void DisableSeasonStats();
+    void SetSeasonStatsOffered(bool on) { on ? EnableSeasonStats() : DisableSeasonStats(); }
     /// Standard and featured cards have a real player whose season the service knows.
     [[nodiscard]] bool ShowSeasonStatsButton(CardType playerType) const;
     /// Asks for the growth page of the card shown.

@@ -49,6 +49,11 @@ public:
 
     /// Requests the page of `playerId` and returns at once.
     void GetPlayerPotential();
+    void GetPlayerPotential(PlayerId id)
+    {
+        playerId = id;
+        GetPlayerPotential();
+    }
     /// Forgets the page and the values, and drops a request under way.
     void Clear();
     Q_INVOKABLE void OnSliderValueChange(int level);

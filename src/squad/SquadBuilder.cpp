@@ -1,5 +1,6 @@
 #include "squad/SquadBuilder.h"
 
+#include "managers/SimpleManagerQuery.h"
 #include "platform/device/DeviceServices.h"
 #include "player_screens/CardProfile.h"
 #include "ratings/PlayerFormCalculator.h"
@@ -100,6 +101,26 @@ void SquadBuilder::AddManagerToSquad(const tarnix::Manager& chosen, bool reloade
     }
     emit ownTacticsSet(ownTactic, ownTactic, ownTactic);
     CalculateTeamPlaystyles();
+}
+
+bool SquadBuilder::SquadBuilderSearchManagerId(const SimpleManagerQuery& managers, int searchId, bool myClubManager)
+{
+    const std::optional<tarnix::Manager> chosen
+        = myClubManager ? managers.Find(searchId, ManagerSource::MyTeam) : managers.FindKept(searchId);
+    if (chosen) {
+        AddManagerToSquad(*chosen, false);
+    }
+    return chosen.has_value();
+}
+
+bool SquadBuilder::AddCardToSquad(PlayerId id, PlayerSource source)
+{
+    const std::optional<Player> card
+        = CardContext::Fetch(id, [&] { return context.players.SearchPlayerId(id, source); });
+    if (card) {
+        AddPlayerToSquad(HandOver(*card, 1, source == PlayerSource::MyTeam, context.game.Mode()));
+    }
+    return card.has_value();
 }
 
 void SquadBuilder::Formation1(const std::array<BasicSlot<double>, pitchSlotCount>& formation)

@@ -3,6 +3,7 @@
 #include "data/Manager.h"
 #include "player_screens/CardContext.h"
 #include "player_screens/CardFigures.h"
+#include "squad/SlotHandOver.h"
 #include "squad/SquadSlotMenu.h"
 #include "squad/SquadSlotModel.h"
 #include "squad/game_plan/SquadStarters.h"
@@ -10,6 +11,7 @@
 namespace tarnix {
 
 class NotificationController;
+class SimpleManagerQuery;
 
 /// The manager of the squad, whose proficiencies count towards the team playstyle.
 struct SquadManager {
@@ -73,6 +75,16 @@ public:
     void AddPlayerToSquad(SlotPlayer incoming);
     /// A manager's own proficiencies count when he comes back from a saved squad; a new one counts 99 in all.
     void AddManagerToSquad(const Manager& chosen, bool reloaded);
+    /// Makes manager `searchId` the squad's new manager: from My Team when `myClubManager`, else from the player
+    /// database or, when it has lost him, from My Team. False when there is none.
+    bool SquadBuilderSearchManagerId(const SimpleManagerQuery& managers, int searchId, bool myClubManager);
+    /// Puts card `id` at level 1 into the selected slot. False when there is none.
+    bool AddCardToSquad(PlayerId id, PlayerSource source);
+    /// The card as the player screen trains it, at `level`.
+    void AddTrainedCardToSquad(const Player& card, int level, bool myClubPlayer)
+    {
+        AddPlayerToSquad(HandOver(card, level, myClubPlayer, context.game.Mode()));
+    }
     /// Places the eleven pitch slots; the occupants stay in their slots and take the new roles.
     void Formation1(const std::array<BasicSlot<double>, pitchSlotCount>& formation);
     /// The level screen's figures for the card it shows; they reach only the slot whose player that is.
@@ -141,6 +153,7 @@ public:
     void HideLandscapeSubPanel();
     /// Back beside the pitch, unless the tactics view is on.
     void showLandscapeSubPanel();
+    void SetLandscapeSubPanelShown(bool shown) { shown ? showLandscapeSubPanel() : HideLandscapeSubPanel(); }
     /// Roles, playstyles and the default title in the current language.
     void Retranslate();
     [[nodiscard]] SlotView Describe(int index) const;

@@ -129,16 +129,34 @@ void SquadSaverLoader::SetSQLSquadName(const QString& name, int id)
 
 void SquadSaverLoader::ShowSquadListPanelScreen()
 {
-    listOpen = true;
-    emit listOpenChanged();
+    SetListOpen(true);
     LoadSquadListSql();
 }
 
 void SquadSaverLoader::CloseSquadListPanelScreen()
 {
     if (listOpen) {
-        listOpen = false;
-        emit listOpenChanged();
+        SetListOpen(false);
+    }
+}
+
+void SquadSaverLoader::Retranslate()
+{
+    if (listOpen) {
+        LoadSquadListSql();
+    }
+}
+
+void SquadSaverLoader::SetListOpen(bool open)
+{
+    listOpen = open;
+    emit listOpenChanged();
+    if (open) {
+        squadBuilder.HidePitchModel();
+        squadBuilder.HideLandscapeSubPanel();
+    } else {
+        squadBuilder.ShowPitchModel();
+        squadBuilder.showLandscapeSubPanel();
     }
 }
 

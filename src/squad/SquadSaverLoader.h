@@ -15,7 +15,8 @@ class SquadSaverLoader : public QObject {
     Q_PROPERTY(QVariantList squads MEMBER squads NOTIFY listChanged)
     /// The store cannot be used: its list shows that it failed.
     Q_PROPERTY(bool failed READ Failed NOTIFY listChanged)
-    Q_PROPERTY(bool listOpen MEMBER listOpen NOTIFY listOpenChanged)
+    /// The list covers the squad's pitch and its bench while it is open.
+    Q_PROPERTY(bool listOpen READ IsListOpen NOTIFY listOpenChanged)
 
 public:
     SquadSaverLoader(
@@ -33,6 +34,9 @@ public:
     Q_INVOKABLE void ShowSquadListPanelScreen();
     Q_INVOKABLE void CloseSquadListPanelScreen();
     void LoadSquadListSql();
+    [[nodiscard]] bool IsListOpen() const { return listOpen; }
+    /// An open list shows the tactics in the current language.
+    void Retranslate();
 
     /// Each press of the screen's menu entry: 0.3 s after the first, the latest squad comes back.
     void LoadLatestSquadAtStartup();
@@ -47,6 +51,7 @@ signals:
 private:
     Task<> WaitForInitialSquadLoadOnStartup();
     void LoadLatestSquad();
+    void SetListOpen(bool open);
 
     SquadBuilder& squadBuilder;
     SimpleSquadQuery& store;

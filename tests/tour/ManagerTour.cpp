@@ -87,6 +87,19 @@ TEST_F(ManagerTour, SearchesByTacticsInBothSetsAndByName)
     EXPECT_EQ(Text("managerRow#0 > name"), wanted.coachesName);
 }
 
+TEST_F(ManagerTour, TheCountOfTheResultsLeavesWithThem)
+{
+    Launch();
+    OpenFromMenu("managers");
+    Search();
+    EXPECT_TRUE(IsShown("toast"));
+    Back();
+    Find("home");
+    EXPECT_FALSE(scene->shell.toast.property("open").toBool());
+    WaitUntilGone("toast");
+    Save("managers-home-after-results");
+}
+
 TEST_F(ManagerTour, SearchesByAFormationDraggedTogether)
 {
     Launch();

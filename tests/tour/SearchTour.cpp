@@ -115,6 +115,17 @@ TEST_F(SearchTour, TheHomeFieldSuggestsPlayersAndManagersInEitherScript)
     EXPECT_EQ(Text("gridScreen > title"), "S. O'Neil");
     Back();
 
+    // The field suggests the plain spelling of an accented name; Return must list that player too.
+    const Player accented = scene->data.databases.player
+                                .QueryFirst<Player>("SELECT Name, AccentedName FROM `player export` "
+                                                    "WHERE AccentedName != Name ORDER BY OverallPotential DESC")
+                                .value();
+    Type("homeSearch", accented.AccentedName);
+    Find("suggestions > " + accented.Name);
+    Press(Qt::Key_Return);
+    EXPECT_EQ(Text("row > name"), accented.Name);
+    Back();
+
     scene->settings.localization.EnableJapNames();
     const QString japanese = scene->data.players.SearchPlayerId(landmarks::playmaker)->JapName;
     Type("homeSearch", japanese);

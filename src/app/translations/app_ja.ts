@@ -74,10 +74,6 @@
 <context>
     <name>tarnix::PlayerScreensWiring</name>
     <message>
-        <source>DATAPACK %1</source>
-        <translation>データパック %1</translation>
-    </message>
-    <message>
         <source>Compare</source>
         <translation>比較</translation>
     </message>

@@ -1,13 +1,6 @@
 #include "app/wiring/FootballWiring.h"
 
 namespace tarnix {
-namespace {
-
-/// The theme's accent and secondary text, for the season's league lines and section headers.
-const SeasonColors seasonColors {QColor(0xC6, 0xF2, 0x4E), QColor(0x93, 0xA0, 0xB8)};
-
-} // namespace
-
 FootballWiring::FootballWiring(
     Services& services, DataWiring& data, ShellWiring& shell, UpdateWiring& update, PlayerScreensWiring& playerScreens)
     : teams {data.databases.player}
@@ -18,7 +11,7 @@ FootballWiring::FootballWiring(
     , fixtureRequests(services.loop, client, fixtures, teamLoading)
     , standings(shell.toast, fixtureRequests)
     , standingsRequests(services.loop, client, shell.toast, standings, teamLoading)
-    , season(shell.toast, seasonColors)
+    , season(shell.toast, SeasonColors::OfTheme())
     , seasonRequests(services.loop, client, teams, season)
 {
     auto& fixturesButton = AddScreen(shell, "fixtures",
@@ -62,13 +55,9 @@ void FootballWiring::ConnectSeason(ShellWiring& shell, UpdateWiring& update, Pla
     connect(&player, &FocusedPlayerScript::seasonStatsWanted, &seasonRequests, &RLPlayerRequests::GetPlayerStats);
     connect(&shell.navigation, &UXManager::backPressed, &seasonRequests, &RLPlayerRequests::StopGetPlayerSeasonStats);
 
-    connect(&update.live, &LiveUpdate::controlFileRead, this, [this](const ControlFile& file) {
-        if (file.footballApi) {
-            *file.footballApi ? api.EnableApiRequests() : api.DisableApiRequests();
-        }
-    });
-    connect(&api, &FootballApiManager::enabledChanged, &player,
-        [&player](bool enabled) { enabled ? player.EnableSeasonStats() : player.DisableSeasonStats(); });
+    connect(&update.live, &LiveUpdate::controlFileRead, &api,
+        [this](const ControlFile& file) { api.Follow(file.footballApi); });
+    connect(&api, &FootballApiManager::enabledChanged, &player, &FocusedPlayerScript::SetSeasonStatsOffered);
 }
 
 void FootballWiring::ShowFixtures(int apiTeamId)

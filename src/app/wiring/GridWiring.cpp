@@ -17,15 +17,9 @@ GridWiring::GridWiring(Services& services, ShellWiring& shell, PlayerScreensWiri
     categories.AddButtons(screen);
     shell.overlays.Add(SidePanels, View::Of("Content/GridFilterPanel", {{"filter", &filter}}));
     shell.navigation.AddDirectReturn(BackRank::OSAPlayerScreen,
-        std::bind_front(&GridCategories::IsMostRecent, &categories), [&shell] { emit shell.bannerRequested(true); });
+        std::bind_front(&GridCategories::IsMostRecent, &categories), [&shell] { shell.ShowBanner(true); });
 
-    QObject::connect(&lists.myTeam, &SimpleMyClubQuery::playerRemoved, &categories, [this] {
-        if (screen.IsShown()) {
-            categories.ShowMyClubPlayers();
-        } else {
-            categories.ForgetMyClubPlayers();
-        }
-    });
+    QObject::connect(&lists.myTeam, &SimpleMyClubQuery::playerRemoved, &categories, &GridCategories::PlayerLeftMyTeam);
     QObject::connect(&services.terms, &Terms::languageChanged, &filter, &OSASearchPlayerDatabaseScript::Publish);
 }
 

@@ -21,16 +21,9 @@ GuideWiring::GuideWiring(Services& services, ShellWiring& shell, SettingsWiring&
         [this](const CatergoryButtonScript& button) { controller.CategoryButtonClicked(button); });
     QObject::connect(&navigation, &UXManager::screensDisabled, &controller, &GuideController::CloseOverlays);
     QObject::connect(&shell.home, &TitleScreen::returnedHome, &controller, &GuideController::backTotitleScreen);
-    QObject::connect(
-        &controller, &GuideController::bannerHidden, &shell, [&shell] { emit shell.bannerRequested(false); });
+    QObject::connect(&controller, &GuideController::bannerHidden, &shell, [&shell] { shell.ShowBanner(false); });
 
-    const auto followMode = [this, &game = settings.game] {
-        if (game.IsMobileVersion()) {
-            focusedScreen.FocusedScreenMobileMode();
-        } else {
-            focusedScreen.FocusedScreenConsoleMode();
-        }
-    };
+    const auto followMode = [this, &game = settings.game] { focusedScreen.FollowGameMode(game.IsMobileVersion()); };
     followMode();
     QObject::connect(&settings.game, &GameSettings::gameModeChanged, &focusedScreen, followMode);
     QObject::connect(&services.terms, &Terms::languageChanged, &controller, [this] { catalogue.Retranslate(); });

@@ -23,7 +23,7 @@ HomeWiring::HomeWiring(Services& services, DataWiring& data, ShellWiring& shell,
             .rank = -1,
             .showBannerAd = true});
     shell.navigation.AddDirectReturn(BackRank::SpecialAgentScreen,
-        std::bind_front(&GroupCards::IsMostRecent, &groupCards), [&shell] { emit shell.bannerRequested(true); });
+        std::bind_front(&GroupCards::IsMostRecent, &groupCards), [&shell] { shell.ShowBanner(true); });
 
     grid.categories.ListWhileFilled(*strips.NewPlayers(), *strips.Eleven());
 

@@ -1,5 +1,7 @@
 #include "app/wiring/ManagersWiring.h"
 
+#include "managers/ManagerSuggestions.h"
+
 namespace tarnix {
 
 ManagersWiring::ManagersWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings,
@@ -37,14 +39,7 @@ ManagersWiring::ManagersWiring(Services& services, DataWiring& data, ShellWiring
 
 void ManagersWiring::Suggest(AutoCompleteManager& autoComplete)
 {
-    autoComplete.sources[AutoCompleteManager::Managers] = [this](const QString& text) {
-        std::vector<AutoCompleteManager::Suggestion> suggestions;
-        for (const Manager& found : query.AutoCompleteManagerNameSearch(text)) {
-            suggestions.push_back({context.localization.Shown(found.coachesName, found.JapName),
-                [this, name = found.coachesName] { results.HomeScreenManagerNameSearch(name); }});
-        }
-        return suggestions;
-    };
+    autoComplete.sources[AutoCompleteManager::Managers] = ManagerSuggestions(context, results);
 }
 
 void ManagersWiring::ConnectSearchScreen(ShellWiring& shell, ListsWiring& lists)
@@ -94,15 +89,8 @@ void ManagersWiring::ConnectManagerScreen(ShellWiring& shell)
     connect(&manager, &FocusedManagerScript::favouritesEdited, &results, &ManagerResults::RefreshRows);
     connect(
         &manager, &FocusedManagerScript::menuWanted, &shell.managerMenu, &CoachContextMenuController::ShowContextMenu);
-    shell.managerMenu.nameOf = [this](int id) {
-        const QString name = query.GetManagerName(id);
-        // My Team keeps managers whom the player database has lost.
-        return name.isEmpty() ? query.Find(id, ManagerSource::MyTeam).value_or(Manager()).coachesName : name;
-    };
-    shell.managerMenu.titleOf = [this](int id) {
-        const std::optional<Manager> found = query.Find(id, ManagerSource::Main);
-        return context.NameOf(found ? *found : query.Find(id, ManagerSource::MyTeam).value_or(Manager()));
-    };
+    shell.managerMenu.nameOf = std::bind_front(&ManagerContext::PlainNameOf, &context);
+    shell.managerMenu.titleOf = std::bind_front(&ManagerContext::TitleOf, &context);
 }
 
 void ManagersWiring::AddUpdatesButton(MainMenu& menu)
@@ -130,8 +118,8 @@ void ManagersWiring::OpenManager(int id, ManagerSource source, FormationSet set)
 void ManagersWiring::Refresh()
 {
     results.RefreshRows();
-    emit manager.changed();
-    emit recentChanges.changed();
+    manager.Refresh();
+    recentChanges.Refresh();
 }
 
 } // namespace tarnix

@@ -1,40 +1,22 @@
 #include "app/wiring/MediaWiring.h"
 
-#include <QStandardPaths>
-
 namespace tarnix {
-namespace {
-
-/// A folder under the pictures folder, unless the settings name another.
-QString PicturesFolder(const StoredSettings& settings, const QString& key, const QString& name)
-{
-    return settings.GetString(key).value_or(
-        QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).filePath(name));
-}
-
-QString DownloadFolder(PlatformKind platform)
-{
-    return platform == PlatformKind::Android ? "/storage/emulated/0/Download/"
-                                             : QStandardPaths::writableLocation(QStandardPaths::DownloadLocation);
-}
-
-} // namespace
 
 MediaWiring::MediaWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings,
     UpdateWiring& update, PlayerScreensWiring& playerScreens)
-    : card(data.players, data.urls, services.pictures, settings.localization, shell.toast)
+    : folders(MediaFolders::Read(services.settings, services.platform,
+        services.endpoints.At(Endpoints::Host::Content, "/quorvel22/images/kits/")))
+    , card(data.players, data.urls, services.pictures, settings.localization, shell.toast)
     , downloader(services.web, services.pictures, card,
           {services.endpoints.At(Endpoints::Host::Content, "/quorvel22/images/cardcreator/backgrounds/"),
               services.endpoints.At(Endpoints::Host::Content, "/quorvel22/images/cardcreator/foregrounds/")})
     , editMode(card, downloader)
     , editor(services.loop, data.players, shell.toast)
-    , album(PicturesFolder(services.settings, "albumFolder", "Tarnix 21 Images"))
-    , recordings(PicturesFolder(services.settings, "recorderFolder", "Tarnix 21 Images"))
+    , album(folders.album)
+    , recordings(folders.recordings)
     , saver(services.loop, card, shell.toast, album, recordings)
-    , fileBrowser(saver, DownloadFolder(services.platform), album.Folder())
-    , kitLoader(services.loop, services.web, shell.toast,
-          QUrl(services.settings.GetString("kitsFolder")
-                   .value_or(services.endpoints.At(Endpoints::Host::Content, "/quorvel22/images/kits/").toString())))
+    , fileBrowser(saver, folders.downloads, album.Folder())
+    , kitLoader(services.loop, services.web, shell.toast, folders.kits)
     , kitScreen(kitLoader, rotateKit)
     , kits(services.pictures, playerScreens.player)
     , opener(card, editMode)

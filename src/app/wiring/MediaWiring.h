@@ -12,6 +12,7 @@
 #include "media/kits/RotateKit.h"
 #include "media/reveal/PackOpenerController.h"
 #include "media/reveal/PackOpenerScreenLayoutController.h"
+#include "media/save/MediaFolders.h"
 #include "media/save/OpenFileBrowser.h"
 #include "media/save/ScreenShotHelperController.h"
 
@@ -25,6 +26,7 @@ public:
     MediaWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings,
         UpdateWiring& update, PlayerScreensWiring& playerScreens);
 
+    const MediaFolders folders;
     Guarded<PlayerCard> card;
     Guarded<PlayerBackGroundTextureDownloader> downloader;
     Guarded<PlayerCardEditMode> editMode;

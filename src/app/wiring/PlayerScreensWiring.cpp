@@ -24,12 +24,7 @@ PlayerScreensWiring::PlayerScreensWiring(
 
     connect(&update.live.historyPack, &DataPackLoader::packReady, &player,
         &FocusedPlayerScript::EnableDatapackPlayerComparison);
-    connect(&update.live.previousPack, &DataPackLoader::packReady, this,
-        [this](const QString& newName, const QString& oldName) {
-            comparison.SetCompareTitleString(tr("DATAPACK %1").arg(newName), tr("DATAPACK %1").arg(oldName));
-            player.SetComparepreviousDPButtonText(oldName);
-            player.EnableDatapackPlayerComparison();
-        });
+    connect(&update.live.previousPack, &DataPackLoader::packReady, &player, &FocusedPlayerScript::PreviousPackReady);
 }
 
 void PlayerScreensWiring::OpenPlayer(const PlayerRequest& request)
@@ -45,7 +40,7 @@ void PlayerScreensWiring::ConnectPlayerScreen(ShellWiring& shell)
     shell.navigation.AddDirectReturn(
         BackRank::PlayerFocusScreen,
         [this](const auto& previous) { return &previous == &playerScreen.HistoryButton(); },
-        [&shell] { emit shell.bannerRequested(false); });
+        [&shell] { shell.ShowBanner(false); });
     connect(&playerScreen, &DetailScreen::refreshing, &player, &FocusedPlayerScript::refreshed);
     connect(&playerScreen.HistoryButton().Target(), &Screen::closed, player.Card(),
         &PlayerPotentials::ResetPlayerFormDropdown);
@@ -59,14 +54,7 @@ void PlayerScreensWiring::ConnectPlayerScreen(ShellWiring& shell)
             playerScreen.DeepLinkShowFocusedScreen();
         }
     });
-    shell.playerMenu.titleOf = [this](PlayerId id) {
-        // My Team keeps cards that the player database has lost.
-        std::optional<Player> card = context.players.SearchPlayerId(id);
-        if (!card) {
-            card = context.players.SearchPlayerId(id, PlayerSource::MyTeam);
-        }
-        return card ? context.localization.Shown(card->Name, card->JapName) : QString();
-    };
+    shell.playerMenu.titleOf = std::bind_front(&CardContext::TitleOf, &context);
     shell.playerMenu.showPreviousVersion = [this](PlayerId id) { OpenPlayer({id, PlayerSource::PreviousPack}); };
     connect(&player, &FocusedPlayerScript::menuWanted, &shell.playerMenu, &ContextMenuController::ShowContextMenu);
     connect(&player, &FocusedPlayerScript::webPageWanted, &shell.outsideLinks, &OutsideLinks::OpenPlayerPage);

@@ -1,5 +1,7 @@
 #include "app/wiring/SearchWiring.h"
 
+#include "search/players/PlayerSuggestions.h"
+
 namespace tarnix {
 
 SearchWiring::SearchWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings,
@@ -26,11 +28,7 @@ SearchWiring::SearchWiring(Services& services, DataWiring& data, ShellWiring& sh
     ConnectHomeSearch(shell, playerScreens.context);
     connect(&lists.shortList, &ShortListController::comparisonWanted, &search,
         &PlayerSearch::StringBuilderForShortListButton);
-    connect(&lists.myTeam, &SimpleMyClubQuery::playerRemoved, this, [this] {
-        if (search.IsShowingResults() && results.Source() == PlayerSource::MyTeam) {
-            search.DropRemovedCards();
-        }
-    });
+    connect(&lists.myTeam, &SimpleMyClubQuery::playerRemoved, &search, &PlayerSearch::DropRemovedCards);
     shell.menu.Switches()->Add(0, View::Of("Search/MaxStatsSwitch", {{"maxStats", &playerScreens.maxStats}}));
     connect(&settings.firstStart, &FirstTimeStart::defaultTableColumnsWanted, &table,
         &PlayerDBTableView::LoadDefaultToggles);
@@ -63,14 +61,7 @@ void SearchWiring::ConnectScreen(ShellWiring& shell, PlayerScreensWiring& player
 void SearchWiring::ConnectHomeSearch(ShellWiring& shell, const CardContext& context)
 {
     shell.home.Sections()->Add(TitleScreen::Search, View::Of("Search/HomeSearch", {{"autoComplete", &autoComplete}}));
-    autoComplete.sources[AutoCompleteManager::Players] = [this, &context](const QString& text) {
-        std::vector<AutoCompleteManager::Suggestion> suggestions;
-        for (const Player& player : context.players.AutoCompletePlayerNameSearch(text)) {
-            const QString name = context.localization.Shown(player.Name, player.JapName);
-            suggestions.push_back({name, [this, name] { search.HomeScreenPlayerNameSearch(name); }, player.Name});
-        }
-        return suggestions;
-    };
+    autoComplete.sources[AutoCompleteManager::Players] = PlayerSuggestions(context, search);
     connect(&autoComplete, &AutoCompleteManager::nameSearchWanted, &search, &PlayerSearch::HomeScreenPlayerNameSearch);
     connect(&autoComplete, &AutoCompleteManager::changed, &results, &PlayerResults::SetNormalColors);
     connect(&shell.home.Home(), &Screen::closed, &autoComplete, &AutoCompleteManager::ResetSearchInputFields);

@@ -42,8 +42,7 @@ SettingsWiring::SettingsWiring(Services& services, ShellWiring& shell, ServicesW
 
     QObject::connect(&navigation, &UXManager::screensDisabled, &credits, &SlideOutPanelScript::Hide);
     QObject::connect(&services.terms, &Terms::languageChanged, &frameRate, &PlatformManager::changed);
-    QObject::connect(&firstStart, &FirstTimeStart::firstRunBegan, &outside.ads,
-        [&ads = outside.ads] { ads.timings = firstRunAdTimings; });
+    QObject::connect(&firstStart, &FirstTimeStart::firstRunBegan, &outside.ads, &AdManager::UseFirstRunTimings);
     QObject::connect(
         &firstStart, &FirstTimeStart::finished, &shell.home, [&home = shell.home] { home.backTotitleScreen(); });
 }

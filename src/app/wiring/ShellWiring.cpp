@@ -24,6 +24,7 @@ ShellWiring::ShellWiring(Services& services, DataWiring& data)
     connect(&services.terms, &Terms::languageChanged, &menu, &MainMenu::Retranslate);
     connect(&menu, &MainMenu::bannerRequested, this, &ShellWiring::bannerRequested);
     connect(&home, &TitleScreen::returnedHome, this, [this] { emit bannerRequested(true); });
+    connect(&home, &TitleScreen::returnedHome, &toast, &NotificationController::HideResultCount);
 }
 
 void ShellWiring::Connect(DetailScreen& screen, bool keepsBanner)

@@ -26,6 +26,7 @@ public:
 
     /// Makes menus get out of the way of a detail screen, and the banner too unless it `keepsBanner`.
     void Connect(DetailScreen& screen, bool keepsBanner);
+    void ShowBanner(bool shown) { emit bannerRequested(shown); }
 
     Guarded<UXManager> navigation;
     Guarded<MainMenu> menu;

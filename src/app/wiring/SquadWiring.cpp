@@ -1,7 +1,5 @@
 #include "app/wiring/SquadWiring.h"
 
-#include "squad/SlotHandOver.h"
-
 namespace tarnix {
 
 SquadWiring::SquadWiring(Services& services, DataWiring& data, ShellWiring& shell, PlayerScreensWiring& playerScreens,
@@ -42,11 +40,7 @@ SquadWiring::SquadWiring(Services& services, DataWiring& data, ShellWiring& shel
     ConnectHandOvers(shell, playerScreens, search, managers);
     // Roles, playstyles and the list's tactics are shown in the current language.
     connect(&services.terms, &Terms::languageChanged, &builder, &SquadBuilder::Retranslate);
-    connect(&services.terms, &Terms::languageChanged, &saver, [this] {
-        if (saver.property("listOpen").toBool()) {
-            saver.LoadSquadListSql();
-        }
-    });
+    connect(&services.terms, &Terms::languageChanged, &saver, &SquadSaverLoader::Retranslate);
     ConnectBack(shell.navigation);
     AddSquadsButton(shell.menu, lists);
     ConnectGamePlan(managers, gamePlan);
@@ -65,23 +59,7 @@ void SquadWiring::ConnectGamePlan(ManagersWiring& managers, GamePlanWiring& game
     TacticsManager& tactics = gamePlan.tactics;
     connect(&tactics, &TacticsManager::tacticsModeChanged, &builder,
         [this, &tactics] { builder.SetTacticsMode(tactics.TacticsMode()); });
-    connect(&tactics, &TacticsManager::benchPanelWanted, &builder, [this](bool shown) {
-        if (shown) {
-            builder.showLandscapeSubPanel();
-        } else {
-            builder.HideLandscapeSubPanel();
-        }
-    });
-    // The saved squads' panel covers the pitch while it is open.
-    connect(&saver, &SquadSaverLoader::listOpenChanged, &builder, [this] {
-        if (saver.property("listOpen").toBool()) {
-            builder.HidePitchModel();
-            builder.HideLandscapeSubPanel();
-        } else {
-            builder.ShowPitchModel();
-            builder.showLandscapeSubPanel();
-        }
-    });
+    connect(&tactics, &TacticsManager::benchPanelWanted, &builder, &SquadBuilder::SetLandscapeSubPanelShown);
     connect(&managers.managerScreen.HistoryButton().Target(), &Screen::closed, &builder, &SquadBuilder::ShowPitchModel);
 }
 
@@ -104,33 +82,22 @@ void SquadWiring::AddSquadsButton(MainMenu& menu, ListsWiring& lists)
 void SquadWiring::ConnectHandOvers(
     ShellWiring& shell, PlayerScreensWiring& playerScreens, SearchWiring& search, ManagersWiring& managers)
 {
-    const CardContext& context = playerScreens.context;
-    connect(&playerScreens.player, &FocusedPlayerScript::squadWanted, this,
-        [this, &context](const Player& card, int level, bool myClubPlayer) {
-            builder.AddPlayerToSquad(HandOver(card, level, myClubPlayer, context.game.Mode()));
-        });
-    shell.playerMenu.addToSquad = [this, &context](PlayerId id, bool myPlayer) {
-        AddCard(context, id, myPlayer ? PlayerSource::MyTeam : PlayerSource::Main);
+    connect(&playerScreens.player, &FocusedPlayerScript::squadWanted, &builder, &SquadBuilder::AddTrainedCardToSquad);
+    shell.playerMenu.addToSquad = [this](PlayerId id, bool myPlayer) {
+        builder.AddCardToSquad(id, myPlayer ? PlayerSource::MyTeam : PlayerSource::Main);
     };
     connect(&builder, &SquadBuilder::playerSearchWanted, this, [&search] {
         search.button.CategoryButtonClicked();
         search.results.SetSquadBuilderMode(true);
     });
-    connect(&search.results, &PlayerResults::squadPlayerWanted, this,
-        [this, &context, &search](PlayerId id, PlayerSource source) {
+    connect(
+        &search.results, &PlayerResults::squadPlayerWanted, this, [this, &search](PlayerId id, PlayerSource source) {
             search.results.SetSquadBuilderMode(false);
-            AddCard(context, id, source);
+            builder.AddCardToSquad(id, source);
         });
 
-    shell.managerMenu.addToSquad = [this, &managers](int id) {
-        std::optional<Manager> chosen = managers.query.Find(id, ManagerSource::Main);
-        if (!chosen) {
-            chosen = managers.query.Find(id, ManagerSource::MyTeam);
-        }
-        if (chosen) {
-            builder.AddManagerToSquad(*chosen, false);
-        }
-    };
+    shell.managerMenu.addToSquad
+        = [this, &managers](int id) { builder.SquadBuilderSearchManagerId(managers.query, id, false); };
     connect(&builder, &SquadBuilder::managerSearchWanted, this, [&managers] {
         if (managers.searchButton) {
             managers.searchButton->CategoryButtonClicked();
@@ -164,21 +131,12 @@ void SquadWiring::ConnectBack(UXManager& navigation)
         if (!screen.IsShown()) {
             return false;
         }
-        if (saver.property("listOpen").toBool()) {
+        if (saver.IsListOpen()) {
             saver.CloseSquadListPanelScreen();
             return true;
         }
         return autoBuilder.CloseAutoSquadBuilderPanel();
     });
-}
-
-void SquadWiring::AddCard(const CardContext& context, PlayerId id, PlayerSource source)
-{
-    const std::optional<Player> card
-        = CardContext::Fetch(id, [&] { return context.players.SearchPlayerId(id, source); });
-    if (card) {
-        builder.AddPlayerToSquad(HandOver(*card, 1, source == PlayerSource::MyTeam, context.game.Mode()));
-    }
 }
 
 void SquadWiring::OpenScreen()

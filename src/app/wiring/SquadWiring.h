@@ -37,8 +37,6 @@ private:
     void ConnectGamePlan(ManagersWiring& managers, GamePlanWiring& gamePlan);
     /// The saved squads among the personal lists.
     void AddSquadsButton(MainMenu& menu, ListsWiring& lists);
-    /// A card from a list, at level 1.
-    void AddCard(const CardContext& context, PlayerId id, PlayerSource source);
     void OpenScreen();
 };
 

@@ -105,6 +105,15 @@ void GridCategories::EnableDataPackChangesButtons(const QString& newVersionName)
     emit dataPackChanged();
 }
 
+void GridCategories::PlayerLeftMyTeam()
+{
+    if (myPlayers->Target().IsShown()) {
+        ShowMyClubPlayers();
+    } else {
+        ForgetMyClubPlayers();
+    }
+}
+
 void GridCategories::ForgetMyClubPlayers()
 {
     if (mostRecentOsaButton == myPlayers) {

@@ -21,7 +21,9 @@ public:
     /// From now on the menu offers these two lists only while their samples hold a card.
     void ListWhileFilled(const CardList& newSample, const CardList& inFormSample);
 
-    /// A card has left My Team: back must not return to a grid that still lists it.
+    /// A card has left My Team: a grid on screen lists My Team anew, and back must not return to a grid that still
+    /// lists it.
+    void PlayerLeftMyTeam();
     void ForgetMyClubPlayers();
     void ShowMyClubPlayers() { myPlayers->Click(); }
     Q_INVOKABLE void ShowOSAInformPlayers() { inFormPlayers->Click(); }

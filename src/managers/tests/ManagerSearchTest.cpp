@@ -2,6 +2,7 @@
 #include "data/Schema.h"
 #include "managers/FocusedManagerScript.h"
 #include "managers/ManagerResults.h"
+#include "managers/ManagerSuggestions.h"
 #include "managers/RecentManagerChangesManager.h"
 #include "platform/FrameLoop.h"
 #include "platform/StoredSettings.h"
@@ -144,6 +145,34 @@ TEST_F(ManagerSearchTest, NamesAreFoundInEverySpelling)
     form.Strikers()->Choose(3);
     results.HomeScreenManagerNameSearch(query.AutoCompleteManagerNameSearch("o'n").at(0).JapName);
     EXPECT_EQ(Listed(), Ids {2});
+}
+
+TEST_F(ManagerSearchTest, AManagerLostByThePlayerDatabaseIsNamedFromMyTeam)
+{
+    Set("coaches SET JapName = 'コーチ' WHERE Id = 2");
+    myTeam.AddManagerToMyclub(2);
+    myTeam.AddManagerToMyclub(3);
+    databases.player.Execute("DELETE FROM coaches WHERE Id = 2");
+    Set("coaches SET coachesName = 'Renamed' WHERE Id = 3");
+    for (const auto& [id, name] : {std::pair(2, "Coach 2"), {3, "Renamed"}, {4, "Coach 4"}, {99, ""}}) {
+        EXPECT_EQ(context.PlainNameOf(id), name) << id;
+        EXPECT_EQ(context.TitleOf(id), name) << id;
+        EXPECT_EQ(query.FindKept(id).value_or(Manager()).coachesName, name) << id;
+    }
+    localization.EnableJapNames();
+    EXPECT_EQ(context.TitleOf(2), "コーチ");
+    EXPECT_EQ(context.PlainNameOf(2), "Coach 2");
+}
+
+TEST_F(ManagerSearchTest, AManagerSuggestedInJapaneseIsListedByHisName)
+{
+    Set("coaches SET JapName = 'ゴー' WHERE Id = 5");
+    localization.EnableJapNames();
+    const auto rows = ManagerSuggestions(context, results)("ゴー");
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows.front().name, "ゴー");
+    rows.front().choose();
+    EXPECT_EQ(Listed(), Ids {5});
 }
 
 TEST_F(ManagerSearchTest, AListKeepsItsSourceIsFilteredOnceAndStartsOnPageOne)

@@ -1,5 +1,6 @@
 #include "data/Schema.h"
 #include "media/card/PlayerCard.h"
+#include "media/save/MediaFolders.h"
 #include "media/save/OpenFileBrowser.h"
 #include "media/save/ScreenShotHelperController.h"
 #include "platform/FrameLoop.h"
@@ -67,6 +68,24 @@ protected:
     QQuickWindow window;
     QQuickItem frame;
 };
+
+TEST_F(SaveTest, EachFolderIsItsSettingOrElseItsDefault)
+{
+    const QUrl host("http://content.test/kits/");
+    const MediaFolders defaults = MediaFolders::Read(settings, PlatformKind::Android, host);
+    EXPECT_TRUE(defaults.album.endsWith("/Tarnix 21 Images"));
+    EXPECT_EQ(defaults.recordings, defaults.album);
+    EXPECT_EQ(defaults.downloads, "/storage/emulated/0/Download/");
+    EXPECT_EQ(defaults.kits, host);
+
+    settings.SetString("recorderFolder", folder.filePath("gifs"));
+    settings.SetString("kitsFolder", "http://mirror.test/kits/");
+    const MediaFolders chosen = MediaFolders::Read(settings, PlatformKind::Desktop, host);
+    EXPECT_EQ(chosen.album, defaults.album);
+    EXPECT_EQ(chosen.recordings, folder.filePath("gifs"));
+    EXPECT_NE(chosen.downloads, defaults.downloads);
+    EXPECT_EQ(chosen.kits, QUrl("http://mirror.test/kits/"));
+}
 
 TEST_F(SaveTest, EqualNamesKeepEveryFileAndNoNameLeavesTheAlbum)
 {

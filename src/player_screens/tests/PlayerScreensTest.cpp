@@ -62,6 +62,25 @@ protected:
     FocusedPlayerScript screen {context, favourites, maxStats, comparison, growth};
 };
 
+TEST_F(PlayerScreensTest, ACardsTitleComesFromMyTeamOnlyWhenThePlayerDatabaseHasLostIt)
+{
+    databases.myTeam.Open(":memory:");
+    CreatePlayerDatabase(databases.myTeam);
+    for (const auto& [id, name] : {std::pair(80, "Old Name"), {5, "Kept"}}) {
+        Player card = TestCard(70, id);
+        card.Name = name;
+        card.JapName = QString(name) + "・ジャ";
+        Insert(databases.myTeam, "player export", Player::TableColumns(), card);
+    }
+    const QString mainName = players.SearchPlayerId(80)->Name;
+    ASSERT_NE(mainName, "Old Name");
+    EXPECT_EQ(context.TitleOf(80), mainName);
+    EXPECT_EQ(context.TitleOf(5), "Kept");
+    EXPECT_EQ(context.TitleOf(6), "");
+    localization.EnableJapNames();
+    EXPECT_EQ(context.TitleOf(5), "Kept・ジャ");
+}
+
 TEST_F(PlayerScreensTest, TheSeasonControlNeedsTheSwitchAndACardWithARealPlayer)
 {
     std::vector<std::pair<int, QString>> searches;

@@ -340,6 +340,10 @@
         <source>DataPack %1</source>
         <translation>データパック %1</translation>
     </message>
+    <message>
+        <source>DATAPACK %1</source>
+        <translation>データパック %1</translation>
+    </message>
 </context>
 <context>
     <name>tarnix::IconicMomentImageViewer</name>

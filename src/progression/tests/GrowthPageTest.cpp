@@ -72,8 +72,7 @@ protected:
 
     void Fetch(PlayerId id)
     {
-        reader.playerId = id;
-        reader.GetPlayerPotential();
+        reader.GetPlayerPotential(id);
         ASSERT_TRUE(loop.RunUntil([&] { return !reader.IsBusy(); }));
     }
 

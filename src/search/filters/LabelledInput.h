@@ -23,6 +23,8 @@ public:
     LabelledInput(const Terms& terms, LabelSource source);
 
     [[nodiscard]] QStringList Labels() const { return source(); }
+    /// The entries of its source have changed.
+    void Relabel() { emit labelsChanged(); }
 
 signals:
     void labelsChanged();

@@ -75,7 +75,7 @@ void HiddenGemFinder::UpdateEvents(std::vector<JsonEvent> feed)
     eventToggles.Reset();
     events = std::move(feed);
     std::erase_if(events, [](const JsonEvent& event) { return event.teamsIDs.empty(); });
-    emit eventToggles.labelsChanged();
+    eventToggles.Relabel();
 }
 
 QUrl HiddenGemFinder::EventPicture(int index) const

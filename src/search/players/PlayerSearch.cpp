@@ -51,7 +51,8 @@ void PlayerSearch::PlayerNameSearch(const QString& text)
 
 void PlayerSearch::HomeScreenPlayerNameSearch(const QString& text)
 {
-    ShowMatching({"Name", "JapName"}, text, "%1");
+    // The same columns as the suggestions, so that a typed "Müller" finds the cards that it suggests.
+    ShowMatching(SimplePlayerQuery::suggestedNameColumns, text, "%1");
 }
 
 void PlayerSearch::PlayerTeamNameSearch(const QString& text)
@@ -75,6 +76,13 @@ void PlayerSearch::ShowMatching(const QStringList& columns, const QString& text,
     }
 }
 
+void PlayerSearch::DropRemovedCards()
+{
+    if (showingResults && current && results.Source() == PlayerSource::MyTeam) {
+        results.ShowPlayerResults(current->query(), current->source);
+    }
+}
+
 void PlayerSearch::StringBuilderForFavoritesButtons()
 {
     Show({[this] {
@@ -82,8 +90,7 @@ void PlayerSearch::StringBuilderForFavoritesButtons()
         return players.Identifiers(
             PlayerSource::Main, condition.Where() + form.SortOrderStringBuilder(), condition.Values());
     }});
-    form.favoritesSwitch = true;
-    emit form.switched();
+    form.SetFavoritesSwitch(true);
 }
 
 void PlayerSearch::StringBuilderForShortListButton(const std::vector<PlayerId>& playerIdList)
@@ -132,8 +139,7 @@ void PlayerSearch::SortBy(int key)
 
 void PlayerSearch::ReverseOrder()
 {
-    form.ascending = !form.ascending;
-    emit form.switched();
+    form.SetAscending(!form.IsAscending());
     PlayerSearchDropdown();
 }
 

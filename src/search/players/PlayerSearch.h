@@ -28,7 +28,7 @@ public:
     Q_INVOKABLE void PlayerNameSearch(const QString& text);
     Q_INVOKABLE void PlayerTeamNameSearch(const QString& text);
     Q_INVOKABLE void PlayerNationalitySearch(const QString& text);
-    /// Matches the plain and the Japanese name, which are the forms that a suggestion shows.
+    /// Matches what the home screen's suggestions match, whether `text` was typed or is a suggestion.
     void HomeScreenPlayerNameSearch(const QString& text);
 
     Q_INVOKABLE void StringBuilderForFavoritesButtons();
@@ -46,8 +46,9 @@ public:
     Q_INVOKABLE void ReverseOrder();
     /// Only a list that is shown is run again.
     Q_INVOKABLE void ChooseMaxStats(bool on);
-    /// The same without a notice, and without asking for the screen.
-    void DropRemovedCards() { results.ShowPlayerResults(current->query(), current->source); }
+    /// A card has left My Team: a list of My Team on screen runs again, without a notice and without asking for the
+    /// screen.
+    void DropRemovedCards();
     Q_INVOKABLE void ShowPlayerSearchPanel() { SetShowingResults(false); }
     [[nodiscard]] bool IsShowingResults() const { return showingResults; }
 

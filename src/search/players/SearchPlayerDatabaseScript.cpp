@@ -54,6 +54,18 @@ SearchPlayerDatabaseScript::SearchPlayerDatabaseScript(
 {
 }
 
+void SearchPlayerDatabaseScript::SetAscending(bool on)
+{
+    ascending = on;
+    emit switched();
+}
+
+void SearchPlayerDatabaseScript::SetFavoritesSwitch(bool on)
+{
+    favoritesSwitch = on;
+    emit switched();
+}
+
 void SearchPlayerDatabaseScript::DefaultsButton(bool resetMaxStatToggle)
 {
     if (resetMaxStatToggle) {

@@ -16,9 +16,9 @@ class SearchPlayerDatabaseScript : public tarnix::CardFilters {
     Q_PROPERTY(tarnix::Choice* lowestCondition READ ConditionInput CONSTANT)
     Q_PROPERTY(tarnix::Choice* sortOrder READ SortOrderInput CONSTANT)
     Q_PROPERTY(tarnix::Choice* nameSubject READ NameSubjectInput CONSTANT)
-    Q_PROPERTY(bool ascending MEMBER ascending NOTIFY switched)
+    Q_PROPERTY(bool ascending READ IsAscending NOTIFY switched)
     Q_PROPERTY(bool searchMyPlayersSwitch MEMBER searchMyPlayersSwitch NOTIFY switched)
-    Q_PROPERTY(bool favoritesSwitch MEMBER favoritesSwitch NOTIFY switched)
+    Q_PROPERTY(bool favoritesSwitch READ FavoritesSwitch WRITE SetFavoritesSwitch NOTIFY switched)
     Q_PROPERTY(bool transferTargetSwitch MEMBER transferTargetSwitch NOTIFY switched)
 
 public:
@@ -37,6 +37,10 @@ public:
     [[nodiscard]] ConditionBuilder FavoritesButtonWhereStringBuilder() const;
 
     [[nodiscard]] QString AscendDesecndOrder() const { return ascending ? " ASC" : " DESC"; }
+    [[nodiscard]] bool IsAscending() const { return ascending; }
+    void SetAscending(bool on);
+    [[nodiscard]] bool FavoritesSwitch() const { return favoritesSwitch; }
+    void SetFavoritesSwitch(bool on);
     /// The ORDER BY clause of the chosen key alone.
     [[nodiscard]] QString SortKeyClause() const;
     /// The same with its fixed tie-breaks.
@@ -53,9 +57,7 @@ public:
     Guarded<Choice> sortOrder;
     /// What a name search looks for: a player, a team or a nation. The defaults leave it as it is.
     Guarded<Choice> nameSubject;
-    bool ascending = false;
     bool searchMyPlayersSwitch = false;
-    bool favoritesSwitch = false;
     bool transferTargetSwitch = false;
 
 signals:
@@ -71,6 +73,8 @@ private:
 
     SearchByMaxStatScript& maxStats;
     const PersonalLists lists;
+    bool ascending = false;
+    bool favoritesSwitch = false;
 };
 
 } // namespace tarnix

@@ -1,5 +1,7 @@
 #include "search/players/PlayerSearch.h"
 
+#include "search/players/PlayerSuggestions.h"
+
 #include "data/SimpleFavoritesQuery.h"
 #include "platform/device/DesktopServices.h"
 #include "search/tests/SearchFixture.h"
@@ -98,7 +100,7 @@ TEST_F(PlayerSearchTest, TiesChooseThePageByTheHigherOverallAndOrderItsRowsInThe
         Add(id, [&](Player& card) { card.Overall = 50 + id; });
     }
     SortBy("Age");
-    form.ascending = true;
+    form.SetAscending(true);
     EXPECT_EQ(Search().front(), 2);
     EXPECT_EQ(toast.Text(), "26 Results");
     EXPECT_EQ(results.Pagination(), 2);
@@ -147,6 +149,30 @@ TEST_F(PlayerSearchTest, NamesMatchAsTypedAndAPlayerOfTwoMatchingTeamsIsListedOn
     database.Execute("INSERT INTO playerAssignments VALUES (2, 1, 0), (2, 2, 0)");
     search.PlayerTeamNameSearch("rovers");
     EXPECT_EQ(toast.Text(), "1 Results");
+}
+
+TEST_F(PlayerSearchTest, TheHomeSearchFindsEveryCardThatItSuggestsForTheTypedText)
+{
+    Add(1, [](Player& card) {
+        card.Name = "Muller";
+        card.AccentedName = "Müller";
+        card.JapName = "ミュラー";
+    });
+    Add(2, [](Player& card) { card.Name = card.AccentedName = "Berg"; });
+    const AutoCompleteManager::Source suggest = PlayerSuggestions(context, search);
+    for (const bool japanese : {false, true}) {
+        japanese ? localization.EnableJapNames() : localization.DisableJapNames();
+        for (const QString typed : {"Müller", "müller", "Mull", "ミュラー"}) {
+            const auto rows = suggest(typed);
+            ASSERT_EQ(rows.size(), 1) << typed.toStdString();
+            EXPECT_EQ(rows.front().searchString, "Muller");
+            search.HomeScreenPlayerNameSearch(typed);
+            EXPECT_THAT(Page(), ElementsAre(1)) << typed.toStdString();
+            search.HomeScreenPlayerNameSearch("Berg");
+            rows.front().choose();
+            EXPECT_THAT(Page(), ElementsAre(1)) << rows.front().name.toStdString();
+        }
+    }
 }
 
 TEST_F(PlayerSearchTest, TheNameSearchLooksForTheChosenSubject)

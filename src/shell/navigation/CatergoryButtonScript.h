@@ -42,6 +42,7 @@ public:
 
     /// What a tap does: `action` if there is one, else the plain press.
     Q_INVOKABLE void Click();
+    /// The plain press, which makes its screen the current one.
     void CategoryButtonClicked();
 
     const Setup setup;

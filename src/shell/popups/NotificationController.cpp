@@ -9,23 +9,36 @@ NotificationController::NotificationController(FrameLoop& loop)
 {
 }
 
-void NotificationController::ShowNotification(const QString& description)
-{
-    text = description;
-    display.Restart(Display());
-}
-
 void NotificationController::ShowResultCount(qsizetype count)
 {
-    ShowNotification(count > 0 ? QString::number(count) + ' ' + tr("Results") : tr("No Results"));
+    Show(count > 0 ? QString::number(count) + ' ' + tr("Results") : tr("No Results"), true);
+}
+
+void NotificationController::HideResultCount()
+{
+    if (counting && open) {
+        display.StopAll();
+        SetOpen(false);
+    }
+}
+
+void NotificationController::Show(const QString& description, bool count)
+{
+    text = description;
+    counting = count;
+    display.Restart(Display());
 }
 
 Task<> NotificationController::Display()
 {
-    open = true;
-    emit changed();
+    SetOpen(true);
     co_await Wait(2500ms);
-    open = false;
+    SetOpen(false);
+}
+
+void NotificationController::SetOpen(bool shown)
+{
+    open = shown;
     emit changed();
 }
 

@@ -18,11 +18,14 @@ class NotificationController : public QObject {
 public:
     explicit NotificationController(FrameLoop& loop);
 
-    void ShowNotification(const QString& description);
+    void ShowNotification(const QString& description) { Show(description, false); }
     /// "137 Results", or "No Results".
     void ShowResultCount(qsizetype count);
     /// The same, but "0 Results" for none.
-    void ShowListSize(qsizetype count) { ShowNotification(QString::number(count) + ' ' + tr("Results")); }
+    void ShowListSize(qsizetype count) { Show(QString::number(count) + ' ' + tr("Results"), true); }
+    /// A count belongs to the list that it counts: it goes when the user leaves for the home screen. Any other notice
+    /// stays its time.
+    void HideResultCount();
     void ShowComingSoonNotification() { ShowNotification(tr("Coming Soon..")); }
     /// The latest notice, also after it has gone.
     [[nodiscard]] QString Text() const { return text; }
@@ -31,10 +34,13 @@ signals:
     void changed();
 
 private:
+    void Show(const QString& description, bool count);
     Task<> Display();
+    void SetOpen(bool shown);
 
     QString text;
     bool open = false;
+    bool counting = false;
     TaskScope display;
 };
 

@@ -43,6 +43,8 @@ public:
     void HideBanner();
     void ShowInterstitial();
     void ResetAdTimer() { RestartCooldown(timings.betweenAds); }
+    /// A first run leaves longer pauses.
+    void UseFirstRunTimings() { timings = firstRunAdTimings; }
     void DontShowAppOpenAd() { dontShowAppOpenAd = true; }
     void EnableAppOpenAd() { dontShowAppOpenAd = false; }
     /// Coming back to the foreground may show the app-open ad.

@@ -178,6 +178,29 @@ TEST_F(ServicesTest, TheStoredFrameRateCountsOnlyOnTheDisplayOfTheFirstStart)
     }
 }
 
+TEST_F(ServicesTest, ACountOfResultsLeavesForTheHomeScreenWhileOtherNoticesStayTheirTime)
+{
+    NotificationController toast(loop);
+    const auto open = [&] { return toast.property("open").toBool(); };
+    for (const auto show : {&NotificationController::ShowResultCount, &NotificationController::ShowListSize}) {
+        (toast.*show)(3);
+        ASSERT_TRUE(open());
+        toast.HideResultCount();
+        EXPECT_FALSE(open());
+        EXPECT_EQ(toast.Text(), "3 Results");
+    }
+    toast.ShowResultCount(3);
+    toast.ShowNotification("Squad Saved");
+    toast.HideResultCount();
+    EXPECT_TRUE(open());
+    loop.Skip(2s);
+    toast.ShowResultCount(0);
+    loop.Skip(2s);
+    EXPECT_TRUE(open()) << "a new notice has its full time";
+    loop.Skip(1s);
+    EXPECT_FALSE(open());
+}
+
 TEST_F(ServicesTest, TallScreensAreCappedAndSafeAreasSwitchBothWays)
 {
     display.resolution = {1080, 2400};

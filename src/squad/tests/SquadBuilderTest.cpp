@@ -1,3 +1,4 @@
+#include "managers/SimpleManagerQuery.h"
 #include "progression/CardTraining.h"
 #include "ratings/OverallRatingCalculator.h"
 #include "squad/tests/SquadFixture.h"
@@ -30,6 +31,30 @@ protected:
 
     std::vector<std::pair<PlayerRequest, int>> opened;
 };
+
+TEST_F(SquadBuilderTest, AChosenManagerComesFromMyTeamWhenAskedOrWhenThePlayerDatabaseHasLostHim)
+{
+    const auto add = [](DatabaseManager& database, int id, const QString& name) {
+        database.Execute("INSERT INTO coaches (Id, coachesName) VALUES (?, ?)", {id, name});
+        database.Execute("INSERT INTO teams (TeamId, Coach, Name) VALUES (?1, ?1, 'Club')", {id});
+        database.Execute("INSERT INTO formations (formationid, Position11F1) VALUES (?, 11)", {id});
+    };
+    add(databases.player, 7, "Coach 7");
+    add(databases.myTeam, 7, "Kept 7");
+    add(databases.myTeam, 8, "Kept 8");
+    const SimpleManagerQuery managers {databases};
+    const std::tuple<int, bool, QString> cases[]
+        = {{7, false, "Coach 7"}, {7, true, "Kept 7"}, {8, false, "Kept 8"}, {8, true, "Kept 8"}, {9, false, ""}};
+    for (const auto& [id, myClub, name] : cases) {
+        squad.AddManagerToSquad(TestManager(), false);
+        EXPECT_EQ(squad.SquadBuilderSearchManagerId(managers, id, myClub), !name.isEmpty()) << id << myClub;
+        EXPECT_EQ(squad.Manager().manager.coachesName, name.isEmpty() ? TestManager().coachesName : name);
+        if (!name.isEmpty()) {
+            EXPECT_EQ(squad.Manager().proficiencies.values.front(), 99);
+            EXPECT_EQ(Slot(10).position, SS);
+        }
+    }
+}
 
 TEST_F(SquadBuilderTest, APlayerWaitsForATapWhenNoSlotCanTakeHimAndBackEndsTheWait)
 {

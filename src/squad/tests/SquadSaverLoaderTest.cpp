@@ -97,6 +97,19 @@ TEST_F(SquadSaverLoaderTest, AGonePlayerLoadsInConditionCAndADeletedSquadSavesBa
     EXPECT_EQ(store.LoadSquad(1).players.size(), 1U);
 }
 
+TEST_F(SquadSaverLoaderTest, TheOpenListCoversThePitchAndTheBenchUntilItCloses)
+{
+    for (const bool tactics : {false, true}) {
+        squad.SetTacticsMode(tactics);
+        saver.ShowSquadListPanelScreen();
+        EXPECT_FALSE(squad.PitchModelShown());
+        EXPECT_FALSE(squad.LandscapeBenchShown());
+        saver.CloseSquadListPanelScreen();
+        EXPECT_TRUE(squad.PitchModelShown());
+        EXPECT_EQ(squad.LandscapeBenchShown(), !tactics);
+    }
+}
+
 TEST_F(SquadSaverLoaderTest, AStoreThatCannotBeUsedFailsItsListAndTellsOfAFailedSave)
 {
     SimpleSquadQuery broken;

@@ -43,6 +43,9 @@ struct PlayerSeason {
 
 /// The colours of a block's league line and section headers.
 struct SeasonColors {
+    /// The theme's accent and secondary text.
+    [[nodiscard]] static SeasonColors OfTheme() { return {QColor(0xC6, 0xF2, 0x4E), QColor(0x93, 0xA0, 0xB8)}; }
+
     QColor leagueNameHeaderColor;
     QColor subCategoryHeaderColor;
 };

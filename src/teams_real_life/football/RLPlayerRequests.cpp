@@ -59,4 +59,11 @@ void FootballApiManager::DisableApiRequests()
     emit enabledChanged(false);
 }
 
+void FootballApiManager::Follow(std::optional<bool> enabled)
+{
+    if (enabled) {
+        *enabled ? EnableApiRequests() : DisableApiRequests();
+    }
+}
+
 } // namespace tarnix

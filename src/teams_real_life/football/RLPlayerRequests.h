@@ -52,6 +52,8 @@ class FootballApiManager : public QObject {
 public:
     void EnableApiRequests();
     void DisableApiRequests();
+    /// The control file's switch; without one, the requests stay as they are.
+    void Follow(std::optional<bool> enabled);
     [[nodiscard]] bool Enabled() const { return enableApiRequests; }
 
 signals:

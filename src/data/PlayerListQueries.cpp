@@ -27,7 +27,7 @@ std::vector<Player> SimplePlayerQuery::PageRows(
 
 std::vector<Player> SimplePlayerQuery::AutoCompletePlayerNameSearch(const QString& searchString) const
 {
-    const NameMatch match({"Name", "AccentedName", "JapName"}, searchString);
+    const NameMatch match(suggestedNameColumns, searchString);
     return databases.player.Query<Player>(QString("SELECT Name, JapName FROM `player export` WHERE %1 GROUP BY Name, "
                                                   "JapName ORDER BY MAX(OverallPotential) DESC LIMIT %2")
                                               .arg(match.test)
