@@ -23,7 +23,7 @@ constexpr int flaggedPlayers = 3000;
 /// A working pack whose staging table holds every card again.
 QString StagedPack(const QTemporaryDir& folder)
 {
-    const QString file = folder.filePath("working.db");
+    QString file = folder.filePath("working.db");
     CopySampleDatabase(file);
     DatabaseManager database;
     database.Open(file);
@@ -73,7 +73,7 @@ BENCHMARK(FirstStepOfTheFinderAndTheTeamUpdaterFloor)->Unit(benchmark::kMillisec
 /// A level-cap staging table of `rows` cards.
 QString LevelCapPack(const QTemporaryDir& folder, int rows)
 {
-    const QString file = folder.filePath("working.db");
+    QString file = folder.filePath("working.db");
     CopySampleDatabase(file);
     DatabaseManager database;
     database.Open(file);
@@ -134,7 +134,7 @@ struct HistoryFiles {
 /// A current pack with `flagged` changed cards, and a history whose previousDP holds every card.
 HistoryFiles HistoryPack(const QTemporaryDir& folder, int flagged)
 {
-    const HistoryFiles files {folder.filePath("current.db"), folder.filePath("history.db")};
+    HistoryFiles files {folder.filePath("current.db"), folder.filePath("history.db")};
     CopySampleDatabase(files.current);
     DatabaseManager current;
     current.Open(files.current);

@@ -10,7 +10,7 @@ namespace tarnix {
 QString SampleSet(int cards)
 {
     static const QTemporaryDir sets;
-    const QString folder = sets.filePath(QString::number(cards));
+    QString folder = sets.filePath(QString::number(cards));
     if (!QDir(folder).exists()) {
         GenerateSampleContent(folder, {.cards = cards});
     }

@@ -1,6 +1,7 @@
 #include "FreshProcess.h"
 
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <benchmark/benchmark.h>
 
 int main(int argc, char** argv)

@@ -1,16 +1,21 @@
 include(GoogleTest)
 
-# The Qt and standard headers that nearly every file needs are compiled once.
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
-add_library(tarnix_precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
-target_link_libraries(tarnix_precompiled PRIVATE Qt6::Core)
-target_precompile_headers(tarnix_precompiled PRIVATE
-    <QCoreApplication> <QDebug> <QDir> <QHash> <QLoggingCategory> <QObject> <QTimer> <QUrl> <QVariant>
-    <algorithm> <array> <chrono> <coroutine> <functional> <map> <memory> <optional> <ranges> <span> <vector>)
+# The Qt and standard headers that nearly every file needs are compiled once. A file must not rely on them: every
+# source and header includes what it uses, which the build without them (TARNIX_PRECOMPILE OFF) shows.
+if(TARNIX_PRECOMPILE)
+    file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
+    add_library(tarnix_precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
+    target_link_libraries(tarnix_precompiled PRIVATE Qt6::Core)
+    target_precompile_headers(tarnix_precompiled PRIVATE
+        <QCoreApplication> <QDebug> <QDir> <QHash> <QLoggingCategory> <QObject> <QTimer> <QUrl> <QVariant>
+        <algorithm> <array> <chrono> <coroutine> <functional> <map> <memory> <optional> <ranges> <span> <vector>)
+endif()
 
 # USES names the project's own folders (by their last path segment), LIBRARIES everything else.
 function(_tarnix_link target visibility uses libraries)
-    target_precompile_headers(${target} REUSE_FROM tarnix_precompiled)
+    if(TARNIX_PRECOMPILE)
+        target_precompile_headers(${target} REUSE_FROM tarnix_precompiled)
+    endif()
     target_link_libraries(${target} ${visibility} Qt6::Core ${libraries})
     foreach(used IN LISTS uses)
         if(NOT TARGET tarnix_${used})

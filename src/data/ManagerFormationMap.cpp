@@ -7,7 +7,7 @@ namespace tarnix {
 QString PlayerPosition(const FormationSlot& slot, bool mobileMode)
 {
     constexpr int mobileStrikerDepth = 40;
-    const QString name = PlayerPosition(slot.position);
+    QString name = PlayerPosition(slot.position);
     if (slot.position == Position::CMF && IsCentral(slot) && IsAdvanced(slot)) {
         return name + '\n' + PlayerPosition(Position::AMF);
     }

@@ -6,6 +6,8 @@
 #include "data/Player.h"
 #include "data/PlayerRequest.h"
 
+#include <span>
+
 namespace tarnix {
 
 /// Which ranking to read.

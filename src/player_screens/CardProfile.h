@@ -3,6 +3,8 @@
 #include "data/Technique.h"
 #include "player_screens/CardContext.h"
 
+#include <QCoreApplication>
+
 namespace tarnix {
 
 /// What is shown of a card and does not change with its training.

@@ -22,7 +22,7 @@ FootballWiring::FootballWiring(
 
     auto& detailButton = AddScreen(shell, "fixtureDetail",
         View::Of("TeamsRealLife/FixtureDetailScreen", {{"navigation", &shell.navigation}, {"detail", &detail}}));
-    connect(&detail, &FixtureInfoController::screenWanted, this, [this, &detailButton, &shell] {
+    connect(&detail, &FixtureInfoController::screenWanted, this, [&detailButton, &shell] {
         // Another tab of the detail shown stays the same screen.
         if (shell.navigation.GetCurrentScreen() != &detailButton) {
             detailButton.CategoryButtonClicked();

@@ -86,7 +86,7 @@ void SquadWiring::ConnectHandOvers(
     shell.playerMenu.addToSquad = [this](PlayerId id, bool myPlayer) {
         builder.AddCardToSquad(id, myPlayer ? PlayerSource::MyTeam : PlayerSource::Main);
     };
-    connect(&builder, &SquadBuilder::playerSearchWanted, this, [this, &search] {
+    connect(&builder, &SquadBuilder::playerSearchWanted, this, [&search] {
         search.button.CategoryButtonClicked();
         search.results.SetSquadBuilderMode(true);
     });

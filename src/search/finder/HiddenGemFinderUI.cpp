@@ -15,6 +15,7 @@ QStringList SortKeys()
 std::vector<RangeGroup::Range> TargetRanges()
 {
     std::vector<RangeGroup::Range> ranges;
+    ranges.reserve(displayedAbilities.size());
     for (const Ability ability : displayedAbilities) {
         ranges.push_back({ColumnName(ability), lowestTarget, highestTarget});
     }

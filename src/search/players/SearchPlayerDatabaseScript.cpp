@@ -15,6 +15,7 @@ constexpr int highestStat = 99;
 std::vector<RangeGroup::Range> AbilityRanges()
 {
     std::vector<RangeGroup::Range> ranges;
+    ranges.reserve(displayedAbilities.size());
     for (const Ability ability : displayedAbilities) {
         ranges.push_back({ColumnName(ability), lowestStat, highestStat});
     }

@@ -14,11 +14,14 @@ QString StatColumn::Label() const
 const std::vector<StatColumn>& TableColumns()
 {
     static const auto columns = [] {
+        const std::initializer_list<StatColumn> others {
+            {"WeakFootUsage"}, {"WeakFootAccuracy"}, {"Form"}, {"InjuryResistance"}};
         std::vector<StatColumn> list;
+        list.reserve(allAbilities.size() + others.size());
         for (const Ability ability : allAbilities) {
             list.push_back({ColumnName(ability), MaxColumnName(ability)});
         }
-        list.insert(list.end(), {{"WeakFootUsage"}, {"WeakFootAccuracy"}, {"Form"}, {"InjuryResistance"}});
+        list.insert(list.end(), others);
         return list;
     }();
     return columns;

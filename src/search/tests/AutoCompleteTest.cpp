@@ -16,6 +16,7 @@ TEST(AutoCompleteManager, MixesPlayersManagersAndTeamsBySlot)
         for (int kind = 0; kind < 3; ++kind) {
             autoComplete.sources.at(kind) = [kind, count = counts.at(kind)](const QString&) {
                 std::vector<AutoCompleteManager::Suggestion> found;
+                found.reserve(count);
                 for (int i = 0; i < count; ++i) {
                     found.push_back({"PMT"[kind] + QString::number(i), {}});
                 }

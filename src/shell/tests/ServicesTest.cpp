@@ -37,7 +37,7 @@ protected:
     QString Shown(const std::function<void()>& ask)
     {
         ask();
-        const QString unit = client.fullScreenUnit;
+        QString unit = client.fullScreenUnit;
         client.CloseFullScreen();
         loop.RunFrame();
         return unit;

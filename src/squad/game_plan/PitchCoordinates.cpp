@@ -37,7 +37,8 @@ QVector2D PitchCoordinates::ConvertWorldSpaceToCoordinates(QVector3D point) cons
     const float w = float(grid.width) / 100;
     const float d = float(grid.depth) / 100;
     const int index = grid.NearestIndex(point);
-    return {float(index % grid.width) / w, float(index / grid.width) / d};
+    const int row = index / grid.width;
+    return {float(index % grid.width) / w, float(row) / d};
 }
 
 QVector3D PitchCoordinates::ConvertOpponentCoordinatesToWorldSpace(int _xPos, int _yPos) const
@@ -55,7 +56,8 @@ QVector2D PitchCoordinates::ConvertOpponentWorldSpaceToCoordinates(QVector3D poi
     const float w = float(grid.width) / 100;
     const float d = float(grid.depth) / 100;
     const int index = grid.NearestIndex(point);
-    return {float(grid.width - index % grid.width) / w, float(grid.depth - index / grid.width) / d};
+    const int row = index / grid.width;
+    return {float(grid.width - index % grid.width) / w, float(grid.depth - row) / d};
 }
 
 } // namespace tarnix

@@ -149,7 +149,7 @@ TEST_F(BehaviourTreeTest, ALoadNamesWhatIsWrong)
 
 TEST_F(BehaviourTreeTest, BothShippedTreesPassTheirCheck)
 {
-    EXPECT_NO_THROW(GamePlanSimulation::LoadShippedTrees());
+    EXPECT_NO_THROW(static_cast<void>(GamePlanSimulation::LoadShippedTrees()));
 }
 
 TEST_F(BehaviourTreeTest, TheDefendRuleFollowsTheTacticsAndTheLines)

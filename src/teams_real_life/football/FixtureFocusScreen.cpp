@@ -10,7 +10,7 @@ FixtureFocusScreen::FixtureFocusScreen(
     FixtureInfoController& detail, NotificationController& toast, LoadingIndicator& loading, QTimeZone zone)
     : detail(detail)
     , toast(toast)
-    , zone(std::move(zone))
+    , zone(zone)
     , loading(loading)
 {
 }

@@ -25,7 +25,7 @@ FootballClient::FootballClient(WebClient& web, const Endpoints& endpoints, Notif
     FootballSettings settings, WallClock wallClock, QTimeZone zone)
     : settings(std::move(settings))
     , wallClock(std::move(wallClock))
-    , zone(std::move(zone))
+    , zone(zone)
     , web(web)
     , endpoints(endpoints)
     , toast(toast)

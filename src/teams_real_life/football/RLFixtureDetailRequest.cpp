@@ -2,6 +2,8 @@
 
 #include "platform/TaskScope.h"
 
+#include <ranges>
+
 namespace tarnix {
 
 RLFixtureDetailRequest::RLFixtureDetailRequest(FootballClient& client, TaskScope& requests, FootballQuery query,

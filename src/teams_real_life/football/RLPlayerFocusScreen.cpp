@@ -142,7 +142,7 @@ PlayerSeason SeasonOf(const season::PlayerStats& stats, const SeasonColors& colo
 
 RLPlayerFocusScreen::RLPlayerFocusScreen(NotificationController& toast, SeasonColors colors)
     : toast(toast)
-    , colors(std::move(colors))
+    , colors(colors)
 {
 }
 

@@ -13,6 +13,7 @@ constexpr int mostFractionDigits = 9;
 
 /// `value` / `divisor`, rounded to the nearest, ties to even; `divisor` > 0.
 /// Wide enough for a rating of 15 digits times any appearance count.
+// NOLINTNEXTLINE(modernize-use-using): only a typedef takes __extension__, which -Wpedantic needs for __int128.
 __extension__ typedef __int128 Wide;
 
 long long DivideToEven(Wide value, long long divisor)

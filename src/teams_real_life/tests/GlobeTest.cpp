@@ -4,6 +4,7 @@
 #include "teams_real_life/globe/GlobePainter.h"
 #include "teams_real_life/tests/TeamsFixture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QThread>
 

@@ -57,7 +57,7 @@ public:
     [[nodiscard]] int FailedPlayers() const override { return editor.failedPlayers; }
     [[nodiscard]] QString Progress() const override
     {
-        if (const QString builder = BuilderProgress(editor); !builder.isEmpty()) {
+        if (QString builder = BuilderProgress(editor); !builder.isEmpty()) {
             return builder;
         }
         if (!updater.newPlayerList) {

@@ -163,6 +163,7 @@ int RunTools(int argc, const char* const* argv)
     DatabaseManager database;
     const std::vector<std::unique_ptr<Tool>> tools = MakeTools(database);
     std::vector<std::string> toolNames;
+    toolNames.reserve(tools.size());
     for (const auto& tool : tools) {
         toolNames.push_back(tool->Name().toStdString());
     }

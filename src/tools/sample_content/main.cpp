@@ -46,32 +46,34 @@ void Serve(const QString& folder, int port)
 
 int main(int argc, char** argv)
 {
-    CLI::App command("Makes and serves the fictional sample content of Tarnix.", "tarnix-sample");
-    command.require_subcommand(1);
-    std::string folder;
-    tarnix::SampleOptions options;
-    int port = 0;
-
-    CLI::App* generate = command.add_subcommand("generate", "Write a content set");
-    generate->add_option("--out", folder, "The folder to write it into")->required();
-    generate->add_option("--cards", options.cards, "How many player cards")
-        ->check(CLI::Range(tarnix::Season::fewestCards, tarnix::Season::mostCards))
-        ->capture_default_str();
-    generate->add_option("--seed", options.seed, "The same seed gives the same season")->capture_default_str();
-    CLI::App* serve = command.add_subcommand("serve", "Serve a set on the loopback interface and print its address");
-    serve->add_option("--dir", folder, "The set's folder")->required()->check(CLI::ExistingDirectory);
-    serve->add_option("--port", port, "A free one by default")->check(CLI::Range(0, 65535));
-    CLI::App* developer
-        = command.add_subcommand("developer", "Write a raw player database and two earlier data packs for the tools");
-    developer->add_option("--out", folder, "The folder to write them into")->required();
-    std::string clipName;
-    std::string clipFile;
-    CLI::App* clip = command.add_subcommand("clip", "Draw and encode one clip of the controls guide");
-    clip->add_option("name", clipName, "Which clip; the name varies its art")->required();
-    clip->add_option("file", clipFile, "The WebM file to write")->required();
-    CLI11_PARSE(command, argc, argv);
-
+    // Declaring the options can throw as well as parsing and running.
     try {
+        CLI::App command("Makes and serves the fictional sample content of Tarnix.", "tarnix-sample");
+        command.require_subcommand(1);
+        std::string folder;
+        tarnix::SampleOptions options;
+        int port = 0;
+
+        CLI::App* generate = command.add_subcommand("generate", "Write a content set");
+        generate->add_option("--out", folder, "The folder to write it into")->required();
+        generate->add_option("--cards", options.cards, "How many player cards")
+            ->check(CLI::Range(tarnix::Season::fewestCards, tarnix::Season::mostCards))
+            ->capture_default_str();
+        generate->add_option("--seed", options.seed, "The same seed gives the same season")->capture_default_str();
+        CLI::App* serve
+            = command.add_subcommand("serve", "Serve a set on the loopback interface and print its address");
+        serve->add_option("--dir", folder, "The set's folder")->required()->check(CLI::ExistingDirectory);
+        serve->add_option("--port", port, "A free one by default")->check(CLI::Range(0, 65535));
+        CLI::App* developer = command.add_subcommand(
+            "developer", "Write a raw player database and two earlier data packs for the tools");
+        developer->add_option("--out", folder, "The folder to write them into")->required();
+        std::string clipName;
+        std::string clipFile;
+        CLI::App* clip = command.add_subcommand("clip", "Draw and encode one clip of the controls guide");
+        clip->add_option("name", clipName, "Which clip; the name varies its art")->required();
+        clip->add_option("file", clipFile, "The WebM file to write")->required();
+        CLI11_PARSE(command, argc, argv);
+
         if (*clip) {
             const QCoreApplication application(argc, argv);
             tarnix::WriteGuideClip(QString::fromStdString(clipName), QString::fromStdString(clipFile));

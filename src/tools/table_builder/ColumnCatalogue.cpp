@@ -20,6 +20,7 @@ template<class Keys>
 std::vector<Column> Family(const Keys& keys, QString (*name)(typename Keys::value_type), const char* type = integer)
 {
     std::vector<Column> columns;
+    columns.reserve(keys.size());
     for (const auto key : keys) {
         columns.push_back({name(key), type});
     }

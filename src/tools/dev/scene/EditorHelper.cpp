@@ -1,5 +1,7 @@
 #include "tools/dev/scene/EditorHelper.h"
 
+#include <QLoggingCategory>
+
 namespace tarnix {
 namespace {
 

@@ -4,6 +4,7 @@
 #include "tools/dev/scene/SceneNodes.h"
 
 #include <QDir>
+#include <QLoggingCategory>
 #include <QSettings>
 
 namespace tarnix {

@@ -40,7 +40,7 @@ public:
     {
         const auto onNode = [this](void (EditorHelper::*method)(QQuickItem&)) {
             return [this, method](const QStringList& texts) -> Operation::Work {
-                const QString path = texts.at(0);
+                const QString& path = texts.at(0);
                 return [this, method, path] {
                     (helper.*method)(Node(path));
                     return std::optional<Task<>>();
@@ -77,7 +77,7 @@ public:
                 onNode(&EditorHelper::CustomChangeStuff)},
             {"StartBullshit", {"NODE"}, "Make every node two or more levels below NODE deaf to pointers",
                 [this](const QStringList& texts) -> Operation::Work {
-                    const QString path = texts.at(0);
+                    const QString& path = texts.at(0);
                     return [this, path] {
                         QQuickItem& node = Node(path);
                         StartBullshit(node);
@@ -87,7 +87,7 @@ public:
                 }},
             {"Bullshit2", {"NODE"}, "Make every node below NODE deaf to pointers",
                 [this](const QStringList& texts) -> Operation::Work {
-                    const QString path = texts.at(0);
+                    const QString& path = texts.at(0);
                     return [this, path] {
                         QQuickItem& node = Node(path);
                         Bullshit2(node);
