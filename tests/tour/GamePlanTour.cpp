@@ -161,6 +161,7 @@ TEST_F(GamePlanTour, TheSquadScreensTacticsButtonTurnsTheStartersIntoFiguresThat
         testing::HasSubstr(QString("<b>%1</b>").arg(striker.shownOverall).toStdString()));
     EXPECT_FALSE(tactics.OppositionShown());
     EXPECT_EQ(Text("opposition > opponentName"), "Choose an opponent");
+    EXPECT_EQ(Text("opposition > opponentFormation"), "Hold a manager to choose him");
     const QVector3D keeper = tactics.Figures()->At(0).at;
     const QVector3D forward = tactics.Figures()->At(10).at;
     Save("tactics-neutral");

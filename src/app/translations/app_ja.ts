@@ -89,7 +89,7 @@
     <name>tarnix::SquadWiring</name>
     <message>
         <source>Squad Builder</source>
-        <translation>スカッドビルダー</translation>
+        <translation>スカッド作成</translation>
     </message>
     <message>
         <source>My Squads</source>

@@ -123,6 +123,10 @@
         <source>Opponent</source>
         <translation>対戦相手</translation>
     </message>
+    <message>
+        <source>Hold a manager to choose him</source>
+        <translation>監督を長押しして選択</translation>
+    </message>
 </context>
 <context>
     <name>SquadFigures</name>
@@ -313,7 +317,7 @@
     <name>tarnix::SquadBuilder</name>
     <message>
         <source>SQUAD BUILDER</source>
-        <translation>スカッドビルダー</translation>
+        <translation>スカッド作成</translation>
     </message>
 </context>
 <context>

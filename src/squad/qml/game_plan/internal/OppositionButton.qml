@@ -43,10 +43,11 @@ Pressable {
             }
             Label {
                 Layout.fillWidth: true
-                color: Theme.accent
                 objectName: "opponentFormation"
                 size: Theme.smallSize
-                text: button.lines.length > 1 ? button.lines[1] : ""
+                // Managers are chosen from their long-press menu, which a new user would not look for.
+                color: button.opposition.managerId !== 0 ? Theme.accent : Theme.secondary
+                text: button.opposition.managerId === 0 ? qsTr("Hold a manager to choose him") : button.lines.length > 1 ? button.lines[1] : ""
                 visible: text !== ""
             }
         }
