@@ -41,8 +41,10 @@ Pressable {
         modal: true
         padding: Theme.tiny
         scale: Theme.scale
-        transformOrigin: T.Popup.TopLeft
+        transformOrigin: T.Popup.TopRight
         width: Math.max(control.width, Theme.column * 0.7)
+        // A list wider than its control grows to the left, so that it stays over the control's own panel.
+        x: control.width - width
         y: control.height + Theme.tiny
 
         background: Rectangle {

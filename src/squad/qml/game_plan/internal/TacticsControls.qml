@@ -24,7 +24,6 @@ ColumnLayout {
         current: controls.tactics.teamMentality
         objectName: "mentality"
         options: ["1", "2", "3", "4", "5"]
-        tint: Theme.secondSide
 
         onChosen: index => controls.tactics.teamMentalityToggleChange(index)
     }
