@@ -39,7 +39,7 @@ GridView {
             view.positionViewAtBeginning();
         }
 
-        target: view.cards
+        target: view.model
     }
     delegate: TOTWCard {
         cards: view.cards

@@ -28,7 +28,7 @@ HomeSection {
                 cardRow.positionViewAtBeginning();
             }
 
-            target: strip.cards
+            target: cardRow.model
         }
 
         delegate: TOTWCard {

@@ -31,7 +31,7 @@ GridView {
             list.positionViewAtBeginning();
         }
 
-        target: list.rows
+        target: list.model
     }
     delegate: RankedRow {
         height: list.cellHeight
