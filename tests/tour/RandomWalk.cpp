@@ -333,6 +333,7 @@ protected:
             }
         }
         std::vector<Door> doors;
+        doors.reserve(entries.size());
         for (const auto& [screen, ways] : entries) {
             doors.push_back(OneOf(ways));
         }
