@@ -35,7 +35,7 @@ struct CardOptions {
 
 /// The cards behind any number of `TOTWCard`s, which take the role `card`, and what a press on each does.
 /// A card that is given by its identifier is read only when a view asks for it.
-class CardList : public RowList {
+class CardList : public tarnix::RowList {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The scene owns it")

@@ -13,7 +13,7 @@ class Terms;
 class UrlHelper;
 
 /// Players in order of merit, each with a rating and his five best abilities.
-class RankedPlayers : public RowList {
+class RankedPlayers : public tarnix::RowList {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The scene owns it")

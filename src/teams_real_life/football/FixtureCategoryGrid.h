@@ -9,7 +9,7 @@ namespace tarnix {
 
 /// The fixtures as rows of `cellsPerRow` cells, for a list that makes views only for the rows in sight. A row that
 /// begins a category carries its `header`; its `cells` are maps of what a cell shows, with `valid` false for fillers.
-class FixtureCategoryGrid : public RowList {
+class FixtureCategoryGrid : public tarnix::RowList {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The fixtures screen owns it")

@@ -10,7 +10,7 @@ namespace tarnix {
 class UrlHelper;
 
 /// The clubs of the chosen league, as the globe adds them one by one: each with its `name` and `emblem`.
-class TeamButtons : public RowList {
+class TeamButtons : public tarnix::RowList {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The scene owns it")
