@@ -61,6 +61,33 @@ TEST_F(HomeTour, TheHomeScreenLeadsToItsGroupsAndLists)
     EXPECT_EQ(Text("gridScreen > title"), "DATAPACK 3.0 CHANGES");
 }
 
+TEST_F(HomeTour, TheFeaturedCarouselStaysOnItsPageWhenTheScreenTurnsAndATapOpensNothing)
+{
+    Launch();
+    QQuickItem& pager = Find("carousel");
+    EXPECT_EQ(pager.property("currentIndex").toInt(), 0);
+    // A few pages in, where a view left between two pages after a turn would show it.
+    for (int swipe = 0; swipe < 3; ++swipe) {
+        Drag("carousel", {0.8, 0.5}, {0.2, 0.5});
+    }
+    Settle();
+    const int page = pager.property("currentIndex").toInt();
+    ASSERT_EQ(page, 3);
+    const auto standsOnItsPage = [&pager] {
+        return pager.property("contentX").toReal() == pager.property("currentItem").value<QQuickItem*>()->x();
+    };
+    for (const QSize size : {window->size().transposed(), window->size().transposed()}) {
+        Resize(size);
+        Settle();
+        EXPECT_TRUE(standsOnItsPage()) << size.width() << "x" << size.height();
+        Tap("carousel");
+        Settle();
+        EXPECT_EQ(pager.property("currentIndex").toInt(), page);
+        EXPECT_TRUE(standsOnItsPage()) << size.width() << "x" << size.height();
+        EXPECT_FALSE(IsShown("groupScreen"));
+    }
+}
+
 TEST_F(HomeTour, OneMenuSectionOfGroupsIsOpenAtATime)
 {
     Launch();

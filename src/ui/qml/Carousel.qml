@@ -17,6 +17,9 @@ ListView {
     orientation: ListView.Horizontal
     snapMode: ListView.SnapOneItem
 
+    // A model filled after the view was made leaves it without a current page, which then neither the dots nor a
+    // swipe would follow.
+    onCountChanged: if (currentIndex < 0 && count > 0) currentIndex = 0
     onDragStarted: swiped = true
 
     Timer {
