@@ -92,7 +92,7 @@ TEST_F(ManagerTour, TheCountOfTheResultsLeavesWithThem)
     Launch();
     OpenFromMenu("managers");
     Search();
-    EXPECT_TRUE(IsShown("toast"));
+    Find("toast");
     Back();
     Find("home");
     EXPECT_FALSE(scene->shell.toast.property("open").toBool());
