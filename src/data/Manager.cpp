@@ -1,8 +1,9 @@
 #include "data/Manager.h"
 
 #include "data/ColumnFamily.h"
+#include "platform/Terms.h"
 
-#include <QStringList>
+#include <array>
 
 namespace tarnix {
 
@@ -35,8 +36,11 @@ const RecordMap<Manager>& Manager::Columns()
 
 QString AffinityName(int affinity)
 {
-    return QStringList {"-", "Veteran", "Young Players", "Star Players", "FW Players", "MF Players", "DF Players"}
-        .value(affinity);
+    static constexpr std::array names {"-", QT_TRANSLATE_NOOP("Term", "Veteran"),
+        QT_TRANSLATE_NOOP("Term", "Young Players"), QT_TRANSLATE_NOOP("Term", "Star Players"),
+        QT_TRANSLATE_NOOP("Term", "FW Players"), QT_TRANSLATE_NOOP("Term", "MF Players"),
+        QT_TRANSLATE_NOOP("Term", "DF Players")};
+    return affinity >= 0 && affinity < int(names.size()) ? Term(names[affinity]) : QString();
 }
 
 } // namespace tarnix

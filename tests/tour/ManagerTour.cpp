@@ -148,6 +148,24 @@ TEST_F(ManagerTour, LinksOpenManagersWithTheirFormationsAndCosts)
     Find("home");
 }
 
+TEST_F(ManagerTour, NamesEachAffinityInJapanese)
+{
+    Launch();
+    scene->settings.localization.SetLanguage(true);
+    constexpr int first = landmarks::firstManager;
+    constexpr int affinities = 6;
+    scene->data.databases.player.Execute(
+        "UPDATE coaches SET Affinity = Id - ?1 + 1 WHERE Id BETWEEN ?1 AND ?2", {first, first + affinities - 1});
+    QSet<QString> shown;
+    for (int id = first; id < first + affinities; ++id) {
+        FollowLink(id);
+        const QString affinity = Text("managerScreen > affinity");
+        EXPECT_FALSE(affinity.contains(QRegularExpression("[a-z]"))) << affinity.toStdString();
+        shown.insert(affinity);
+    }
+    EXPECT_EQ(shown.size(), affinities);
+}
+
 TEST_F(ManagerTour, KeepsAChangedManagerInFavouritesAndMyTeamAcrossARestart)
 {
     Launch();

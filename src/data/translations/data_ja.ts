@@ -1407,5 +1407,29 @@
         <source>Rabona shot</source>
         <translation>ラボーナシュート</translation>
     </message>
+    <message>
+        <source>Veteran</source>
+        <translation>ベテラン</translation>
+    </message>
+    <message>
+        <source>Young Players</source>
+        <translation>若手選手</translation>
+    </message>
+    <message>
+        <source>Star Players</source>
+        <translation>スター選手</translation>
+    </message>
+    <message>
+        <source>FW Players</source>
+        <translation>FW選手</translation>
+    </message>
+    <message>
+        <source>MF Players</source>
+        <translation>MF選手</translation>
+    </message>
+    <message>
+        <source>DF Players</source>
+        <translation>DF選手</translation>
+    </message>
 </context>
 </TS>

@@ -36,6 +36,7 @@ ColumnLayout {
             }
             Caption {
                 Layout.fillWidth: true
+                objectName: "affinity"
                 text: qsTr("Affinity: %1").arg(profile.manager.affinity)
             }
             Overline {
