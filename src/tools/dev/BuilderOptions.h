@@ -9,4 +9,7 @@ namespace tarnix {
 /// the identifier of --single-player, if there is one.
 std::optional<PlayerId> ConfigureBuilder(TableBuilder& builder, const ToolOptions& options, IdentifierRange range);
 
+/// The operations that both editions' table builders share, after which each edition lists its own.
+[[nodiscard]] std::vector<Operation> CoreOperations(TableBuilder& builder);
+
 } // namespace tarnix

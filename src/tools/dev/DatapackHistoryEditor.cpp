@@ -1,7 +1,7 @@
 #include "tools/dev/DatapackHistoryEditor.h"
 
 #include "data/Player.h"
-#include "tools/dev/TableCheck.h"
+#include "tools/table_builder/TableCheck.h"
 #include "tools/table_builder/BuilderLog.h"
 
 namespace tarnix {

@@ -1,6 +1,6 @@
 #include "tools/dev/ManagerDataBaseEditor.h"
 
-#include "tools/dev/TableCheck.h"
+#include "tools/table_builder/TableCheck.h"
 #include "tools/table_builder/BuilderLog.h"
 
 namespace tarnix {

@@ -1,6 +1,6 @@
 #include "tools/dev/VariationUpdater.h"
 
-#include "tools/dev/TableCheck.h"
+#include "tools/table_builder/TableCheck.h"
 #include "tools/dev/TotwXmlCreator.h"
 #include "tools/table_builder/BuilderLog.h"
 #include "tools/table_builder/IdentifierText.h"

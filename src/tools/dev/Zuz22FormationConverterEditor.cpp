@@ -1,7 +1,7 @@
 #include "tools/dev/Zuz22FormationConverterEditor.h"
 
 #include "data/Formation.h"
-#include "tools/dev/TableCheck.h"
+#include "tools/table_builder/TableCheck.h"
 #include "tools/table_builder/BuilderLog.h"
 
 namespace tarnix {
@@ -94,7 +94,8 @@ Task<> Zuz22FormationConverterEditor::StartFormationConversion()
     DatabaseManager& database = formationConverterSqlManager;
     RequireColumns(database, "Teams", {"TeamId", "Name"});
     RequireColumns(database, "Tactics", {"Id", "IdTeam"});
-    RequireColumns(database, "TacticsFormation",
+    // The statement reads every column of the join, so any of the three tables may hold these.
+    RequireJoinedColumns(database, {"Tactics", "TacticsFormation", "Teams"},
         {"IdTactic", "NumStrategy", "NumPlayer", "Position", "LocationX", "LocationY", "TacticType"});
     RequireColumns(database, "formations", FormationColumns());
     return ConvertFormation();

@@ -1,7 +1,7 @@
 #include "tools/dev/Zuz22NewPlayerFinder.h"
 
 #include "data/Player.h"
-#include "tools/dev/TableCheck.h"
+#include "tools/table_builder/TableCheck.h"
 #include "tools/table_builder/BuilderLog.h"
 #include "tools/table_builder/ColumnCatalogue.h"
 #include "tools/table_builder/IdentifierText.h"
