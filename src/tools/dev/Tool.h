@@ -69,6 +69,9 @@ public:
     [[nodiscard]] virtual QString Summary() const { return {}; }
 };
 
+/// Whether SIGINT or SIGTERM has asked the run to stop.
+[[nodiscard]] bool Interrupted();
+
 /// The count with its noun, such as "1 player" or "2 players".
 [[nodiscard]] QString Counted(qsizetype count, const QString& noun);
 /// "3 of 1 player", "3 of 2 players".

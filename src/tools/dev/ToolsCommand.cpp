@@ -171,6 +171,11 @@ void RunSteps(const std::vector<Step>& steps, Tool& tool, DatabaseManager& datab
 
 } // namespace
 
+bool Interrupted()
+{
+    return interrupted != 0;
+}
+
 int RunTools(int argc, const char* const* argv)
 {
     DatabaseManager database;
