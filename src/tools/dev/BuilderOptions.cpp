@@ -41,8 +41,8 @@ std::vector<Operation> CoreOperations(TableBuilder& builder)
         ? "Flag the changes since --datapack-one"
         : "Log the standard players changed or new since --datapack-one";
     return {
-        {"AddPlayersToList", {}, "Read --player-ids into the list of EditPlayerList",
-            calls(&Builder::AddPlayersToList), Operation::writesNothing},
+        {"AddPlayersToList", {}, "Read --player-ids into the list of EditPlayerList", calls(&Builder::AddPlayersToList),
+            Operation::writesNothing},
         {"GetListOfAllPlayers", {}, "Read the working list, which the passes walk",
             calls(&Builder::GetListOfAllPlayers), Operation::writesNothing},
         {"CalculateLevelCap", {}, "Write LevelCap from the built-in table by the stored overall",
@@ -52,8 +52,7 @@ std::vector<Operation> CoreOperations(TableBuilder& builder)
             calls(&Builder::CalculateAllMaximumOverallRatings)},
         {"AddBaseContractCostToDB", {}, "Write BaseContractCost", calls(&Builder::AddBaseContractCostToDB)},
         {"CalculateMaxContractCost", {}, "Write MaxContractCost", calls(&Builder::CalculateMaxContractCost)},
-        {"CompareDatapacksButton", {}, firstComparison, calls(&Builder::CompareDatapacksButton),
-            firstComparisonWrites},
+        {"CompareDatapacksButton", {}, firstComparison, calls(&Builder::CompareDatapacksButton), firstComparisonWrites},
         {"CompareDataPacks", {}, "The same", calls(&Builder::CompareDataPacks), firstComparisonWrites},
         {"CompareDataPacks2", {}, "Flag the changes since --datapack-two", calls(&Builder::CompareDataPacks2)},
         {"DropTableFromSqliteFile", {}, "Drop playerAssignments from --datapack-one",

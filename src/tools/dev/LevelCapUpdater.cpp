@@ -1,9 +1,9 @@
 #include "tools/dev/LevelCapUpdater.h"
 
-#include "tools/table_builder/TableCheck.h"
 #include "tools/table_builder/BuilderLog.h"
 #include "tools/table_builder/ColumnCatalogue.h"
 #include "tools/table_builder/IdentifierText.h"
+#include "tools/table_builder/TableCheck.h"
 #include "tools/table_builder_later/Zuz22DatabaseEditor.h"
 
 namespace tarnix {

@@ -24,7 +24,10 @@ public:
     [[nodiscard]] QString Name() const override { return "managers"; }
     [[nodiscard]] QString Description() const override { return "the manager change marker"; }
     [[nodiscard]] const std::vector<Operation>& Operations() const override { return operations; }
-    void Configure(const ToolOptions& options) override { OpenIfGiven(previous, options.previous, options, "--previous"); }
+    void Configure(const ToolOptions& options) override
+    {
+        OpenIfGiven(previous, options.previous, options, "--previous");
+    }
     [[nodiscard]] QString Progress() const override
     {
         if (editor.totalManagers == 0) {

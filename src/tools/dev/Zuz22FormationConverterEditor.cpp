@@ -1,8 +1,8 @@
 #include "tools/dev/Zuz22FormationConverterEditor.h"
 
 #include "data/Formation.h"
-#include "tools/table_builder/TableCheck.h"
 #include "tools/table_builder/BuilderLog.h"
+#include "tools/table_builder/TableCheck.h"
 
 namespace tarnix {
 namespace {

@@ -76,12 +76,13 @@ QStringList ComparedColumns(const Edition& edition)
         }
     }
     return columns
-        + QStringList {"WeakFootUsage", "Form", "InjuryResistance", "Height", "Weight", "StrongerFoot", "PlayingStyles"};
+        + QStringList {
+            "WeakFootUsage", "Form", "InjuryResistance", "Height", "Weight", "StrongerFoot", "PlayingStyles"};
 }
 
 /// Checks both tables before the walk: a column that one lacks would read as 0 in every row, and so flag everyone.
-void RequireComparedColumns(DatabaseManager& current, const QStringList& written, DatabaseManager& older,
-    const Edition& edition)
+void RequireComparedColumns(
+    DatabaseManager& current, const QStringList& written, DatabaseManager& older, const Edition& edition)
 {
     const QStringList compared = QStringList {"PlayerID"} + ComparedColumns(edition);
     RequireColumns(current, "player export", compared + QStringList {"Name"} + written);
@@ -158,8 +159,8 @@ Task<> TableBuilder::CompareDataPacks()
 Task<> TableBuilder::CompareDataPacks2()
 {
     RequirePack(dbManagerDatapackTwo, "--datapack-two");
-    RequireComparedColumns(dbManager, {"DataPackOneChange", "DataPackTwoChange", edition.newPlayerFlag},
-        dbManagerDatapackTwo, edition);
+    RequireComparedColumns(
+        dbManager, {"DataPackOneChange", "DataPackTwoChange", edition.newPlayerFlag}, dbManagerDatapackTwo, edition);
     std::vector<ComparedRow> current = GetListOfAllPlayersFromLatestDataPack(dbManager, edition);
     const auto older = ById(dbManagerDatapackTwo, edition);
     co_await Wait(3s);

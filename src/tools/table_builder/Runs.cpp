@@ -20,7 +20,8 @@ std::optional<Player> TableBuilder::SelectPlayer(PlayerId id)
 bool TableBuilder::AttemptSteps(Player player, const std::vector<PlayerStep>& steps)
 {
     for (std::size_t step = 0; step < steps.size(); ++step) {
-        if (!AttemptPlayer(player.PlayerID, [&] { steps[step](step == 0 ? player : ExistingPlayer(player.PlayerID)); })) {
+        if (!AttemptPlayer(
+                player.PlayerID, [&] { steps[step](step == 0 ? player : ExistingPlayer(player.PlayerID)); })) {
             return false;
         }
     }

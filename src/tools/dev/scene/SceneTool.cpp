@@ -85,7 +85,8 @@ public:
                 helperOn(&EditorHelper::CustomChangeStuff)},
             {"StartBullshit", {"NODE"}, "Make every node two or more levels below NODE deaf to pointers",
                 onNode([this](QQuickItem& node) { StartBullshit(node, &changes); })},
-            {"Bullshit2", {"NODE"}, "Make every node below NODE deaf to pointers", onNode([this](QQuickItem& node) { Bullshit2(node, &changes); })},
+            {"Bullshit2", {"NODE"}, "Make every node below NODE deaf to pointers",
+                onNode([this](QQuickItem& node) { Bullshit2(node, &changes); })},
             {"DeletePlayerPrefs", {}, "Empty the stored settings of --data-dir, so that the first start runs again",
                 Does([this] { DeletePlayerPrefs(dataDir); })},
         };

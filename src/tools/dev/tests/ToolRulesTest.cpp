@@ -30,8 +30,7 @@ public:
         working.Execute("INSERT INTO teams (TeamId, Name) VALUES (1, 'Tarn')");
         working.Execute("INSERT INTO Tactics VALUES (10, 1)");
         for (int row = 0; row < 22; ++row) {
-            working.Execute(
-                "INSERT INTO TacticsFormation VALUES (10, ?, 5, ?, 50, ?, 3)", {row, row * 4, row / 11});
+            working.Execute("INSERT INTO TacticsFormation VALUES (10, ?, 5, ?, 50, ?, 3)", {row, row * 4, row / 11});
         }
         working.Execute("CREATE TABLE VariationDetailNEW (PlayerID INTEGER, name TEXT)");
         working.Execute("INSERT INTO VariationDetailNEW VALUES (8, 'Week one')");
@@ -83,8 +82,8 @@ public:
         for (const char* file : {"players.db", "one.db", "two.db", "history.db"}) {
             DatabaseManager database;
             database.Open(Path(file), DatabaseManager::Access::ReadOnly);
-            for (const auto& name : database.QueryColumn<QString>(
-                     "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
+            for (const auto& name :
+                database.QueryColumn<QString>("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
                 all += name + ':';
                 for (const SqlValues& row : database.QueryGeneric("SELECT * FROM `" + name + '`').rows) {
                     for (const SqlValue& value : row) {
@@ -115,7 +114,8 @@ public:
             .replace("TWO", Path("two.db"))
             .replace("HISTORY", Path("history.db"))
             .replace("DIR", folder.path());
-        const QByteArrayList texts = ("tarnix-tools --database " + Path("players.db") + ' ' + words).toUtf8().split(' ');
+        const QByteArrayList texts
+            = ("tarnix-tools --database " + Path("players.db") + ' ' + words).toUtf8().split(' ');
         std::vector<const char*> argv;
         std::ranges::transform(texts, std::back_inserter(argv), &QByteArray::constData);
         testing::internal::CaptureStderr();
@@ -145,10 +145,10 @@ TEST_F(ToolRulesTest, AMissingColumnStopsTheOperationNamingFileTableAndColumnBef
     };
     const Case cases[] = {
         // A compared column, in either table: read as 0 it would flag every player.
-        {"one.db", "ALTER TABLE `player export` DROP COLUMN Weight", "--datapack-one ONE earlier CompareDatapacksButton",
-            {"one.db", "\"player export\"", "\"Weight\""}},
-        {"players.db", "ALTER TABLE `player export` DROP COLUMN Weight",
-            "--datapack-one ONE later CompareDataPacks", {"players.db", "\"player export\"", "\"Weight\""}},
+        {"one.db", "ALTER TABLE `player export` DROP COLUMN Weight",
+            "--datapack-one ONE earlier CompareDatapacksButton", {"one.db", "\"player export\"", "\"Weight\""}},
+        {"players.db", "ALTER TABLE `player export` DROP COLUMN Weight", "--datapack-one ONE later CompareDataPacks",
+            {"players.db", "\"player export\"", "\"Weight\""}},
         {"two.db", "ALTER TABLE `player export` DROP COLUMN PlayingStyles",
             "--datapack-two TWO later CompareDataPacks2", {"two.db", "\"PlayingStyles\""}},
         {"players.db", "ALTER TABLE `player export` DROP COLUMN DataPackTwoChange",
