@@ -247,6 +247,12 @@ TEST_F(ToolRulesTest, ARunThatWritesTakesBackItsIndexesAndThoseThatAKilledRunLef
     files.Execute("players.db", "CREATE INDEX `kept` ON teams (Name)");
     ASSERT_EQ(files.Run("later GetListOfAllPlayers then AddBaseContractCostToDB"), 0) << files.printed.toStdString();
     ASSERT_EQ(files.Run("--history HISTORY history StartDPStuff 22 3 7"), 0) << files.printed.toStdString();
+    // The packs that a comparison only reads stay as they were.
+    files.Execute("players.db", "UPDATE `player export` SET DataPackOneChange = 0");
+    const QByteArrayList before = files.Bytes();
+    ASSERT_EQ(files.Run("--datapack-one ONE later CompareDataPacks"), 0) << files.printed.toStdString();
+    EXPECT_TRUE(files.Bytes().mid(1) == before.mid(1));
+    EXPECT_EQ(files.Value("players.db", "SELECT group_concat(DataPackOneChange) FROM `player export`"), "0,1");
     EXPECT_EQ(files.Value("players.db", "SELECT group_concat(name) FROM sqlite_master WHERE type = 'index'"), "kept");
     EXPECT_EQ(files.Value("history.db", "SELECT count(*) FROM sqlite_master WHERE type = 'index'"), "0");
     EXPECT_EQ(files.Value("history.db", "SELECT count(*) FROM `player export`"), "2");
