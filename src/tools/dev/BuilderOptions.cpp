@@ -1,6 +1,7 @@
 #include "tools/dev/BuilderOptions.h"
 
 #include "tools/dev/OperationCalls.h"
+#include "tools/table_builder/ColumnCatalogue.h"
 
 namespace tarnix {
 
@@ -61,6 +62,17 @@ std::vector<Operation> CoreOperations(TableBuilder& builder)
         {"TESTCheckUpdatedDatabase", {}, "Make test player 811 the working list and print his overall",
             calls(&Builder::TESTCheckUpdatedDatabase), Operation::writesNothing},
     };
+}
+
+std::vector<Operation> ColumnOperations(
+    const ColumnCopy& copy, const QStringList& members, DatabaseManager& database, const QString& heading)
+{
+    std::vector<Operation> operations;
+    for (const QString& member : members) {
+        operations.push_back({member, {}, operations.empty() ? heading : QString(),
+            Does([&database, &copy, member] { copy.Add(database, member); })});
+    }
+    return operations;
 }
 
 } // namespace tarnix

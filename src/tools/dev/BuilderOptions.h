@@ -11,5 +11,8 @@ std::optional<PlayerId> ConfigureBuilder(TableBuilder& builder, const ToolOption
 
 /// The operations that both editions' table builders share, after which each edition lists its own.
 [[nodiscard]] std::vector<Operation> CoreOperations(TableBuilder& builder);
+/// One operation for each of `members` of the column additions, the first with `heading` as its help.
+[[nodiscard]] std::vector<Operation> ColumnOperations(
+    const ColumnCopy& copy, const QStringList& members, DatabaseManager& database, const QString& heading = {});
 
 } // namespace tarnix

@@ -31,10 +31,8 @@ std::vector<Operation> EarlierOperations(Editor& editor, DatabaseManager& databa
     };
     std::ranges::move(CoreOperations(editor), std::back_inserter(operations));
     const ColumnCopy& copy = ColumnCopy::Earlier();
-    for (const QString& member : copy.members) {
-        operations.push_back({member, {}, member == copy.members.first() ? "Each adds its columns:" : QString(),
-            Does([&database, &copy, member] { copy.Add(database, member); })});
-    }
+    std::ranges::move(
+        ColumnOperations(copy, copy.members, database, "Each adds its columns:"), std::back_inserter(operations));
     return operations;
 }
 

@@ -41,9 +41,7 @@ std::vector<Operation> LaterOperations(Editor& editor, DatabaseManager& database
     operations.push_back({"JustAddNewColumns", {}, "Add every derived column but LevelCap; these add them singly:",
         Does([&database] { ColumnCopy::Later().AddNewColumnsToDB(database); })});
     const ColumnCopy& copy = ColumnCopy::Later();
-    for (const QString& member : copy.members + copy.singly) {
-        operations.push_back({member, {}, {}, Does([&database, &copy, member] { copy.Add(database, member); })});
-    }
+    std::ranges::move(ColumnOperations(copy, copy.members + copy.singly, database), std::back_inserter(operations));
     return operations;
 }
 
