@@ -2,8 +2,8 @@
 #include "platform/DataFolder.h"
 #include "support/LogCapture.h"
 #include "support/TestCard.h"
+#include "support/ToolsLine.h"
 #include "tools/dev/DatapackHistoryEditor.h"
-#include "tools/dev/ToolsCommand.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -114,12 +114,8 @@ public:
             .replace("TWO", Path("two.db"))
             .replace("HISTORY", Path("history.db"))
             .replace("DIR", folder.path());
-        const QByteArrayList texts
-            = ("tarnix-tools --database " + Path("players.db") + ' ' + words).toUtf8().split(' ');
-        std::vector<const char*> argv;
-        std::ranges::transform(texts, std::back_inserter(argv), &QByteArray::constData);
         testing::internal::CaptureStderr();
-        const int status = RunTools(static_cast<int>(argv.size()), argv.data());
+        const int status = RunToolsLine(QStringList {"--database", Path("players.db")} + words.split(' '));
         printed = QString::fromStdString(testing::internal::GetCapturedStderr());
         return status;
     }
