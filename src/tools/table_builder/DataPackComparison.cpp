@@ -66,25 +66,24 @@ std::vector<int> ComparedFields(const PackRow& row, const Edition& edition)
     return fields;
 }
 
-/// The columns of all that counts as a change, in the order of `ComparedFields`.
+/// The identifier and the columns of all that counts as a change.
 QStringList ComparedColumns(const Edition& edition)
 {
     QStringList columns;
-    for (const Ability ability : Abilities::Keys()) {
-        if (ability != Ability::DefensiveEngagement || edition.comparesDefensiveEngagement) {
-            columns.append(ColumnName(ability));
+    for (const auto& column : PackRow::Columns().All()) {
+        if (column.name != "Name"
+            && (column.name != ColumnName(Ability::DefensiveEngagement) || edition.comparesDefensiveEngagement)) {
+            columns.append(column.name);
         }
     }
-    return columns
-        + QStringList {
-            "WeakFootUsage", "Form", "InjuryResistance", "Height", "Weight", "StrongerFoot", "PlayingStyles"};
+    return columns;
 }
 
 /// Checks both tables before the walk: a column that one lacks would read as 0 in every row, and so flag everyone.
 void RequireComparedColumns(
     DatabaseManager& current, const QStringList& written, DatabaseManager& older, const Edition& edition)
 {
-    const QStringList compared = QStringList {"PlayerID"} + ComparedColumns(edition);
+    const QStringList compared = ComparedColumns(edition);
     RequireColumns(current, "player export", compared + QStringList {"Name"} + written);
     RequireColumns(older, "player export", compared);
 }
