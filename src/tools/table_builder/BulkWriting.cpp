@@ -24,13 +24,7 @@ BulkWriting::BulkWriting(DatabaseManager& database)
     database.Transaction([this, &database] {
         DropLeftOvers(database);
         // The look-up indexes under a lent name, within one transaction, so that a kill leaves none of either.
-        for (const QString& index : CreateIndexes(database)) {
-            const auto table = database.QueryValue<QString>(
-                "SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND name = ?", {index});
-            const auto column = database.QueryValue<QString>("SELECT name FROM pragma_index_info(?)", {index});
-            database.Execute(QString("DROP INDEX `%1`").arg(index));
-            Create(table.value(), column.value());
-        }
+        lentIndexes = CreateIndexes(database, lentPrefix);
     });
     // Without the log the passes are only slower.
     Attempt("Switching to a write-ahead log", [&database] { database.UseWriteAheadLog(); });
