@@ -1,4 +1,5 @@
 #include "Application.h"
+#include "StepWatch.h"
 #include "support/WindowDriver.h"
 
 #include <QElapsedTimer>
@@ -140,7 +141,8 @@ BENCHMARK(TurnPage)->Iterations(10)->UseManualTime()->Unit(benchmark::kMilliseco
 
 /// The gaps between frames while a view plays its animations, and the frames drawn once it has closed, over a category
 /// without the tabs, whose marked one pulses. Goals: no gap over 16 ms from the interface thread's own work, and no
-/// frames.
+/// frames. That work is the longest step of the interface thread while it plays, in its own time (`longestStepRunMs`),
+/// which a loaded machine stretches less than the gaps on the clock.
 void PlayAndRest(benchmark::State& state)
 {
     GuideApplication application("dribblingSkills");
@@ -157,9 +159,12 @@ void PlayAndRest(benchmark::State& state)
             }
             gap.start();
         });
+        StepWatch steps;
         QTest::qWait(2000);
         state.counters["playingFrames"] = frames;
         state.counters["slowestGapMs"] = slowest;
+        state.counters["longestStepRunMs"] = steps.Longest(&StepWatch::Step::runMilliseconds);
+        state.counters["longestStepMs"] = steps.Longest();
         application.Close();
         frames = 0;
         QTest::qWait(2000);
