@@ -83,7 +83,7 @@ TEST_F(GamePlanTour, BothSidesTakeOppositeShapesAndTheLinesFollowTheirDeepestOut
         testing::AllOf(testing::HasSubstr("Player 2"), testing::HasSubstr("<b>CB</b>")));
     Save("gameplan-neutral");
 
-    Tap("shape > " + QString("Defend"));
+    Tap("shape > defend");
     WaitFor("the shapes", [this] { return !Plan().IsStepping(); });
     const GamePlanSimulation& simulation = *Plan().Simulation();
     EXPECT_EQ(simulation.field.Team(Side::Opponent)[0].tree->Variables().Get<int>("modeInt"), 2);
@@ -92,7 +92,7 @@ TEST_F(GamePlanTour, BothSidesTakeOppositeShapesAndTheLinesFollowTheirDeepestOut
     EXPECT_NEAR(Plan().OffsideLineX(), simulation.field.Pitch().SetCoordinates(Deepest(Side::Own), 50).x(), 0.01);
     Save("gameplan-defend");
 
-    Tap("shape > " + QString("Attack"));
+    Tap("shape > attack");
     WaitFor("the shapes", [this] { return !Plan().IsStepping(); });
     EXPECT_EQ(simulation.field.Team(Side::Opponent)[0].tree->Variables().Get<int>("modeInt"), 1);
     EXPECT_NEAR(Plan().OpponentOffsideLineX(),
@@ -174,7 +174,7 @@ TEST_F(GamePlanTour, TheSquadScreensTacticsButtonTurnsTheStartersIntoFiguresThat
     Resize(window->size().transposed());
 
     Tap("mentality > 5");
-    Tap("tacticsShape > Attack");
+    Tap("tacticsShape > attack");
     WaitFor("the figures", [&] { return !tactics.IsMoving(); });
     EXPECT_EQ(tactics.Figures()->At(0).at, keeper);
     EXPECT_GT(tactics.Figures()->At(10).at.y(), forward.y());
@@ -182,7 +182,7 @@ TEST_F(GamePlanTour, TheSquadScreensTacticsButtonTurnsTheStartersIntoFiguresThat
     Tap("mentality > 1");
     EXPECT_EQ(tactics.Figures()->At(3).at, attacking) << "a mentality waits for the next attack";
     Save("tactics-attack");
-    Tap("tacticsShape > Defend");
+    Tap("tacticsShape > defend");
     WaitFor("the figures", [&] { return !tactics.IsMoving(); });
     EXPECT_EQ(tactics.Figures()->At(0).at, keeper);
     EXPECT_LT(tactics.Figures()->At(10).at.y(), forward.y());

@@ -10,6 +10,17 @@ Item {
 
     required property TacticsManager tactics
     required property OppositionManager opposition
+    /// The view has drawn a frame, so that it maps its points where they lie.
+    property bool drawn: false
+
+    Connections {
+        enabled: !scene3d.drawn && scene3d.visible
+        target: scene3d.Window.window
+
+        function onFrameSwapped() {
+            scene3d.drawn = true;
+        }
+    }
 
     View3D {
         id: scene
@@ -134,32 +145,28 @@ Item {
         }
     }
     Repeater {
+        id: names
+
         // Upright however the pitch turns.
         model: scene3d.tactics.figures
 
-        Text {
+        FigureNameLabel {
             required property real mapX
             required property real mapY
-            required property string label
             required property int position
-            readonly property vector3d at: {
+
+            anchorPoint: {
                 scene3d.tactics.pitchRotation;
                 scene.width;
                 scene.height;
-                return scene.mapFrom3DScene(pitch.mapPositionToScene(Qt.vector3d(mapX, mapY, 4.2)));
+                // Before the first frame the view maps every point to its corner.
+                return scene3d.drawn ? scene.mapFrom3DScene(pitch.mapPositionToScene(Qt.vector3d(mapX, mapY, 4.2))) : Qt.vector3d(0, 0, -1);
             }
-
-            color: Theme.text
-            font.family: Theme.family
-            font.pixelSize: Theme.smallSize
-            style: Text.Outline
-            styleColor: Theme.ink
-            text: label
-            textFormat: Text.RichText
-            visible: label !== ""
-            x: at.x - implicitWidth / 2
-            y: at.y - implicitHeight
         }
+    }
+    FigureLabelSpread {
+        repeater: names
+        running: scene3d.visible && scene3d.drawn
     }
     DragHandler {
         property point last
