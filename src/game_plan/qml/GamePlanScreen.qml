@@ -72,15 +72,13 @@ Rectangle {
     OppositionButton {
         id: opponent
 
-        anchors.horizontalCenter: page.landscape ? undefined : parent.horizontalCenter
-        anchors.left: page.landscape ? parent.left : undefined
-        anchors.leftMargin: Theme.margin
         anchors.top: bar.bottom
         fill: Theme.raised
         opposition: page.opposition
         radius: Theme.cardRadius
         visible: page.canDraw
         width: page.landscape ? page.sideWidth : Math.min(parent.width - 2 * Theme.margin, Theme.readingWidth)
+        x: page.landscape ? Theme.margin : (parent.width - width) / 2
     }
     Rectangle {
         anchors.centerIn: stadium
@@ -106,15 +104,13 @@ Rectangle {
 
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.margin
-        anchors.horizontalCenter: page.landscape ? undefined : parent.horizontalCenter
-        anchors.left: page.landscape ? parent.left : undefined
-        anchors.leftMargin: Theme.margin
         current: page.gameplan.mode
         names: ["neutral", "defend", "attack"]
         objectName: "shape"
         options: [qsTr("Neutral"), qsTr("Defend"), qsTr("Attack")]
         visible: page.canDraw
         width: page.landscape ? page.sideWidth : Math.min(parent.width - 2 * Theme.margin, Theme.column)
+        x: page.landscape ? Theme.margin : (parent.width - width) / 2
 
         onChosen: index => {
             if (index === 0) {

@@ -1,7 +1,8 @@
 import QtQuick
 
-// Lifts the name labels of `repeater` apart, each frame while they show, so that no two cover each other: the lowest
-// on the screen stays, and each above it rises just clear of those already placed.
+// Keeps the name labels of `repeater` from covering one another, each frame while they show. From the lowest on the
+// screen up, each takes the first free place of: above its figure's head, just below it, then a row higher or lower;
+// a label that finds none near its figure waits, hidden, until there is room.
 FrameAnimation {
     id: spread
 
@@ -11,33 +12,36 @@ FrameAnimation {
         const labels = [];
         for (let i = 0; i < repeater.count; ++i) {
             const label = repeater.itemAt(i);
-            if (label && label.visible) {
+            if (label && label.present) {
                 labels.push(label);
             }
         }
         labels.sort((a, b) => b.baseY - a.baseY);
         const placed = [];
+        // Where the label stands with a lift, kept on the screen as the label keeps itself.
+        const top = (label, lift) => Math.max(0, Math.min(label.parent.height - label.height, label.baseY - lift));
+        const free = (label, y) => placed.every(other => label.x >= other.x + other.width || other.x >= label.x + label.width
+                || y >= other.y + other.height || other.y >= y + label.height);
         for (const label of labels) {
-            let y = label.baseY;
-            for (let moved = true; moved;) {
-                moved = false;
-                for (const other of placed) {
-                    if (label.x < other.x + other.width && other.x < label.x + label.width && y < other.y + other.height
-                            && other.y < y + label.height) {
-                        y = other.y - label.height - 1;
-                        moved = true;
-                    }
+            const row = label.height + 1;
+            // Below the head leaves room for the figure under it.
+            const below = -(label.height + row / 2);
+            const lifts = [0, below, row, below - row, 2 * row, below - 2 * row];
+            const lift = lifts.find(candidate => free(label, top(label, candidate)));
+            if (label.crowded !== (lift === undefined)) {
+                label.crowded = lift === undefined;
+            }
+            if (lift !== undefined) {
+                if (label.lift !== lift) {
+                    label.lift = lift;
                 }
+                placed.push({
+                    "x": label.x,
+                    "y": top(label, lift),
+                    "width": label.width,
+                    "height": label.height
+                });
             }
-            if (label.lift !== label.baseY - y) {
-                label.lift = label.baseY - y;
-            }
-            placed.push({
-                "x": label.x,
-                "y": y,
-                "width": label.width,
-                "height": label.height
-            });
         }
     }
 }

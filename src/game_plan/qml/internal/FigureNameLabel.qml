@@ -12,15 +12,18 @@ Rectangle {
     property vector3d anchorPoint
     /// Whether the figure is there to name.
     property bool wanted: true
-    /// Pixels upward, set by FigureLabelSpread.
+    /// Pixels upward from its place above the head (negative below it), set by FigureLabelSpread.
     property real lift
+    /// Set by FigureLabelSpread when no place near the head is free.
+    property bool crowded: false
     readonly property real baseY: anchorPoint.y - height
+    readonly property bool present: wanted && label !== "" && anchorPoint.z > 0 && anchorPoint.x >= 0
+        && anchorPoint.x <= parent.width && anchorPoint.y >= 0 && anchorPoint.y <= parent.height
 
     color: Qt.alpha(Theme.ink, 0.78)
     height: text.implicitHeight + 2
     radius: 4
-    visible: wanted && label !== "" && anchorPoint.z > 0 && anchorPoint.x >= 0 && anchorPoint.x <= parent.width
-        && anchorPoint.y >= 0 && anchorPoint.y <= parent.height
+    visible: present && !crowded
     width: text.implicitWidth + 8
     x: Math.max(0, Math.min(parent.width - width, anchorPoint.x - width / 2))
     y: Math.max(0, Math.min(parent.height - height, baseY - lift))
