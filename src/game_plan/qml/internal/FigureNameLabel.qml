@@ -22,6 +22,7 @@ Rectangle {
 
     color: Qt.alpha(Theme.ink, 0.78)
     height: text.implicitHeight + 2
+    objectName: "figureName"
     radius: 4
     visible: present && !crowded
     width: text.implicitWidth + 8
