@@ -17,6 +17,17 @@ Item {
     /// The pack camera's vertical field of view in degrees; the reveal's screen sets it for the window's shape.
     property real packFieldOfView: 10
     readonly property bool packCameraActive: cameraManager.activeCamera === CameraManager.PackOpenerCam
+    /// The view has drawn a frame, so that it maps its points where they lie.
+    property bool drawn: false
+
+    Connections {
+        enabled: !scene.drawn && scene.visible
+        target: scene.Window.window
+
+        function onFrameSwapped() {
+            scene.drawn = true;
+        }
+    }
 
     // A loader may size the stadium before it hands the game plan over.
     onWidthChanged: cameraManager?.SetViewShape(width, height)
@@ -216,14 +227,15 @@ Item {
                 scene.cameraManager.fieldOfView;
                 view.width;
                 view.height;
-                return view.mapFrom3DScene(Qt.vector3d(figureX, 2.3, figureZ));
+                // Before the first frame the view maps every point to its corner.
+                return scene.drawn ? view.mapFrom3DScene(Qt.vector3d(figureX, 2.3, figureZ)) : Qt.vector3d(0, 0, -1);
             }
             wanted: scene.gameplan.hud && scene.dressing.teams
         }
     }
     FigureLabelSpread {
         repeater: names
-        running: scene.visible && scene.gameplan.hud && scene.dressing.teams
+        running: scene.visible && scene.drawn && scene.gameplan.hud && scene.dressing.teams
     }
     // From above, a finger pans and two pinch; from the side the view follows the play alone.
     DragHandler {
