@@ -1,14 +1,18 @@
 import QtQuick
 
-// Keeps the name labels of `repeater` from covering one another, each frame while they show. From the lowest on the
-// screen up, each takes the first free place of: above its figure's head, just below it, then a row higher or lower;
-// a label that finds none near its figure waits, hidden, until there is room.
-FrameAnimation {
+// Keeps the name labels of `repeater` on their figures and from covering one another. After every frame that the
+// window draws while `running`, the labels map their figures again (a 3D view maps its points with the camera of the
+// frame it last drew, so that `frame` is 0 until it has drawn one), and from the lowest on the screen up each takes
+// the first free place of: above its figure's head, just below it, then a row higher or lower. A label that finds none
+// near its figure waits, hidden, until there is room. Once nothing moves, no frame is drawn and nothing runs.
+Item {
     id: spread
 
     required property Repeater repeater
+    property bool running: true
+    property int frame: 0
 
-    onTriggered: {
+    function layOut() {
         const labels = [];
         for (let i = 0; i < repeater.count; ++i) {
             const label = repeater.itemAt(i);
@@ -42,6 +46,16 @@ FrameAnimation {
                     "height": label.height
                 });
             }
+        }
+    }
+
+    Connections {
+        enabled: spread.running
+        target: spread.Window.window
+
+        function onFrameSwapped() {
+            ++spread.frame;
+            spread.layOut();
         }
     }
 }

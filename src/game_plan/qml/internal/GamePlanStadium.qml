@@ -17,17 +17,6 @@ Item {
     /// The pack camera's vertical field of view in degrees; the reveal's screen sets it for the window's shape.
     property real packFieldOfView: 10
     readonly property bool packCameraActive: cameraManager.activeCamera === CameraManager.PackOpenerCam
-    /// The view has drawn a frame, so that it maps its points where they lie.
-    property bool drawn: false
-
-    Connections {
-        enabled: !scene.drawn && scene.visible
-        target: scene.Window.window
-
-        function onFrameSwapped() {
-            scene.drawn = true;
-        }
-    }
 
     // A loader may size the stadium before it hands the game plan over.
     onWidthChanged: cameraManager?.SetViewShape(width, height)
@@ -228,14 +217,16 @@ Item {
                 view.width;
                 view.height;
                 // Before the first frame the view maps every point to its corner.
-                return scene.drawn ? view.mapFrom3DScene(Qt.vector3d(figureX, 2.3, figureZ)) : Qt.vector3d(0, 0, -1);
+                return spread.frame > 0 ? view.mapFrom3DScene(Qt.vector3d(figureX, 2.3, figureZ)) : Qt.vector3d(0, 0, -1);
             }
             wanted: scene.gameplan.hud && scene.dressing.teams
         }
     }
     FigureLabelSpread {
+        id: spread
+
         repeater: names
-        running: scene.visible && scene.drawn && scene.gameplan.hud && scene.dressing.teams
+        running: scene.visible && scene.gameplan.hud && scene.dressing.teams
     }
     // From above, a finger pans and two pinch; from the side the view follows the play alone.
     DragHandler {

@@ -10,17 +10,6 @@ Item {
 
     required property TacticsManager tactics
     required property OppositionManager opposition
-    /// The view has drawn a frame, so that it maps its points where they lie.
-    property bool drawn: false
-
-    Connections {
-        enabled: !scene3d.drawn && scene3d.visible
-        target: scene3d.Window.window
-
-        function onFrameSwapped() {
-            scene3d.drawn = true;
-        }
-    }
 
     View3D {
         id: scene
@@ -160,13 +149,15 @@ Item {
                 scene.width;
                 scene.height;
                 // Before the first frame the view maps every point to its corner.
-                return scene3d.drawn ? scene.mapFrom3DScene(pitch.mapPositionToScene(Qt.vector3d(mapX, mapY, 4.2))) : Qt.vector3d(0, 0, -1);
+                return spread.frame > 0 ? scene.mapFrom3DScene(pitch.mapPositionToScene(Qt.vector3d(mapX, mapY, 4.2))) : Qt.vector3d(0, 0, -1);
             }
         }
     }
     FigureLabelSpread {
+        id: spread
+
         repeater: names
-        running: scene3d.visible && scene3d.drawn
+        running: scene3d.visible
     }
     DragHandler {
         property point last
