@@ -6,6 +6,7 @@
 #include "platform/WebClient.h"
 
 #include <QCryptographicHash>
+#include <QMediaPlayer>
 
 namespace tarnix {
 namespace {
@@ -130,6 +131,23 @@ Task<> FocusedScreen::LoadVideoAsset(QString objectNameToLoad, int opening)
     if (opening == openings && shown && !killPlayable) {
         SetVideo(QUrl::fromLocalFile(target));
     }
+}
+
+void FocusedScreen::LoopVideo(QObject* videoPlayer) const
+{
+    auto* player = qobject_cast<QMediaPlayer*>(videoPlayer);
+    if (!player || !IsVideoShown()) {
+        return;
+    }
+    if (player->isSeekable()) {
+        player->setPosition(0);
+    } else {
+        // A stream that cannot seek starts over from its address.
+        const QUrl source = player->source();
+        player->setSource({});
+        player->setSource(source);
+    }
+    player->play();
 }
 
 void FocusedScreen::VideoFailed(const QString& error)

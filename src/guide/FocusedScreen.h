@@ -66,6 +66,8 @@ public:
     void FollowGameMode(bool mobile) { mobile ? FocusedScreenMobileMode() : FocusedScreenConsoleMode(); }
     /// The player could not play the video.
     Q_INVOKABLE void VideoFailed(const QString& error);
+    /// At the end of the clip, while one is shown: plays it again from its start.
+    Q_INVOKABLE void LoopVideo(QObject* videoPlayer) const;
 
     /// Seconds from a close to the teardown while an animation plays.
     float playableDestroyTimer = 0.5F;

@@ -37,14 +37,14 @@ protected:
         WaitFor("the backdrop to fade", [this] { return !View().Backdrop()->IsShown(); });
     }
     /// Waits until the view's video has shown a few frames.
-    void WaitForFrames()
+    void WaitForFrames(int count = 3)
     {
         auto* sink = Find("focusVideo").property("videoSink").value<QVideoSink*>();
         ASSERT_NE(sink, nullptr);
         int frames = 0;
         const QMetaObject::Connection counting
             = QObject::connect(sink, &QVideoSink::videoFrameChanged, [&] { ++frames; });
-        WaitFor("frames of the video", [&] { return frames >= 3; });
+        WaitFor("frames of the video", [&] { return frames >= count; });
         QObject::disconnect(counting);
     }
     /// The first technique that a list shows, after its caption.
@@ -187,12 +187,15 @@ TEST_F(GuideTour, VideosStreamComeWithTheApplicationOrFromTheBundleDownloadedOnc
     Close();
     Tap("Through ball");
     EXPECT_EQ(View().Video().scheme(), "qrc");
-    WaitForFrames();
+    // A clip of two seconds, 48 frames, plays on past its end.
+    WaitForFrames(100);
     Close();
 
     Tap("downloadVideos");
     WaitFor("the videos", [this] { return scene->guide.videoDownloader.VideosDownloaded(); });
     EXPECT_FALSE(IsShown("downloadVideos"));
+    Find("videosDownloaded");
+    Save("guide-downloaded");
     EXPECT_EQ(server.Requests().count("/download/videoassetbundle/videoassetbundle"), 1);
 
     server.Reset();
@@ -200,6 +203,7 @@ TEST_F(GuideTour, VideosStreamComeWithTheApplicationOrFromTheBundleDownloadedOnc
     server.Reset();
     OpenFromMenu("matchControls");
     EXPECT_FALSE(IsShown("downloadVideos"));
+    EXPECT_FALSE(IsShown("videosDownloaded")) << "said once, in the run that downloaded them";
     for (const char* entry : {"Lofted pass", "Shot"}) {
         Tap(entry);
         WaitForFrames();
@@ -207,6 +211,21 @@ TEST_F(GuideTour, VideosStreamComeWithTheApplicationOrFromTheBundleDownloadedOnc
         Close();
     }
     EXPECT_TRUE(server.Requests().filter("video").isEmpty()) << server.Requests().join(' ').toStdString();
+}
+
+TEST_F(GuideTour, ADownloadShowsHowFarItGot)
+{
+    server.Script("/download/videoassetbundle/videoassetbundle",
+        {.body = QByteArray(4000, 'v'), .transfer = LoopbackServer::Answer::Transfer::Stalled});
+    // The download never ends, and fails when the server closes.
+    ExpectError(": Error:");
+    Launch();
+    OpenFromMenu("matchControls");
+    Tap("downloadVideos");
+    WaitFor("half of the bundle", [this] { return scene->guide.videoDownloader.Progress() >= 0.5; });
+    EXPECT_EQ(Text("downloadProgress"), Tr("DownloadButton", "%1 %").arg(50));
+    EXPECT_FALSE(IsShown("downloadVideos"));
+    Save("guide-downloading");
 }
 
 TEST_F(GuideTour, AFailedDownloadOffersOkAndRetryAndStreamingGoesOn)

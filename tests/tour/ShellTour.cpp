@@ -93,6 +93,15 @@ TEST_F(ShellTour, BackClosesOverlaysThenWalksTheHistoryAndNeverQuits)
     EXPECT_TRUE(window->isVisible());
     services->loop.Skip(21s);
     Find("swipeHint");
+    // It names what it opens and leaves the featured banner free, at every size of window.
+    EXPECT_EQ(Text("swipeHint"), Tr("HomeScreen", "Menu"));
+    ExpectApart({"swipeHint", "carousel"});
+    Save("home-swipe-hint");
+    Resize(window->size().transposed());
+    ExpectApart({"swipeHint", "carousel"});
+    Resize(window->size().transposed());
+    Tap("swipeHint");
+    Find("sideMenu");
 }
 
 TEST_F(ShellTour, EverySettingTakesEffectAndSurvivesARestart)

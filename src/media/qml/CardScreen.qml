@@ -64,6 +64,52 @@ Item {
             editMode: page.editMode
             scale: Math.min((stage.width - 2 * Theme.margin) / width, (stage.height - 2 * Theme.margin) / height)
         }
+        // Over the card's corner but outside its frame, so that the recording does not show it.
+        Rectangle {
+            color: Theme.shade
+            height: Theme.chip
+            objectName: "recordingBadge"
+            radius: height / 2
+            visible: page.saver.recording
+            width: recordingRow.width + 2 * Theme.gap
+            x: (stage.width - page.cardWidth) / 2 + Theme.small
+            y: (stage.height - face.height * face.scale) / 2 + Theme.small
+            z: 1
+
+            Row {
+                id: recordingRow
+
+                anchors.centerIn: parent
+                spacing: Theme.small
+
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: Theme.worse
+                    height: Theme.gap
+                    radius: height / 2
+                    width: height
+
+                    SequentialAnimation on opacity {
+                        loops: Animation.Infinite
+                        running: page.saver.recording
+
+                        NumberAnimation {
+                            duration: Theme.fade
+                            to: 0.2
+                        }
+                        NumberAnimation {
+                            duration: Theme.fade
+                            to: 1
+                        }
+                    }
+                }
+                Label {
+                    size: Theme.smallSize
+                    strong: true
+                    text: qsTr("Recording")
+                }
+            }
+        }
     }
     // Below the card, or beside it in landscape.
     GridLayout {
@@ -87,6 +133,8 @@ Item {
         }
         Button {
             Layout.fillWidth: true
+            // While it records, the button is the way to stop and keep the last seconds.
+            outline: page.saver.recording ? Theme.worse : Theme.none
             objectName: "recordGif"
             primary: false
             text: page.saver.recording ? qsTr("Save GIF") : qsTr("Record")

@@ -57,17 +57,40 @@ Item {
             }
         }
     }
-    Rectangle {
+    // The menu's edge: it says what lies behind it, sits low beside the lists rather than over the featured banner,
+    // and opens the menu on a tap as a swipe does.
+    Pressable {
         id: hint
 
-        anchors.verticalCenter: parent.verticalCenter
-        color: Theme.accent
-        height: Theme.touch
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: parent.height / 5
+        fill: Theme.accent
+        leftPadding: Theme.small + Theme.gap
         objectName: "swipeHint"
         radius: Theme.small
+        rightPadding: Theme.small
+        text: qsTr("Menu")
+        verticalPadding: Theme.tiny
         visible: home.titleScreen.swipeHint
-        width: Theme.large
         x: -Theme.small
+
+        contentItem: Row {
+            spacing: Theme.tiny
+
+            Label {
+                anchors.verticalCenter: parent.verticalCenter
+                color: Theme.ink
+                size: Theme.smallSize
+                strong: true
+                text: hint.text
+            }
+            Icon {
+                anchors.verticalCenter: parent.verticalCenter
+                color: Theme.ink
+                name: "chevron_right"
+                size: Theme.smallIcon
+            }
+        }
 
         // It nudges a few times and then rests, so that an idle home screen draws nothing.
         SequentialAnimation on x {
@@ -77,7 +100,7 @@ Item {
             NumberAnimation {
                 duration: Theme.fade / 2
                 easing.type: Easing.InOutQuad
-                to: Theme.margin
+                to: Theme.small
             }
             NumberAnimation {
                 duration: Theme.fade / 2
@@ -86,12 +109,6 @@ Item {
             }
         }
 
-        Icon {
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
-            color: Theme.ink
-            name: "chevron_right"
-            size: Theme.smallIcon
-        }
+        onClicked: home.menu.panel.Show()
     }
 }

@@ -10,13 +10,14 @@ RowLayout {
     required property VideoDownloader downloader
 
     spacing: Theme.tiny
-    visible: !downloader.videosDownloaded
+    visible: !downloader.videosDownloaded || downloader.downloadedNow
 
     Spinner {
         size: Theme.icon
         visible: download.downloader.downloading
     }
     Label {
+        Layout.rightMargin: Theme.small
         objectName: "downloadProgress"
         size: Theme.smallSize
         text: qsTr("%1 %").arg(Math.round(download.downloader.progress * 100))
@@ -26,8 +27,21 @@ RowLayout {
         glyph: "cloud_download"
         objectName: "downloadVideos"
         text: qsTr("Download videos")
-        visible: !download.downloader.downloading
+        visible: !download.downloader.downloading && !download.downloader.videosDownloaded
 
         onClicked: download.downloader.DownloadVideosButton()
+    }
+    Icon {
+        color: Theme.accent
+        name: "cloud_done"
+        size: Theme.icon
+        visible: download.downloader.downloadedNow
+    }
+    Label {
+        Layout.rightMargin: Theme.small
+        objectName: "videosDownloaded"
+        size: Theme.smallSize
+        text: qsTr("Videos downloaded")
+        visible: download.downloader.downloadedNow
     }
 }
