@@ -3,6 +3,8 @@
 
 #include <QVideoSink>
 
+#include <thread>
+
 namespace tarnix {
 namespace {
 
@@ -213,19 +215,24 @@ TEST_F(GuideTour, VideosStreamComeWithTheApplicationOrFromTheBundleDownloadedOnc
     EXPECT_TRUE(server.Requests().filter("video").isEmpty()) << server.Requests().join(' ').toStdString();
 }
 
-TEST_F(GuideTour, ADownloadShowsHowFarItGot)
+TEST_F(GuideTour, ADownloadShowsHowFarItGotAndThenThatItIsDone)
 {
-    server.Script("/download/videoassetbundle/videoassetbundle",
-        {.body = QByteArray(4000, 'v'), .transfer = LoopbackServer::Answer::Transfer::Stalled});
-    // The download never ends, and fails when the server closes.
-    ExpectError(": Error:");
+    // A slow host: the bundle comes after a while.
+    serve = [](const QString& path, LoopbackServer::Answer answer) {
+        if (path.endsWith("/videoassetbundle")) {
+            std::this_thread::sleep_for(6s);
+        }
+        return answer;
+    };
     Launch();
     OpenFromMenu("matchControls");
     Tap("downloadVideos");
-    WaitFor("half of the bundle", [this] { return scene->guide.videoDownloader.Progress() >= 0.5; });
-    EXPECT_EQ(Text("downloadProgress"), Tr("DownloadButton", "%1 %").arg(50));
+    EXPECT_EQ(Text("downloadProgress"), Tr("DownloadButton", "Downloading…"));
     EXPECT_FALSE(IsShown("downloadVideos"));
     Save("guide-downloading");
+    WaitFor("the videos", [this] { return scene->guide.videoDownloader.VideosDownloaded(); });
+    Find("videosDownloaded");
+    EXPECT_FALSE(IsShown("downloadProgress"));
 }
 
 TEST_F(GuideTour, AFailedDownloadOffersOkAndRetryAndStreamingGoesOn)

@@ -200,7 +200,7 @@ Item {
         }
         Pressable {
             anchors.bottom: parent.bottom
-            height: Theme.touch + note.height
+            height: Theme.touch + (note.visible ? note.height : 0)
             objectName: "kitMaker"
             text: qsTr("Kit maker")
             visible: page.kits.kitViewKitMakerLogo.shown && page.kits.kitViewKitMakerLogo.ready
@@ -214,15 +214,16 @@ Item {
                     picture: page.kits.kitViewKitMakerLogo
                     width: parent.width
                 }
-                // The logo alone would not say where it leads, nor that it leads nowhere here.
+                // The logo alone would not say that it leads nowhere here.
                 Caption {
                     id: note
 
-                    color: page.kits.linkUnavailable ? Theme.worse : Theme.secondary
+                    color: Theme.worse
                     horizontalAlignment: Text.AlignHCenter
                     objectName: "kitMakerNote"
                     size: Theme.tinySize
-                    text: page.kits.linkUnavailable ? qsTr("This link cannot be opened") : qsTr("Kit maker")
+                    text: qsTr("This link cannot be opened")
+                    visible: page.kits.linkUnavailable
                     width: parent.width
                     wrapMode: Text.Wrap
                 }

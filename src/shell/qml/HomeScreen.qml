@@ -57,42 +57,20 @@ Item {
             }
         }
     }
-    // The menu's edge: it says what lies behind it, sits low beside the lists rather than over the featured banner,
-    // and opens the menu on a tap as a swipe does.
-    Pressable {
+    // The menu's edge: a tab within the margin beside the content, so that it covers no banner, which names what it
+    // opens and opens it on a tap as a swipe does.
+    Item {
         id: hint
 
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: parent.height / 5
-        fill: Theme.accent
-        leftPadding: Theme.small + Theme.gap
+        Accessible.name: label.text
+        Accessible.role: Accessible.Button
+        anchors.verticalCenter: parent.verticalCenter
+        height: label.implicitWidth + chevron.height + 2 * Theme.small
         objectName: "swipeHint"
-        radius: Theme.small
-        rightPadding: Theme.small
-        text: qsTr("Menu")
-        verticalPadding: Theme.tiny
         visible: home.titleScreen.swipeHint
-        x: -Theme.small
+        width: Theme.margin - 2 * Theme.stroke
 
-        contentItem: Row {
-            spacing: Theme.tiny
-
-            Label {
-                anchors.verticalCenter: parent.verticalCenter
-                color: Theme.ink
-                size: Theme.smallSize
-                strong: true
-                text: hint.text
-            }
-            Icon {
-                anchors.verticalCenter: parent.verticalCenter
-                color: Theme.ink
-                name: "chevron_right"
-                size: Theme.smallIcon
-            }
-        }
-
-        // It nudges a few times and then rests, so that an idle home screen draws nothing.
+        // It nudges out of the edge a few times and then rests, so that an idle home screen draws nothing.
         SequentialAnimation on x {
             loops: 3
             running: hint.visible
@@ -100,15 +78,44 @@ Item {
             NumberAnimation {
                 duration: Theme.fade / 2
                 easing.type: Easing.InOutQuad
-                to: Theme.small
+                to: -hint.width / 2
             }
             NumberAnimation {
                 duration: Theme.fade / 2
                 easing.type: Easing.InOutQuad
-                to: -Theme.small
+                to: 0
             }
         }
 
-        onClicked: home.menu.panel.Show()
+        Rectangle {
+            anchors.fill: parent
+            anchors.leftMargin: -radius
+            color: Theme.accent
+            radius: Theme.badgeRadius
+        }
+        Label {
+            id: label
+
+            color: Theme.ink
+            rotation: 90
+            size: Theme.tinySize
+            strong: true
+            text: qsTr("Menu")
+            x: (parent.width - width) / 2
+            y: Theme.small + (implicitWidth - height) / 2
+        }
+        Icon {
+            id: chevron
+
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.tiny
+            anchors.horizontalCenter: parent.horizontalCenter
+            color: Theme.ink
+            name: "chevron_right"
+            size: Theme.gap
+        }
+        TapHandler {
+            onTapped: home.menu.panel.Show()
+        }
     }
 }

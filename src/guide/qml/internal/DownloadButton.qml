@@ -20,7 +20,8 @@ RowLayout {
         Layout.rightMargin: Theme.small
         objectName: "downloadProgress"
         size: Theme.smallSize
-        text: qsTr("%1 %").arg(Math.round(download.downloader.progress * 100))
+        // A host that does not tell the size gives no share until the end.
+        text: download.downloader.progress > 0 ? qsTr("%1 %").arg(Math.round(download.downloader.progress * 100)) : qsTr("Downloading…")
         visible: download.downloader.downloading
     }
     IconButton {

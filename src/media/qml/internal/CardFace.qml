@@ -144,7 +144,7 @@ Rectangle {
         // A long name gets smaller before it elides.
         fontSizeMode: Text.HorizontalFit
         font.pixelSize: 40
-        minimumPixelSize: 28
+        minimumPixelSize: 24
         objectName: "cardName"
         place: face.card.namePlace
         text: face.card.name
