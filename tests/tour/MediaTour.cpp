@@ -166,6 +166,7 @@ TEST_F(MediaTour, EditsTheCardAndSavesItAsAPictureAndAGif)
     Tap("recordGif");
     WaitFor("a few frames", [this] { return scene->media.saver.RecordedFrames() >= 3; });
     EXPECT_TRUE(IsShown("recordingBadge"));
+    EXPECT_EQ(Text("title"), Tr("CardScreen", "Recording"));
     EXPECT_EQ(Text("recordGif"), Tr("CardScreen", "Save GIF"));
     Save("card-recording");
     Tap("recordGif");
@@ -232,8 +233,11 @@ TEST_F(MediaTour, KitsTurnAndStepAndSayWhyWhenAClubHasNone)
     Tap("kits");
     WaitForKit();
     EXPECT_EQ(scene->media.kitLoader.KitUrlList(), QStringList({"AWAY.png", "HOME.png", "GK.png"}));
-    EXPECT_EQ(Text("kitClub"),
-        scene->media.teams.GetTeamNames(scene->data.players.SearchPlayerId(landmarks::striker)->Club)->Name);
+    {
+        const auto club
+            = scene->media.teams.GetTeamNames(scene->data.players.SearchPlayerId(landmarks::striker)->Club).value();
+        EXPECT_EQ(Text("kitClub"), scene->settings.localization.Shown(club.Name, club.NameJapanese));
+    }
     EXPECT_EQ(Text("kitName"), Tr("tarnix::KitLoader", "Away"));
     EXPECT_TRUE(IsShown("kitDots"));
     EXPECT_FALSE(IsShown("kitMakerNote"));

@@ -93,13 +93,19 @@ TEST_F(ShellTour, BackClosesOverlaysThenWalksTheHistoryAndNeverQuits)
     EXPECT_TRUE(window->isVisible());
     services->loop.Skip(21s);
     Find("swipeHint");
-    // It names what it opens and leaves the featured banner free, at every size of window.
+}
+
+TEST_F(ShellTour, TheMenusEdgeTabSaysWhatItOpensAndLeavesTheBannerFree)
+{
+    Launch();
+    services->loop.Skip(21s);
+    Find("swipeHint");
     EXPECT_EQ(Text("swipeHint"), Tr("HomeScreen", "Menu"));
-    ExpectApart({"swipeHint", "carousel"});
+    for (int turn = 0; turn < 2; ++turn) {
+        ExpectApart({"swipeHint", "carousel"});
+        Resize(window->size().transposed());
+    }
     Save("home-swipe-hint");
-    Resize(window->size().transposed());
-    ExpectApart({"swipeHint", "carousel"});
-    Resize(window->size().transposed());
     Tap("swipeHint");
     Find("sideMenu");
 }

@@ -12,8 +12,19 @@ class PlayerBackGroundTextureDownloader;
 class PlayerCard;
 
 /// A switch of the edit panel, each of which shows or changes one element of the card.
-enum class CardSwitch { Name, Overall, IMBoost, Position, Condition, Flag, Logo, LogoPosition, Ball,
-    BackgroundOverlay, Foreground };
+enum class CardSwitch {
+    Name,
+    Overall,
+    IMBoost,
+    Position,
+    Condition,
+    Flag,
+    Logo,
+    LogoPosition,
+    Ball,
+    BackgroundOverlay,
+    Foreground
+};
 
 /// The edit panel's switches as the screen lists them: one row each, with the tab that shows it.
 class CardSwitches : public QAbstractListModel {
@@ -51,13 +62,14 @@ class PlayerCardEditMode : public QObject {
     Q_PROPERTY(tarnix::CardSwitches* toggles READ Toggles CONSTANT)
     // The other controls' values, which the screen shows; writing one acts on the card as its handler does.
     Q_PROPERTY(qreal playerImageSizeSlider READ PlayerImageSize WRITE AdjustPlayerImageSize NOTIFY controlsChanged)
-    Q_PROPERTY(qreal playerImageRotationSlider READ PlayerImageRotation WRITE AdjustPlayerImageRotation NOTIFY
-            controlsChanged)
+    Q_PROPERTY(
+        qreal playerImageRotationSlider READ PlayerImageRotation WRITE AdjustPlayerImageRotation NOTIFY controlsChanged)
     Q_PROPERTY(qreal logoImageSizeSlider READ LogoImageSize WRITE AdjustLogoSize NOTIFY controlsChanged)
     Q_PROPERTY(qreal backgroundSizeSlider READ BackgroundSize WRITE AdjustBackgroundImageSize NOTIFY controlsChanged)
     Q_PROPERTY(qreal backgroundRotationSlider READ BackgroundRotation WRITE AdjustBackgroundImageRotation NOTIFY
             controlsChanged)
-    Q_PROPERTY(qreal backgroundOverlaySlider READ BackgroundOverlay WRITE AdjustBackgroundOverlay NOTIFY controlsChanged)
+    Q_PROPERTY(
+        qreal backgroundOverlaySlider READ BackgroundOverlay WRITE AdjustBackgroundOverlay NOTIFY controlsChanged)
     Q_PROPERTY(QString playerNameInput READ PlayerNameInput WRITE SetPlayerName NOTIFY controlsChanged)
     Q_PROPERTY(QString overallInputField READ OverallInputField WRITE SetOverallValue NOTIFY controlsChanged)
     Q_PROPERTY(int positionDropdown READ PositionDropdown WRITE SetPosition NOTIFY controlsChanged)

@@ -1,7 +1,7 @@
 #include "media/kits/KitLoader.h"
 
-#include "media/MediaLog.h"
 #include "data/WorldQueries.h"
+#include "media/MediaLog.h"
 #include "media/card/WebFolderListing.h"
 #include "platform/Awaitables.h"
 #include "platform/WebClient.h"

@@ -24,7 +24,7 @@ Item {
     AppBar {
         id: bar
 
-        title: page.viewing ? qsTr("Card") : qsTr("Edit card")
+        title: page.saver.recording ? qsTr("Recording") : page.viewing ? qsTr("Card") : qsTr("Edit card")
         width: parent.width
 
         onLeadingClicked: page.navigation.BackButton()
@@ -64,52 +64,6 @@ Item {
             editMode: page.editMode
             scale: Math.min((stage.width - 2 * Theme.margin) / width, (stage.height - 2 * Theme.margin) / height)
         }
-        // Over the card's corner but outside its frame, so that the recording does not show it.
-        Rectangle {
-            color: Theme.shade
-            height: Theme.chip
-            objectName: "recordingBadge"
-            radius: height / 2
-            visible: page.saver.recording
-            width: recordingRow.width + 2 * Theme.gap
-            x: (stage.width - page.cardWidth) / 2 + Theme.small
-            y: (stage.height - face.height * face.scale) / 2 + Theme.small
-            z: 1
-
-            Row {
-                id: recordingRow
-
-                anchors.centerIn: parent
-                spacing: Theme.small
-
-                Rectangle {
-                    anchors.verticalCenter: parent.verticalCenter
-                    color: Theme.worse
-                    height: Theme.gap
-                    radius: height / 2
-                    width: height
-
-                    SequentialAnimation on opacity {
-                        loops: Animation.Infinite
-                        running: page.saver.recording
-
-                        NumberAnimation {
-                            duration: Theme.fade
-                            to: 0.2
-                        }
-                        NumberAnimation {
-                            duration: Theme.fade
-                            to: 1
-                        }
-                    }
-                }
-                Label {
-                    size: Theme.smallSize
-                    strong: true
-                    text: qsTr("Recording")
-                }
-            }
-        }
     }
     // Below the card, or beside it in landscape.
     GridLayout {
@@ -132,12 +86,54 @@ Item {
             onClicked: page.saver.SavePlayerCard(face)
         }
         Button {
+            id: record
+
             Layout.fillWidth: true
-            // While it records, the button is the way to stop and keep the last seconds.
+            // While it records, the button blinks and is the way to stop and keep the last seconds.
             outline: page.saver.recording ? Theme.worse : Theme.none
             objectName: "recordGif"
             primary: false
             text: page.saver.recording ? qsTr("Save GIF") : qsTr("Record")
+
+            contentItem: Item {
+                implicitHeight: recordText.implicitHeight
+                implicitWidth: recordText.implicitWidth + (dot.visible ? dot.width + Theme.small : 0)
+
+                Rectangle {
+                    id: dot
+
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: Theme.worse
+                    height: Theme.gap
+                    objectName: "recordingBadge"
+                    radius: height / 2
+                    visible: page.saver.recording
+                    width: height
+                    x: (parent.width - parent.implicitWidth) / 2
+
+                    SequentialAnimation on opacity {
+                        loops: Animation.Infinite
+                        running: dot.visible
+
+                        NumberAnimation {
+                            duration: Theme.fade / 2
+                            to: 0.25
+                        }
+                        NumberAnimation {
+                            duration: Theme.fade / 2
+                            to: 1
+                        }
+                    }
+                }
+                Label {
+                    id: recordText
+
+                    anchors.verticalCenter: parent.verticalCenter
+                    strong: true
+                    text: record.text
+                    x: dot.visible ? dot.x + dot.width + Theme.small : (parent.width - implicitWidth) / 2
+                }
+            }
 
             onClicked: page.saver.recording ? page.saver.SaveGif() : page.saver.StartRecordingGif(face)
         }

@@ -58,10 +58,12 @@ Rectangle {
         onPressed: mouse => last = Qt.point(mouse.x, mouse.y)
     }
     CardText {
-        // Three wide figures such as 100 get smaller rather than cut.
+        // Three wide figures such as 100 get smaller rather than cut, and keep off the card's edge.
         fontSizeMode: Text.HorizontalFit
         font.pixelSize: 88
+        leftPadding: 8
         minimumPixelSize: 48
+        rightPadding: 8
         objectName: "cardOverall"
         color: face.card.overallHighlighted ? Theme.accent : Theme.text
         place: Qt.point(-196, 300)
