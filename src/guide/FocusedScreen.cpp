@@ -139,15 +139,20 @@ void FocusedScreen::LoopVideo(QObject* videoPlayer) const
     if (!player || !IsVideoShown()) {
         return;
     }
-    if (player->isSeekable()) {
-        player->setPosition(0);
-    } else {
-        // A stream that cannot seek starts over from its address.
-        const QUrl source = player->source();
-        player->setSource({});
-        player->setSource(source);
-    }
-    player->play();
+    // A seek back from the end does not take on every backend, a stream over the web least of all, so the clip opens
+    // afresh, which always starts it from its beginning. After the player has told of its end, not inside that news.
+    QMetaObject::invokeMethod(
+        player,
+        [this, player, source = player->source()] {
+            // The view may have closed, or moved to another clip, since.
+            if (video != source) {
+                return;
+            }
+            player->setSource({});
+            player->setSource(source);
+            player->play();
+        },
+        Qt::QueuedConnection);
 }
 
 void FocusedScreen::VideoFailed(const QString& error)

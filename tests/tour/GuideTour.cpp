@@ -182,14 +182,14 @@ TEST_F(GuideTour, VideosStreamComeWithTheApplicationOrFromTheBundleDownloadedOnc
 {
     Launch();
     OpenFromMenu("matchControls");
+    // Each clip is two seconds, 48 frames, and plays on past its end, wherever it comes from.
     Tap("First touch");
     EXPECT_EQ(View().Video(), server.Address("/quorvel22/guide/videos/first-touch.webm"));
-    WaitForFrames();
+    WaitForFrames(100);
     Save("guide-video");
     Close();
     Tap("Through ball");
     EXPECT_EQ(View().Video().scheme(), "qrc");
-    // A clip of two seconds, 48 frames, plays on past its end.
     WaitForFrames(100);
     Close();
 
@@ -208,7 +208,7 @@ TEST_F(GuideTour, VideosStreamComeWithTheApplicationOrFromTheBundleDownloadedOnc
     EXPECT_FALSE(IsShown("videosDownloaded")) << "said once, in the run that downloaded them";
     for (const char* entry : {"Lofted pass", "Shot"}) {
         Tap(entry);
-        WaitForFrames();
+        WaitForFrames(100);
         EXPECT_TRUE(View().Video().isLocalFile());
         Close();
     }

@@ -65,7 +65,7 @@ Item {
         Accessible.name: label.text
         Accessible.role: Accessible.Button
         anchors.verticalCenter: parent.verticalCenter
-        height: label.implicitWidth + chevron.height + 2 * Theme.small
+        height: label.height + chevron.height + Theme.small + Theme.tiny
         objectName: "swipeHint"
         visible: home.titleScreen.swipeHint
         width: Theme.margin - 2 * Theme.stroke
@@ -93,16 +93,21 @@ Item {
             color: Theme.accent
             radius: Theme.badgeRadius
         }
+        // Upright letters, one under the other, read alike in every language.
         Label {
             id: label
 
             color: Theme.ink
-            rotation: 90
+            elide: Text.ElideNone
+            font.capitalization: Font.AllUppercase
+            horizontalAlignment: Text.AlignHCenter
+            lineHeight: 0.85
             size: Theme.tinySize
             strong: true
             text: qsTr("Menu")
-            x: (parent.width - width) / 2
-            y: Theme.small + (implicitWidth - height) / 2
+            width: parent.width
+            wrapMode: Text.WrapAnywhere
+            y: Theme.small
         }
         Icon {
             id: chevron

@@ -28,7 +28,8 @@ VideoOutput {
                 output.view.LoopVideo(clip);
         }
         onSourceChanged: () => {
-            if (output.view.videoShown)
+            // The loop opens the same clip again by way of no source.
+            if (output.view.videoShown && clip.source.toString() !== "")
                 clip.play();
             else
                 clip.stop();

@@ -61,15 +61,13 @@ Rectangle {
         // Three wide figures such as 100 get smaller rather than cut, and keep off the card's edge.
         fontSizeMode: Text.HorizontalFit
         font.pixelSize: 88
-        leftPadding: 8
         minimumPixelSize: 48
-        rightPadding: 8
         objectName: "cardOverall"
         color: face.card.overallHighlighted ? Theme.accent : Theme.text
         place: Qt.point(-196, 300)
         text: face.card.overall
         visible: face.card.overallShown
-        width: 150
+        width: 130
     }
     CardText {
         font.pixelSize: 40
