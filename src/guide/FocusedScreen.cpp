@@ -139,8 +139,16 @@ void FocusedScreen::LoopVideo(QObject* videoPlayer) const
     if (!player || !IsVideoShown()) {
         return;
     }
-    // A seek back from the end does not take on every backend, a stream over the web least of all, so the clip opens
-    // afresh, which always starts it from its beginning. After the player has told of its end, not inside that news.
+    // Just before its end a playing clip seeks back to its start. From the end itself a seek does not take on every
+    // backend, a stream over the web least of all, so there the clip opens afresh, which always starts it from its
+    // beginning: after the player has told of its end, not inside that news.
+    if (player->mediaStatus() != QMediaPlayer::EndOfMedia) {
+        const qint64 length = player->duration();
+        if (length > 0 && player->position() >= length - loopLead && player->isSeekable()) {
+            player->setPosition(0);
+        }
+        return;
+    }
     QMetaObject::invokeMethod(
         player,
         [this, player, source = player->source()] {

@@ -62,7 +62,7 @@ QString KitLoader::KitTitle(const QString& fileName)
         {"THIRD", QT_TR_NOOP("Third")},
         {"GK", QT_TR_NOOP("Goalkeeper")},
     };
-    const QString stem = QString(fileName).remove(".png").replace('_', ' ').trimmed();
+    QString stem = QString(fileName).remove(".png").replace('_', ' ').trimmed();
     for (const auto& [file, title] : usual) {
         if (stem.compare(file, Qt::CaseInsensitive) == 0) {
             return tr(title);

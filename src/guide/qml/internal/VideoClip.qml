@@ -27,6 +27,7 @@ VideoOutput {
             if (mediaStatus === MediaPlayer.EndOfMedia)
                 output.view.LoopVideo(clip);
         }
+        onPositionChanged: output.view.LoopVideo(clip)
         onSourceChanged: () => {
             // The loop opens the same clip again by way of no source.
             if (output.view.videoShown && clip.source.toString() !== "")
