@@ -85,11 +85,11 @@ Item {
 
                 LeagueButton {
                     required property int index
-                    required property var modelData
+                    required property string name
+                    required emblem
 
                     chosen: page.globe.chosen === index
-                    emblem: modelData.emblem
-                    text: modelData.name
+                    text: name
 
                     onClicked: page.globe.ShowLeague(index)
                 }
@@ -98,7 +98,7 @@ Item {
         Panel {
             objectName: "clubs"
             spacing: Theme.tiny
-            title: page.globe.chosen >= 0 ? page.globe.leagues[page.globe.chosen].name : ""
+            title: page.globe.chosenName
             visible: page.globe.chosen >= 0
 
             Spinner {
@@ -124,8 +124,17 @@ Item {
         Caption {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
+            objectName: "chooseLeague"
             text: qsTr("Choose a league")
-            visible: page.globe.chosen < 0
+            visible: page.globe.chosen < 0 && !page.globe.leaguesUnreadable
+            wrapMode: Text.WordWrap
+        }
+        Message {
+            glyph: "error_outline"
+            objectName: "leaguesUnreadable"
+            text: qsTr("The list of leagues is damaged. Reinstalling the app brings it back.")
+            title: qsTr("The leagues could not be read")
+            visible: page.globe.leaguesUnreadable
         }
     }
 }

@@ -86,14 +86,18 @@ TEST(FixtureListTest, EachCategoryFillsWholeRowsUnderItsHeader)
     EXPECT_EQ(grid.rowCount(), 5);
     EXPECT_EQ(grid.index(0).data(FixtureCategoryGrid::HeaderRole), "Fixtures");
     EXPECT_EQ(grid.index(1).data(FixtureCategoryGrid::HeaderRole), "");
-    EXPECT_TRUE(grid.index(1).data(FixtureCategoryGrid::CellsRole).toList()[0].toMap()["homeStrong"].toBool());
-    EXPECT_FALSE(grid.index(2).data(FixtureCategoryGrid::CellsRole).toList()[0].toMap()["homeStrong"].toBool());
+    const auto cells = [&](int row) {
+        return qobject_cast<RecordRows*>(grid.index(row).data(FixtureCategoryGrid::CellsRole).value<QObject*>());
+    };
+    EXPECT_TRUE(Field(*cells(1), 0, "homeStrong").toBool());
+    EXPECT_FALSE(Field(*cells(2), 0, "homeStrong").toBool());
     grid.SetCellsPerRow(3);
     EXPECT_EQ(grid.rowCount(), 3);
-    const QVariantList lastRow = grid.index(2).data(FixtureCategoryGrid::CellsRole).toList();
-    ASSERT_EQ(lastRow.size(), 3);
-    EXPECT_FALSE(lastRow[2].toMap()["valid"].toBool());
-    EXPECT_EQ(lastRow[0].toMap()["index"], 6);
+    RecordRows& lastRow = *cells(2);
+    ASSERT_EQ(lastRow.rowCount(), 3);
+    EXPECT_FALSE(Field(lastRow, 2, "valid").toBool());
+    EXPECT_EQ(Field(lastRow, 0, "cellIndex"), 6);
+    EXPECT_EQ(Field(lastRow, 0, "status"), "");
 }
 
 } // namespace

@@ -12,6 +12,12 @@
 
 namespace tarnix {
 
+/// The field `name` of a list model's row, as a view reads it.
+inline QVariant Field(const QAbstractItemModel& model, int row, const QByteArray& name)
+{
+    return model.index(row, 0).data(model.roleNames().key(name, -1));
+}
+
 /// A zone with summer time, so that a date read with the wrong offset shows.
 inline QTimeZone TestZone()
 {

@@ -134,7 +134,7 @@ protected:
 
     SimpleLeagueQuery leagueQuery {databases.player};
     GlobeLeaguesScreen globe {loop, leagueQuery, urls, std::make_shared<const WorldMap>(World()),
-        {{5, "Five", "United Kingdom", 31}, {6, "Six", "Norway", 88}, {7, "Empty", "Japan", 135},
+        std::vector<LeagueButton> {{5, "Five", "United Kingdom", 31}, {6, "Six", "Norway", 88}, {7, "Empty", "Japan", 135},
             {5, "Nowhere", "Atlantis", 999}}};
 };
 
@@ -201,7 +201,7 @@ TEST_F(GlobeTest, WithoutOutlinesTheGlobeStaysAPlainSphereAndTheLeaguesStillWork
 {
     LogCapture log;
     GlobeLeaguesScreen plain {loop, leagueQuery, urls, std::make_shared<const WorldMap>(WorldMap::Read("damaged")),
-        {{5, "Five", "United Kingdom", 31}}};
+        std::vector<LeagueButton> {{5, "Five", "United Kingdom", 31}}};
     plain.Open();
     plain.ShowLeague(0);
     Pass(2s);

@@ -34,7 +34,7 @@ Rectangle {
             Layout.fillWidth: true
             spacing: Theme.stroke
 
-            Label {
+            FittedName {
                 Layout.fillWidth: true
                 objectName: "name"
                 strong: true

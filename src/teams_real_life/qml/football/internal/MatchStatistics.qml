@@ -1,25 +1,69 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Tarnix.TeamsRealLife
 import Tarnix.Ui
 
-// Each statistic with both clubs' values and the home club's share of the bar.
+// Each statistic with both clubs' values and the home club's share of the bar, under a key to the bar's colours.
 ScrollList {
     id: list
 
-    required property var rows
+    required property RecordRows rows
+    required property string homeName
+    required property string awayName
 
     bottomMargin: Theme.margin
     model: rows
     objectName: "statistics"
     spacing: Theme.small
 
-    onRowsChanged: positionViewAtBeginning()
+    Connections {
+        function onRowsReplaced() {
+            list.positionViewAtBeginning();
+        }
+
+        target: list.rows
+    }
+
+    header: Item {
+        height: legend.implicitHeight + Theme.gap
+        visible: list.count > 0
+        width: ListView.view.width
+
+        RowLayout {
+            id: legend
+
+            objectName: "legend"
+            spacing: Theme.gap
+            width: Math.min(parent.width - 2 * Theme.margin, Theme.readingWidth)
+            x: (parent.width - width) / 2
+            y: Theme.tiny
+
+            Key {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                colour: Theme.accent
+                name: list.homeName
+                objectName: "homeKey"
+            }
+            Key {
+                Layout.fillWidth: true
+                Layout.preferredWidth: 1
+                colour: Theme.secondSide
+                layoutDirection: Qt.RightToLeft
+                name: list.awayName
+                objectName: "awayKey"
+            }
+        }
+    }
 
     delegate: ColumnLayout {
         id: stat
 
-        required property var modelData
+        required property string name
+        required property string home
+        required property string away
+        required property real share
 
         objectName: "statRow"
         spacing: Theme.tiny
@@ -33,20 +77,22 @@ ScrollList {
                 objectName: "home"
                 size: Theme.sectionSize
                 strong: true
-                text: stat.modelData.home
+                text: stat.home
             }
             Label {
                 Layout.fillWidth: true
                 color: Theme.secondary
                 horizontalAlignment: Text.AlignHCenter
+                maximumLineCount: 2
                 objectName: "name"
-                text: stat.modelData.name
+                text: stat.name
+                wrapMode: Text.WordWrap
             }
             Label {
                 objectName: "away"
                 size: Theme.sectionSize
                 strong: true
-                text: stat.modelData.away
+                text: stat.away
             }
         }
         Rectangle {
@@ -60,7 +106,7 @@ ScrollList {
                 color: Theme.accent
                 height: parent.height
                 radius: height / 2
-                width: parent.width * stat.modelData.share
+                width: parent.width * stat.share
             }
         }
     }
@@ -69,5 +115,27 @@ ScrollList {
         anchors.centerIn: parent
         text: qsTr("No statistics for this match")
         visible: list.count === 0
+    }
+
+    // A club's colour in the bars, beside its name.
+    component Key: RowLayout {
+        property color colour
+        property string name
+
+        spacing: Theme.small
+
+        Rectangle {
+            color: parent.colour
+            implicitHeight: Theme.bar * 2
+            implicitWidth: Theme.large
+            radius: Theme.bar
+        }
+        FittedName {
+            Layout.fillWidth: true
+            color: Theme.secondary
+            fullSize: Theme.smallSize
+            horizontalAlignment: parent.layoutDirection === Qt.RightToLeft ? Text.AlignRight : Text.AlignLeft
+            text: parent.name
+        }
     }
 }

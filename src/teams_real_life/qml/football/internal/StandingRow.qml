@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Layouts
 import Tarnix.Ui
 
-// A row of the table: the column headings, a group's name, or a club with its figures.
+// A row of the table: the column headings, a group's name, or a club with its ten figures.
 Pressable {
     id: row
 
@@ -12,7 +12,11 @@ Pressable {
     property bool group: false
     property bool highlighted: false
     property bool odd: false
-    property bool roomy: true
+    // Every text in normal weight: another club is highlighted.
+    property bool plain: false
+    // The width of each figure's column; the team takes the rest.
+    property real figureWidth: Theme.large + Theme.tiny
+    readonly property bool narrow: figureWidth < Theme.large + Theme.tiny
     readonly property color ink: highlighted ? Theme.ink : heading ? Theme.secondary : Theme.text
 
     Accessible.name: cells[1] ?? ""
@@ -31,7 +35,7 @@ Pressable {
         Repeater {
             model: row.group ? [row.cells[1]] : row.cells
 
-            Label {
+            FittedName {
                 id: cell
 
                 required property string modelData
@@ -39,14 +43,14 @@ Pressable {
                 readonly property bool name: row.group || index === 1
 
                 Layout.fillWidth: name
-                Layout.preferredWidth: name ? -1 : index === 9 ? Theme.large + Theme.small : Theme.large + Theme.tiny
+                Layout.preferredWidth: name ? -1 : row.figureWidth
                 color: row.ink
+                fullSize: row.heading || (row.narrow && !name) ? Theme.smallSize : Theme.bodySize
                 horizontalAlignment: name ? Text.AlignLeft : Text.AlignHCenter
+                maximumLineCount: name ? 2 : 1
                 objectName: "cell" + index
-                size: row.heading ? Theme.smallSize : Theme.bodySize
-                strong: row.group || row.highlighted || index === 9
+                strong: row.group || row.highlighted || (index === 9 && !row.plain)
                 text: modelData
-                visible: row.roomy || (index !== 6 && index !== 7)
             }
         }
     }
