@@ -52,7 +52,7 @@ protected:
                 const QRectF list
                     = Find("fixtureList")
                           .mapRectToScene(QRectF(0, 0, Find("fixtureList").width(), Find("fixtureList").height()));
-                if (cell.property("cell").toMap().value("index").toInt() == index && list.contains(area)) {
+                if (cell.property("cellIndex").toInt() == index && list.contains(area)) {
                     Tap(QString("fixtureList > fixtureCell#%1").arg(k));
                     return;
                 }
@@ -175,7 +175,7 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
     // It says so, and its 0 - 0 is not taken for a result.
     const QList<QQuickItem*> shown = FindAll("fixtureList > fixtureCell");
     const auto cell = std::ranges::find_if(
-        shown, [&](QQuickItem* item) { return item->property("cell").toMap().value("index").toInt() == later; });
+        shown, [&](QQuickItem* item) { return item->property("cellIndex").toInt() == later; });
     ASSERT_NE(cell, shown.end());
     const qsizetype k = cell - shown.begin();
     EXPECT_EQ(Text(QString("fixtureList > fixtureCell#%1 > status").arg(k)), "Not Started");
@@ -243,15 +243,19 @@ TEST_F(FootballTour, AStandardCardShowsItsRealPlayersSeason)
     EXPECT_FALSE(scene->football.seasonRequests.IsBusy());
     EXPECT_FALSE(IsShown("seasonStats"));
 
+    // A failure keeps its toast and opens the season on its failed state, from which Retry asks again.
     server.Script(path, {.body = "{}", .status = 500});
     services->links.Deliver(link);
     Tap("playerScreen > seasonControl");
     WaitFor("the toast", [&] { return scene->shell.toast.Text() == "Network Error"; });
-    EXPECT_TRUE(IsShown("playerScreen"));
+    Find("seasonStats > requestFailed");
+    WaitUntilGone("toast");
+    Save("football-season-failed");
 
     server.Reset();
-    Tap("playerScreen > seasonControl");
+    Tap("seasonStats > retry");
     Find("seasonStats > competition");
+    EXPECT_FALSE(IsShown("seasonStats > requestFailed"));
     EXPECT_EQ(Text("seasonStats > title"), scene->football.season.Title());
     EXPECT_EQ(FindAll("details > value").size(), 5);
     EXPECT_EQ(FindAll("totals > value").size(), 6);

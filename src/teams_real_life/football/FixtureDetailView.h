@@ -13,7 +13,8 @@ class NotificationController;
 /// statistics and line-ups shows its answer this one way and differs only in how it reads the body.
 class FixtureDetailView : public QObject {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("The fixture detail owns it")
     Q_PROPERTY(tarnix::FailedState* failure READ Failure CONSTANT)
 
 public:

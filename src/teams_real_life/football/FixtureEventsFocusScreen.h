@@ -27,7 +27,7 @@ struct FixtureEventObject {
 [[nodiscard]] std::vector<FixtureEventObject> EventRows(const events::Root& body, int homeTeamID);
 
 /// The events view of a match.
-class FixtureEventsFocusScreen : public FixtureDetailView {
+class FixtureEventsFocusScreen : public tarnix::FixtureDetailView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The fixture detail owns it")

@@ -29,7 +29,7 @@ struct MatchStat {
 [[nodiscard]] QString StatisticName(const QString& type);
 
 /// The statistics view of a match.
-class FixtureInfoFocusScreen : public FixtureDetailView {
+class FixtureInfoFocusScreen : public tarnix::FixtureDetailView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The fixture detail owns it")

@@ -43,7 +43,8 @@ class LineupSideView : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The line-ups own it")
     Q_PROPERTY(QString formation READ Formation NOTIFY changed)
-    Q_PROPERTY(QStringList substitutes READ Substitutes NOTIFY changed)
+    /// The substitutes' names, one to a line.
+    Q_PROPERTY(QString substitutes READ Substitutes NOTIFY changed)
     /// The lines of the formation that hold a starter.
     Q_PROPERTY(int lines READ Lines NOTIFY changed)
     /// Rows of `name`, `number`, `numberColor`, `shirtColor`, `line`, `slot` and `lineSize`.
@@ -55,7 +56,7 @@ public:
     void Show(const LineupSide& side);
 
     [[nodiscard]] QString Formation() const { return formation; }
-    [[nodiscard]] QStringList Substitutes() const { return substitutes; }
+    [[nodiscard]] QString Substitutes() const { return substitutes.join('\n'); }
     [[nodiscard]] int Lines() const { return lines; }
     [[nodiscard]] RecordRows* Markers() { return &markers; }
 
@@ -70,7 +71,7 @@ private:
 };
 
 /// The line-ups view of a match.
-class FixtureLineupsFocusScreen : public FixtureDetailView {
+class FixtureLineupsFocusScreen : public tarnix::FixtureDetailView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The fixture detail owns it")

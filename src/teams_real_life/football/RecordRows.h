@@ -14,7 +14,8 @@ namespace tarnix {
 /// fields it shows as required properties, so a field that is not there is reported instead of read as nothing.
 class RecordRows : public tarnix::RowList {
     Q_OBJECT
-    QML_ANONYMOUS
+    QML_ELEMENT
+    QML_UNCREATABLE("A screen owns its rows")
     Q_PROPERTY(int count READ Count NOTIFY countChanged)
 
 public:

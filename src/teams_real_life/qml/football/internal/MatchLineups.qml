@@ -116,12 +116,12 @@ ScrollColumn {
             Layout.topMargin: Theme.small
             strong: true
             text: qsTr("Subs")
-            visible: half.side.substitutes.length > 0
+            visible: half.side.substitutes !== ""
         }
         Caption {
             Layout.fillWidth: true
             objectName: "substitutes"
-            text: half.side.substitutes.join("\n")
+            text: half.side.substitutes
             wrapMode: Text.Wrap
         }
     }

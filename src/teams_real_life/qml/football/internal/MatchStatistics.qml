@@ -5,112 +5,111 @@ import Tarnix.TeamsRealLife
 import Tarnix.Ui
 
 // Each statistic with both clubs' values and the home club's share of the bar, under a key to the bar's colours.
-ScrollList {
-    id: list
+Item {
+    id: root
 
     required property RecordRows rows
     required property string homeName
     required property string awayName
 
-    bottomMargin: Theme.margin
-    model: rows
     objectName: "statistics"
-    spacing: Theme.small
 
-    Connections {
-        function onRowsReplaced() {
-            list.positionViewAtBeginning();
-        }
+    RowLayout {
+        id: legend
 
-        target: list.rows
-    }
-
-    header: Item {
-        height: legend.implicitHeight + Theme.gap
+        objectName: "legend"
+        spacing: Theme.gap
         visible: list.count > 0
-        width: ListView.view.width
+        width: Math.min(parent.width - 2 * Theme.margin, Theme.readingWidth)
+        x: (parent.width - width) / 2
 
-        RowLayout {
-            id: legend
-
-            objectName: "legend"
-            spacing: Theme.gap
-            width: Math.min(parent.width - 2 * Theme.margin, Theme.readingWidth)
-            x: (parent.width - width) / 2
-            y: Theme.tiny
-
-            Key {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                colour: Theme.accent
-                name: list.homeName
-                objectName: "homeKey"
-            }
-            Key {
-                Layout.fillWidth: true
-                Layout.preferredWidth: 1
-                colour: Theme.secondSide
-                layoutDirection: Qt.RightToLeft
-                name: list.awayName
-                objectName: "awayKey"
-            }
-        }
-    }
-
-    delegate: ColumnLayout {
-        id: stat
-
-        required property string name
-        required property string home
-        required property string away
-        required property real share
-
-        objectName: "statRow"
-        spacing: Theme.tiny
-        width: Math.min(ListView.view.width - 2 * Theme.margin, Theme.readingWidth)
-        x: (ListView.view.width - width) / 2
-
-        RowLayout {
-            spacing: Theme.small
-
-            Label {
-                objectName: "home"
-                size: Theme.sectionSize
-                strong: true
-                text: stat.home
-            }
-            Label {
-                Layout.fillWidth: true
-                color: Theme.secondary
-                horizontalAlignment: Text.AlignHCenter
-                maximumLineCount: 2
-                objectName: "name"
-                text: stat.name
-                wrapMode: Text.WordWrap
-            }
-            Label {
-                objectName: "away"
-                size: Theme.sectionSize
-                strong: true
-                text: stat.away
-            }
-        }
-        Rectangle {
+        Key {
             Layout.fillWidth: true
-            color: Theme.secondSide
-            implicitHeight: Theme.bar
-            objectName: "share"
-            radius: height / 2
+            Layout.preferredWidth: 1
+            colour: Theme.accent
+            name: root.homeName
+            objectName: "homeKey"
+        }
+        Key {
+            Layout.fillWidth: true
+            Layout.preferredWidth: 1
+            colour: Theme.secondSide
+            layoutDirection: Qt.RightToLeft
+            name: root.awayName
+            objectName: "awayKey"
+        }
+    }
+    ScrollList {
+        id: list
 
+        anchors.fill: parent
+        anchors.topMargin: legend.visible ? legend.height + Theme.gap : 0
+        bottomMargin: Theme.margin
+        model: root.rows
+        spacing: Theme.small
+
+        Connections {
+            function onRowsReplaced() {
+                list.positionViewAtBeginning();
+            }
+
+            target: root.rows
+        }
+
+        delegate: ColumnLayout {
+            id: stat
+
+            required property string name
+            required property string home
+            required property string away
+            required property real share
+
+            objectName: "statRow"
+            spacing: Theme.tiny
+            width: Math.min(ListView.view.width - 2 * Theme.margin, Theme.readingWidth)
+            x: (ListView.view.width - width) / 2
+
+            RowLayout {
+                spacing: Theme.small
+
+                Label {
+                    objectName: "home"
+                    size: Theme.sectionSize
+                    strong: true
+                    text: stat.home
+                }
+                Label {
+                    Layout.fillWidth: true
+                    color: Theme.secondary
+                    horizontalAlignment: Text.AlignHCenter
+                    maximumLineCount: 2
+                    objectName: "name"
+                    text: stat.name
+                    wrapMode: Text.WordWrap
+                }
+                Label {
+                    objectName: "away"
+                    size: Theme.sectionSize
+                    strong: true
+                    text: stat.away
+                }
+            }
             Rectangle {
-                color: Theme.accent
-                height: parent.height
+                Layout.fillWidth: true
+                color: Theme.secondSide
+                implicitHeight: Theme.bar
+                objectName: "share"
                 radius: height / 2
-                width: parent.width * stat.share
+
+                Rectangle {
+                    color: Theme.accent
+                    height: parent.height
+                    radius: height / 2
+                    width: parent.width * stat.share
+                }
             }
         }
     }
-
     Caption {
         anchors.centerIn: parent
         text: qsTr("No statistics for this match")
