@@ -77,9 +77,26 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
     WaitUntilGone("contextMenu");
     Find("fixtures > fixtureCell");
     Back();
-    // While the club's matches are asked for, its screen shows that it waits.
+    // With the service down the toast says why, and the list that has nothing yet offers to ask again.
     const QString window = PathOf(scene->football.client.Address(FootballQuery::TeamWindow, {.team = club.team}));
-    server.Script(window, {.body = Fetch(window), .transfer = Transfer::Stalled});
+    const QByteArray matches = Fetch(window);
+    server.Script(window, {.body = "{}", .status = 503});
+    Tap("teamScreen > fixtures");
+    Find("fixtures > requestFailed");
+    EXPECT_FALSE(IsShown("fixtures > fixtureCell"));
+    EXPECT_THAT(scene->shell.toast.Text().toStdString(), testing::HasSubstr("Service Unavailable"));
+    WaitUntilGone("toast");
+    Save("football-fixtures-failed");
+    server.Script(window, {.body = matches, .transfer = Transfer::Stalled});
+    Tap("fixtures > retry");
+    Find("fixtures > loading");
+    server.Reset();
+    Tap("fixtures > retry");
+    Find("fixtures > fixtureCell");
+    EXPECT_FALSE(IsShown("fixtures > requestFailed"));
+    Back();
+    // While the club's matches are asked for, its screen shows that it waits.
+    server.Script(window, {.body = matches, .transfer = Transfer::Stalled});
     EXPECT_FALSE(IsShown("teamScreen > loading"));
     Tap("teamScreen > fixtures");
     Find("teamScreen > loading");
@@ -128,9 +145,29 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
 
     const QString eventsPath = QString("/default/footballApiFixtureEvents?fixture=%1").arg(first.id);
     EXPECT_EQ(server.Requests().count(eventsPath), 1);
+    // A tab whose request fails shows so, and its Retry asks again.
+    const QString statisticsPath = QString("/default/footballApiFixtureStatistics?fixture=%1").arg(first.id);
+    server.Script(statisticsPath, {.body = "{}", .status = 503});
     Tap("tabs > Statistics");
+    Find("fixtureDetail > requestFailed");
+    WaitUntilGone("toast");
+    Save("football-statistics-failed");
+    server.Reset();
+    Tap("fixtureDetail > retry");
     Find("fixtureDetail > statRow");
+    EXPECT_FALSE(IsShown("fixtureDetail > requestFailed"));
     EXPECT_EQ(Text("statRow#0 > name"), "Shots on Goal");
+    // The service's own names are shown as terms, and the bars' colours have a key.
+    const QStringList statNames = [&] {
+        QStringList names;
+        for (const QQuickItem* name : FindAll("fixtureDetail > statRow > name")) {
+            names.append(name->property("text").toString());
+        }
+        return names;
+    }();
+    EXPECT_TRUE(statNames.contains("Shots inside the box"));
+    EXPECT_FALSE(statNames.filter("_").size() > 0);
+    EXPECT_EQ(Text("legend > homeKey > name"), first.homeTeam);
     Save("football-statistics");
     Tap("tabs > Line-ups");
     Find("fixtureDetail > homeLineup > marker");
@@ -189,10 +226,26 @@ TEST_F(FootballTour, ALeagueTableHighlightsTheClubAndListsTheLeaguesMatches)
     QObject::connect(
         &scene->football.standings, &StandingsFocusScreen::teamInfoWanted, [&](int id) { wanted.push_back(id); });
     scene->teams.ShowTeamFromAPI(club.team);
+    const QString table = PathOf(scene->football.client.Address(FootballQuery::LeagueStandings, {.league = club.league}));
+    server.Script(table, {.body = "{}", .status = 503});
     Tap("teamScreen > standings");
+    Find("standings > requestFailed");
+    WaitUntilGone("toast");
+    Save("football-standings-failed");
+    server.Reset();
+    Tap("standings > retry");
     Find("standings > standingRow");
+    // Every one of the ten columns, also on a phone.
+    for (int cell = 0; cell < 10; ++cell) {
+        EXPECT_TRUE(IsShown(QString("standings > standingRow#0 > cell%1").arg(cell))) << cell;
+    }
     const auto& rows = scene->football.standings.Standings();
     EXPECT_EQ(std::ranges::count(rows, true, &LeagueStandingsObject::highlighted), 1);
+    // Beside the highlighted club's row, no text of the table is bold, the points included.
+    for (const QQuickItem* cell : FindAll("standings > standingRow > cell9")) {
+        const bool highlighted = cell->parentItem()->parentItem()->property("highlighted").toBool();
+        EXPECT_EQ(cell->property("font").value<QFont>().bold(), highlighted);
+    }
     EXPECT_TRUE(rows.front().header);
     EXPECT_EQ(rows.at(1).cells[0], "1");
     Save("football-standings");

@@ -133,6 +133,7 @@ Item {
             Layout.fillWidth: true
             color: Theme.secondary
             fullSize: Theme.smallSize
+            objectName: "name"
             horizontalAlignment: parent.layoutDirection === Qt.RightToLeft ? Text.AlignRight : Text.AlignLeft
             text: parent.name
         }
