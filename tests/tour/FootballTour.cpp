@@ -130,6 +130,9 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
     const CellModel2 first = cells[played];
     TapCell(played);
     Find("fixtureDetail > eventRow");
+    for (const QQuickItem* name : FindAll("fixtureDetail > eventRow > player")) {
+        EXPECT_FALSE(name->property("truncated").toBool()) << name->property("name").toString().toStdString();
+    }
     // Club names take a second line before they are cut.
     for (const QString side : {"homeName", "awayName"}) {
         EXPECT_FALSE(Find("fixtureDetail > " + side + " > name").property("truncated").toBool());
@@ -167,12 +170,17 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
     }();
     EXPECT_TRUE(statNames.contains("Shots inside the box"));
     EXPECT_FALSE(statNames.filter("_").size() > 0);
-    EXPECT_EQ(Text("legend > homeKey > name"), first.homeTeam);
+    EXPECT_EQ(Find("legend > homeKey > name").property("name").toString(), first.homeTeam);
     Save("football-statistics");
     Tap("tabs > Line-ups");
     Find("fixtureDetail > homeLineup > marker");
     EXPECT_EQ(FindAll("homeLineup > marker").size(), 11);
     EXPECT_EQ(FindAll("awayLineup > marker").size(), 11);
+    // The longest names take more lines, or a smaller size, but are never cut.
+    for (const QQuickItem* name : FindAll("homeLineup > marker > name")) {
+        EXPECT_FALSE(name->property("truncated").toBool()) << name->property("name").toString().toStdString();
+    }
+    WaitUntilGone("toast");
     Save("football-lineups");
     const qsizetype asked = server.Requests().size();
     Tap("tabs > Events");
@@ -200,7 +208,7 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
         names.append(event.player.name);
     }
     for (const QQuickItem* row : FindAll("fixtureDetail > eventRow > player")) {
-        EXPECT_TRUE(names.contains(row->property("text").toString()));
+        EXPECT_TRUE(names.contains(row->property("name").toString()));
     }
 
     // A match that has not begun fills the header and opens nothing.

@@ -1,25 +1,40 @@
 import QtQuick
 import Tarnix.Ui
 
-// A name that takes a second line, and then a smaller size down to the smallest readable one, before it is cut.
+// A name that takes more lines, and then a smaller size down to the smallest readable one, before it is cut. A
+// double-barrelled name may break after its hyphen.
 Label {
-    id: name
+    id: fitted
 
     // The size it has when it fits.
     property int fullSize: Theme.bodySize
-    // The widest part that cannot be broken; a Japanese name breaks between any two characters.
-    readonly property string longestPart: /[\u3000-\u9fff\uff00-\uffef]/.test(text) ? "" : text.split(/[\s\-]+/).reduce((a, b) => b.length > a.length ? b : a, "")
+    property string name
+
+    // Starts again from the full size, then takes a step down at a time, each once the text is laid out anew.
+    function refit() {
+        size = fullSize;
+        step.restart();
+    }
 
     maximumLineCount: 2
-    size: longestPart === "" || width <= 0 ? fullSize : Math.max(Theme.tinySize, Math.min(fullSize, Math.floor(fullSize * width / Math.max(1, longest.advanceWidth))))
+    size: fullSize
+    text: fitted.name.replace(/-/g, "-\u200b")
     wrapMode: Text.WordWrap
 
-    TextMetrics {
-        id: longest
+    onFullSizeChanged: refit()
+    onTextChanged: refit()
+    onWidthChanged: refit()
 
-        font.family: Theme.family
-        font.pixelSize: name.fullSize
-        font.weight: name.font.weight
-        text: name.longestPart
+    Timer {
+        id: step
+
+        interval: 0
+
+        onTriggered: {
+            if (fitted.truncated && fitted.size > Theme.tinySize) {
+                fitted.size -= 1;
+                restart();
+            }
+        }
     }
 }

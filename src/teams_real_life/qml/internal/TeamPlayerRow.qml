@@ -38,7 +38,7 @@ Rectangle {
                 Layout.fillWidth: true
                 objectName: "name"
                 strong: true
-                text: row.card.name
+                name: row.card.name
             }
             PositionBadge {
                 group: row.card.positionGroup

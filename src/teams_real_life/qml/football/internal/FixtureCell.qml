@@ -120,7 +120,7 @@ Pressable {
             Layout.fillWidth: true
             objectName: "name"
             strong: parent.strong
-            text: parent.name
+            name: parent.name
         }
         Label {
             objectName: "score"

@@ -67,7 +67,7 @@ ScrollList {
                     horizontalAlignment: event.home ? Text.AlignRight : Text.AlignLeft
                     objectName: "player"
                     strong: event.strong
-                    text: event.name
+                    name: event.name
                 }
                 FittedName {
                     Layout.fillWidth: true
@@ -75,7 +75,7 @@ ScrollList {
                     fullSize: Theme.smallSize
                     horizontalAlignment: event.home ? Text.AlignRight : Text.AlignLeft
                     objectName: "assist"
-                    text: event.assist
+                    name: event.assist
                     visible: text !== ""
                 }
             }

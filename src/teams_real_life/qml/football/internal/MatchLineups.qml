@@ -51,7 +51,8 @@ ScrollColumn {
         required property bool homeSide
         // As many markers as the fullest line of a formation can hold.
         readonly property real markerWidth: Math.min(Theme.tile + Theme.large, (width - 2 * padding - 4 * Theme.tiny) / 5)
-        readonly property real lineHeight: Theme.chip + 2 * Theme.bodySize + Theme.small
+        // Room for a name on three lines: five markers to a line leave a long double-barrelled name no less.
+        readonly property real lineHeight: Theme.chip + 3 * (Theme.smallSize + Theme.tiny) + Theme.small
 
         Layout.fillWidth: true
         title: name + (side.formation !== "" ? " · " + side.formation : "")
@@ -106,8 +107,9 @@ ScrollColumn {
                         color: Theme.secondary
                         fullSize: Theme.smallSize
                         horizontalAlignment: Text.AlignHCenter
+                        maximumLineCount: 3
                         objectName: "name"
-                        text: marker.name
+                        name: marker.name
                     }
                 }
             }

@@ -135,7 +135,7 @@ Item {
             fullSize: Theme.smallSize
             objectName: "name"
             horizontalAlignment: parent.layoutDirection === Qt.RightToLeft ? Text.AlignRight : Text.AlignLeft
-            text: parent.name
+            name: parent.name
         }
     }
 }

@@ -40,17 +40,17 @@ Pressable {
 
                 required property string modelData
                 required property int index
-                readonly property bool name: row.group || index === 1
+                readonly property bool team: row.group || index === 1
 
-                Layout.fillWidth: name
-                Layout.preferredWidth: name ? -1 : row.figureWidth
+                Layout.fillWidth: team
+                Layout.preferredWidth: team ? -1 : row.figureWidth
                 color: row.ink
-                fullSize: row.heading || (row.narrow && !name) ? Theme.smallSize : Theme.bodySize
-                horizontalAlignment: name ? Text.AlignLeft : Text.AlignHCenter
-                maximumLineCount: name ? 2 : 1
+                fullSize: row.heading || (row.narrow && !team) ? Theme.smallSize : Theme.bodySize
+                horizontalAlignment: team ? Text.AlignLeft : Text.AlignHCenter
+                maximumLineCount: team ? 2 : 1
                 objectName: "cell" + index
                 strong: row.group || row.highlighted || (index === 9 && !row.plain)
-                text: modelData
+                name: modelData
             }
         }
     }
