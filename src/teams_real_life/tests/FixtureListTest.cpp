@@ -1,6 +1,11 @@
 #include "teams_real_life/football/FixtureCategoryGrid.h"
 #include "teams_real_life/football/FixtureCells.h"
+#include "platform/StoredSettings.h"
+#include "platform/Terms.h"
+#include "teams_real_life/football/FixtureInfoFocusScreen.h"
 #include "teams_real_life/tests/FootballFixture.h"
+
+#include <QTemporaryDir>
 
 namespace tarnix {
 namespace {
@@ -98,6 +103,29 @@ TEST(FixtureListTest, EachCategoryFillsWholeRowsUnderItsHeader)
     EXPECT_FALSE(Field(lastRow, 2, "valid").toBool());
     EXPECT_EQ(Field(lastRow, 0, "cellIndex"), 6);
     EXPECT_EQ(Field(lastRow, 0, "status"), "");
+}
+
+TEST(FixtureListTest, StatusesAndStatisticsSpeakTheLanguageWhileCellsAreToldApartByTheServicesText)
+{
+    QTemporaryDir folder;
+    StoredSettings settings(folder.filePath("settings.ini"));
+    Terms terms(settings);
+    terms.SetLanguage(Terms::Language::Japanese);
+    EXPECT_EQ(StatusText("Match Finished"), "試合終了");
+    EXPECT_EQ(StatusText("Match Finished After Extra Time"), "試合終了（延長）");
+    EXPECT_EQ(StatusText("Unheard Of"), "Unheard Of");
+    EXPECT_EQ(StatisticName("expected_goals"), "ゴール期待値");
+    EXPECT_EQ(StatisticName("Passes %"), "パス %");
+
+    FixtureRowCells row;
+    row.Replace({{0, {.status = "Match Finished After Extra Time"}}, {1, {.status = "Not Started"}}});
+    EXPECT_EQ(Field(row, 0, "status"), "試合終了（延長）");
+    EXPECT_EQ(Field(row, 0, "opens"), true);
+    EXPECT_EQ(Field(row, 1, "status"), "試合前");
+    EXPECT_EQ(Field(row, 1, "opens"), false);
+    // The kick-off keeps its pattern, which the sort reads back.
+    EXPECT_EQ(ParseDate("2025-03-02T18:30:00+00:00", TestZone()).text, "3/2/2025 7:30:00 PM");
+    terms.SetLanguage(Terms::Language::English);
 }
 
 } // namespace
