@@ -40,13 +40,21 @@ Item {
 
         target: page.Window.window
     }
+    // The clubs are brought into sight once they come, after the flight, so that a quick second tap still lands where
+    // it was aimed.
     Connections {
         function onChosenChanged() {
             view.following = view.clubsTop() > view.contentY + view.height * 0.6;
-            view.follow();
         }
 
         target: page.globe
+    }
+    Connections {
+        function onCountChanged() {
+            view.follow();
+        }
+
+        target: page.globe.teams
     }
     ScrollColumn {
         id: view
@@ -69,9 +77,21 @@ Item {
         widest: Theme.readingWidth
         width: page.wide ? page.width - sphere.width : page.width
 
-        onContentHeightChanged: follow()
+        onContentHeightChanged: {
+            if (page.globe.teams.count > 0)
+                follow();
+        }
         onMovementStarted: following = false
 
+        // Above the leagues and kept there, so that a choice moves none of them.
+        Caption {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            objectName: "chooseLeague"
+            text: qsTr("Choose a league")
+            visible: !page.globe.leaguesUnreadable
+            wrapMode: Text.WordWrap
+        }
         // Every league in sight, wrapping onto as many lines as the width needs.
         Flow {
             id: leagueChips
@@ -120,14 +140,6 @@ Item {
                     onClicked: page.globe.ShowTeam(index)
                 }
             }
-        }
-        Caption {
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            objectName: "chooseLeague"
-            text: qsTr("Choose a league")
-            visible: page.globe.chosen < 0 && !page.globe.leaguesUnreadable
-            wrapMode: Text.WordWrap
         }
         Message {
             glyph: "error_outline"
