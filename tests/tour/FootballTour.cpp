@@ -3,6 +3,9 @@
 #include "tools/sample_content/Season.h"
 #include "tour/Tour.h"
 
+#include "platform/Terms.h"
+
+#include <QCoreApplication>
 #include <QFont>
 
 namespace tarnix {
@@ -28,6 +31,20 @@ protected:
         FrameLoop loop;
         WebClient web;
         return RunTask(loop, web.Get(QUrl(server.Address(path)))).body;
+    }
+
+    /// Every name found has found its lines and size without being cut.
+    bool NoneCut(const QString& path) const
+    {
+        const QList<QQuickItem*> names = FindAll(path);
+        return !names.isEmpty()
+            && std::ranges::none_of(names, [](const QQuickItem* name) { return name->property("truncated").toBool(); });
+    }
+
+    /// A tab of the match, in the language shown.
+    static QString TabOf(const char* name)
+    {
+        return "tabs > " + QCoreApplication::translate("FixtureDetailScreen", name);
     }
 
     static QString PathOf(const QUrl& address) { return address.path() + '?' + address.query(QUrl::FullyEncoded); }
@@ -104,7 +121,7 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
     Tap("teamScreen > fixtures");
     Find("fixtures > fixtureCell");
     EXPECT_FALSE(scene->teams.team.property("loading").toBool());
-    EXPECT_EQ(Text("fixtures > fixturesHeader"), "Fixtures");
+    EXPECT_EQ(Text("fixtures > fixturesHeader"), Term("Fixtures"));
     const std::vector<CellModel2>& cells = scene->football.fixtures.Grid()->Data();
     for (std::size_t i = 1; i < cells.size(); ++i) {
         if (cells[i].type == CellType::VALID && cells[i - 1].type == CellType::VALID) {
@@ -130,9 +147,7 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
     const CellModel2 first = cells[played];
     TapCell(played);
     Find("fixtureDetail > eventRow");
-    for (const QQuickItem* name : FindAll("fixtureDetail > eventRow > player")) {
-        EXPECT_FALSE(name->property("truncated").toBool()) << name->property("name").toString().toStdString();
-    }
+    WaitFor("the names fitted", [&] { return NoneCut("fixtureDetail > eventRow > player"); });
     // Club names take a second line before they are cut.
     for (const QString side : {"homeName", "awayName"}) {
         EXPECT_FALSE(Find("fixtureDetail > " + side + " > name").property("truncated").toBool());
@@ -151,7 +166,7 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
     // A tab whose request fails shows so, and its Retry asks again.
     const QString statisticsPath = QString("/default/footballApiFixtureStatistics?fixture=%1").arg(first.id);
     server.Script(statisticsPath, {.body = "{}", .status = 503});
-    Tap("tabs > Statistics");
+    Tap(TabOf("Statistics"));
     Find("fixtureDetail > requestFailed");
     WaitUntilGone("toast");
     Save("football-statistics-failed");
@@ -172,20 +187,18 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
     EXPECT_FALSE(statNames.filter("_").size() > 0);
     EXPECT_EQ(Find("legend > homeKey > name").property("name").toString(), first.homeTeam);
     Save("football-statistics");
-    Tap("tabs > Line-ups");
+    Tap(TabOf("Line-ups"));
     Find("fixtureDetail > homeLineup > marker");
     EXPECT_EQ(FindAll("homeLineup > marker").size(), 11);
     EXPECT_EQ(FindAll("awayLineup > marker").size(), 11);
     // The longest names take more lines, or a smaller size, but are never cut.
-    for (const QQuickItem* name : FindAll("homeLineup > marker > name")) {
-        EXPECT_FALSE(name->property("truncated").toBool()) << name->property("name").toString().toStdString();
-    }
+    WaitFor("the names fitted", [&] { return NoneCut("homeLineup > marker > name"); });
     WaitUntilGone("toast");
     Save("football-lineups");
     const qsizetype asked = server.Requests().size();
-    Tap("tabs > Events");
-    Tap("tabs > Statistics");
-    Tap("tabs > Events");
+    Tap(TabOf("Events"));
+    Tap(TabOf("Statistics"));
+    Tap(TabOf("Events"));
     EXPECT_EQ(server.Requests().size(), asked);
 
     // The next match shows its own events alone.
@@ -256,6 +269,7 @@ TEST_F(FootballTour, ALeagueTableHighlightsTheClubAndListsTheLeaguesMatches)
     }
     EXPECT_TRUE(rows.front().header);
     EXPECT_EQ(rows.at(1).cells[0], "1");
+    WaitUntilGone("toast");
     Save("football-standings");
     const int rowTeam = rows.at(3).teamID;
     Tap("standingRow#2");
@@ -308,7 +322,7 @@ TEST_F(FootballTour, AStandardCardShowsItsRealPlayersSeason)
     server.Script(path, {.body = "{}", .status = 500});
     services->links.Deliver(link);
     Tap("playerScreen > seasonControl");
-    WaitFor("the toast", [&] { return scene->shell.toast.Text() == "Network Error"; });
+    WaitFor("the toast", [&] { return scene->shell.toast.Text() == Term("Network Error"); });
     Find("seasonStats > requestFailed");
     WaitUntilGone("toast");
     Save("football-season-failed");

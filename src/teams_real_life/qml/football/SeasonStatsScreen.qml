@@ -101,12 +101,12 @@ Item {
             Panel {
                 id: block
 
-                required property string title
                 required property RecordRows lines
+
+                required title
 
                 Layout.fillWidth: true
                 objectName: "competition"
-                title: block.title
 
                 Repeater {
                     model: block.lines

@@ -3,7 +3,8 @@ import QtQuick
 import QtQuick.Layouts
 import Tarnix.Ui
 
-// A row of the table: the column headings, a group's name, or a club with its ten figures.
+// A row of the table: the column headings, a group's name, or a club with its ten figures. A long club name takes a
+// second line.
 Pressable {
     id: row
 
@@ -35,7 +36,7 @@ Pressable {
         Repeater {
             model: row.group ? [row.cells[1]] : row.cells
 
-            FittedName {
+            Label {
                 id: cell
 
                 required property string modelData
@@ -45,12 +46,13 @@ Pressable {
                 Layout.fillWidth: team
                 Layout.preferredWidth: team ? -1 : row.figureWidth
                 color: row.ink
-                fullSize: row.heading || (row.narrow && !team) ? Theme.smallSize : Theme.bodySize
+                size: row.heading || (row.narrow && !team) ? Theme.smallSize : Theme.bodySize
                 horizontalAlignment: team ? Text.AlignLeft : Text.AlignHCenter
                 maximumLineCount: team ? 2 : 1
                 objectName: "cell" + index
                 strong: row.group || row.highlighted || (index === 9 && !row.plain)
-                name: modelData
+                text: modelData
+                wrapMode: Text.WordWrap
             }
         }
     }
