@@ -232,8 +232,8 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
     EXPECT_TRUE(IsShown("fixtures"));
     // It says so, and its 0 - 0 is not taken for a result.
     const QList<QQuickItem*> shown = FindAll("fixtureList > fixtureCell");
-    const auto cell = std::ranges::find_if(
-        shown, [&](QQuickItem* item) { return item->property("cellIndex").toInt() == later; });
+    const auto cell
+        = std::ranges::find_if(shown, [&](QQuickItem* item) { return item->property("cellIndex").toInt() == later; });
     ASSERT_NE(cell, shown.end());
     const qsizetype k = cell - shown.begin();
     EXPECT_EQ(Text(QString("fixtureList > fixtureCell#%1 > status").arg(k)), "Not Started");
@@ -247,7 +247,8 @@ TEST_F(FootballTour, ALeagueTableHighlightsTheClubAndListsTheLeaguesMatches)
     QObject::connect(
         &scene->football.standings, &StandingsFocusScreen::teamInfoWanted, [&](int id) { wanted.push_back(id); });
     scene->teams.ShowTeamFromAPI(club.team);
-    const QString table = PathOf(scene->football.client.Address(FootballQuery::LeagueStandings, {.league = club.league}));
+    const QString table
+        = PathOf(scene->football.client.Address(FootballQuery::LeagueStandings, {.league = club.league}));
     server.Script(table, {.body = "{}", .status = 503});
     Tap("teamScreen > standings");
     Find("standings > requestFailed");

@@ -4,24 +4,24 @@ namespace tarnix {
 
 FixtureRowCells::FixtureRowCells()
     : Records<GridCell>({
-          {"cellIndex", [](const GridCell& c) { return c.index; }},
-          {"valid", [](const GridCell& c) { return c.cell.type == CellType::VALID; }},
-          {"league", [](const GridCell& c) { return c.cell.leagueName; }},
-          {"homeTeam", [](const GridCell& c) { return c.cell.homeTeam; }},
-          {"awayTeam", [](const GridCell& c) { return c.cell.awayTeam; }},
-          {"homeScore", [](const GridCell& c) { return QString::number(c.cell.goalsHome); }},
-          {"awayScore", [](const GridCell& c) { return QString::number(c.cell.goalsAway); }},
-          {"homeStrong", [](const GridCell& c) { return c.cell.goalsHome > c.cell.goalsAway; }},
-          {"awayStrong", [](const GridCell& c) { return c.cell.goalsAway > c.cell.goalsHome; }},
-          {"date", [](const GridCell& c) { return c.cell.date; }},
-          {"status", [](const GridCell& c) { return StatusText(c.cell.status); }},
-          {"wld", [](const GridCell& c) { return c.cell.wld; }},
-          {"wldColor",
-              [](const GridCell& c) {
-                  return c.cell.type == CellType::VALID ? c.cell.wldColor.name(QColor::HexArgb) : QString("#00000000");
-              }},
-          {"opens", [](const GridCell& c) { return IsInProgress(c.cell.status) || IsFinished(c.cell.status); }},
-      })
+        {"cellIndex", [](const GridCell& c) { return c.index; }},
+        {"valid", [](const GridCell& c) { return c.cell.type == CellType::VALID; }},
+        {"league", [](const GridCell& c) { return c.cell.leagueName; }},
+        {"homeTeam", [](const GridCell& c) { return c.cell.homeTeam; }},
+        {"awayTeam", [](const GridCell& c) { return c.cell.awayTeam; }},
+        {"homeScore", [](const GridCell& c) { return QString::number(c.cell.goalsHome); }},
+        {"awayScore", [](const GridCell& c) { return QString::number(c.cell.goalsAway); }},
+        {"homeStrong", [](const GridCell& c) { return c.cell.goalsHome > c.cell.goalsAway; }},
+        {"awayStrong", [](const GridCell& c) { return c.cell.goalsAway > c.cell.goalsHome; }},
+        {"date", [](const GridCell& c) { return c.cell.date; }},
+        {"status", [](const GridCell& c) { return StatusText(c.cell.status); }},
+        {"wld", [](const GridCell& c) { return c.cell.wld; }},
+        {"wldColor",
+            [](const GridCell& c) {
+                return c.cell.type == CellType::VALID ? c.cell.wldColor.name(QColor::HexArgb) : QString("#00000000");
+            }},
+        {"opens", [](const GridCell& c) { return IsInProgress(c.cell.status) || IsFinished(c.cell.status); }},
+    })
 {
 }
 

@@ -82,9 +82,8 @@ QString StatisticName(const QString& type)
     if (type.contains('%')) {
         return Term(QT_TRANSLATE_NOOP("Term", "Passes")) + " %";
     }
-    const auto known = std::ranges::find(statisticTypes, type, [](const StatisticType& known) {
-        return QLatin1String(known.type);
-    });
+    const auto known
+        = std::ranges::find(statisticTypes, type, [](const StatisticType& known) { return QLatin1String(known.type); });
     return known != statisticTypes.end() ? Term(known->term) : Tidied(type);
 }
 

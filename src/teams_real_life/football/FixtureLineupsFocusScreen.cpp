@@ -66,14 +66,14 @@ std::array<LineupSide, 2> LineupSides(const lineups::Root& body)
 
 LineupSideView::LineupSideView()
     : markers({
-          {"name", [](const LineupMarker& marker) { return marker.player.nameText; }},
-          {"number", [](const LineupMarker& marker) { return marker.player.numberText; }},
-          {"numberColor", [](const LineupMarker& marker) { return marker.player.numberColor.name(); }},
-          {"shirtColor", [](const LineupMarker& marker) { return marker.player.shirtColor.name(); }},
-          {"line", [](const LineupMarker& marker) { return marker.line; }},
-          {"slot", [](const LineupMarker& marker) { return marker.slot; }},
-          {"lineSize", [](const LineupMarker& marker) { return marker.lineSize; }},
-      })
+        {"name", [](const LineupMarker& marker) { return marker.player.nameText; }},
+        {"number", [](const LineupMarker& marker) { return marker.player.numberText; }},
+        {"numberColor", [](const LineupMarker& marker) { return marker.player.numberColor.name(); }},
+        {"shirtColor", [](const LineupMarker& marker) { return marker.player.shirtColor.name(); }},
+        {"line", [](const LineupMarker& marker) { return marker.line; }},
+        {"slot", [](const LineupMarker& marker) { return marker.slot; }},
+        {"lineSize", [](const LineupMarker& marker) { return marker.lineSize; }},
+    })
 {
 }
 

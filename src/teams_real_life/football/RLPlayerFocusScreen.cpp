@@ -142,10 +142,10 @@ PlayerSeason SeasonOf(const season::PlayerStats& stats, const SeasonColors& colo
 
 SeasonLines::SeasonLines()
     : Records<SeasonLine>({
-          {"label", [](const SeasonLine& line) { return line.label; }},
-          {"value", [](const SeasonLine& line) { return line.value; }},
-          {"heading", [](const SeasonLine& line) { return line.heading; }},
-      })
+        {"label", [](const SeasonLine& line) { return line.label; }},
+        {"value", [](const SeasonLine& line) { return line.value; }},
+        {"heading", [](const SeasonLine& line) { return line.heading; }},
+    })
 {
 }
 

@@ -27,7 +27,8 @@ void RLStandings::RequestStandings(int league, int teamID)
 
 Task<> RLStandings::Request(int league, int teamID)
 {
-    const std::optional<QByteArray> body = co_await client.Fetch(FootballQuery::LeagueStandings, {.league = league}, &loading);
+    const std::optional<QByteArray> body
+        = co_await client.Fetch(FootballQuery::LeagueStandings, {.league = league}, &loading);
     if (!body || !screen.ShowStandingsFocusScreen(*body, league, teamID)) {
         screen.ShowFailure([this, league, teamID] { RequestStandings(league, teamID); });
     }

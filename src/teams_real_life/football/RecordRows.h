@@ -38,14 +38,14 @@ private:
 };
 
 /// The fields of `Row` that a list shows, by their names there.
-template <class Row>
+template<class Row>
 struct RecordField {
     QByteArray name;
     std::function<QVariant(const Row&)> value;
 };
 
 /// A list of `Row`, replaced as a whole.
-template <class Row>
+template<class Row>
 class Records : public RecordRows {
 public:
     explicit Records(std::vector<RecordField<Row>> fields)

@@ -1,7 +1,7 @@
-#include "teams_real_life/football/FixtureCategoryGrid.h"
-#include "teams_real_life/football/FixtureCells.h"
 #include "platform/StoredSettings.h"
 #include "platform/Terms.h"
+#include "teams_real_life/football/FixtureCategoryGrid.h"
+#include "teams_real_life/football/FixtureCells.h"
 #include "teams_real_life/football/FixtureInfoFocusScreen.h"
 #include "teams_real_life/tests/FootballFixture.h"
 

@@ -8,6 +8,8 @@
 #include "support/LoopbackServer.h"
 #include "teams_real_life/football/FootballClient.h"
 
+#include <QAbstractItemModel>
+
 #include <gmock/gmock.h>
 
 namespace tarnix {

@@ -134,8 +134,8 @@ protected:
 
     SimpleLeagueQuery leagueQuery {databases.player};
     GlobeLeaguesScreen globe {loop, leagueQuery, urls, std::make_shared<const WorldMap>(World()),
-        std::vector<LeagueButton> {{5, "Five", "United Kingdom", 31}, {6, "Six", "Norway", 88}, {7, "Empty", "Japan", 135},
-            {5, "Nowhere", "Atlantis", 999}}};
+        std::vector<LeagueButton> {{5, "Five", "United Kingdom", 31}, {6, "Six", "Norway", 88},
+            {7, "Empty", "Japan", 135}, {5, "Nowhere", "Atlantis", 999}}};
 };
 
 TEST_F(GlobeTest, ALeagueFliesAndLightsItsCountryThenAddsItsClubsInNameOrderOneByOne)
