@@ -88,6 +88,7 @@ Item {
                 readonly property FixtureDetailView view: page.detail.screen === 1 ? page.detail.statistics : page.detail.screen === 2 ? page.detail.lineups : page.detail.events
 
                 anchors.centerIn: parent
+                compact: parent.height < 3 * Theme.tile
                 failure: view.failure
                 title: page.detail.screen === 1 ? qsTr("The statistics could not be loaded") : page.detail.screen === 2 ? qsTr("The line-ups could not be loaded") : qsTr("The events could not be loaded")
                 visible: view.failure.failed && !page.detail.loading.shown

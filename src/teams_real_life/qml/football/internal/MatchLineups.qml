@@ -51,8 +51,9 @@ ScrollColumn {
         required property bool homeSide
         // As many markers as the fullest line of a formation can hold.
         readonly property real markerWidth: Math.min(Theme.tile + Theme.large, (width - 2 * padding - 4 * Theme.tiny) / 5)
-        // Room for a name on three lines: five markers to a line leave a long double-barrelled name no less.
-        readonly property real lineHeight: Theme.chip + 3 * (Theme.smallSize + Theme.tiny) + Theme.small
+        // Room for a name on three lines where five markers to a line leave a long double-barrelled name no less.
+        readonly property int nameLines: markerWidth < Theme.tile ? 3 : 2
+        readonly property real lineHeight: Theme.chip + nameLines * (Theme.smallSize + Theme.tiny) + Theme.small
 
         Layout.fillWidth: true
         title: name + (side.formation !== "" ? " · " + side.formation : "")
@@ -107,7 +108,7 @@ ScrollColumn {
                         color: Theme.secondary
                         fullSize: Theme.smallSize
                         horizontalAlignment: Text.AlignHCenter
-                        maximumLineCount: 3
+                        maximumLineCount: half.nameLines
                         objectName: "name"
                         name: marker.name
                     }

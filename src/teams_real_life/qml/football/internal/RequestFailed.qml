@@ -10,14 +10,16 @@ ColumnLayout {
     required property FailedState failure
     property string title: qsTr("Nothing to show yet")
     property string text: qsTr("The football service could not be reached. Check the connection and try again.")
+    // Where there is little room: the heading and Retry alone.
+    property bool compact: false
 
     objectName: "requestFailed"
     spacing: Theme.margin
     visible: failure.failed
 
     Message {
-        glyph: "cloud_off"
-        text: root.text
+        glyph: root.compact ? "" : "cloud_off"
+        text: root.compact ? "" : root.text
         title: root.title
     }
     Button {
