@@ -184,7 +184,7 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
         return names;
     }();
     EXPECT_TRUE(statNames.contains("Shots inside the box"));
-    EXPECT_FALSE(statNames.filter("_").size() > 0);
+    EXPECT_TRUE(statNames.filter("_").isEmpty());
     EXPECT_EQ(Find("legend > homeKey > name").property("name").toString(), first.homeTeam);
     Save("football-statistics");
     Tap(TabOf("Line-ups"));
