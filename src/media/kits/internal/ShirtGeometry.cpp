@@ -1,4 +1,4 @@
-#include "media/kits/ShirtGeometry.h"
+#include "media/kits/internal/ShirtGeometry.h"
 #include "ui/TriangleMesh.h"
 
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "game_plan/StadiumPieces.h"
+#include "game_plan/internal/StadiumPieces.h"
 
 #include <QColor>
 
