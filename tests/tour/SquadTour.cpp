@@ -156,11 +156,19 @@ TEST_F(SquadTour, TokensChangeRoleByZoneAndMenuSwapAndTrainOnThePlayerScreen)
     Back();
     WaitUntilGone("contextMenu");
 
-    // Two taps swap a starter and a substitute, either way round.
+    // A starter dropped onto another takes the nearest free spot of the zone he was dropped in.
+    const PitchPlace covered = Slot(6).place;
+    DragTo(7, covered.x(), covered.y());
+    EXPECT_EQ(Slot(6).place, covered) << "the other stays";
+    ExpectStartersApart();
+
+    // Two taps swap a starter and a substitute, either way round; the hint on how goes with the first swap.
+    EXPECT_TRUE(IsShown("swapHint"));
     const PlayerId starter = IdAt(10);
     const PlayerId substitute = IdAt(11);
     Tap("pitchSlot10");
     Tap("benchSlot11");
+    EXPECT_FALSE(IsShown("swapHint"));
     EXPECT_EQ(IdAt(10), substitute);
     EXPECT_EQ(IdAt(11), starter);
     EXPECT_EQ(Slot(11).shownOverall, BenchOverall(Slot(11).occupant->player));

@@ -111,6 +111,29 @@ Item {
             tactics: page.tactics
             visible: page.tactics.tacticsMode && page.squad.pitchModel
         }
+        // One line on what a tap does now: place the waiting player, finish a swap, or, until the first swap, how
+        // to make one.
+        RowLayout {
+            Layout.column: page.landscape ? 1 : 0
+            Layout.fillWidth: true
+            Layout.row: page.landscape ? 2 : 1
+            objectName: page.squad.placementMode ? "placementHint" : "swapHint"
+            spacing: Theme.small
+            visible: !page.tactics.tacticsMode && (page.squad.placementMode || page.squad.swapHint)
+
+            Icon {
+                color: page.squad.placementMode ? Theme.accent : Theme.secondary
+                name: page.squad.placementMode ? "touch_app" : "swap_horiz"
+            }
+            Label {
+                Layout.fillWidth: true
+                color: page.squad.placementMode ? Theme.text : Theme.secondary
+                elide: Text.ElideRight
+                objectName: "hint"
+                size: Theme.smallSize
+                text: page.squad.heldSlot >= 0 ? qsTr("Tap a slot to swap") : page.squad.placementMode ? qsTr("Tap a slot to place the player") : qsTr("Tap a player, then another, to swap them")
+            }
+        }
         SquadFigures {
             Layout.fillWidth: true
             Layout.row: page.landscape ? 0 : 2
@@ -142,25 +165,6 @@ Item {
             Layout.column: page.landscape ? 1 : 0
             Layout.row: page.landscape ? 4 : 5
             visible: page.landscape
-        }
-    }
-    Rectangle {
-        border.color: Theme.accent
-        color: Theme.raised
-        height: Theme.touch
-        objectName: "placementHint"
-        radius: height / 2
-        visible: page.squad.placementMode
-        width: Math.min(pitchArea.width - 2 * Theme.margin, hint.implicitWidth + 2 * Theme.margin)
-        x: grid.x + pitchArea.x + (pitchArea.width - width) / 2
-        y: grid.y + pitchArea.y + Theme.small
-
-        Label {
-            id: hint
-
-            anchors.centerIn: parent
-            text: page.squad.heldSlot >= 0 ? qsTr("Tap a slot to swap") : qsTr("Tap a slot to place the player")
-            width: Math.min(implicitWidth, parent.width - 2 * Theme.margin)
         }
     }
     SquadList {

@@ -71,16 +71,38 @@ ColumnLayout {
 
             onChosen: index => figures.squad.tactic = index
         }
-        Label {
+        // The value that rates the starters, under its name.
+        ColumnLayout {
+            Layout.maximumWidth: Theme.tile * 1.4
             Layout.minimumWidth: Theme.chip
-            color: Theme.accent
-            horizontalAlignment: Text.AlignHCenter
-            Accessible.name: qsTr("Team playstyle value")
-            objectName: "teamPlaystyle"
-            size: Theme.sectionSize
-            strong: true
-            text: figures.squad.teamPlayStyle
+            spacing: 0
+
+            Caption {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                objectName: "teamPlaystyleCaption"
+                text: qsTr("Playstyle value")
+                wrapMode: Text.Wrap
+            }
+            Label {
+                Accessible.name: qsTr("Team playstyle value")
+                Layout.fillWidth: true
+                color: Theme.accent
+                horizontalAlignment: Text.AlignHCenter
+                objectName: "teamPlaystyle"
+                size: Theme.sectionSize
+                strong: true
+                text: figures.squad.teamPlayStyle
+            }
         }
+    }
+    // Whether the manager's playstyles count at 99 or at his own values, which changes every rating on the pitch.
+    Caption {
+        Layout.fillWidth: true
+        objectName: "managerProficiency"
+        text: figures.squad.managerProficiency
+        visible: text !== ""
+        wrapMode: Text.Wrap
     }
     GridLayout {
         Layout.fillWidth: true

@@ -16,6 +16,13 @@ Rectangle {
     color: Theme.pitch
     radius: Theme.cardRadius
 
+    // How far apart a drop keeps two tokens, in pitch units: the name's width across, the picture and the name up.
+    Binding {
+        property: "tokenSpan"
+        target: board.squad
+        value: field.width > 0 && field.height > 0 ? Qt.size(board.tileWidth * board.labelSpan / field.width * 100, (board.tileWidth + Theme.small + nameProbe.implicitHeight) / field.height * 100) : Qt.size(0, 0)
+    }
+
     // A long press on the grass opens the squad's own menu.
     MouseArea {
         acceptedButtons: Qt.LeftButton | Qt.RightButton
