@@ -1,5 +1,6 @@
 #include "squad/SquadBuilder.h"
 
+#include "game_plan/FigureName.h"
 #include "managers/SimpleManagerQuery.h"
 #include "platform/device/DeviceServices.h"
 #include "player_screens/CardProfile.h"
@@ -9,7 +10,6 @@
 #include "squad/SlotHandOver.h"
 #include "squad/SquadLog.h"
 #include "squad/SquadTotals.h"
-#include "squad/game_plan/FigureName.h"
 #include "ui/PlayerDisplay.h"
 
 namespace tarnix {
