@@ -418,6 +418,7 @@ void SquadBuilder::Retranslate()
 {
     model.ChangedAll();
     emit titleChanged();
+    emit managerChanged();
     emit figuresChanged();
 }
 

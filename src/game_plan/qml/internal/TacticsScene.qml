@@ -159,6 +159,15 @@ Item {
             visible: label !== ""
             x: at.x - implicitWidth / 2
             y: at.y - implicitHeight
+
+            // The red overall reads on the turf only over a backing.
+            Rectangle {
+                anchors.fill: parent
+                anchors.margins: -Theme.tiny
+                color: Theme.shade
+                radius: Theme.tiny
+                z: -1
+            }
         }
     }
     DragHandler {
