@@ -1,6 +1,6 @@
 #include "squad/SquadBuilder.h"
 
-#include "game_plan/FigureName.h"
+#include "game_plan/FigureLabel.h"
 #include "managers/SimpleManagerQuery.h"
 #include "platform/device/DeviceServices.h"
 #include "player_screens/CardProfile.h"
@@ -468,9 +468,7 @@ QString SquadBuilder::FigureLabel(int index) const
     if (!IsPitch(index) || !slot.IsFilled()) {
         return {};
     }
-    return QString("%1 <font color='red'><b>%2</b></font>")
-        .arg(FigureName(slot.occupant->shownName).toHtmlEscaped())
-        .arg(slot.shownOverall);
+    return tarnix::FigureLabel(slot.occupant->shownName, QString::number(slot.shownOverall));
 }
 
 SlotView SquadBuilder::Describe(int index) const

@@ -1,3 +1,4 @@
+#include "game_plan/FigureLabel.h"
 #include "managers/SimpleManagerQuery.h"
 #include "progression/CardTraining.h"
 #include "ratings/OverallRatingCalculator.h"
@@ -94,8 +95,7 @@ TEST_F(SquadBuilderTest, APlayerAddedByHandBringsTheFiguresOfHisLevel)
     EXPECT_EQ(placed.contractCost, CalculateContractCost(card.Overall, 20, GameMode::Console));
     EXPECT_GT(placed.experience, 0);
     EXPECT_GT(placed.cost, 0);
-    EXPECT_EQ(squad.Describe(10).figureLabel,
-        QString("Card 1 <font color='red'><b>%1</b></font>").arg(Slot(10).shownOverall));
+    EXPECT_EQ(squad.Describe(10).figureLabel, FigureLabel("Card 1", QString::number(Slot(10).shownOverall)));
     EXPECT_GT(squad.Figures().experience, 0);
     EXPECT_EQ(squad.Figures().contractCostPerGame, placed.contractCost / 10);
 }
