@@ -263,6 +263,12 @@ TEST_F(SquadTour, TheBuilderFillsEighteenFromAPresetAndAStrengthAndAtTheCap)
     EXPECT_EQ(ids.size(), 18U);
     EXPECT_FALSE(ids.contains(0));
     ExpectStartersApart();
+    // On its side too.
+    const QSize size = window->size();
+    Resize(size.transposed());
+    ExpectStartersApart();
+    ExpectInWindow("benchSlot17");
+    Resize(size);
     Save("squad-built");
 
     // The squad's own menu leads to the game plan, which has the squad.

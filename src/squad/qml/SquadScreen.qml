@@ -16,6 +16,8 @@ Item {
     required property TacticsManager tactics
     required property OppositionManager opposition
     readonly property bool landscape: width > height
+    // On a screen on its side: as wide as half again its height, yet leaving the column beside it the room of its rows.
+    readonly property real pitchWidth: Math.min((height - bar.height - 2 * Theme.margin) * 1.5, width * 0.56, width - 3 * Theme.margin - 4.2 * Theme.tile)
 
     AppBar {
         id: bar
@@ -72,8 +74,8 @@ Item {
 
             Layout.fillHeight: true
             // On a screen on its side the pitch lies on its side too, and leaves a column for the rest.
-            Layout.maximumWidth: page.landscape ? Math.min(height * 1.5, page.width * 0.56) : page.width
-            Layout.preferredWidth: page.landscape ? Math.min(height * 1.5, page.width * 0.56) : -1
+            Layout.maximumWidth: page.landscape ? page.pitchWidth : page.width
+            Layout.preferredWidth: page.landscape ? page.pitchWidth : -1
             Layout.fillWidth: !page.landscape
 
             SquadPitch {
