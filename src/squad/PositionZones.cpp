@@ -192,8 +192,8 @@ PitchPlace ClampPlayerPosition(PitchPlace place, Position position, Position rol
     return {zone->across.Clamp(place.x()), up.Clamp(place.y())};
 }
 
-std::optional<PitchPlace> NearestFreePlace(PitchPlace place, std::span<const PitchPlace> others, QSizeF span,
-    const std::function<bool(PitchPlace)>& allowed)
+std::optional<PitchPlace> NearestFreePlace(
+    PitchPlace place, std::span<const PitchPlace> others, QSizeF span, const std::function<bool(PitchPlace)>& allowed)
 {
     const auto covers = [&](PitchPlace spot) {
         return std::ranges::any_of(others, [&](PitchPlace other) {

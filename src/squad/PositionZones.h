@@ -45,7 +45,7 @@ struct PitchRoleRules {
 /// The spot nearest to `place` where a token of `span` covers none of the tokens at `others` and for which `allowed`
 /// holds: `place` itself when it covers none; none when no such spot lies on the pitch. Tokens cover each other when
 /// their centres lie less than a span apart both across and up.
-[[nodiscard]] std::optional<PitchPlace> NearestFreePlace(PitchPlace place, std::span<const PitchPlace> others,
-    QSizeF span, const std::function<bool(PitchPlace)>& allowed);
+[[nodiscard]] std::optional<PitchPlace> NearestFreePlace(
+    PitchPlace place, std::span<const PitchPlace> others, QSizeF span, const std::function<bool(PitchPlace)>& allowed);
 
 } // namespace tarnix

@@ -17,7 +17,7 @@ class NotificationController;
 class SimpleManagerQuery;
 
 /// Where the taps stand: nothing pending, a player chosen elsewhere waiting for a slot, or a slot picked for a swap.
-struct NothingPending {};
+struct NothingPending { };
 struct PlayerWaiting {
     SlotPlayer player;
 };

@@ -331,8 +331,7 @@ TEST_F(SquadBuilderTest, AFormationCodeThatNamesNoPositionIsLoggedOnceAndTheSlot
     card.proficiencies[GK] = 1;
     squad.AddPlayerToSquad(Placed(card));
     ASSERT_EQ(IdAt(9), 1);
-    EXPECT_EQ(Slot(9).shownOverall,
-        CalculateOverall22(card, {.tps = squad.GetTeamPlaystyleValue(), .familiarity = 1}))
+    EXPECT_EQ(Slot(9).shownOverall, CalculateOverall22(card, {.tps = squad.GetTeamPlaystyleValue(), .familiarity = 1}))
         << "rated as a role text that names no position is, by the code 0";
     squad.Hold(9);
     QStringList keys;

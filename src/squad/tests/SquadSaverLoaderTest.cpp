@@ -100,8 +100,8 @@ TEST_F(SquadSaverLoaderTest, AfterARestartASquadCountsItsManagersOwnProficiencie
     EXPECT_LT(ownStrength, chosenStrength) << "his own 60 count less than 99";
     EXPECT_EQ(fresh.ManagerProficiency(), "Manager's playstyles count at his own proficiency, as saved");
     loader.ShowSquadListPanelScreen();
-    EXPECT_EQ(loader.property("squads").toList().value(0).toMap().value("stars").toInt(),
-        TeamStrengthStars(chosenStrength))
+    EXPECT_EQ(
+        loader.property("squads").toList().value(0).toMap().value("stars").toInt(), TeamStrengthStars(chosenStrength))
         << "the list keeps the strength it was saved with";
 }
 
