@@ -11,7 +11,14 @@ Rectangle {
     // Wider than tall, the pitch lies on its side: the team attacks to the right, its left touchline at the top.
     readonly property bool lying: width > height * 1.15
     // The formation's places as drawn, in fractions across and down the field.
-    readonly property var places: lying ? squad.formation.map(place => Qt.point(1 - place.y, place.x)) : squad.formation
+    readonly property var places: {
+        if (!lying)
+            return squad.formation;
+        const drawn = [];
+        for (let i = 0; i < squad.formation.length; ++i)
+            drawn.push(Qt.point(1 - squad.formation[i].y, squad.formation[i].x));
+        return drawn;
+    }
     // As wide as the room allows, yet never so wide that a name covers the player behind, such as the keeper.
     readonly property real tileWidth: PitchFit.TileWidth(places, Qt.size(field.width, field.height), lying ? Math.min(Theme.tile, field.width / 8.5, field.height / 5.6) : Math.min(Theme.tile, field.width / 5.6, field.height / 8.5), Theme.chip * 0.75, Theme.small + nameProbe.implicitHeight, labelSpan)
     // A name is wider than a small token.
