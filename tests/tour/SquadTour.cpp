@@ -45,7 +45,10 @@ protected:
         const QQuickItem& token = Reveal("pitchSlot" + QString::number(slot));
         const QQuickItem& pitch = *token.parentItem();
         const QPointF from = token.mapToScene({token.width() / 2, token.height() / 3});
-        const QPointF to = pitch.mapToScene({across / 100 * pitch.width(), (100 - up) / 100 * pitch.height()});
+        // A pitch wider than tall lies on its side, the own goal at the left.
+        const bool lying = pitch.parentItem()->property("lying").toBool();
+        const QPointF to = lying ? pitch.mapToScene({up / 100 * pitch.width(), across / 100 * pitch.height()})
+                                 : pitch.mapToScene({across / 100 * pitch.width(), (100 - up) / 100 * pitch.height()});
         Drag(from.toPoint(), to.toPoint());
     }
 

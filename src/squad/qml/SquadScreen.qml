@@ -130,9 +130,11 @@ Item {
             RowLayout {
                 Layout.fillWidth: true
                 Layout.row: page.landscape ? 2 : 0
-                objectName: page.squad.placementMode ? "placementHint" : "swapHint"
+                objectName: page.squad.placementMode ? "placementHint" : page.squad.swapHint ? "swapHint" : "hintRoom"
+                // It keeps its room when it has nothing to say, so that the pitch above keeps its size.
+                opacity: page.squad.placementMode || page.squad.swapHint ? 1 : 0
                 spacing: Theme.small
-                visible: !page.tactics.tacticsMode && (page.squad.placementMode || page.squad.swapHint)
+                visible: !page.tactics.tacticsMode
 
                 Icon {
                     color: page.squad.placementMode ? Theme.accent : Theme.secondary
