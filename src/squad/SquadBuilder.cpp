@@ -618,7 +618,7 @@ void SquadBuilder::ShowMenu(int index)
 QString SquadBuilder::MenuTitle(int index) const
 {
     const SquadSlot& slot = squad.Slot(index);
-    const QString role = PlayerPosition(slot.substitute ? slot.position : slot.positionInt);
+    QString role = PlayerPosition(slot.substitute ? slot.position : slot.positionInt);
     if (!slot.IsFilled()) {
         return role;
     }

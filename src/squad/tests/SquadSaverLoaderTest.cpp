@@ -76,6 +76,7 @@ TEST_F(SquadSaverLoaderTest, AfterARestartASquadCountsItsManagersOwnProficiencie
     const auto expected = [&](int managerValue) {
         const int value = CalculateTeamPlaystyle(managerValue, std::vector<int>(pitchSlotCount, 70));
         std::vector<int> shown;
+        shown.reserve(cards.size());
         for (int i = 0; i < pitchSlotCount; ++i) {
             shown.push_back(PitchOverall(cards[i], manager.attacking[i].position, value));
         }
