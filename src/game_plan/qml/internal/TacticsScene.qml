@@ -151,29 +151,6 @@ Item {
                 // Before the first frame the view maps every point to its corner.
                 return spread.frame > 0 ? scene.mapFrom3DScene(pitch.mapPositionToScene(Qt.vector3d(mapX, mapY, 4.2))) : Qt.vector3d(0, 0, -1);
             }
-<<<<<<< HEAD
-
-            color: Theme.text
-            font.family: Theme.family
-            font.pixelSize: Theme.smallSize
-            style: Text.Outline
-            styleColor: Theme.ink
-            text: label
-            textFormat: Text.RichText
-            visible: label !== ""
-            x: at.x - implicitWidth / 2
-            y: at.y - implicitHeight
-
-            // The red overall reads on the turf only over a backing.
-            Rectangle {
-                anchors.fill: parent
-                anchors.margins: -Theme.tiny
-                color: Theme.shade
-                radius: Theme.tiny
-                z: -1
-            }
-=======
->>>>>>> main
         }
     }
     FigureLabelSpread {
