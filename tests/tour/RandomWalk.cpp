@@ -291,8 +291,19 @@ protected:
     void BuildASquad()
     {
         OpenFromMenu("managers");
-        // The entry shows the last results, if there were any.
+        // The entry shows the last list, which may have come out empty (a refused "My Managers" empties it, for
+        // one), or the form as the walk left it: then the door searches anew with the form's defaults.
         if (!IsShown("managerRow")) {
+            if (IsShown("managerSearch > newSearch")) {
+                Tap("managerSearch > newSearch");
+            }
+            Tap("managerSearch > defaults");
+            // The defaults keep both switches.
+            for (const QString& only : QStringList {"favouritesOnly", "myTeamOnly"}) {
+                if (Reveal("managerSearch > " + only).property("on").toBool()) {
+                    Tap("managerSearch > " + only);
+                }
+            }
             Tap("managerSearch > search");
         }
         LongPress("managerRow#0");
