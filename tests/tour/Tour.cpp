@@ -143,7 +143,9 @@ void Tour::Idle()
 void Tour::TearDown()
 {
     if (HasFailure() && window) {
-        SavePicture(QString("failed-") + testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A test of a parameter is named "Test/parameter".
+        SavePicture(QString("failed-")
+            + QString(testing::UnitTest::GetInstance()->current_test_info()->name()).replace('/', '-'));
     }
     scene.reset();
     for (const QString& message : UnexpectedMessages()) {
