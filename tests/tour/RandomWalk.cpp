@@ -465,8 +465,7 @@ TEST_P(RandomWalk, NothingCrashesWarnsOrBlocksAndBackAlwaysLeadsHome)
               << reached.size() << " screens, not " << unreached.join(", ").toStdString() << '\n';
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomWalk, testing::ValuesIn(WalkSeeds()),
-    [](const testing::TestParamInfo<quint32>& info) { return "seed" + std::to_string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomWalk, testing::ValuesIn(WalkSeeds()));
 
 } // namespace
 } // namespace tarnix
