@@ -64,7 +64,8 @@ TEST_F(GamePlanTour, TheMenuEntryShowsTheStadiumAndAnOpponentAndAsksForASquad)
 
     // The back key into the game plan shows its view again.
     Tap("opposition");
-    EXPECT_EQ(Text("managerScreen > title"), label.front());
+    const Manager opponent = scene->managers.query.Find(Opposition().Id(), ManagerSource::Main).value();
+    EXPECT_EQ(Text("managerScreen > title"), Shown(opponent.coachesName, opponent.JapName));
     Back();
     EXPECT_TRUE(Plan().IsShown());
     Find("gamePlanView");
@@ -83,7 +84,7 @@ TEST_F(GamePlanTour, BothSidesTakeOppositeShapesAndTheLinesFollowTheirDeepestOut
         testing::AllOf(testing::HasSubstr("Player 2"), testing::HasSubstr("<b>CB</b>")));
     Save("gameplan-neutral");
 
-    Tap("shape > " + QString("Defend"));
+    Tap("shape > defend");
     WaitFor("the shapes", [this] { return !Plan().IsStepping(); });
     const GamePlanSimulation& simulation = *Plan().Simulation();
     EXPECT_EQ(simulation.field.Team(Side::Opponent)[0].tree->Variables().Get<int>("modeInt"), 2);
@@ -92,7 +93,7 @@ TEST_F(GamePlanTour, BothSidesTakeOppositeShapesAndTheLinesFollowTheirDeepestOut
     EXPECT_NEAR(Plan().OffsideLineX(), simulation.field.Pitch().SetCoordinates(Deepest(Side::Own), 50).x(), 0.01);
     Save("gameplan-defend");
 
-    Tap("shape > " + QString("Attack"));
+    Tap("shape > attack");
     WaitFor("the shapes", [this] { return !Plan().IsStepping(); });
     EXPECT_EQ(simulation.field.Team(Side::Opponent)[0].tree->Variables().Get<int>("modeInt"), 1);
     EXPECT_NEAR(Plan().OpponentOffsideLineX(),
@@ -145,7 +146,7 @@ TEST_F(GamePlanTour, TheSquadScreensTacticsButtonTurnsTheStartersIntoFiguresThat
     Tap("contextMenu > Add To Squad");
     WaitUntilGone("contextMenu");
     scene->shell.controller.OpenPlayer({landmarks::striker});
-    Tap("Add to squad");
+    Tap("addToSquad");
     Tap("pitchSlot10");
     const SquadBuilder& squad = scene->squad.builder;
     const SquadSlot& striker = squad.AllSlots()[10];
@@ -155,26 +156,27 @@ TEST_F(GamePlanTour, TheSquadScreensTacticsButtonTurnsTheStartersIntoFiguresThat
     TacticsManager& tactics = scene->gamePlan.tactics;
     EXPECT_TRUE(tactics.TacticsMode());
     EXPECT_FALSE(IsShown("pitch"));
-    EXPECT_TRUE(IsShown("bench"));
     EXPECT_EQ(tactics.Figures()->At(10).label, squad.Describe(10).figureLabel);
     EXPECT_THAT(tactics.Figures()->At(10).label.toStdString(),
         testing::HasSubstr(QString("<b>%1</b>").arg(striker.shownOverall).toStdString()));
     EXPECT_FALSE(tactics.OppositionShown());
-    EXPECT_EQ(Text("opposition > opponentName"), "Choose an opponent");
-    EXPECT_EQ(Text("opposition > opponentFormation"), "Hold a manager to choose him");
+    EXPECT_EQ(Text("opposition > opponentName"), Tr("OppositionButton", "Choose an opponent"));
+    EXPECT_EQ(Text("opposition > opponentFormation"), Tr("OppositionButton", "Hold a manager to choose him"));
     const QVector3D keeper = tactics.Figures()->At(0).at;
     const QVector3D forward = tactics.Figures()->At(10).at;
+    // Upright the bench stays below the view; on its side it gives its place to the view's opponent.
+    for (int turn = 0; turn < 2; ++turn) {
+        const bool upright = window->height() > window->width();
+        EXPECT_EQ(IsShown("bench"), upright) << (upright ? "upright" : "on its side");
+        EXPECT_TRUE(IsShown("opposition"));
+        ExpectInWindow("tacticsShape");
+        ExpectInWindow("tacticsView");
+        Resize(window->size().transposed());
+    }
     Save("tactics-neutral");
-    // On its side the bench gives its place to the tactics view's opponent.
-    Resize(window->size().transposed());
-    EXPECT_FALSE(IsShown("bench"));
-    EXPECT_TRUE(IsShown("opposition"));
-    ExpectInWindow("tacticsShape");
-    ExpectInWindow("tacticsView");
-    Resize(window->size().transposed());
 
     Tap("mentality > 5");
-    Tap("tacticsShape > Attack");
+    Tap("tacticsShape > attack");
     WaitFor("the figures", [&] { return !tactics.IsMoving(); });
     EXPECT_EQ(tactics.Figures()->At(0).at, keeper);
     EXPECT_GT(tactics.Figures()->At(10).at.y(), forward.y());
@@ -182,7 +184,7 @@ TEST_F(GamePlanTour, TheSquadScreensTacticsButtonTurnsTheStartersIntoFiguresThat
     Tap("mentality > 1");
     EXPECT_EQ(tactics.Figures()->At(3).at, attacking) << "a mentality waits for the next attack";
     Save("tactics-attack");
-    Tap("tacticsShape > Defend");
+    Tap("tacticsShape > defend");
     WaitFor("the figures", [&] { return !tactics.IsMoving(); });
     EXPECT_EQ(tactics.Figures()->At(0).at, keeper);
     EXPECT_LT(tactics.Figures()->At(10).at.y(), forward.y());

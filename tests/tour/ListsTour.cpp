@@ -55,7 +55,7 @@ TEST_F(ListsTour, EveryCategoryListsItsCards)
     for (const auto& [button, condition] : lists) {
         const auto listed = OpenList(button);
         EXPECT_EQ(listed, Where(condition)) << button;
-        EXPECT_EQ(Notice(), QString("%1 Results").arg(listed.size()));
+        EXPECT_EQ(Notice(), QString("%1 %2").arg(listed.size()).arg(Tr("tarnix::NotificationController", "Results")));
         Find("grid > card");
     }
     Tap("grid > card");
@@ -73,7 +73,10 @@ TEST_F(ListsTour, TheGridBuildsOnlyWhatIsNearAndKeepsItsPlace)
     const auto listed = OpenList("standardPlayers");
     Find("grid > card");
     EXPECT_LT(FindAll("grid > card").size(), 10 * Find("grid").property("columns").toInt());
-    const QString name = scene->data.players.GetPlayerName(listed[30]);
+    const QString name = Shown(scene->data.players.GetPlayerName(listed[30]),
+        scene->data.databases.player
+            .QueryValue<QString>("SELECT JapName FROM `player export` WHERE PlayerID = ?", {listed[30]})
+            .value());
     ScrollUntil("grid", name);
     Tap("layout");
     Save("grid-compact");
@@ -139,14 +142,14 @@ TEST_F(ListsTour, TheFilterPanelSearchesAtEveryChange)
     Tap("mainPositions > position8");
     EXPECT_THAT(Listed(), testing::UnorderedElementsAreArray(Where("RegisteredPosition = 8 AND SS > 0")));
     Back();
-    EXPECT_EQ(Text("gridScreen > title"), "Players");
+    EXPECT_EQ(Text("gridScreen > title"), Tr("tarnix::GridCategories", "Players"));
 }
 
 TEST_F(ListsTour, MyTeamAndTargetsAreEditedByLongPressAndSurviveARestart)
 {
     Launch();
     OpenList("myTeam");
-    EXPECT_EQ(Notice(), "Add players to your team to view them here");
+    EXPECT_EQ(Notice(), Tr("Term", "Add players to your team to view them here"));
     Save("my-team-empty");
 
     const auto icons = OpenList("iconPlayers");
@@ -155,8 +158,8 @@ TEST_F(ListsTour, MyTeamAndTargetsAreEditedByLongPressAndSurviveARestart)
     }
     Choose(1, "Add to Transfer Targets");
     Choose(0, "Remove from My Team");
-    EXPECT_EQ(Notice(), "Player removed from My Team");
-    EXPECT_EQ(Text("gridScreen > title"), "My Team");
+    EXPECT_EQ(Notice(), Tr("tarnix::SimpleMyClubQuery", "Player removed from My Team"));
+    EXPECT_EQ(Text("gridScreen > title"), Tr("Term", "My Team"));
 
     Launch();
     EXPECT_THAT(OpenList("myTeam"), testing::UnorderedElementsAre(icons[1], icons[2]));
@@ -182,7 +185,7 @@ TEST_F(ListsTour, MyTeamAndTargetsAreEditedByLongPressAndSurviveARestart)
     scene->grid.adapter.SearchTransferTargets();
     services->loop.Skip(1s);
     EXPECT_THAT(Listed(), testing::IsEmpty());
-    EXPECT_EQ(Notice(), "No Transfer Targets");
+    EXPECT_EQ(Notice(), Tr("Term", "No Transfer Targets"));
 }
 
 TEST_F(ListsTour, TheShortlistKeepsItsOrderAndItsLimit)
@@ -213,7 +216,7 @@ TEST_F(ListsTour, TheShortlistKeepsItsOrderAndItsLimit)
     for (PlayerId id = 1; id <= 40; ++id) {
         scene->lists.shortList.InstantiatePlayerShortListItem(id);
     }
-    EXPECT_EQ(Notice(), "Shorltlist limit reached");
+    EXPECT_EQ(Notice(), Tr("tarnix::ShortListController", "Shorltlist limit reached"));
     EXPECT_EQ(scene->lists.shortList.Ids().size(), ShortListController::sortListMaxNumber);
     EXPECT_THAT(
         scene->lists.shortList.Ids(), ElementsAreArray(scene->lists.shortListStore.GetAllPlayersFromShortlistSql()));
@@ -258,10 +261,10 @@ TEST_F(ListsTour, ADamagedStoreIsLeftAloneAndTheOthersWork)
     ExpectError("no database is open");
     Launch();
     OpenList("myTeam");
-    EXPECT_TRUE(Texts("emptyGrid").contains("This list cannot be read"));
+    EXPECT_TRUE(Texts("emptyGrid").contains(Tr("Term", "This list cannot be read")));
     OpenList("newPlayers");
     Choose(0, "Add to Transfer Targets");
-    EXPECT_EQ(Notice(), "Added to Transfer Targets");
+    EXPECT_EQ(Notice(), Tr("SimpleTransferTargetQuery", "Added to Transfer Targets"));
     EXPECT_EQ(ReadFile(file), damaged);
 }
 

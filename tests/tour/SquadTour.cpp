@@ -83,7 +83,7 @@ TEST_F(SquadTour, AManagerLaysOutHisFormationAndCardsComeFromEveryWayIn)
 
     // From the player screen: every slot is marked until back ends it, on this screen.
     scene->shell.controller.OpenPlayer({landmarks::striker});
-    Tap("Add to squad");
+    Tap("addToSquad");
     Find("squadScreen");
     EXPECT_TRUE(IsShown("placementHint"));
     Save("squad-placing");
@@ -91,7 +91,7 @@ TEST_F(SquadTour, AManagerLaysOutHisFormationAndCardsComeFromEveryWayIn)
     EXPECT_FALSE(IsShown("placementHint"));
     EXPECT_TRUE(IsShown("squadScreen"));
     scene->shell.controller.OpenPlayer({landmarks::striker});
-    Tap("Add to squad");
+    Tap("addToSquad");
     Tap("pitchSlot10");
     EXPECT_EQ(IdAt(10), landmarks::striker);
     EXPECT_FALSE(IsShown("placementHint"));

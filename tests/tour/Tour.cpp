@@ -93,6 +93,11 @@ void Tour::OpenFromMenu(const QString& button)
     WaitUntilGone("sideMenu");
 }
 
+QString Tour::Shown(const QString& name, const QString& japName)
+{
+    return scene->settings.localization.Shown(name, japName);
+}
+
 void Tour::Save(const QString& name)
 {
     const QSize size = window->size();

@@ -28,6 +28,8 @@ protected:
     void Back() { Press(Qt::Key_Escape); }
     /// A text as the tour's language shows it, so that checks hold under TOUR_LANGUAGE too.
     static QString Tr(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
+    /// A name as lists show it, in either script.
+    QString Shown(const QString& name, const QString& japName);
     /// Saves the screen, upright and on its side, to build/tour/.
     void Save(const QString& name);
     /// Checks that no two of the items cover each other, as players on a pitch.

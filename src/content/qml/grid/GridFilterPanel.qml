@@ -87,6 +87,7 @@ SidePanel {
                     Chip {
                         required property int index
 
+                        objectName: side.ranges[index].column
                         outline: index === side.filter.edited ? Theme.text : selected ? Theme.accent : Theme.line
                         selected: side.ranges[index].narrowed
                         text: side.ranges[index].name

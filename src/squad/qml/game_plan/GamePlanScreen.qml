@@ -99,6 +99,7 @@ Rectangle {
         anchors.bottomMargin: Theme.margin
         anchors.horizontalCenter: parent.horizontalCenter
         current: page.gameplan.mode
+        names: ["neutral", "defend", "attack"]
         objectName: "shape"
         options: [qsTr("Neutral"), qsTr("Defend"), qsTr("Attack")]
         visible: page.canDraw
