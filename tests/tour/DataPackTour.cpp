@@ -115,7 +115,7 @@ TEST_F(DataPackTour, TheAppShowsThePackThatTheToolsPrepared)
     Reveal("recentManagers");
     const QString recent = Text("recentManagers");
     for (const Manager& manager : prepared.Query<Manager>("SELECT * FROM coaches WHERE New = 1")) {
-        const QString name = Shown(manager.coachesName, manager.JapName);
+        const QString name = ShownName(manager);
         EXPECT_TRUE(recent.contains(name)) << name.toStdString();
     }
     const Manager moved

@@ -87,7 +87,7 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
     Tap("teamScreen > fixtures");
     Find("fixtures > fixtureCell");
     EXPECT_FALSE(scene->teams.team.property("loading").toBool());
-    EXPECT_EQ(Text("fixtures > fixturesHeader"), "Fixtures");
+    EXPECT_EQ(Text("fixtures > fixturesHeader"), Tr("Term", "Fixtures"));
     const std::vector<CellModel2>& cells = scene->football.fixtures.Grid()->Data();
     for (std::size_t i = 1; i < cells.size(); ++i) {
         if (cells[i].type == CellType::VALID && cells[i - 1].type == CellType::VALID) {
@@ -128,19 +128,19 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
 
     const QString eventsPath = QString("/default/footballApiFixtureEvents?fixture=%1").arg(first.id);
     EXPECT_EQ(server.Requests().count(eventsPath), 1);
-    Tap("tabs > Statistics");
+    Tap("tabs > statistics");
     Find("fixtureDetail > statRow");
-    EXPECT_EQ(Text("statRow#0 > name"), "Shots on Goal");
+    EXPECT_EQ(Text("statRow#0 > name"), Tr("Term", "Shots on Goal"));
     Save("football-statistics");
-    Tap("tabs > Line-ups");
+    Tap("tabs > lineups");
     Find("fixtureDetail > homeLineup > marker");
     EXPECT_EQ(FindAll("homeLineup > marker").size(), 11);
     EXPECT_EQ(FindAll("awayLineup > marker").size(), 11);
     Save("football-lineups");
     const qsizetype asked = server.Requests().size();
-    Tap("tabs > Events");
-    Tap("tabs > Statistics");
-    Tap("tabs > Events");
+    Tap("tabs > events");
+    Tap("tabs > statistics");
+    Tap("tabs > events");
     EXPECT_EQ(server.Requests().size(), asked);
 
     // The next match shows its own events alone.
@@ -220,7 +220,7 @@ TEST_F(FootballTour, ALeagueTableHighlightsTheClubAndListsTheLeaguesMatches)
     Save("football-standings-groups");
     const qsizetype asked = server.Requests().size();
     scene->football.ShowStandings(0, club.team);
-    EXPECT_EQ(scene->shell.toast.Text(), "Not Found!");
+    EXPECT_EQ(scene->shell.toast.Text(), Tr("Term", "Not Found!"));
     EXPECT_EQ(server.Requests().size(), asked);
 }
 
@@ -246,7 +246,7 @@ TEST_F(FootballTour, AStandardCardShowsItsRealPlayersSeason)
     server.Script(path, {.body = "{}", .status = 500});
     services->links.Deliver(link);
     Tap("playerScreen > seasonControl");
-    WaitFor("the toast", [&] { return scene->shell.toast.Text() == "Network Error"; });
+    WaitFor("the toast", [&] { return scene->shell.toast.Text() == Tr("Term", "Network Error"); });
     EXPECT_TRUE(IsShown("playerScreen"));
 
     server.Reset();

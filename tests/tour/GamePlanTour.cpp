@@ -65,7 +65,7 @@ TEST_F(GamePlanTour, TheMenuEntryShowsTheStadiumAndAnOpponentAndAsksForASquad)
     // The back key into the game plan shows its view again.
     Tap("opposition");
     const Manager opponent = scene->managers.query.Find(Opposition().Id(), ManagerSource::Main).value();
-    EXPECT_EQ(Text("managerScreen > title"), Shown(opponent.coachesName, opponent.JapName));
+    EXPECT_EQ(Text("managerScreen > title"), ShownName(opponent));
     Back();
     EXPECT_TRUE(Plan().IsShown());
     Find("gamePlanView");

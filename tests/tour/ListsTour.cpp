@@ -1,3 +1,5 @@
+#include "search/ColumnLabel.h"
+#include "search/stores/SimpleMyClubQuery.h"
 #include "tools/sample_content/Season.h"
 #include "tour/Tour.h"
 
@@ -135,7 +137,7 @@ TEST_F(ListsTour, TheFilterPanelSearchesAtEveryChange)
             QString("RegisteredPosition IN (9, 12) AND SS > 0 AND Age BETWEEN %1 AND %2").arg(bounds[0], bounds[1]))));
     Save("grid-filter");
 
-    Tap("Defaults");
+    Tap("gridFilters > defaults");
     EXPECT_EQ(Listed(), listed);
     EXPECT_TRUE(Find("positionsButton").property("selected").toBool()) << "the other positions stay";
     Tap("positionsButton");
@@ -166,7 +168,7 @@ TEST_F(ListsTour, MyTeamAndTargetsAreEditedByLongPressAndSurviveARestart)
     Save("my-team");
     Tap("sortOptions");
     Tap("sortOrder");
-    Tap("options > Ball Control");
+    Tap("options > option" + QString::number(SimpleMyClubQuery::SortKeyNames().indexOf(ColumnLabel("BallControl"))));
     EXPECT_EQ(Listed(),
         Where(QString("PlayerID IN (%1, %2) ORDER BY BallControl DESC, OverallPotential DESC")
                   .arg(icons[1])
@@ -207,7 +209,7 @@ TEST_F(ListsTour, TheShortlistKeepsItsOrderAndItsLimit)
     Tap("shortListRow#1 > delete");
     EXPECT_THAT(scene->lists.shortListStore.GetAllPlayersFromShortlistSql(), ElementsAre(icons[2], icons[1]));
     Tap("shortListRow#0", {0.3, 0.5});
-    EXPECT_EQ(Text("playerScreen > title"), scene->data.players.GetPlayerName(icons[2]));
+    EXPECT_EQ(Text("playerScreen > title"), ShownName(icons[2]));
 
     WaitUntilGone("shortList");
 
@@ -221,7 +223,7 @@ TEST_F(ListsTour, TheShortlistKeepsItsOrderAndItsLimit)
     EXPECT_THAT(
         scene->lists.shortList.Ids(), ElementsAreArray(scene->lists.shortListStore.GetAllPlayersFromShortlistSql()));
     Tap("shortListTab");
-    Tap("shortList > Clear");
+    Tap("shortList > clear");
     WaitUntilGone("shortListTab");
     EXPECT_THAT(scene->lists.shortListStore.GetAllPlayersFromShortlistSql(), testing::IsEmpty());
 }

@@ -44,7 +44,6 @@ protected:
 
     void FollowLink(int id) { services->links.Deliver(QUrl("tarnix://open?manager=" + QString::number(id))); }
     Manager Stored(int id) { return scene->managers.query.Find(id, ManagerSource::Main).value(); }
-    QString ShownName(const Manager& manager) { return Shown(manager.coachesName, manager.JapName); }
 };
 
 TEST_F(ManagerTour, SearchesByTacticsInBothSetsAndByName)

@@ -98,6 +98,16 @@ QString Tour::Shown(const QString& name, const QString& japName)
     return scene->settings.localization.Shown(name, japName);
 }
 
+QString Tour::ShownName(PlayerId id)
+{
+    const auto name = [&](const char* column) {
+        return scene->data.databases.player
+            .QueryValue<QString>(QString("SELECT %1 FROM `player export` WHERE PlayerID = ?").arg(column), {id})
+            .value();
+    };
+    return Shown(name("Name"), name("JapName"));
+}
+
 void Tour::Save(const QString& name)
 {
     const QSize size = window->size();

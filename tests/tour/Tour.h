@@ -30,6 +30,9 @@ protected:
     static QString Tr(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
     /// A name as lists show it, in either script.
     QString Shown(const QString& name, const QString& japName);
+    /// A card's or a manager's name as lists show it.
+    QString ShownName(PlayerId id);
+    QString ShownName(const Manager& manager) { return Shown(manager.coachesName, manager.JapName); }
     /// Saves the screen, upright and on its side, to build/tour/.
     void Save(const QString& name);
     /// Checks that no two of the items cover each other, as players on a pitch.

@@ -31,6 +31,7 @@ SidePanel {
 
             Chip {
                 Layout.rightMargin: Theme.gap
+                objectName: "defaults"
                 text: qsTr("Defaults")
 
                 onClicked: side.filter.DefaultsButton()
