@@ -25,8 +25,8 @@ Tour::Tour()
     }
     StoredSettings settings(DataFolder(dataDir.path()).SettingsFile("tarnix.ini"));
     settings.SetFlag("FirstTimeStart", false);
-    // TOUR_LANGUAGE=Japanese and TOUR_THEME=1 take the pictures in Japanese and in the dark theme; tests that read
-    // English texts then fail, but every screen they reach is still saved.
+    // TOUR_LANGUAGE=Japanese and TOUR_THEME=1 take the tour in Japanese and in the dark theme. Tests find controls by
+    // their object names, which are the same in every language, and compare texts through Tr().
     if (const QString language = qEnvironmentVariable("TOUR_LANGUAGE"); !language.isEmpty()) {
         settings.SetString("language", language);
     }

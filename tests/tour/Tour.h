@@ -26,7 +26,8 @@ protected:
     void OpenMenu();
     void OpenFromMenu(const QString& button);
     void Back() { Press(Qt::Key_Escape); }
-    /// A text as the tour's language shows it, so that checks hold under TOUR_LANGUAGE too.
+    /// A text as the tour's language shows it, so that checks hold under TOUR_LANGUAGE too. Controls are found by
+    /// their object names instead; an entry of a list without names is "option" and its place.
     static QString Tr(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
     /// A name as lists show it, in either script.
     QString Shown(const QString& name, const QString& japName);
