@@ -17,10 +17,10 @@ public:
         running = status == BehaviourStatus::Running;
         return status;
     }
-    void Abort()
+    void Abort(BehaviourContext& context)
     {
         if (std::exchange(running, false)) {
-            Aborted();
+            Aborted(context);
         }
     }
     [[nodiscard]] virtual bool IsCondition() const { return false; }
@@ -28,7 +28,7 @@ public:
 protected:
     virtual void Start(BehaviourContext& /*context*/) { }
     virtual BehaviourStatus Update(BehaviourContext& context) = 0;
-    virtual void Aborted() { }
+    virtual void Aborted(BehaviourContext& /*context*/) { }
 
 private:
     bool running = false;
@@ -52,6 +52,7 @@ public:
 protected:
     void Start(BehaviourContext& context) override { task->OnStart(context); }
     BehaviourStatus Update(BehaviourContext& context) override { return task->OnUpdate(context); }
+    void Aborted(BehaviourContext& context) override { task->OnAbort(context); }
 
 private:
     std::unique_ptr<BehaviourTask> task;
@@ -71,7 +72,7 @@ protected:
     {
         for (std::size_t i = 0; i < current; ++i) {
             if (children[i]->IsCondition() && children[i]->Tick(context) == BehaviourStatus::Failure) {
-                Aborted();
+                Aborted(context);
                 return BehaviourStatus::Failure;
             }
         }
@@ -83,10 +84,10 @@ protected:
         }
         return BehaviourStatus::Success;
     }
-    void Aborted() override
+    void Aborted(BehaviourContext& context) override
     {
         if (current < children.size()) {
-            children[current]->Abort();
+            children[current]->Abort(context);
         }
     }
 
@@ -112,7 +113,7 @@ protected:
                 continue;
             }
             if (active && *active != i) {
-                children[*active]->Abort();
+                children[*active]->Abort(context);
             }
             active = status == BehaviourStatus::Running ? std::optional(i) : std::nullopt;
             return status;
@@ -120,10 +121,10 @@ protected:
         active.reset();
         return BehaviourStatus::Failure;
     }
-    void Aborted() override
+    void Aborted(BehaviourContext& context) override
     {
         if (active) {
-            children[*active]->Abort();
+            children[*active]->Abort(context);
         }
     }
 
@@ -151,7 +152,7 @@ protected:
             }
             const BehaviourStatus status = children[i]->Tick(context);
             if (status == BehaviourStatus::Failure) {
-                Aborted();
+                Aborted(context);
                 return status;
             }
             finished[i] = status == BehaviourStatus::Success;
@@ -159,10 +160,10 @@ protected:
         }
         return all ? BehaviourStatus::Success : BehaviourStatus::Running;
     }
-    void Aborted() override
+    void Aborted(BehaviourContext& context) override
     {
         for (const auto& child : children) {
-            child->Abort();
+            child->Abort(context);
         }
     }
 
@@ -244,11 +245,11 @@ nlohmann::json Parse(const QByteArray& file)
 } // namespace
 
 BehaviourTree::BehaviourTree(std::unique_ptr<BehaviourNode> root, std::vector<BehaviourTask*> tasks,
-    BehaviourVariables variables, BehaviourVariables& globals, const PitchCoordinates& pitch, FigureBody& body)
+    BehaviourVariables variables, BehaviourVariables& globals, std::any agent)
     : root(std::move(root))
     , tasks(std::move(tasks))
     , variables(std::move(variables))
-    , context {this->variables, globals, pitch, body}
+    , context {this->variables, globals, std::move(agent)}
 {
 }
 
@@ -261,21 +262,21 @@ BehaviourStatus BehaviourTree::Tick()
 
 void BehaviourTree::Reset()
 {
-    root->Abort();
+    root->Abort(context);
     for (BehaviourTask* task : tasks) {
         task->OnReset();
     }
 }
 
-BehaviourTreeAsset::BehaviourTreeAsset(std::shared_ptr<const nlohmann::json> root,
-    std::map<std::string, VariableType> declared, const BehaviourTaskTypes& types)
+BehaviourTreeAsset::BehaviourTreeAsset(
+    std::shared_ptr<const nlohmann::json> root, std::map<std::string, VariableType> declared, BehaviourTaskTypes types)
     : root(std::move(root))
     , declared(std::move(declared))
-    , types(&types)
+    , types(std::move(types))
 {
 }
 
-BehaviourTreeAsset BehaviourTreeAsset::Load(const QByteArray& file, const BehaviourTaskTypes& types,
+BehaviourTreeAsset BehaviourTreeAsset::Load(const QByteArray& file, BehaviourTaskTypes types,
     const BehaviourVariables& globals, std::span<const VariableUse> required)
 {
     const nlohmann::json json = Parse(file);
@@ -306,20 +307,20 @@ BehaviourTreeAsset BehaviourTreeAsset::Load(const QByteArray& file, const Behavi
                 + " instead of " + TypeName(use.type));
         }
     }
-    return BehaviourTreeAsset(std::make_shared<const nlohmann::json>(json["root"]), std::move(declared), types);
+    return BehaviourTreeAsset(
+        std::make_shared<const nlohmann::json>(json["root"]), std::move(declared), std::move(types));
 }
 
-std::unique_ptr<BehaviourTree> BehaviourTreeAsset::Instantiate(
-    BehaviourVariables& globals, const PitchCoordinates& pitch, FigureBody& body) const
+std::unique_ptr<BehaviourTree> BehaviourTreeAsset::Instantiate(BehaviourVariables& globals, std::any agent) const
 {
-    Building building {*types, {}, {}};
+    Building building {types, {}, {}};
     std::unique_ptr<BehaviourNode> built = Build(*root, building);
     BehaviourVariables variables;
     for (const auto& [name, type] : declared) {
         variables.Declare(name, ZeroOf(type));
     }
     return std::make_unique<BehaviourTree>(
-        std::move(built), std::move(building.tasks), std::move(variables), globals, pitch, body);
+        std::move(built), std::move(building.tasks), std::move(variables), globals, std::move(agent));
 }
 
 BehaviourVariables LoadGlobalVariables(const QByteArray& file)

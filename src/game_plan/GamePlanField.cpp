@@ -54,6 +54,7 @@ GamePlanField::GamePlanField(const BehaviourTreeAsset& ownTree, const BehaviourT
         for (int i = 0; i < teamSize; ++i) {
             GamePlanFigure& figure = Team(side)[i];
             figure.crowd = &crowd;
+            figure.pitch = &pitch;
             // Until the first placement, both sides wait in a row along the halfway line.
             const float across = (float(i) - 5) * 2;
             figure.agent = crowd.Add({side == Side::Own ? -1.5F : 1.5F, 0, across});
@@ -67,7 +68,8 @@ void GamePlanField::SetBDVariablesAtRuntime(const BehaviourTreeAsset& ownTree, c
 {
     for (const Side side : {Side::Own, Side::Opponent}) {
         for (GamePlanFigure& figure : Team(side)) {
-            figure.tree = (side == Side::Own ? ownTree : opponentTree).Instantiate(globals, pitch, figure);
+            figure.tree
+                = (side == Side::Own ? ownTree : opponentTree).Instantiate(globals, static_cast<FigureBody*>(&figure));
             BehaviourVariables& variables = figure.tree->Variables();
             variables.Set("neutralPosTransform", &figure.neutral);
             variables.Set("defendPosTransform", &figure.defend);

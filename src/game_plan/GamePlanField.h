@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game_plan/BehaviourTree.h"
+#include "game_plan/GamePlanTasks.h"
 #include "game_plan/PitchCrowd.h"
 
 #include <array>
@@ -23,6 +23,7 @@ class GamePlanFigure final : public FigureBody {
 public:
     [[nodiscard]] QVector3D Position() const override;
     void MoveTowards(QVector3D target, float speed) override;
+    [[nodiscard]] const PitchCoordinates& Pitch() const override { return *pitch; }
     [[nodiscard]] QVector3D Velocity() const;
     /// Stands the figure there, where it has not stood before.
     void PlaceOnce(QVector3D position);
@@ -39,6 +40,7 @@ public:
 private:
     friend class GamePlanField;
     PitchCrowd* crowd = nullptr;
+    const PitchCoordinates* pitch = nullptr;
     int agent = -1;
     bool placed = false;
     bool Run = false;

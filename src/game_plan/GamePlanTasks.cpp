@@ -48,6 +48,11 @@ const VariableUse globalVariables[] = {
     {"opponentDefensiveLineWhenAttacking", Int, true},
 };
 
+const PitchCoordinates& PitchOf(const BehaviourContext& context)
+{
+    return context.AgentAs<FigureBody>().Pitch();
+}
+
 int Truncate(float value)
 {
     return static_cast<int>(value);
@@ -142,7 +147,7 @@ public:
             OnStartLookUps(context);
         }
         const BehaviourVariables& globals = context.globals;
-        const QVector2D n = side.Read(context.pitch, neutralMarker->position);
+        const QVector2D n = side.Read(PitchOf(context), neutralMarker->position);
         const QVector2D a = std::get<QVector2D>(atackCoord->value);
         const int W = globals.Get<int>(side.whenAttacking);
         const int bx = Truncate(n.x()) + Truncate(a.x());
@@ -151,7 +156,7 @@ public:
                 100 - globals.Get<int>(side.otherOffsideLine), W);
         const int yb = Truncate(n.y()) + (side.opponent ? Truncate(a.y()) : 0);
         const int y = Truncate(n.y()) + Truncate(a.y()) + SupportRangeOffsetY(yb, globals.Get<int>(side.supportRange));
-        attackMarker->position = side.Place(context.pitch, x, y);
+        attackMarker->position = side.Place(PitchOf(context), x, y);
         return BehaviourStatus::Running;
     }
     [[nodiscard]] std::vector<VariableUse> Uses() const override { return side.Uses(true); }
@@ -180,7 +185,7 @@ public:
     BehaviourStatus OnUpdate(BehaviourContext& context) override
     {
         const BehaviourVariables& globals = context.globals;
-        const QVector2D n = side.Read(context.pitch, MarkerOf(context.tree, "neutralPosTransform").position);
+        const QVector2D n = side.Read(PitchOf(context), MarkerOf(context.tree, "neutralPosTransform").position);
         const QVector2D d = context.tree.Get<QVector2D>("defendCoordinate");
         const int bx = Truncate(n.x()) + Truncate(d.x());
         const int by = Truncate(n.y()) + Truncate(d.y());
@@ -193,7 +198,7 @@ public:
                         globals.Get<int>(side.defaultLine)),
                 10, 99);
         const int y = by + CompactnessOffsetX(C, by);
-        MarkerOf(context.tree, "defendPosTransform").position = side.Place(context.pitch, x, y);
+        MarkerOf(context.tree, "defendPosTransform").position = side.Place(PitchOf(context), x, y);
         return BehaviourStatus::Running;
     }
     [[nodiscard]] std::vector<VariableUse> Uses() const override { return side.Uses(false); }
@@ -214,10 +219,10 @@ public:
 
     BehaviourStatus OnUpdate(BehaviourContext& context) override
     {
-        const QVector2D n = side.Read(context.pitch, MarkerOf(context.tree, "neutralPosTransform").position);
+        const QVector2D n = side.Read(PitchOf(context), MarkerOf(context.tree, "neutralPosTransform").position);
         const QVector2D offset = context.tree.Get<QVector2D>(attack ? "attackCoordinate" : "defendCoordinate");
         MarkerOf(context.tree, attack ? "attackPosTransform" : "defendPosTransform").position
-            = side.Place(context.pitch, std::clamp(depth, 10, 99), Truncate(n.y()) + Truncate(offset.y()));
+            = side.Place(PitchOf(context), std::clamp(depth, 10, 99), Truncate(n.y()) + Truncate(offset.y()));
         return BehaviourStatus::Running;
     }
     [[nodiscard]] std::vector<VariableUse> Uses() const override
@@ -264,7 +269,8 @@ class GetCurrentCoordinate final : public BehaviourTask {
 public:
     BehaviourStatus OnUpdate(BehaviourContext& context) override
     {
-        const QVector2D current = context.pitch.GetCoordinates(context.body.Position());
+        const FigureBody& body = context.AgentAs<FigureBody>();
+        const QVector2D current = body.Pitch().GetCoordinates(body.Position());
         context.tree.Set("currentCoordinate", current);
         context.tree.Set("currentXCoordinate", current.x());
         context.tree.Set("currentYCoordinate", current.y());
@@ -325,7 +331,7 @@ class MoveToDestination final : public BehaviourTask {
 public:
     BehaviourStatus OnUpdate(BehaviourContext& context) override
     {
-        context.body.MoveTowards(
+        context.AgentAs<FigureBody>().MoveTowards(
             MarkerOf(context.tree, "currentDestination").position, context.tree.Get<float>("runningSpeed"));
         return BehaviourStatus::Running;
     }

@@ -2,7 +2,23 @@
 
 #include "game_plan/BehaviourTree.h"
 
+#include <QVector3D>
+
 namespace tarnix {
+
+class PitchCoordinates;
+
+/// What a game-plan tree drives: a figure on the pitch. The game plan's tasks take it from their context with
+/// `AgentAs<FigureBody>()`, so a tree must be instantiated with a `FigureBody*`.
+class FigureBody {
+public:
+    virtual ~FigureBody() = default;
+    [[nodiscard]] virtual QVector3D Position() const = 0;
+    /// Metres per second.
+    virtual void MoveTowards(QVector3D target, float speed) = 0;
+    /// The grid that the figure's places are read and written on.
+    [[nodiscard]] virtual const PitchCoordinates& Pitch() const = 0;
+};
 
 /// The comparisons of `attackLineComparison`, by their stored codes.
 enum class Operation { LessThan, LessThanOrEqualTo, EqualTo, NotEqualTo, GreaterThanOrEqualTo, GreaterThan };

@@ -1,11 +1,10 @@
 #include "game_plan/GameplanManager.h"
 
 #include "data/Position.h"
-#include "game_plan/FigureName.h"
+#include "game_plan/FigureLabel.h"
 #include "game_plan/GamePlanLog.h"
 #include "game_plan/OppositionQuery.h"
 #include "platform/FrameLoop.h"
-#include "platform/RichText.h"
 #include "shell/navigation/CatergoryButtonScript.h"
 
 namespace tarnix {
@@ -122,8 +121,7 @@ void GameplanManager::SetPlayerPositionInts()
 QString GameplanManager::PlayerLabel(const QString& name, int positionInt)
 {
     const bool known = positionInt >= 0 && positionInt < static_cast<int>(Position::Count);
-    return RichText("<color='WHITE'>{0}</color> <color='RED'><b>{1}</b></color>",
-        {FigureName(name), known ? PlayerPosition(static_cast<Position>(positionInt)) : QString()});
+    return FigureLabel(name, known ? PlayerPosition(static_cast<Position>(positionInt)) : QString(), "WHITE");
 }
 
 void GameplanManager::SetPlayerNames()

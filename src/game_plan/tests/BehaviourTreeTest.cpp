@@ -2,6 +2,7 @@
 #include "game_plan/GamePlanTasks.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace tarnix {
 namespace {
@@ -17,7 +18,9 @@ public:
         wanted = target;
         wantedSpeed = speed;
     }
+    [[nodiscard]] const PitchCoordinates& Pitch() const override { return pitch; }
 
+    PitchCoordinates pitch {PitchGrid {100, 100, 1, {}}};
     QVector3D at;
     QVector3D wanted;
     float wantedSpeed = 0;
@@ -36,7 +39,7 @@ protected:
     BehaviourTree& Tree(const std::string& root)
     {
         asset.emplace(Load(root));
-        tree = asset->Instantiate(globals, pitch, body);
+        tree = asset->Instantiate(globals, static_cast<FigureBody*>(&body));
         tree->Variables().Set("neutralPosTransform", &neutral);
         tree->Variables().Set("defendPosTransform", &defend);
         tree->Variables().Set("attackPosTransform", &attack);
@@ -76,8 +79,8 @@ protected:
     QVector2D Opponent(const Marker& marker) const { return pitch.GetOpponentCoordinates(marker.position); }
 
     BehaviourVariables globals;
-    PitchCoordinates pitch {PitchGrid {100, 100, 1, {}}};
     StandingBody body;
+    const PitchCoordinates& pitch = body.pitch;
     Marker neutral;
     Marker defend;
     Marker attack;
@@ -113,6 +116,68 @@ TEST_F(BehaviourTreeTest, ASelectorTakesTheFirstBranchThatDoesNotFailAtEveryTick
     tree.Tick();
     EXPECT_EQ(tree.Variables().Get<QVector2D>("currentCoordinate"), QVector2D(40, 10));
     EXPECT_EQ(tree.Variables().Get<float>("runningSpeed"), 4);
+}
+
+/// A task of a tree that drives a log: it writes what happens to it there.
+class Logged final : public BehaviourTask {
+public:
+    explicit Logged(std::string name)
+        : name(std::move(name))
+    {
+    }
+
+    void OnStart(BehaviourContext& context) override { Log(context, "start "); }
+    BehaviourStatus OnUpdate(BehaviourContext& /*context*/) override { return BehaviourStatus::Running; }
+    void OnAbort(BehaviourContext& context) override { Log(context, "abort "); }
+
+private:
+    void Log(BehaviourContext& context, const char* what) const
+    {
+        context.AgentAs<std::vector<std::string>>().push_back(what + name);
+    }
+
+    std::string name;
+};
+
+class Go final : public BehaviourTask {
+public:
+    BehaviourStatus OnUpdate(BehaviourContext& context) override
+    {
+        return context.tree.Get<int>("go") == 1 ? BehaviourStatus::Success : BehaviourStatus::Failure;
+    }
+    [[nodiscard]] std::vector<VariableUse> Uses() const override { return {{"go", VariableType::Int}}; }
+};
+
+TEST(BehaviourTree, ATaskThatTheTreeLeavesWhileItRunsIsAbortedAndTheAssetKeepsItsOwnTaskTable)
+{
+    const auto asset = [] {
+        const BehaviourTaskTypes types {
+            {"Go", {true, [](const nlohmann::json&) { return std::make_unique<Go>(); }}},
+            {"Logged",
+                {false,
+                    [](const nlohmann::json& settings) {
+                        return std::make_unique<Logged>(settings.at("name").get<std::string>());
+                    }}},
+        };
+        return BehaviourTreeAsset::Load(R"({"variables": {"go": "int"}, "root": {"type": "selector", "children": [
+            {"type": "sequence", "children": [{"type": "condition", "task": "Go"},
+                {"type": "action", "task": "Logged", "settings": {"name": "A"}}]},
+            {"type": "action", "task": "Logged", "settings": {"name": "B"}}]}})",
+            types, BehaviourVariables(), {});
+    }();
+    BehaviourVariables globals;
+    std::vector<std::string> log;
+    const std::unique_ptr<BehaviourTree> tree = asset.Instantiate(globals, &log);
+
+    tree->Tick();
+    tree->Variables().Set("go", 1);
+    tree->Tick();
+    // The condition is asked again at every tick, and the branch under it gives way when it fails.
+    tree->Variables().Set("go", 0);
+    tree->Tick();
+    tree->Tick();
+    tree->Reset();
+    EXPECT_THAT(log, testing::ElementsAre("start B", "start A", "abort B", "abort A", "start B", "abort B"));
 }
 
 TEST_F(BehaviourTreeTest, ALoadNamesWhatIsWrong)

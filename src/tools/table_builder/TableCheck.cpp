@@ -1,4 +1,4 @@
-#include "tools/dev/TableCheck.h"
+#include "tools/table_builder/TableCheck.h"
 
 namespace tarnix {
 
@@ -28,6 +28,22 @@ void RequireColumns(DatabaseManager& database, const QString& table, const QStri
         if (!present.contains(column, Qt::CaseInsensitive)) {
             throw DatabaseError(QString("the table \"%1\" of %2 has no column \"%3\"")
                                     .arg(table, database.File(), column)
+                                    .toStdString());
+        }
+    }
+}
+
+void RequireJoinedColumns(DatabaseManager& database, const QStringList& tables, const QStringList& columns)
+{
+    QStringList present;
+    for (const QString& table : tables) {
+        RequireTable(database, table);
+        present += ColumnsOf(database, table);
+    }
+    for (const QString& column : columns) {
+        if (!present.contains(column, Qt::CaseInsensitive)) {
+            throw DatabaseError(QString("the join of the tables \"%1\" of %2 has no column \"%3\"")
+                                    .arg(tables.join("\", \""), database.File(), column)
                                     .toStdString());
         }
     }
