@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "Finger.h"
+#include "ScriptCollections.h"
 #include "StepWatch.h"
 #include "support/WindowDriver.h"
 #include "tools/sample_content/Season.h"
@@ -186,25 +187,67 @@ void InterfaceSteps(benchmark::State& state, Opening open)
     Measure(state, scene.Window(), open(scene, driver));
 }
 
+/// The script engine's garbage collections while a hand flings a list: how many there were in three rounds, the live
+/// objects and the heap at the largest, and the longest marking and sweeping. A collection lasts about as long as
+/// there are live objects; one that falls within a fling is a step over a frame. Goal: no collection while the list
+/// moves, which a collection made once it stops leaves room for.
+void ScriptHeap(benchmark::State& state, Opening open)
+{
+    ScriptCollections collections;
+    Application application;
+    Scene& scene = *application.scene;
+    WindowDriver driver;
+    driver.Drive(scene.Window());
+    const Gesture gesture = open(scene, driver);
+    Finger finger(scene.Window());
+    finger.Rest(1500);
+    collections.Restart();
+    StepWatch watch;
+    for ([[maybe_unused]] auto round : state) {
+        gesture(finger);
+    }
+    state.counters["collections"] = static_cast<double>(collections.Collections().size());
+    state.counters["liveObjects"] = collections.Highest(&ScriptCollections::Collection::markedObjects);
+    state.counters["heapMB"] = collections.Highest(&ScriptCollections::Collection::heapBytes) / 1e6;
+    state.counters["usedMB"] = collections.Highest(&ScriptCollections::Collection::usedBytesBefore) / 1e6;
+    state.counters["markMs"] = collections.Highest(&ScriptCollections::Collection::markMilliseconds);
+    state.counters["sweepMs"] = collections.Highest(&ScriptCollections::Collection::sweepMilliseconds);
+    state.counters["runLongestMs"] = watch.Longest(&StepWatch::Step::runMilliseconds);
+}
+
 #define INTERFACE_STEPS(name, opening)                                                                                 \
     BENCHMARK_CAPTURE(InterfaceSteps, name, opening)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond)
 
-INTERFACE_STEPS(home, [](Scene&, WindowDriver& driver) { return Fling(ScrollingIn(driver.Reveal("home"))); });
-INTERFACE_STEPS(grid, [](Scene& scene, WindowDriver& driver) {
+Gesture FlingHome(Scene&, WindowDriver& driver)
+{
+    return Fling(ScrollingIn(driver.Reveal("home")));
+}
+
+Gesture FlingGrid(Scene& scene, WindowDriver& driver)
+{
     scene.grid.categories.ShowOSANewPlayers();
     driver.Find("grid > card");
     return Fling(ScrollingIn(driver.Reveal("grid")));
-});
-INTERFACE_STEPS(standardList, [](Scene& scene, WindowDriver& driver) {
+}
+
+Gesture FlingStandardList(Scene& scene, WindowDriver& driver)
+{
     Click(scene, "standardPlayers");
     driver.Find("grid > card");
     return Fling(ScrollingIn(driver.Reveal("grid")));
-});
-INTERFACE_STEPS(results, [](Scene& scene, WindowDriver& driver) {
+}
+
+Gesture FlingResults(Scene& scene, WindowDriver& driver)
+{
     scene.search.search.StringBuilderForButtons();
     driver.Find("rows > row");
     return Fling(ScrollingIn(driver.Reveal("rows")));
-});
+}
+
+INTERFACE_STEPS(home, FlingHome);
+INTERFACE_STEPS(grid, FlingGrid);
+INTERFACE_STEPS(standardList, FlingStandardList);
+INTERFACE_STEPS(results, FlingResults);
 INTERFACE_STEPS(searchSlider, [](Scene&, WindowDriver& driver) {
     driver.Tap("playersShortcut");
     driver.Tap("abilities > menuButton");
@@ -300,6 +343,14 @@ INTERFACE_STEPS(kits, [](Scene& scene, WindowDriver& driver) {
     const QQuickItem& view = driver.Reveal("kitView");
     return Carry(At(view, {0.3, 0.5}), At(view, {0.7, 0.5}));
 });
+
+#define SCRIPT_HEAP(name, opening)                                                                                     \
+    BENCHMARK_CAPTURE(ScriptHeap, name, opening)->Iterations(3)->Unit(benchmark::kMillisecond)
+
+SCRIPT_HEAP(home, FlingHome);
+SCRIPT_HEAP(grid, FlingGrid);
+SCRIPT_HEAP(standardList, FlingStandardList);
+SCRIPT_HEAP(results, FlingResults);
 
 } // namespace
 } // namespace tarnix
