@@ -61,7 +61,7 @@ void ScriptCollections::Report(QtMsgType type, const QMessageLogContext& context
     }
     auto& all = current->collections;
     if (message.contains("========== GC ==========")) {
-        all.emplace_back();
+        all.push_back({.start = std::chrono::steady_clock::now()});
         return;
     }
     if (all.empty()) {

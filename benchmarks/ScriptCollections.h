@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -18,6 +19,7 @@ public:
     ScriptCollections& operator=(const ScriptCollections&) = delete;
 
     struct Collection {
+        std::chrono::steady_clock::time_point start;
         double markMilliseconds = 0;
         double sweepMilliseconds = 0;
         /// The objects that were alive.

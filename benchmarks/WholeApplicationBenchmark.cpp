@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "FreshProcess.h"
 #include "HeavyScreens.h"
+#include "ScriptCollections.h"
 #include "support/WindowDriver.h"
 #include "tools/sample_content/Season.h"
 
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <ctime>
+#include <malloc.h>
+#include <sqlite3.h>
 #include <iostream>
 #include <vector>
 
@@ -82,8 +85,9 @@ double Median(std::vector<double> figures)
 /// Each round starts the application and an empty Qt Quick Controls window, the floor, one after the other, the
 /// first of them in turn, and takes the ratio of their first frames. Goals: a median ratio within 1.3 (`times`, with
 /// the lowest and highest of the rounds beside it); home filled within 150 ms after the first frame, its fixed waits
-/// skipped; and a peak within 1.8 times the floor's at home (`homePeakTimes`) and within 2.2 times once every screen
-/// of the menu and every heavy screen has been open (`peakTimes`). Times are medians, peaks the highest.
+/// skipped; and a peak within 1.8 times the floor's at home, two seconds after it is filled (`homePeakTimes`), and
+/// within 2.2 times once every screen of the menu and every heavy screen has been open (`peakTimes`). Times are
+/// medians, peaks the highest.
 void FirstFrame(benchmark::State& state)
 {
     Application installed;
@@ -123,6 +127,59 @@ void FirstFrame(benchmark::State& state)
     state.counters["peakTimes"] = application.peakMB / floorPeakMB;
 }
 BENCHMARK(FirstFrame)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// Resident megabytes of the files of this process's fonts, as far as they have been read.
+double FontMegabytes()
+{
+    static const QRegularExpression font(R"(\.(otf|ttf|ttc|woff2?)$)");
+    double kilobytes = 0;
+    bool inFont = false;
+    for (const QString line : ReadFile("/proc/self/smaps").split('\n')) {
+        if (!line.isEmpty() && !line.front().isUpper()) {
+            inFont = font.match(line.trimmed()).hasMatch();
+        } else if (inFont && line.startsWith("Rss:")) {
+            kilobytes += line.mid(4).trimmed().split(' ').value(0).toDouble();
+        }
+    }
+    return kilobytes / 1024;
+}
+
+/// Where the memory goes, at home two seconds after the start (`home…`) and once every screen of the menu and every
+/// heavy screen has been open (`tour…`): what is resident, what the allocator holds, the fonts' files, SQLite (with
+/// its page caches), the script engine's heap and what of it is alive after a collection, and the decoded pictures.
+void MemoryShares(benchmark::State& state)
+{
+    ScriptCollections collections;
+    Application application;
+    Scene& scene = *application.scene;
+    const auto report = [&](const std::string& when) {
+        qmlEngine(&scene.Window())->collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        malloc_trim(0);
+        state.counters[when + "ResidentMB"] = Megabytes("VmRSS");
+        state.counters[when + "AllocatedMB"] = static_cast<double>(mallinfo2().uordblks) / 1e6;
+        state.counters[when + "FontsMB"] = FontMegabytes();
+        state.counters[when + "SqliteMB"] = static_cast<double>(sqlite3_memory_used()) / 1e6;
+        if (!collections.Collections().empty()) {
+            state.counters[when + "ScriptHeapMB"] = collections.Collections().back().heapBytes / 1e6;
+            state.counters[when + "ScriptLiveMB"] = collections.Collections().back().usedBytesAfter / 1e6;
+        }
+        state.counters[when + "PicturesMB"] = static_cast<double>(scene.services.pictures.MemoryBytes()) / 1e6;
+    };
+    for ([[maybe_unused]] auto round : state) {
+        QTest::qWait(2000);
+        report("home");
+        OpenEveryScreen(scene, &CatergoryButtonScript::Click);
+        for (const HeavyScreen& screen : heavyScreens) {
+            screen.open(scene);
+            QTest::qWait(1000);
+        }
+        report("tour");
+    }
+    state.counters["sqlitePeakMB"] = static_cast<double>(sqlite3_memory_highwater(0)) / 1e6;
+    state.counters["peakMB"] = Megabytes("VmHWM");
+}
+BENCHMARK(MemoryShares)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The first opening builds a screen's QML. Goal: 100 ms for the slowest. Each screen's own figure is a counter.
 void OpenEveryScreenOfTheMenu(benchmark::State& state)
@@ -327,6 +384,7 @@ int RunFreshProcess(int argc, char** argv)
         Scene scene(services, options);
         ReportFirstFrame(scene.Window());
         homeFilledMs = Milliseconds([&] { services.loop.RunUntil([&] { return !scene.update.panel.shown; }); });
+        QTest::qWait(2000);
         homePeakMB = Megabytes("VmHWM");
         OpenEveryScreen(scene, &CatergoryButtonScript::Click);
         for (const HeavyScreen& screen : heavyScreens) {
