@@ -47,7 +47,7 @@ Scene::Scene(Services& services, const Options& options)
     });
     QObject::connect(
         &stadium, &StadiumController::packOpenerHideWanted, &media.opener, &PackOpenerController::HidePackOpenerScreen);
-    media.stadium.Add(0, View::Of("Squad/GamePlanStadium", {{"gameplan", &gamePlan.gameplan}}));
+    media.stadium.Add(0, View::Of("GamePlan/GamePlanStadium", {{"gameplan", &gamePlan.gameplan}}));
     media.opener.SetAvailable(true);
     // The first start's update and the notification prompt would stand one over the other.
     QObject::connect(

@@ -99,7 +99,7 @@ void ConvertMarketValues(DatabaseManager& database)
     }
 }
 
-QStringList CreateIndexes(DatabaseManager& database)
+QStringList CreateIndexes(DatabaseManager& database, const QString& prefix)
 {
     static constexpr std::pair<const char*, const char*> keys[]
         = {{"player export", "PlayerID"}, {"player export", "Age"}, {"teams", "TeamId"}, {"teams", "Coach"},
@@ -110,7 +110,7 @@ QStringList CreateIndexes(DatabaseManager& database)
     QStringList created;
     for (const auto& [table, column] : keys) {
         if (HasColumn(database, table, column) && !IsIndexed(database, table, column)) {
-            created.append(QString("%1 by %2").arg(table, column));
+            created.append(QString("%1%2 by %3").arg(prefix, table, column));
             database.Execute(QString("CREATE INDEX `%1` ON `%2` (`%3`)").arg(created.last(), table, column));
         }
     }

@@ -10,8 +10,9 @@ void CreatePlayerDatabase(DatabaseManager& database);
 void CreatePlayerTable(DatabaseManager& database);
 [[nodiscard]] bool HasPlayerTable(DatabaseManager& database);
 
-/// Adds those of the look-up indexes whose columns exist and that are missing; gives the names of the new ones.
-QStringList CreateIndexes(DatabaseManager& database);
+/// Adds those of the look-up indexes whose columns exist and that are missing, their names beginning with `prefix`;
+/// gives the names of the new ones.
+QStringList CreateIndexes(DatabaseManager& database, const QString& prefix = {});
 
 /// Makes every `MarketValue` an integer, as sorting needs. Rows that are so already are not written.
 void ConvertMarketValues(DatabaseManager& database);

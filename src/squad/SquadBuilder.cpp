@@ -1,12 +1,12 @@
 #include "squad/SquadBuilder.h"
 
+#include "game_plan/FigureName.h"
 #include "managers/SimpleManagerQuery.h"
 #include "platform/device/DeviceServices.h"
 #include "player_screens/CardProfile.h"
 #include "ratings/PlayerFormCalculator.h"
 #include "squad/SlotHandOver.h"
 #include "squad/SquadTotals.h"
-#include "squad/game_plan/FigureName.h"
 #include "ui/PlayerDisplay.h"
 
 namespace tarnix {

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "data/Manager.h"
+#include "game_plan/SquadStarters.h"
 #include "player_screens/CardContext.h"
 #include "player_screens/CardFigures.h"
 #include "squad/SlotHandOver.h"
 #include "squad/SquadSlotMenu.h"
 #include "squad/SquadSlotModel.h"
-#include "squad/game_plan/SquadStarters.h"
 
 namespace tarnix {
 

@@ -1,7 +1,7 @@
 #include "data/Player.h"
 #include "platform/DatabaseManager.h"
 #include "support/LogCapture.h"
-#include "tools/dev/ToolsCommand.h"
+#include "support/ToolsLine.h"
 #include "tools/sample_content/DeveloperSample.h"
 #include "tools/table_builder_earlier/EarlierLevelCaps.h"
 
@@ -28,14 +28,8 @@ protected:
 
     int Run(const QStringList& words)
     {
-        QByteArrayList texts {"tarnix-tools", "--database", file.toUtf8()};
-        for (const QString& word : words) {
-            texts.append(word.toUtf8());
-        }
-        std::vector<const char*> argv;
-        std::ranges::transform(texts, std::back_inserter(argv), &QByteArray::constData);
         testing::internal::CaptureStderr();
-        const int status = RunTools(static_cast<int>(argv.size()), argv.data());
+        const int status = RunToolsLine(QStringList {"--database", file} + words);
         progress = QString::fromStdString(testing::internal::GetCapturedStderr());
         return status;
     }

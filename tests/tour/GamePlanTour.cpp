@@ -1,4 +1,4 @@
-#include "squad/game_plan/GamePlanFigures.h"
+#include "game_plan/GamePlanFigures.h"
 #include "tools/sample_content/Season.h"
 #include "tour/Tour.h"
 

@@ -9,7 +9,7 @@ GamePlanWiring::GamePlanWiring(
     , opposition(services.loop, oppositionQuery, gameplan, services.pictures, data.urls, shell.controller)
     , tactics(services.loop, [this] { return opposition.Id() != 0; })
     , screen(shell.navigation.Register("gamePlan",
-          View::Of("Squad/GamePlanScreen",
+          View::Of("GamePlan/GamePlanScreen",
               {{"navigation", &shell.navigation}, {"gameplan", &gameplan}, {"opposition", &opposition}})))
     , button(shell.menu.Add(screen,
           {.name = "gamePlan",

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/wiring/ManagersWiring.h"
-#include "squad/game_plan/GameplanManager.h"
-#include "squad/game_plan/OppositionManager.h"
-#include "squad/game_plan/TacticsManager.h"
+#include "game_plan/GameplanManager.h"
+#include "game_plan/OppositionManager.h"
+#include "game_plan/TacticsManager.h"
 
 namespace tarnix {
 

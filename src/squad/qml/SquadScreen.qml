@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Tarnix.GamePlan
 import Tarnix.Shell
 import Tarnix.Squad
 import Tarnix.Ui

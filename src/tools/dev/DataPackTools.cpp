@@ -8,10 +8,10 @@
 
 namespace tarnix {
 
-void OpenIfGiven(DatabaseManager& database, const QString& file)
+void OpenIfGiven(DatabaseManager& database, const QString& file, const ToolOptions& options, const char* option)
 {
     if (!file.isEmpty()) {
-        OpenExisting(database, file);
+        OpenExisting(database, file, options, option);
     }
 }
 
@@ -32,10 +32,8 @@ QString BuilderProgress(const Zuz22DatabaseEditor& editor)
     if (editor.totalPlayerCount == 0) {
         return {};
     }
-    return QString("builder: %1 of %2 players in %3")
-        .arg(editor.playersCompleted)
-        .arg(editor.totalPlayerCount)
-        .arg(editor.stopwatch.Text());
+    return "builder: " + CountedOf(editor.playersCompleted, editor.totalPlayerCount, "player") + " in "
+        + editor.stopwatch.Text();
 }
 
 } // namespace tarnix

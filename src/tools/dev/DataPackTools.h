@@ -17,8 +17,8 @@ namespace tarnix {
 [[nodiscard]] std::unique_ptr<Tool> MakeVariationsTool(DatabaseManager& database);
 [[nodiscard]] std::unique_ptr<Tool> MakeTotwTool();
 
-/// Opens `file` into `database` when one is given.
-void OpenIfGiven(DatabaseManager& database, const QString& file);
+/// Opens `file`, which `option` names, into `database` when one is given (see `OpenExisting`).
+void OpenIfGiven(DatabaseManager& database, const QString& file, const ToolOptions& options, const char* option);
 /// Throws `std::invalid_argument` with `message` unless `database` is open.
 void RequireOpen(const DatabaseManager& database, const char* message);
 /// The application's data folder when no option names one.

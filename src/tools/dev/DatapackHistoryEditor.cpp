@@ -1,8 +1,8 @@
 #include "tools/dev/DatapackHistoryEditor.h"
 
 #include "data/Player.h"
-#include "tools/dev/TableCheck.h"
 #include "tools/table_builder/BuilderLog.h"
+#include "tools/table_builder/TableCheck.h"
 
 namespace tarnix {
 namespace {

@@ -20,40 +20,19 @@ std::vector<Operation> EarlierOperations(Editor& editor, DatabaseManager& databa
             "overall step",
             calls(&Editor::EditDatabase)},
         {"EditDatabasePartTwo", {}, "Phase two: every player's maximum step", calls(&Editor::EditDatabasePartTwo)},
-        {"SinglePlayerEdit", {}, "Compute the player of --single-player, a step a second",
-            calls(&Editor::SinglePlayerEdit)},
+        {"SinglePlayerEdit", {}, "Compute the player of --single-player", calls(&Editor::SinglePlayerEdit)},
         {"EditSinglePlayer", {"ID"}, "Compute one player", calls(&Editor::EditSinglePlayer)},
-        {"AddPlayersToList", {}, "Read --player-ids into the list of EditPlayerList", calls(&Editor::AddPlayersToList)},
         {"EditPlayerList", {}, "Compute the players of AddPlayersToList or --player-list",
             calls(&Editor::EditPlayerList)},
-        {"GetListOfAllPlayers", {}, "Read the working list, which the passes below walk",
-            calls(&Editor::GetListOfAllPlayers)},
         {"NewCalculateAllOverallRatings", {}, "Overall, level cap, category, club, league, base cost, 13 overalls",
             calls(&Editor::NewCalculateAllOverallRatings)},
         {"NewCalculateAllMaximumOverallRatings", {}, "Potential, maximum cost, MAX abilities and overalls",
             calls(&Editor::NewCalculateAllMaximumOverallRatings)},
-        {"CalculateAllOverallRatings", {}, "Write Overall", calls(&Editor::CalculateAllOverallRatings)},
-        {"CalculateAllMaximumOverallRatings", {}, "Write OverallPotential",
-            calls(&Editor::CalculateAllMaximumOverallRatings)},
-        {"CalculateLevelCap", {}, "Write LevelCap from the built-in table by the stored overall",
-            calls(&Editor::CalculateLevelCap)},
-        {"AddBaseContractCostToDB", {}, "Write BaseContractCost", calls(&Editor::AddBaseContractCostToDB)},
-        {"CalculateMaxContractCost", {}, "Write MaxContractCost", calls(&Editor::CalculateMaxContractCost)},
-        {"CompareDatapacksButton", {}, "Log the standard players changed or new since --datapack-one",
-            calls(&Editor::CompareDatapacksButton)},
-        {"CompareDataPacks", {}, "The same", calls(&Editor::CompareDataPacks)},
-        {"CompareDataPacks2", {}, "Flag the changes since --datapack-two", calls(&Editor::CompareDataPacks2)},
-        {"DropTableFromSqliteFile", {}, "Drop playerAssignments from --datapack-one",
-            calls(&Editor::DropTableFromSqliteFile)},
-        {"AddOverallValue", {}, "Set the overall of test player 811 to 87", calls(&Editor::AddOverallValue)},
-        {"TESTCheckUpdatedDatabase", {}, "Make test player 811 the working list and print his overall",
-            calls(&Editor::TESTCheckUpdatedDatabase)},
     };
+    std::ranges::move(CoreOperations(editor), std::back_inserter(operations));
     const ColumnCopy& copy = ColumnCopy::Earlier();
-    for (const QString& member : copy.members) {
-        operations.push_back({member, {}, member == copy.members.first() ? "Each adds its columns:" : QString(),
-            Does([&database, &copy, member] { copy.Add(database, member); })});
-    }
+    std::ranges::move(
+        ColumnOperations(copy, copy.members, database, "Each adds its columns:"), std::back_inserter(operations));
     return operations;
 }
 
@@ -81,7 +60,7 @@ QString EarlierTool::Progress() const
 {
     QStringList parts;
     if (editor.totalPlayerCount > 0) {
-        parts.append(QString("%1 of %2 players").arg(editor.playersCompleted).arg(editor.totalPlayerCount));
+        parts.append(CountedOf(editor.playersCompleted, editor.totalPlayerCount, "player"));
         if (const QString timer = editor.stopwatch.Text(); !timer.isEmpty()) {
             parts.last() += " in " + timer;
         }

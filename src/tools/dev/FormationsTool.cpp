@@ -33,7 +33,7 @@ public:
         if (converter.totalTeams == 0) {
             return {};
         }
-        return QString("%1 of %2 teams converted").arg(converter.totalConverted).arg(converter.totalTeams);
+        return CountedOf(converter.totalConverted, converter.totalTeams, "team") + " converted";
     }
 
 private:

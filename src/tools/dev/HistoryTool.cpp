@@ -14,11 +14,11 @@ public:
         : editor(database, history)
         , operations {
               {"ChangedPlayerCount", {}, "Count the players flagged DataPackOneChange and reset the written count",
-                  Calls(editor, &DatapackHistoryEditor::ChangedPlayerCount)},
+                  Calls(editor, &DatapackHistoryEditor::ChangedPlayerCount), Operation::writesNothing},
               {"StartDPStuff", {"GAMEYEAR", "VERSION", "ID"},
                   "Append to --history the previous card of each flagged player, labelled; a repeated run appends "
                   "again",
-                  Calls(editor, &DatapackHistoryEditor::StartDPStuff)},
+                  Calls(editor, &DatapackHistoryEditor::StartDPStuff), {"--history"}},
           }
     {
     }
@@ -35,21 +35,16 @@ public:
         if (options.history.isEmpty()) {
             throw std::invalid_argument("the tool history needs --history, the data-pack history database");
         }
-        OpenExisting(history, options.history);
-        bulk.emplace(history);
-        // Each previous card is looked up by identifier; the index goes again when the run ends.
-        if (history.QueryValue<int>("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'previousDP'")
-            && !history.QueryValue<int>("SELECT 1 FROM pragma_index_list('previousDP')")) {
-            history.Execute("CREATE INDEX `lent previousDP by PlayerID` ON previousDP (PlayerID)");
-            lentIndex = true;
+        OpenExisting(history, options.history, options, "--history");
+        if (options.written.contains("--history")) {
+            bulk.emplace(history);
+            // Each previous card is looked up by identifier; the index goes again when the run ends.
+            bulk->Lend("previousDP", "PlayerID");
         }
     }
 
     void Finish(bool) override
     {
-        if (std::exchange(lentIndex, false)) {
-            history.Execute("DROP INDEX IF EXISTS `lent previousDP by PlayerID`");
-        }
         if (bulk) {
             bulk->Finish();
         }
@@ -57,13 +52,12 @@ public:
 
     [[nodiscard]] QString Progress() const override
     {
-        return QString("%1 history rows written of %2 changed players").arg(editor.completed).arg(editor.total);
+        return Counted(editor.completed, "history row") + " written of " + Counted(editor.total, "changed player");
     }
 
 private:
     DatabaseManager history;
     std::optional<BulkWriting> bulk;
-    bool lentIndex = false;
     DatapackHistoryEditor editor;
     std::vector<Operation> operations;
 };

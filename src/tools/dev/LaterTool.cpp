@@ -20,7 +20,6 @@ std::vector<Operation> LaterOperations(Editor& editor, DatabaseManager& database
         {"EditListOfPlayers", {"IDS", "REDUCE"}, "Recompute the players of a text such as \"123 456\"",
             calls(&Editor::RecieveAndEditListOfPlayers)},
         {"RecieveAndEditListOfPlayers", {"IDS", "REDUCE"}, "The same", calls(&Editor::RecieveAndEditListOfPlayers)},
-        {"AddPlayersToList", {}, "Read --player-ids into the list of EditPlayerList", calls(&Editor::AddPlayersToList)},
         {"EditSinglePlayer", {"ID", "REDUCE"}, "Recompute one player", calls(&Editor::EditSinglePlayer)},
         {"SinglePlayerEdit", {"REDUCE"}, "Recompute the player of --single-player", calls(&Editor::SinglePlayerEdit)},
         {"UpdateAllPlayerTypes", {}, "Write every card's category", calls(&Editor::UpdateAllPlayerTypes)},
@@ -33,33 +32,16 @@ std::vector<Operation> LaterOperations(Editor& editor, DatabaseManager& database
             calls(&Editor::EditTeamAndLeagues2)},
         {"EditDatabase", {}, "Add the derived columns to a raw table and fill overalls and level caps",
             calls(&Editor::EditDatabase)},
-        {"EditDatabasePartTwo", {}, "Read the working list", calls(&Editor::EditDatabasePartTwo)},
-        {"GetListOfAllPlayers", {}, "Read the working list, which the next six walk",
-            calls(&Editor::GetListOfAllPlayers)},
+        {"EditDatabasePartTwo", {}, "Read the working list", calls(&Editor::EditDatabasePartTwo),
+            Operation::writesNothing},
         {"NewCalculateAllOverallRatings", {}, "Write overalls, level cap, category, club and base cost",
             calls(&Editor::NewCalculateAllOverallRatings)},
-        {"CalculateLevelCap", {}, "Write LevelCap from the built-in table", calls(&Editor::CalculateLevelCap)},
-        {"CalculateAllOverallRatings", {}, "Write Overall", calls(&Editor::CalculateAllOverallRatings)},
-        {"CalculateAllMaximumOverallRatings", {}, "Write OverallPotential",
-            calls(&Editor::CalculateAllMaximumOverallRatings)},
-        {"AddBaseContractCostToDB", {}, "Write BaseContractCost", calls(&Editor::AddBaseContractCostToDB)},
-        {"CalculateMaxContractCost", {}, "Write MaxContractCost", calls(&Editor::CalculateMaxContractCost)},
-        {"CompareDataPacks", {}, "Flag the changes since --datapack-one", calls(&Editor::CompareDataPacks)},
-        {"CompareDatapacksButton", {}, "The same", calls(&Editor::CompareDataPacks)},
-        {"CompareDataPacks2", {}, "Flag the changes since --datapack-two", calls(&Editor::CompareDataPacks2)},
-        {"DropTableFromSqliteFile", {}, "Drop playerAssignments from --datapack-one",
-            calls(&Editor::DropTableFromSqliteFile)},
-        {"AddOverallValue", {}, "Set the overall of test player 811 to 87", calls(&Editor::AddOverallValue)},
-        {"TESTCheckUpdatedDatabase", {}, "Make test player 811 the working list and print his overall",
-            calls(&Editor::TESTCheckUpdatedDatabase)},
-        {"JustAddNewColumns", {}, "Add every derived column but LevelCap; these add them singly:", Does([&database] {
-             ColumnCopy::Later().AddNewColumnsToDB(database);
-         })},
     };
+    std::ranges::move(CoreOperations(editor), std::back_inserter(operations));
+    operations.push_back({"JustAddNewColumns", {}, "Add every derived column but LevelCap; these add them singly:",
+        Does([&database] { ColumnCopy::Later().AddNewColumnsToDB(database); })});
     const ColumnCopy& copy = ColumnCopy::Later();
-    for (const QString& member : copy.members + copy.singly) {
-        operations.push_back({member, {}, {}, Does([&database, &copy, member] { copy.Add(database, member); })});
-    }
+    std::ranges::move(ColumnOperations(copy, copy.members + copy.singly, database), std::back_inserter(operations));
     return operations;
 }
 
@@ -93,10 +75,7 @@ QString LaterTool::Progress() const
     if (editor.totalPlayerCount == 0) {
         return {};
     }
-    return QString("%1 of %2 players in %3")
-        .arg(editor.playersCompleted)
-        .arg(editor.totalPlayerCount)
-        .arg(editor.stopwatch.Text());
+    return CountedOf(editor.playersCompleted, editor.totalPlayerCount, "player") + " in " + editor.stopwatch.Text();
 }
 
 QString LaterTool::Summary() const

@@ -16,7 +16,7 @@ public:
         , operations {{"TestFetchPlayers", {},
               "Write json/test.json below --data-path from levelCapDB. Served as the level-cap feed, its entries "
               "set each listed card's BoostID to 0, since they carry none",
-              Does([this] { creator.TestFetchPlayers(dataPath); })}}
+              Does([this] { creator.TestFetchPlayers(dataPath); }), Operation::writesNothing}}
     {
     }
 

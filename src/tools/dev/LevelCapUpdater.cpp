@@ -1,15 +1,26 @@
 #include "tools/dev/LevelCapUpdater.h"
 
-#include "tools/dev/TableCheck.h"
 #include "tools/table_builder/BuilderLog.h"
 #include "tools/table_builder/ColumnCatalogue.h"
 #include "tools/table_builder/IdentifierText.h"
+#include "tools/table_builder/TableCheck.h"
 #include "tools/table_builder_later/Zuz22DatabaseEditor.h"
 
 namespace tarnix {
 namespace {
 
-const QStringList writtenColumns {"PlayerID", "LevelCap", "Cost", "Variation", "BoostID"};
+/// The columns that a run reads or writes of both tables: identifier, level cap, cost and those asked for.
+QStringList RunColumns(bool variationBool, bool boostIDBool = false)
+{
+    QStringList columns {"PlayerID", "LevelCap", "Cost"};
+    if (variationBool) {
+        columns.append("Variation");
+    }
+    if (boostIDBool) {
+        columns.append("BoostID");
+    }
+    return columns;
+}
 
 } // namespace
 
@@ -21,7 +32,9 @@ LevelCapUpdater::LevelCapUpdater(DatabaseManager& DBManager, Zuz22DatabaseEditor
 
 void LevelCapUpdater::UpdateItalianPlayersCost()
 {
+    RequireColumns(DBManager, "random", {"PlayerID"});
     RequireColumns(DBManager, "levelCapDB", {"PlayerID", "Cost"});
+    RequireColumns(DBManager, "player export", {"PlayerID", "Cost"});
     const auto ids = DBManager.QueryColumn<PlayerId>("SELECT PlayerID FROM random");
     Report(QString("playerList count %1").arg(ids.size()));
     for (const PlayerId id : ids) {
@@ -39,42 +52,43 @@ void LevelCapUpdater::UpdateItalianPlayersCost()
     Report("finished italian player cost update");
 }
 
-Task<> LevelCapUpdater::GroupRun(const QString& query, bool variationBool)
+Task<> LevelCapUpdater::GroupRun(const QString& query, const QStringList& selecting, bool variationBool)
 {
     newPlayerList.emplace();
-    RequireColumns(DBManager, "player export", writtenColumns);
-    RequireColumns(DBManager, "levelCapDB", {"PlayerID", "LevelCap", "Cost", "Variation"});
+    RequireColumns(DBManager, "player export", RunColumns(variationBool) + QStringList {"Name"} + selecting);
+    RequireColumns(DBManager, "levelCapDB", RunColumns(variationBool));
     return AddLevelCapAndCost(DBManager.Query<StagedPlayer>(query), variationBool);
 }
 
 Task<> LevelCapUpdater::AddInitialLevelCapAndCostForAllPlayers()
 {
-    return GroupRun("SELECT PlayerID, Name FROM 'Player export'", false);
+    return GroupRun("SELECT PlayerID, Name FROM 'Player export'", {}, false);
 }
 
 Task<> LevelCapUpdater::UpdateLevelCapAndCostForNewPlayers()
 {
-    return GroupRun(
-        "SELECT PlayerID, Name, PlayerType FROM 'Player export' WHERE PlayerType = '1' AND New = '1'", false);
+    return GroupRun("SELECT PlayerID, Name, PlayerType FROM 'Player export' WHERE PlayerType = '1' AND New = '1'",
+        {"PlayerType", "New"}, false);
 }
 
 Task<> LevelCapUpdater::UpdateLevelCapAndCostForBasePlayers()
 {
-    return GroupRun("SELECT PlayerID, Name, PlayerType FROM 'Player export' WHERE PlayerType = '1'", false);
+    return GroupRun(
+        "SELECT PlayerID, Name, PlayerType FROM 'Player export' WHERE PlayerType = '1'", {"PlayerType"}, false);
 }
 
 Task<> LevelCapUpdater::UpdateLevelCapAndCostForFeaturedPlayers()
 {
     return GroupRun("SELECT PlayerID, Name, PlayerType, Variation FROM 'Player export' WHERE PlayerType = '2' OR  "
                     "PlayerType = '3' OR  PlayerType = '6'",
-        true);
+        {"PlayerType"}, true);
 }
 
 Task<> LevelCapUpdater::UpdateLevelCapAndCostForLegendsPlayers()
 {
     return GroupRun("SELECT PlayerID, Name, PlayerType, Variation FROM 'Player export' WHERE PlayerType = '4' OR  "
                     "PlayerType = '5' OR  PlayerType = '7' OR  PlayerType = '8'",
-        true);
+        {"PlayerType"}, true);
 }
 
 Task<> LevelCapUpdater::AddLevelCapAndCost(std::vector<StagedPlayer> players, bool variationBool)
@@ -108,7 +122,8 @@ Task<> LevelCapUpdater::AddLevelCapAndCost(std::vector<StagedPlayer> players, bo
 Task<> LevelCapUpdater::UpdateLevelCapAndCostForAllPlayersInLevelcapdb(bool variationBool, bool boostIDBool)
 {
     newPlayerList.emplace();
-    RequireColumns(DBManager, "player export", writtenColumns);
+    RequireColumns(DBManager, "player export", RunColumns(variationBool, boostIDBool));
+    RequireColumns(DBManager, "levelCapDB", RunColumns(variationBool, boostIDBool));
     QString query = "SELECT PlayerID, LevelCap, Cost";
     if (boostIDBool) {
         query += ", BoostID";

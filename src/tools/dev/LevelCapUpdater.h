@@ -35,7 +35,8 @@ public:
     std::optional<std::vector<StagedPlayer>> newPlayerList; ///< Of the run started last; none before the first.
 
 private:
-    Task<> GroupRun(const QString& query, bool variationBool);
+    /// `selecting` names the columns that `query` reads beyond the run's own.
+    Task<> GroupRun(const QString& query, const QStringList& selecting, bool variationBool);
     Task<> AddLevelCapAndCost(std::vector<StagedPlayer> players, bool variationBool);
     Task<> AddLevelCapAndCostForAllFromLevelCapDB(
         std::vector<StagedPlayer> players, bool variationBool, bool boostIDBool);

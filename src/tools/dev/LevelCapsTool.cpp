@@ -63,7 +63,7 @@ public:
         if (!updater.newPlayerList) {
             return {};
         }
-        return QString("%1 of %2 players").arg(updater.playersCompleted).arg(updater.totalPlayers);
+        return CountedOf(updater.playersCompleted, updater.totalPlayers, "player");
     }
 
 private:

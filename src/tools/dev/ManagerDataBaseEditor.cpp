@@ -1,7 +1,7 @@
 #include "tools/dev/ManagerDataBaseEditor.h"
 
-#include "tools/dev/TableCheck.h"
 #include "tools/table_builder/BuilderLog.h"
+#include "tools/table_builder/TableCheck.h"
 
 namespace tarnix {
 namespace {

@@ -24,16 +24,17 @@ public:
     [[nodiscard]] QString Name() const override { return "managers"; }
     [[nodiscard]] QString Description() const override { return "the manager change marker"; }
     [[nodiscard]] const std::vector<Operation>& Operations() const override { return operations; }
-    void Configure(const ToolOptions& options) override { OpenIfGiven(previous, options.previous); }
+    void Configure(const ToolOptions& options) override
+    {
+        OpenIfGiven(previous, options.previous, options, "--previous");
+    }
     [[nodiscard]] QString Progress() const override
     {
         if (editor.totalManagers == 0) {
             return {};
         }
-        return QString("%1 of %2 managers compared, %3 new or changed")
-            .arg(editor.managersCompared)
-            .arg(editor.totalManagers)
-            .arg(editor.newManagers);
+        return CountedOf(editor.managersCompared, editor.totalManagers, "manager")
+            + QString(" compared, %1 new or changed").arg(editor.newManagers);
     }
 
 private:

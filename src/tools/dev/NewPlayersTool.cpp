@@ -39,7 +39,7 @@ public:
               {"SetPlayerConditionRatings", {}, "Give the new cards their condition from PlayerWeekly, or C",
                   Calls(finder, &Finder::SetPlayerConditionRatings)},
               {"ConvertPlayerIDToBaseID", {"ID"}, "Print the base identifier of a card",
-                  Calls(*this, &NewPlayersTool::ConvertPlayerIDToBaseID)},
+                  Calls(*this, &NewPlayersTool::ConvertPlayerIDToBaseID), Operation::writesNothing},
               {"DeleteUnwantedTables", {}, "Drop PlayersBin and PlayerWeekly",
                   Calls(finder, &Finder::DeleteUnwantedTables)},
           }
@@ -56,7 +56,7 @@ public:
     {
         editor.showDebug = options.showDebug;
         editor.gameMode = options.gameMode;
-        OpenIfGiven(previous, options.previous);
+        OpenIfGiven(previous, options.previous, options, "--previous");
     }
     void Starting() override { editor.totalPlayerCount = 0; }
     [[nodiscard]] int FailedPlayers() const override { return editor.failedPlayers; }
@@ -68,11 +68,11 @@ public:
         if (!finder.newPlayerList) {
             return {};
         }
-        return QString("%1 new of %2 candidates, %3 searched, %4 conditions")
+        return QString("%1 new of %2, %3 searched, %4")
             .arg(finder.newPlayersCount)
-            .arg(finder.totalPlayers)
+            .arg(Counted(finder.totalPlayers, "candidate"))
             .arg(finder.playersSearched)
-            .arg(finder.updatedConditionRatings);
+            .arg(Counted(finder.updatedConditionRatings, "condition"));
     }
 
 private:

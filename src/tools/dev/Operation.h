@@ -18,6 +18,12 @@ struct Operation {
     QString help;
     /// Reads as many arguments as there are `parameters`; throws `std::invalid_argument` for a bad one.
     std::function<Work(const QStringList&)> prepare;
+    /// The options naming the databases that it writes. A run opens every other database read-only and leaves it
+    /// exactly as it was.
+    QStringList writes = writesDatabase;
+
+    static inline const QStringList writesDatabase {"--database"};
+    static inline const QStringList writesNothing;
 };
 
 } // namespace tarnix

@@ -16,9 +16,9 @@ public:
         : scout(database)
         , operations {
               {"CalculateScouts", {}, "Print the profile of --player and count the standard players",
-                  Calls(*this, &ScoutTool::CalculateScouts)},
+                  Calls(*this, &ScoutTool::CalculateScouts), Operation::writesNothing},
               {"GetListOfAllPlayers", {}, "Count the visible standard players",
-                  Calls(scout, &ScoutManager::GetListOfAllPlayers)},
+                  Calls(scout, &ScoutManager::GetListOfAllPlayers), Operation::writesNothing},
           }
     {
     }

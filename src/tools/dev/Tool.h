@@ -12,6 +12,8 @@ class DatabaseManager;
 
 /// What the options of `tarnix-tools` set, for whichever tool runs. A value that no option gave is empty.
 struct ToolOptions {
+    /// The options naming the databases that the operations to run write, which alone open for writing.
+    QStringList written;
     QString datapackOne; ///< A file.
     QString datapackTwo;
     GameMode gameMode = GameMode::Console;
@@ -67,7 +69,16 @@ public:
     [[nodiscard]] virtual QString Summary() const { return {}; }
 };
 
-/// Opens a file that must exist already, for reading and writing: a tool never creates a database.
-void OpenExisting(DatabaseManager& database, const QString& file);
+/// Whether SIGINT or SIGTERM has asked the run to stop.
+[[nodiscard]] bool Interrupted();
+
+/// The count with its noun, such as "1 player" or "2 players".
+[[nodiscard]] QString Counted(qsizetype count, const QString& noun);
+/// "3 of 1 player", "3 of 2 players".
+[[nodiscard]] QString CountedOf(qsizetype done, qsizetype total, const QString& noun);
+
+/// Opens a file that must exist already, for writing when `option`, which names it, is among `options.written`, and
+/// else read-only: a tool never creates a database.
+void OpenExisting(DatabaseManager& database, const QString& file, const ToolOptions& options, const char* option);
 
 } // namespace tarnix

@@ -22,6 +22,7 @@ volatile std::sig_atomic_t interrupted = 0;
 struct Step {
     QString name;
     Operation::Work work;
+    QStringList writes;
 };
 
 std::string Usage(const Operation& operation)
@@ -67,7 +68,7 @@ std::vector<Step> ReadSteps(const std::vector<std::string>& words, const std::ve
         if (call.size() != operation->parameters.size() + 1) {
             throw std::invalid_argument("usage: " + Usage(*operation));
         }
-        steps.push_back({operation->name, operation->prepare(call.mid(1))});
+        steps.push_back({operation->name, operation->prepare(call.mid(1)), operation->writes});
     }
     return steps;
 }
@@ -106,37 +107,49 @@ void RunStep(const Step& step, Tool& tool)
     tool.Starting();
     const QString before = tool.Progress();
     std::optional<Task<>> task = step.work();
+    std::exception_ptr failure;
     if (task) {
         FrameLoop loop;
         TaskScope scope(loop);
-        std::exception_ptr failure;
         scope.Start(Keeping(std::move(*task), failure));
         while (!loop.RunUntil([&] { return !scope.IsBusy() || interrupted; }, 1s)) {
             Print(step.name, tool.Progress());
         }
-        if (interrupted) {
-            throw std::runtime_error(step.name.toStdString() + " was interrupted");
-        }
-        if (failure) {
-            throw std::runtime_error(step.name.toStdString() + " failed: " + Reason(failure));
-        }
     }
-    if (tool.FailedPlayers() > 0) {
-        throw std::runtime_error(
-            step.name.toStdString() + " could not write " + std::to_string(tool.FailedPlayers()) + " players");
-    }
+    // The final count and time, also of a step that failed.
     if (const QString after = tool.Progress(); task || after != before) {
         Print(step.name, after);
     }
+    if (interrupted) {
+        throw std::runtime_error(step.name.toStdString() + " was interrupted");
+    }
+    if (failure) {
+        throw std::runtime_error(step.name.toStdString() + " failed: " + Reason(failure));
+    }
+    if (tool.FailedPlayers() > 0) {
+        throw std::runtime_error(
+            step.name.toStdString() + " could not write " + Counted(tool.FailedPlayers(), "player").toStdString());
+    }
 }
 
-void RunSteps(const std::vector<Step>& steps, Tool& tool, DatabaseManager& database)
+/// The options naming the databases that any of the steps writes.
+QStringList Written(const std::vector<Step>& steps)
+{
+    QStringList written;
+    for (const Step& step : steps) {
+        written += step.writes;
+    }
+    written.removeDuplicates();
+    return written;
+}
+
+void RunSteps(const std::vector<Step>& steps, Tool& tool, DatabaseManager& database, bool writing)
 {
     for (const int signal : {SIGINT, SIGTERM}) {
         std::signal(signal, [](int) { interrupted = 1; });
     }
     std::optional<BulkWriting> bulk;
-    if (database.IsOpen()) {
+    if (writing) {
         bulk.emplace(database);
     }
     try {
@@ -157,6 +170,11 @@ void RunSteps(const std::vector<Step>& steps, Tool& tool, DatabaseManager& datab
 }
 
 } // namespace
+
+bool Interrupted()
+{
+    return interrupted != 0;
+}
 
 int RunTools(int argc, const char* const* argv)
 {
@@ -245,14 +263,16 @@ int RunTools(int argc, const char* const* argv)
         options.playerIds = playerIds ? std::optional(text(*playerIds)) : std::nullopt;
         options.playerList = text(playerList);
         options.showDebug = showDebug;
+        options.written = Written(steps);
         if (file.empty() && tool.NeedsDatabase()) {
             throw std::invalid_argument("the tool " + toolName + " needs --database");
         }
         tool.Configure(options);
-        if (!file.empty()) {
-            OpenExisting(database, text(file));
+        const bool writing = tool.NeedsDatabase() && options.written.contains("--database");
+        if (!file.empty() && tool.NeedsDatabase()) {
+            OpenExisting(database, text(file), options, "--database");
         }
-        RunSteps(steps, tool, database);
+        RunSteps(steps, tool, database, writing);
         return EXIT_SUCCESS;
     } catch (const CLI::ParseError& error) {
         return command.exit(error);

@@ -1,9 +1,9 @@
 #include "tools/dev/VariationUpdater.h"
 
-#include "tools/dev/TableCheck.h"
 #include "tools/dev/TotwXmlCreator.h"
 #include "tools/table_builder/BuilderLog.h"
 #include "tools/table_builder/IdentifierText.h"
+#include "tools/table_builder/TableCheck.h"
 
 #include <unordered_set>
 

@@ -18,9 +18,9 @@ public:
         : updater(database, writer)
         , operations {
               {"FindNewVariationPlayers", {}, "Group the players of VariationDetailNEW that VariationDetail lacks",
-                  Calls(updater, &Updater::FindNewVariationPlayers)},
+                  Calls(updater, &Updater::FindNewVariationPlayers), Operation::writesNothing},
               {"AddToSpecialAgentList", {}, "Add a group of --player-ids and --variation, without a name",
-                  Calls(updater, &Updater::AddToSpecialAgentList)},
+                  Calls(updater, &Updater::AddToSpecialAgentList), Operation::writesNothing},
               {"AddAllVariationsToVariationDetailAndXmlCreator", {}, "Insert the groups' players into VariationDetail",
                   Calls(updater, &Updater::AddAllVariationsToVariationDetailAndXmlCreator)},
               {"UpdatePlayersVariationInPlayerExport", {}, "Write each group's variation to its cards",
@@ -75,11 +75,11 @@ public:
 
     [[nodiscard]] QString Progress() const override
     {
-        return QString("%1 new, %2 inserted, %3 cards updated, %4 groups")
+        return QString("%1 new, %2 inserted, %3 updated, %4")
             .arg(updater.totalPlayers)
             .arg(updater.playersCompleted)
-            .arg(updater.playersInPlayerExportedCompleted)
-            .arg(updater.totwList.size());
+            .arg(Counted(updater.playersInPlayerExportedCompleted, "card"))
+            .arg(Counted(static_cast<qsizetype>(updater.totwList.size()), "group"));
     }
 
 private:

@@ -1,8 +1,8 @@
 #include "tools/dev/Zuz22FormationConverterEditor.h"
 
 #include "data/Formation.h"
-#include "tools/dev/TableCheck.h"
 #include "tools/table_builder/BuilderLog.h"
+#include "tools/table_builder/TableCheck.h"
 
 namespace tarnix {
 namespace {
@@ -94,7 +94,8 @@ Task<> Zuz22FormationConverterEditor::StartFormationConversion()
     DatabaseManager& database = formationConverterSqlManager;
     RequireColumns(database, "Teams", {"TeamId", "Name"});
     RequireColumns(database, "Tactics", {"Id", "IdTeam"});
-    RequireColumns(database, "TacticsFormation",
+    // The statement reads every column of the join, so any of the three tables may hold these.
+    RequireJoinedColumns(database, {"Tactics", "TacticsFormation", "Teams"},
         {"IdTactic", "NumStrategy", "NumPlayer", "Position", "LocationX", "LocationY", "TacticType"});
     RequireColumns(database, "formations", FormationColumns());
     return ConvertFormation();

@@ -1,10 +1,10 @@
 #include "tools/dev/Zuz22NewPlayerFinder.h"
 
 #include "data/Player.h"
-#include "tools/dev/TableCheck.h"
 #include "tools/table_builder/BuilderLog.h"
 #include "tools/table_builder/ColumnCatalogue.h"
 #include "tools/table_builder/IdentifierText.h"
+#include "tools/table_builder/TableCheck.h"
 #include "tools/table_builder_later/Zuz22DatabaseEditor.h"
 
 #include <unordered_set>

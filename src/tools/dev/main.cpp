@@ -1,16 +1,17 @@
 #include "tools/dev/ToolsCommand.h"
 #include "tools/dev/scene/SceneTool.h"
 
-#include <QGuiApplication>
-
-#include <memory>
+#include <iostream>
 
 int main(int argc, char** argv)
 {
-    // Only the scene tool shows a window; the others run where there is no display.
-    const std::unique_ptr<QCoreApplication> application = tarnix::WantsSceneTool(argc, argv)
-        ? std::make_unique<QGuiApplication>(argc, argv)
-        : std::make_unique<QCoreApplication>(argc, argv);
+    std::unique_ptr<QCoreApplication> application;
+    try {
+        application = tarnix::MakeToolsApplication(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "tarnix-tools: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
     qSetMessagePattern("%{if-critical}error: %{endif}%{message}");
     return tarnix::RunTools(argc, argv);
 }

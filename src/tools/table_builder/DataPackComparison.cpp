@@ -1,6 +1,7 @@
 #include "tools/table_builder/BuilderLog.h"
 #include "tools/table_builder/RowUpdate.h"
 #include "tools/table_builder/TableBuilder.h"
+#include "tools/table_builder/TableCheck.h"
 
 namespace tarnix {
 
@@ -65,6 +66,28 @@ std::vector<int> ComparedFields(const PackRow& row, const Edition& edition)
     return fields;
 }
 
+/// The identifier and the columns of all that counts as a change.
+QStringList ComparedColumns(const Edition& edition)
+{
+    QStringList columns;
+    for (const auto& column : PackRow::Columns().All()) {
+        if (column.name != "Name"
+            && (column.name != ColumnName(Ability::DefensiveEngagement) || edition.comparesDefensiveEngagement)) {
+            columns.append(column.name);
+        }
+    }
+    return columns;
+}
+
+/// Checks both tables before the walk: a column that one lacks would read as 0 in every row, and so flag everyone.
+void RequireComparedColumns(
+    DatabaseManager& current, const QStringList& written, DatabaseManager& older, const Edition& edition)
+{
+    const QStringList compared = ComparedColumns(edition);
+    RequireColumns(current, "player export", compared + QStringList {"Name"} + written);
+    RequireColumns(older, "player export", compared);
+}
+
 std::vector<ComparedRow> ReadPack(DatabaseManager& pack, const Edition& edition)
 {
     std::vector<ComparedRow> rows;
@@ -103,6 +126,9 @@ void RequirePack(const DatabaseManager& pack, const char* option)
 Task<> TableBuilder::CompareDataPacks()
 {
     RequirePack(dbManagerDatapackOne, "--datapack-one");
+    RequireComparedColumns(dbManager,
+        edition.firstComparisonFlag.isEmpty() ? QStringList() : QStringList {edition.firstComparisonFlag},
+        dbManagerDatapackOne, edition);
     std::vector<ComparedRow> current = GetListOfAllPlayersFromLatestDataPack(dbManager, edition);
     TotalPlayers = static_cast<int>(current.size());
     const auto previous = ById(dbManagerDatapackOne, edition);
@@ -132,6 +158,8 @@ Task<> TableBuilder::CompareDataPacks()
 Task<> TableBuilder::CompareDataPacks2()
 {
     RequirePack(dbManagerDatapackTwo, "--datapack-two");
+    RequireComparedColumns(
+        dbManager, {"DataPackOneChange", "DataPackTwoChange", edition.newPlayerFlag}, dbManagerDatapackTwo, edition);
     std::vector<ComparedRow> current = GetListOfAllPlayersFromLatestDataPack(dbManager, edition);
     const auto older = ById(dbManagerDatapackTwo, edition);
     co_await Wait(3s);

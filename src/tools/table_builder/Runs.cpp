@@ -20,7 +20,8 @@ std::optional<Player> TableBuilder::SelectPlayer(PlayerId id)
 bool TableBuilder::AttemptSteps(Player player, const std::vector<PlayerStep>& steps)
 {
     for (std::size_t step = 0; step < steps.size(); ++step) {
-        if (!AttemptPlayer([&] { steps[step](step == 0 ? player : ExistingPlayer(player.PlayerID)); })) {
+        if (!AttemptPlayer(
+                player.PlayerID, [&] { steps[step](step == 0 ? player : ExistingPlayer(player.PlayerID)); })) {
             return false;
         }
     }
@@ -53,7 +54,7 @@ Task<> TableBuilder::SingleRun(PlayerId id, std::vector<PlayerStep> steps)
     bool written = true;
     for (const PlayerStep& step : steps) {
         co_await Wait(1s);
-        if (!AttemptPlayer([&] { step(ExistingPlayer(id)); })) {
+        if (!AttemptPlayer(id, [&] { step(ExistingPlayer(id)); })) {
             written = false;
             break;
         }

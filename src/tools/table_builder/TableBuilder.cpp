@@ -3,6 +3,7 @@
 #include "platform/Guarded.h"
 #include "tools/table_builder/BuilderLog.h"
 #include "tools/table_builder/IdentifierText.h"
+#include "tools/table_builder/TableCheck.h"
 
 namespace tarnix {
 
@@ -65,12 +66,7 @@ void TableBuilder::RequireColumns(const QStringList& columns)
     if (edition.readColumns.isEmpty()) {
         return;
     }
-    const auto present = dbManager.QueryColumn<QString>("SELECT name FROM pragma_table_info('player export')");
-    for (const QString& column : columns) {
-        if (std::ranges::find(present, column) == present.end()) {
-            throw std::runtime_error("the table player export has no column " + column.toStdString());
-        }
-    }
+    tarnix::RequireColumns(dbManager, "player export", columns);
 }
 
 std::optional<Player> TableBuilder::FindPlayer(PlayerId id)
@@ -87,9 +83,9 @@ Player TableBuilder::ExistingPlayer(PlayerId id)
     return std::move(*player);
 }
 
-bool TableBuilder::AttemptPlayer(const std::function<void()>& work)
+bool TableBuilder::AttemptPlayer(PlayerId id, const std::function<void()>& work)
 {
-    const bool done = Attempt("Editing a player", work);
+    const bool done = Attempt(QString("Editing the player %1").arg(id).toUtf8().constData(), work);
     failedPlayers += done ? 0 : 1;
     return done;
 }

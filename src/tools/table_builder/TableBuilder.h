@@ -59,6 +59,9 @@ public:
     TableBuilder(const TableBuilder&) = delete;
     TableBuilder& operator=(const TableBuilder&) = delete;
 
+    /// Whether the comparison with the first pack writes a flag, or only logs.
+    [[nodiscard]] bool FirstComparisonWrites() const { return !edition.firstComparisonFlag.isEmpty(); }
+
     /// Parses `playerIdString`, stored back without a trailing blank, into `editPlayerList`, or throws and leaves
     /// the list as it was.
     void AddPlayersToList();
@@ -74,6 +77,7 @@ public:
     void AddOverallValue();
 
     // Change flags against the two earlier data packs.
+    Task<> CompareDatapacksButton() { return CompareDataPacks(); }
     Task<> CompareDataPacks();
     Task<> CompareDataPacks2();
     void DropTableFromSqliteFile();
@@ -143,8 +147,8 @@ protected:
     [[nodiscard]] Player ExistingPlayer(PlayerId id);
     [[nodiscard]] const std::vector<Listed>& WorkingList() const;
     void Debug(const QString& line) const;
-    /// Runs one player's work so that its failure is logged and counted, but ends nothing else.
-    bool AttemptPlayer(const std::function<void()>& work);
+    /// Runs one player's work so that its failure is logged, naming him, and counted, but ends nothing else.
+    bool AttemptPlayer(PlayerId id, const std::function<void()>& work);
 
     DatabaseManager& dbManager;
     const Edition& edition;

@@ -128,11 +128,6 @@ Task<> DataBaseEditor::NewCalculateAllMaximumOverallRatings()
     return StepPass([this](const Player& player) { MaximumStep(player); }, maximumOpening, maximumClosing);
 }
 
-Task<> DataBaseEditor::CompareDatapacksButton()
-{
-    return CompareDataPacks();
-}
-
 void DataBaseEditor::OverallStep(const Player& player)
 {
     const PlayerForm form = PlayerFormDropdown(player);

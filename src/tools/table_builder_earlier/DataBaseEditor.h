@@ -30,8 +30,6 @@ public:
     Task<> NewCalculateAllOverallRatings();
     Task<> NewCalculateAllMaximumOverallRatings();
 
-    Task<> CompareDatapacksButton();
-
     // Look-ups of the overall step.
     /// The club team of a player, found through his base identifier; (-1, "-") when he has none, (0, "-") when he is
     /// hidden. Throws when the base identifier does not fit 32 bits or the query fails.

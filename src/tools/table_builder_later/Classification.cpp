@@ -91,7 +91,7 @@ Task<> Zuz22DatabaseEditor::EditTeamAndLeagues()
     co_await Walk(std::move(ids), [this](PlayerId id) {
         const Player player = ExistingPlayer(id);
         Debug(player.Name);
-        AttemptPlayer([&] {
+        AttemptPlayer(id, [&] {
             Debug("Started editing team and league info");
             RowUpdate update;
             SetClubAndLeague(update, player.IdClub, player.HiddenPlayer, player.PlayerType);

@@ -24,22 +24,25 @@ void DeletePlayerPrefs(const QString& dataFolder)
     }
 }
 
-void StartBullshit(QQuickItem& obj)
+void StartBullshit(QQuickItem& obj, SceneChanges* changes)
 {
     for (QQuickItem* child : NodeChildren(obj)) {
-        Bullshit2(*child);
+        Bullshit2(*child, changes);
     }
 }
 
-void Bullshit2(QQuickItem& item)
+void Bullshit2(QQuickItem& item, SceneChanges* changes)
 {
     for (QQuickItem* child : NodeChildren(item)) {
         for (QQuickItem* part : {TextOf(*child), ImageOf(*child)}) {
             if (part) {
                 TurnOffPointerTarget(*part);
+                if (changes) {
+                    changes->Record(*part, "no pointer target");
+                }
             }
         }
-        Bullshit2(*child);
+        Bullshit2(*child, changes);
     }
 }
 

@@ -8,10 +8,12 @@ namespace tarnix {
 /// Empties the stored settings of the application's data folder `dataFolder`, of every key and type.
 void DeletePlayerPrefs(const QString& dataFolder);
 
-/// Turns off the pointer targets of every node two or more levels below `obj`.
-void StartBullshit(QQuickItem& obj);
-/// Turns off the pointer targets of every node below `item`.
-void Bullshit2(QQuickItem& item);
+class SceneChanges;
+
+/// Turns off the pointer targets of every node two or more levels below `obj`, recording each in `changes`.
+void StartBullshit(QQuickItem& obj, SceneChanges* changes = nullptr);
+/// Turns off the pointer targets of every node below `item`, recording each in `changes`.
+void Bullshit2(QQuickItem& item, SceneChanges* changes = nullptr);
 
 /// Logs each press on its area.
 class TestClicks : public QQuickItem {

@@ -9,11 +9,16 @@
 #include <QGuiApplication>
 #include <QQmlEngine>
 #include <QQuickView>
+#include <QTimer>
 
 #include <iostream>
 
 namespace tarnix {
 namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto signalPollInterval = 100ms;
 
 QColor ParseColour(const QString& name, const QString& text)
 {
@@ -38,14 +43,17 @@ public:
     SceneTool()
         : helper(changes)
     {
-        const auto onNode = [this](void (EditorHelper::*method)(QQuickItem&)) {
-            return [this, method](const QStringList& texts) -> Operation::Work {
+        const auto onNode = [this](std::function<void(QQuickItem&)> action) {
+            return [this, action = std::move(action)](const QStringList& texts) -> Operation::Work {
                 const QString& path = texts.at(0);
-                return [this, method, path] {
-                    (helper.*method)(Node(path));
+                return [this, action, path] {
+                    action(Node(path));
                     return std::optional<Task<>>();
                 };
             };
+        };
+        const auto helperOn = [this, onNode](void (EditorHelper::*method)(QQuickItem&)) {
+            return onNode([this, method](QQuickItem& node) { (helper.*method)(node); });
         };
         const auto onScene = [this](void (EditorHelper::*method)()) {
             return Does([this, method] {
@@ -61,40 +69,24 @@ public:
             {"ConvertMinMaxSlidersToSingle", {}, "Switch off two parts of each row of --parent-panel but the first",
                 onScene(&EditorHelper::ConvertMinMaxSlidersToSingle)},
             {"ChangeMaterial", {"NODE"}, "Give every image below NODE the effect of --material",
-                onNode(&EditorHelper::ChangeMaterial)},
+                helperOn(&EditorHelper::ChangeMaterial)},
             {"ChangeFont", {"NODE"}, "Give every text below NODE --font, --font-best-fit and --max-size",
-                onNode(&EditorHelper::ChangeFont)},
+                helperOn(&EditorHelper::ChangeFont)},
             {"ChangeFontToBold", {"NODE"}, "Make bold the texts of nodes named Text",
-                onNode(&EditorHelper::ChangeFontToBold)},
+                helperOn(&EditorHelper::ChangeFontToBold)},
             {"DisableAllRectMasks", {"NODE"}, "Stop every node below NODE clipping",
-                onNode(&EditorHelper::DisableAllRectMasks)},
-            {"ChangeTextColor", {"NODE"}, "Make every text below NODE black", onNode(&EditorHelper::ChangeTextColor)},
+                helperOn(&EditorHelper::DisableAllRectMasks)},
+            {"ChangeTextColor", {"NODE"}, "Make every text below NODE black", helperOn(&EditorHelper::ChangeTextColor)},
             {"ChangeSliderHandleColor", {"NODE"}, "Colour the images of nodes named Handle with --edit-color",
-                onNode(&EditorHelper::ChangeSliderHandleColor)},
+                helperOn(&EditorHelper::ChangeSliderHandleColor)},
             {"ChangeColor", {"NODE"}, "Make the images of nodes named Background deaf to pointers; no colour changes",
-                onNode(&EditorHelper::ChangeColor)},
+                helperOn(&EditorHelper::ChangeColor)},
             {"CustomChangeStuff", {"NODE"}, "Give the images two fixed levels below each child of NODE --material",
-                onNode(&EditorHelper::CustomChangeStuff)},
+                helperOn(&EditorHelper::CustomChangeStuff)},
             {"StartBullshit", {"NODE"}, "Make every node two or more levels below NODE deaf to pointers",
-                [this](const QStringList& texts) -> Operation::Work {
-                    const QString& path = texts.at(0);
-                    return [this, path] {
-                        QQuickItem& node = Node(path);
-                        StartBullshit(node);
-                        changes.Record(node, "no pointer targets below its children");
-                        return std::optional<Task<>>();
-                    };
-                }},
+                onNode([this](QQuickItem& node) { StartBullshit(node, &changes); })},
             {"Bullshit2", {"NODE"}, "Make every node below NODE deaf to pointers",
-                [this](const QStringList& texts) -> Operation::Work {
-                    const QString& path = texts.at(0);
-                    return [this, path] {
-                        QQuickItem& node = Node(path);
-                        Bullshit2(node);
-                        changes.Record(node, "no pointer targets below it");
-                        return std::optional<Task<>>();
-                    };
-                }},
+                onNode([this](QQuickItem& node) { Bullshit2(node, &changes); })},
             {"DeletePlayerPrefs", {}, "Empty the stored settings of --data-dir, so that the first start runs again",
                 Does([this] { DeletePlayerPrefs(dataDir); })},
         };
@@ -162,8 +154,19 @@ public:
         }
         if (!dump && savePicture.isEmpty()) {
             QObject::connect(view.get(), &QQuickWindow::frameSwapped, view.get(), [this] { helper.EachFrame(); });
+            // A signal closes the scene as it stops the other tools.
+            QTimer watch;
+            QObject::connect(&watch, &QTimer::timeout, [] {
+                if (Interrupted()) {
+                    QCoreApplication::quit();
+                }
+            });
+            watch.start(signalPollInterval);
             view->show();
             QGuiApplication::exec();
+            if (Interrupted()) {
+                throw std::runtime_error("the scene was interrupted");
+            }
         }
     }
 
@@ -255,9 +258,28 @@ std::unique_ptr<Tool> MakeSceneTool()
     return std::make_unique<SceneTool>();
 }
 
-bool WantsSceneTool(int argc, const char* const* argv)
+std::unique_ptr<QCoreApplication> MakeToolsApplication(int& argc, char** argv)
 {
-    return std::any_of(argv + 1, argv + argc, [](const char* word) { return qstrcmp(word, "scene") == 0; });
+    const QByteArrayList words(argv + 1, argv + argc);
+    const auto given = [&words](const char* option) {
+        return std::ranges::any_of(words,
+            [option](const QByteArray& word) { return word == option || word.startsWith(QByteArray(option) + '='); });
+    };
+    // Only a scene needs a graphical application, and help never does.
+    if (!words.contains("scene") || !given("--scene") || given("--help") || given("-h")) {
+        return std::make_unique<QCoreApplication>(argc, argv);
+    }
+    const bool display = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+    if (!display) {
+        if (!given("--dump") && !given("--save")) {
+            throw std::runtime_error(
+                "the scene tool shows the scene in a window, and there is no display: set DISPLAY, or give --save "
+                "or --dump");
+        }
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    return std::make_unique<QGuiApplication>(argc, argv);
 }
 
 } // namespace tarnix

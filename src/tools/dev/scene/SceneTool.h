@@ -2,6 +2,8 @@
 
 #include "tools/dev/Tool.h"
 
+#include <QCoreApplication>
+
 namespace tarnix {
 
 /// The options of the scene tool's fields, with their help; each is `--NAME VALUE`.
@@ -10,7 +12,8 @@ namespace tarnix {
 /// The tool "scene": the scene restyling tool and the interface test scripts, on a developer scene in a window.
 [[nodiscard]] std::unique_ptr<Tool> MakeSceneTool();
 
-/// Whether a command line asks for the scene tool, which needs a graphical application.
-[[nodiscard]] bool WantsSceneTool(int argc, const char* const* argv);
+/// The application that a command line needs: a graphical one for a scene, on the offscreen platform when there is
+/// no display and the scene is only dumped or saved. Throws `std::runtime_error` for a scene to show without a display.
+[[nodiscard]] std::unique_ptr<QCoreApplication> MakeToolsApplication(int& argc, char** argv);
 
 } // namespace tarnix

@@ -5,11 +5,14 @@
 #include "tools/dev/scene/InterfaceTestScripts.h"
 #include "tools/dev/scene/LayoutGroup.h"
 
+#include <QProcess>
 #include <QQmlEngine>
 #include <QQuickView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <csignal>
 
 namespace tarnix {
 namespace {
@@ -213,6 +216,79 @@ TEST(DeletePlayerPrefsTest, EmptiesEveryStoredSetting)
     const StoredSettings after(folder.filePath("settings/tarnix.ini"));
     for (const char* key : {"FirstTimeStart", "language", "ads/consent"}) {
         EXPECT_FALSE(after.HasKey(key)) << key;
+    }
+}
+
+/// The program `tarnix-tools` run where no display is set, on the fixture scene.
+class SceneCommandTest : public testing::Test {
+protected:
+    SceneCommandTest()
+    {
+        QFile::copy(":/tests/SceneFixture.qml", scene);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+            environment.remove(variable);
+        }
+        tools.setProcessEnvironment(environment);
+        tools.setProgram(QCoreApplication::applicationDirPath() + "/tarnix-tools");
+    }
+
+    int Run(const QString& words)
+    {
+        tools.setArguments(QStringList {"--scene", scene} + words.split(' '));
+        tools.start();
+        EXPECT_TRUE(tools.waitForFinished(60'000)) << words.toStdString();
+        output = tools.readAllStandardOutput();
+        errors = tools.readAllStandardError();
+        return tools.exitStatus() == QProcess::NormalExit ? tools.exitCode() : -1;
+    }
+
+    QTemporaryDir folder;
+    const QString scene = folder.filePath("Scene.qml");
+    QProcess tools;
+    QString output;
+    QString errors;
+};
+
+TEST_F(SceneCommandTest, HelpDumpsAndPicturesNeedNoDisplayAndAShownSceneSaysWhatItLacks)
+{
+    EXPECT_EQ(Run("scene --help"), 0) << errors.toStdString();
+    EXPECT_TRUE(output.contains("StartBullshit NODE"));
+
+    // Every node that lost its flag, the grandchildren and their children; not "outer" and its children.
+    EXPECT_EQ(Run("--dump scene StartBullshit outer"), 0) << errors.toStdString();
+    EXPECT_EQ(output.split('\n', Qt::SkipEmptyParts),
+        (QStringList {"outer > inner > deep: no pointer target", "outer > inner > deep > deepest: no pointer target",
+            "outer > inner > Text: no pointer target", "outer > inner > text: no pointer target"}));
+
+    const QString picture = folder.filePath("scene.png");
+    EXPECT_EQ(Run("--save " + picture + " scene ChangeTextColor outer"), 0) << errors.toStdString();
+    EXPECT_FALSE(QImage(picture).isNull());
+
+    EXPECT_EQ(Run("scene ChangeTextColor outer"), 1);
+    EXPECT_EQ(errors.count("tarnix-tools: "), 1) << errors.toStdString();
+    EXPECT_TRUE(errors.contains("no display")) << errors.toStdString();
+}
+
+TEST_F(SceneCommandTest, AShownSceneClosesOnASignal)
+{
+    for (const auto& [signal, name] : {std::pair(SIGINT, "SIGINT"), {SIGTERM, "SIGTERM"}}) {
+        QProcessEnvironment environment = tools.processEnvironment();
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        tools.setProcessEnvironment(environment);
+        tools.setArguments({"--scene", scene, "--check-editor-script", "scene", "ChangeTextColor", "outer"});
+        tools.setReadChannel(QProcess::StandardError);
+        tools.start();
+        // Shown once it logs its frames.
+        while (!errors.contains("Editor Script working") && tools.waitForReadyRead(30'000)) {
+            errors += tools.readAllStandardError();
+        }
+        ASSERT_TRUE(errors.contains("Editor Script working")) << name;
+        ASSERT_EQ(::kill(static_cast<pid_t>(tools.processId()), signal), 0);
+        ASSERT_TRUE(tools.waitForFinished(30'000)) << name;
+        EXPECT_EQ(tools.exitStatus(), QProcess::NormalExit) << name;
+        EXPECT_TRUE(tools.readAllStandardError().contains("the scene was interrupted")) << name;
+        errors.clear();
     }
 }
 

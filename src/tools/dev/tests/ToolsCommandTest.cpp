@@ -1,8 +1,8 @@
-#include "tools/dev/ToolsCommand.h"
 #include "data/Schema.h"
 #include "platform/DataFolder.h"
 #include "support/LogCapture.h"
 #include "support/TestCard.h"
+#include "support/ToolsLine.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -20,13 +20,7 @@ protected:
         Insert(database, "player export", Player::TableColumns(), TestCard());
     }
 
-    int Run(const QString& words)
-    {
-        const QByteArrayList texts = ("tarnix-tools --database " + file + ' ' + words).toUtf8().split(' ');
-        std::vector<const char*> argv;
-        std::ranges::transform(texts, std::back_inserter(argv), &QByteArray::constData);
-        return RunTools(static_cast<int>(argv.size()), argv.data());
-    }
+    int Run(const QString& words) { return RunToolsLine(QStringList {"--database", file} + words.split(' ')); }
 
     SqlValues Row(const QString& sql)
     {

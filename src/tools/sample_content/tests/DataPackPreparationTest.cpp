@@ -3,7 +3,7 @@
 #include "platform/DatabaseManager.h"
 #include "support/DataPackSteps.h"
 #include "support/LogCapture.h"
-#include "tools/dev/ToolsCommand.h"
+#include "support/ToolsLine.h"
 #include "tools/sample_content/DeveloperSample.h"
 #include "tools/sample_content/LaterDeveloperSample.h"
 
@@ -34,16 +34,7 @@ protected:
         database.Open(folder.filePath(working), DatabaseManager::Access::ReadOnly);
     }
 
-    static int Run(const QStringList& words)
-    {
-        QByteArrayList texts {"tarnix-tools"};
-        for (const QString& word : words) {
-            texts.append(word.toUtf8());
-        }
-        std::vector<const char*> argv;
-        std::ranges::transform(texts, std::back_inserter(argv), &QByteArray::constData);
-        return RunTools(static_cast<int>(argv.size()), argv.data());
-    }
+    static int Run(const QStringList& words) { return RunToolsLine(words); }
 
     QString Rows(const QString& sql, const SqlValues& values = {})
     {

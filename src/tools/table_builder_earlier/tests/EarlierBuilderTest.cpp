@@ -259,7 +259,7 @@ TEST_F(EarlierBuilderTest, PassesNeedAListAndEndAtAPlayerOutsideTheTable)
     const QString before = Rows("Overall");
     EXPECT_FALSE(loop.Run(editor.EditSinglePlayer(2)));
     EXPECT_FALSE(loop.Run(editor.CalculateLevelCap()));
-    EXPECT_EQ(log.Lines().filter("the table player export has no column Age").size(), 2);
+    EXPECT_EQ(log.Lines().filter("has no column \"Age\"").size(), 2);
     EXPECT_EQ(Rows("Overall"), before);
 }
 

@@ -1,0 +1,208 @@
+#include "game_plan/CameraManager.h"
+
+#include "game_plan/SmoothDamp.h"
+#include "platform/FrameLoop.h"
+
+#include <QMatrix4x4>
+
+#include <cmath>
+
+namespace tarnix {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto moveTime = 2s;
+/// Metres from the rig to the side-view camera.
+constexpr float sideDistance = 60;
+/// The rig's frame: one unit of its local z is a hundred metres along the pitch, so that its −50° a unit turn the
+/// camera by half a degree a metre.
+constexpr float rigUnit = 100;
+constexpr float still = 0.0005F;
+/// Metres, as the game plan's grid covers them.
+constexpr float pitchLength = 105;
+constexpr float pitchBreadth = 67.2F;
+
+float Seconds(Duration duration)
+{
+    return std::chrono::duration<float>(duration).count();
+}
+
+} // namespace
+
+CameraManager::CameraManager(FrameLoop& loop)
+    : loop(loop)
+    , move(loop)
+{
+    // After the members that the anchor reads.
+    camera = TopDownAnchor();
+}
+
+void CameraManager::SetActiveCamera(Camera active)
+{
+    if (std::exchange(activeCamera, active) != active) {
+        emit activeCameraChanged();
+    }
+}
+
+void CameraManager::DefaultCamMode()
+{
+    SetActiveCamera(DefaultCam);
+}
+
+void CameraManager::GamePlanCamMode()
+{
+    SetActiveCamera(GamePlanCam);
+}
+
+void CameraManager::PackOpenerCamMode()
+{
+    SetActiveCamera(PackOpenerCam);
+}
+
+CameraManager::Pose CameraManager::TopDownAnchor() const
+{
+    // Upright the pitch runs up the screen, on its side across it. With a field of view of 90° the height that
+    // shows a half-extent is that half-extent.
+    const float along = pitchLength / 2 + 4;
+    const float across = pitchBreadth / 2 + 2;
+    // On its side the title bar and the controls cover a good part of the short height.
+    constexpr float landscapeRoom = 1.4F;
+    const float height
+        = landscape ? std::max(across * landscapeRoom, along / aspect) : std::max(along, across / aspect);
+    return {QVector3D(0, height / topDownZoom, 0) + topDownOffset, QVector3D(-90, landscape ? 0 : -90, 0)};
+}
+
+CameraManager::Pose CameraManager::SideViewAnchor() const
+{
+    const float yaw = -50 * (rigPosition.x() / rigUnit);
+    QMatrix4x4 turn;
+    turn.rotate(yaw, 0, 1, 0);
+    turn.rotate(camXRotation, 1, 0, 0);
+    return {rigPosition + turn.map(QVector3D(0, 0, sideDistance)), QVector3D(camXRotation, yaw, 0)};
+}
+
+float CameraManager::SideViewFieldOfView(float yaw)
+{
+    float y = std::fmod(yaw, 360.0F);
+    if (y < 0) {
+        y += 360;
+    }
+    const float t = y < 180 ? (y - 10) / -10 : (y - 350) / 10;
+    return 75 + 15 * std::clamp(t, 0.0F, 1.0F);
+}
+
+void CameraManager::CameraToggle()
+{
+    if (topDownCamSelected) {
+        move.Restart(CamSideView());
+    } else if (sideViewCamSelected) {
+        move.Restart(CamTopDownView());
+    }
+}
+
+Task<> CameraManager::CamSideView()
+{
+    topDownCamSelected = false;
+    sideViewCamSelected = true;
+    touchControls = false;
+    emit viewChanged();
+    co_await Move(true);
+}
+
+Task<> CameraManager::CamTopDownView()
+{
+    topDownCamSelected = true;
+    sideViewCamSelected = false;
+    emit viewChanged();
+    co_await Move(false);
+    touchControls = true;
+    emit viewChanged();
+}
+
+Task<> CameraManager::Move(bool toSide)
+{
+    moveRunning = true;
+    const Duration end = loop.Now() + moveTime;
+    Duration last = loop.Now();
+    while (loop.Now() < end) {
+        const Duration now = loop.Now();
+        const float step = Seconds(now - last);
+        last = now;
+        SmoothTowards(toSide ? SideViewAnchor() : TopDownAnchor(), step);
+        if (!toSide) {
+            fieldOfView = SmoothDamp(fieldOfView, 90, camFOVVelocity, smoothTime, step);
+        }
+        emit poseChanged();
+        co_await NextFrame();
+    }
+    moveRunning = false;
+}
+
+void CameraManager::SmoothTowards(const Pose& anchor, float step)
+{
+    camera.position = SmoothDamp(camera.position, anchor.position, velocity, smoothTime, step);
+    camera.eulerRotation
+        = {SmoothDampAngle(camera.eulerRotation.x(), anchor.eulerRotation.x(), xVelocity, smoothTime, step),
+            SmoothDampAngle(camera.eulerRotation.y(), anchor.eulerRotation.y(), yVelocity, smoothTime, step),
+            SmoothDampAngle(camera.eulerRotation.z(), anchor.eulerRotation.z(), zVelocity, smoothTime, step)};
+}
+
+void CameraManager::Step(float step, QVector3D ownLine, QVector3D opponentLine)
+{
+    rigPosition = SmoothDamp(rigPosition, (ownLine + opponentLine) / 2, rigVelocity, smoothTime, step);
+    if (!sideViewCamSelected) {
+        return;
+    }
+    fieldOfView = SideViewFieldOfView(SideViewAnchor().eulerRotation.y());
+    if (!moveRunning) {
+        camera = SideViewAnchor();
+    }
+    emit poseChanged();
+}
+
+bool CameraManager::AtRest() const
+{
+    return !moveRunning && rigVelocity.length() < still;
+}
+
+void CameraManager::Pan(float right, float up)
+{
+    if (!touchControls || !topDownCamSelected || moveRunning) {
+        return;
+    }
+    // A finger's travel over the view's height covers what the view shows of the pitch.
+    const float span = 2 * camera.position.y();
+    const QVector3D screenRight = landscape ? QVector3D(1, 0, 0) : QVector3D(0, 0, 1);
+    const QVector3D screenUp = landscape ? QVector3D(0, 0, -1) : QVector3D(1, 0, 0);
+    topDownOffset -= (screenRight * right + screenUp * up) * span;
+    topDownOffset.setX(std::clamp(topDownOffset.x(), -45.0F, 45.0F));
+    topDownOffset.setZ(std::clamp(topDownOffset.z(), -30.0F, 30.0F));
+    camera = TopDownAnchor();
+    emit poseChanged();
+}
+
+void CameraManager::Zoom(float factor)
+{
+    if (!touchControls || !topDownCamSelected || moveRunning) {
+        return;
+    }
+    topDownZoom = std::clamp(topDownZoom * factor, 1.0F, 3.0F);
+    camera = TopDownAnchor();
+    emit poseChanged();
+}
+
+void CameraManager::SetViewShape(float width, float height)
+{
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    landscape = width > height;
+    aspect = width / height;
+    if (topDownCamSelected && !moveRunning) {
+        camera = TopDownAnchor();
+        emit poseChanged();
+    }
+}
+
+} // namespace tarnix

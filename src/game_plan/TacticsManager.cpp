@@ -1,0 +1,154 @@
+#include "game_plan/TacticsManager.h"
+
+#include "platform/FrameLoop.h"
+
+namespace tarnix {
+namespace {
+
+/// The pitch map: the own half, in metres.
+constexpr float mapWidth = 68;
+constexpr float mapHeight = 52.5F;
+
+} // namespace
+
+TacticsManager::TacticsManager(FrameLoop& loop, std::function<bool()> hasOpponent)
+    : loop(loop)
+    , hasOpponent(std::move(hasOpponent))
+{
+    tacticsPositions.mapWidth = mapWidth;
+    tacticsPositions.mapHeight = mapHeight;
+    for (std::size_t i = 0; i < squadPlayerTacticsScriptList.size(); ++i) {
+        moves.push_back(std::make_unique<TaskScope>(loop));
+    }
+}
+
+void TacticsManager::SetSquad(const SquadStarters& squad)
+{
+    for (int i = 0; i < 11; ++i) {
+        const SquadStarter& starter = squad.starters[i];
+        Spots& spots = squadPlayerTacticsScriptList[i];
+        // As the squad screen places a slot: LocationY across, LocationX up at two hundredths of the height.
+        const QVector3D neutralPos(
+            float(starter.location.y()) * mapWidth / 100, float(starter.location.x()) * mapHeight / 100 * 2, 0);
+        // A new overall or name changes the label alone; a figure on its way goes on.
+        if (neutralPos == spots.neutralPos && starter.positionInt == spots.positionInt
+            && starter.playingStyle == spots.playingStyle) {
+            figures.SetLabel(i, starter.label);
+            continue;
+        }
+        spots.neutralPos = neutralPos;
+        spots.positionInt = starter.positionInt;
+        spots.playingStyle = starter.playingStyle;
+        moves[i]->StopAll();
+        figures.Set(i, {spots.neutralPos, starter.label, starter.positionInt});
+    }
+}
+
+void TacticsManager::EnableTacticsMode()
+{
+    tacticsMode = true;
+    rotateBool = true;
+    emit tacticsModeChanged();
+    ShowOpposition(hasOpponent && hasOpponent());
+    emit benchPanelWanted(false);
+}
+
+void TacticsManager::DisableTacticsMode()
+{
+    tacticsMode = false;
+    rotateBool = false;
+    ResetPitchRotation();
+    emit tacticsModeChanged();
+    ShowOpposition(false);
+    emit benchPanelWanted(true);
+}
+
+void TacticsManager::OppositionFormation1()
+{
+    ShowOpposition(true);
+}
+
+void TacticsManager::ShowOpposition(bool shown)
+{
+    if (oppositionShown != shown) {
+        oppositionShown = shown;
+        emit oppositionShownChanged();
+    }
+}
+
+void TacticsManager::ResetPitchRotation()
+{
+    pitchRotation = {};
+    emit pitchRotationChanged();
+}
+
+void TacticsManager::ShowAttackTactics()
+{
+    for (int i = 0; i < 11; ++i) {
+        Spots& spots = squadPlayerTacticsScriptList[i];
+        spots.attackPos = tacticsPositions.SetAttackPos(
+            spots.neutralPos, spots.positionInt, spots.playingStyle, testWidthPos, testHeightPos);
+        MovePlayer(i, spots.attackPos);
+    }
+}
+
+void TacticsManager::ShowDefendingTactics()
+{
+    for (int i = 0; i < 11; ++i) {
+        Spots& spots = squadPlayerTacticsScriptList[i];
+        spots.defendPos
+            = tacticsPositions.SetDefendPos(spots.neutralPos, spots.positionInt, testWidthPos, testHeightPos);
+        MovePlayer(i, spots.defendPos);
+    }
+}
+
+void TacticsManager::ReturnPlayersToNeutralPositions()
+{
+    for (int i = 0; i < 11; ++i) {
+        MovePlayer(i, squadPlayerTacticsScriptList[i].neutralPos);
+    }
+}
+
+void TacticsManager::teamMentalityToggleChange(int value)
+{
+    tacticsPositions.teamMentality = value;
+    emit teamMentalityChanged();
+}
+
+void TacticsManager::MovePlayer(int player, QVector3D destination)
+{
+    moves[player]->Restart(Moving(player, destination));
+}
+
+Task<> TacticsManager::Moving(int player, QVector3D destination)
+{
+    Duration last = loop.Now();
+    while ((figures.At(player).at - destination).lengthSquared() >= 1e-10F) {
+        co_await NextFrame();
+        const Duration now = loop.Now();
+        const float step = playerSpeed * std::chrono::duration<float>(now - last).count();
+        last = now;
+        const QVector3D from = figures.At(player).at;
+        const QVector3D way = destination - from;
+        const QVector3D to = way.length() <= step ? destination : from + way.normalized() * step;
+        figures.Move(player, (to - destination).length() < 0.001F ? destination : to);
+    }
+}
+
+bool TacticsManager::IsMoving() const
+{
+    return std::ranges::any_of(moves, [](const auto& move) { return move->IsBusy(); });
+}
+
+void TacticsManager::RotatePitch(float dX, float dY)
+{
+    if (!rotateBool || (dX == 0 && dY == 0)) {
+        return;
+    }
+    rot.setX(std::clamp(rot.x() + dY * speed, 0.0F, 100.0F));
+    rot.setZ(rot.z() - dX * speed);
+    pitchRotation = {rot.x(), rot.y(), -rot.z()};
+    emit pitchRotationChanged();
+}
+
+} // namespace tarnix

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "game_plan/SquadStarters.h"
+#include "game_plan/TacticsFigures.h"
+#include "game_plan/TacticsPositions.h"
+#include "platform/TaskScope.h"
+
+#include <QObject>
+
+#include <functional>
+
+namespace tarnix {
+
+/// The squad pitch's tactics view: the starters as 3D figures that step into their attacking, defending or neutral
+/// spots, on a pitch that one finger tilts and turns.
+class TacticsManager : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The scene owns it")
+    Q_PROPERTY(bool tacticsMode READ TacticsMode NOTIFY tacticsModeChanged)
+    Q_PROPERTY(tarnix::TacticsFigures* figures READ Figures CONSTANT)
+    Q_PROPERTY(bool oppositionShown READ OppositionShown NOTIFY oppositionShownChanged)
+    Q_PROPERTY(int teamMentality READ TeamMentality NOTIFY teamMentalityChanged)
+    /// Degrees about x, y and z.
+    Q_PROPERTY(QVector3D pitchRotation READ PitchRotation NOTIFY pitchRotationChanged)
+    Q_PROPERTY(float mapWidth READ MapWidth CONSTANT)
+    Q_PROPERTY(float mapHeight READ MapHeight CONSTANT)
+
+public:
+    /// `hasOpponent` tells whether an opposition manager is chosen, whose figures then show too.
+    TacticsManager(FrameLoop& loop, std::function<bool()> hasOpponent);
+
+    /// The squad's starters at their places on the squad pitch.
+    void SetSquad(const SquadStarters& squad);
+
+    Q_INVOKABLE void EnableTacticsMode();
+    Q_INVOKABLE void DisableTacticsMode();
+    /// An opponent's eleven are laid out: his figures show.
+    void OppositionFormation1();
+    Q_INVOKABLE void ShowAttackTactics();
+    Q_INVOKABLE void ShowDefendingTactics();
+    Q_INVOKABLE void ReturnPlayersToNeutralPositions();
+    /// 0 most defensive to 4 most attacking; the figures keep their places until the next attack.
+    Q_INVOKABLE void teamMentalityToggleChange(int value);
+    /// A one-finger drag by this many pixels; `RotatePitch`'s step while the view is on.
+    Q_INVOKABLE void RotatePitch(float dX, float dY);
+
+    [[nodiscard]] bool TacticsMode() const { return tacticsMode; }
+    [[nodiscard]] TacticsFigures* Figures() { return &figures; }
+    [[nodiscard]] bool OppositionShown() const { return oppositionShown; }
+    [[nodiscard]] int TeamMentality() const { return tacticsPositions.teamMentality; }
+    [[nodiscard]] QVector3D PitchRotation() const { return pitchRotation; }
+    [[nodiscard]] float MapWidth() const { return tacticsPositions.mapWidth; }
+    [[nodiscard]] float MapHeight() const { return tacticsPositions.mapHeight; }
+    /// A figure is still on its way.
+    [[nodiscard]] bool IsMoving() const;
+
+    /// Map units a second.
+    float playerSpeed = 24;
+    /// The offsets, in map units, of a position or mentality that the tables do not know.
+    float testWidthPos = 0;
+    float testHeightPos = 0;
+    /// Degrees a pixel.
+    float speed = 0.5F;
+
+signals:
+    void tacticsModeChanged();
+    void oppositionShownChanged();
+    void teamMentalityChanged();
+    void pitchRotationChanged();
+    /// For the squad screen, which shows its landscape bench only outside the tactics view.
+    void benchPanelWanted(bool shown);
+
+private:
+    struct Spots {
+        QVector3D neutralPos;
+        QVector3D attackPos;
+        QVector3D defendPos;
+        int positionInt = 0;
+        int playingStyle = 0;
+    };
+
+    void ResetPitchRotation();
+    void ShowOpposition(bool shown);
+    void MovePlayer(int player, QVector3D destination);
+    Task<> Moving(int player, QVector3D destination);
+
+    FrameLoop& loop;
+    std::function<bool()> hasOpponent;
+    TacticsPositions tacticsPositions;
+    TacticsFigures figures;
+    std::array<Spots, 11> squadPlayerTacticsScriptList {};
+    bool tacticsMode = false;
+    bool oppositionShown = false;
+    bool rotateBool = false;
+    QVector3D rot;
+    QVector3D pitchRotation;
+    std::vector<std::unique_ptr<TaskScope>> moves;
+};
+
+} // namespace tarnix

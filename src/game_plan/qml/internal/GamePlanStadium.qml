@@ -1,0 +1,266 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick3D
+import Tarnix.GamePlan
+import Tarnix.Ui
+
+// The stadium as the game plan dresses it: pitch, stands and crowd, both elevens, their offside lines and the
+// camera. Metres, y up; the pitch's length runs along x, the user's goal at −x.
+Item {
+    id: scene
+
+    required property GameplanManager gameplan
+    readonly property CameraManager cameraManager: gameplan.camera
+    readonly property StadiumController dressing: gameplan.stadium
+    readonly property real length: gameplan.pitchLength
+    readonly property real breadth: gameplan.pitchBreadth
+    /// The pack camera's vertical field of view in degrees; the reveal's screen sets it for the window's shape.
+    property real packFieldOfView: 10
+    readonly property bool packCameraActive: cameraManager.activeCamera === CameraManager.PackOpenerCam
+
+    // A loader may size the stadium before it hands the game plan over.
+    onWidthChanged: cameraManager?.SetViewShape(width, height)
+    onHeightChanged: cameraManager?.SetViewShape(width, height)
+    Component.onCompleted: cameraManager.SetViewShape(width, height)
+
+    View3D {
+        id: view
+
+        anchors.fill: parent
+        camera: scene.packCameraActive ? packCamera : gamePlanCamera
+        objectName: "stadiumView"
+
+        environment: SceneEnvironment {
+            backgroundMode: SceneEnvironment.Color
+            clearColor: Theme.background
+            // From above everything lies nearer than the fog begins, so it is drawn only for the side view.
+            // The pack camera films through the glitch; from above everything lies nearer than the fog begins, so
+            // it is drawn only for the side view.
+            effects: scene.packCameraActive && scene.dressing.packOpenerPostProcessing ? [glitch] : scene.gameplan.fog.isFogActive && scene.cameraManager.sideViewCamSelected ? [fog] : []
+        }
+
+        Effect {
+            id: glitch
+
+            // Seconds; the flags pass 1 for on and 0 for off.
+            property real time
+            property real glitchInterval: 5
+            property real glitchRate: 0.9
+            property real resHorizontal: 640
+            property real resVertical: 480
+            property real whiteNoiseIntensity: 1
+            property real waveNoiseIntensity: 1
+            property color glitchColor: "white"
+            property real blockGlitchEnabled: 1
+            property real shakeGlitchEnabled: 1
+            property real scanlineGlitchEnabled: 1
+            property real rgbShiftIntensity: 1
+
+            passes: Pass {
+                shaders: Shader {
+                    shader: "qrc:/game_plan/assets/glitch.frag"
+                    stage: Shader.Fragment
+                }
+            }
+
+            NumberAnimation on time {
+                duration: 1000000
+                from: 0
+                loops: Animation.Infinite
+                // Only while the reveal films, so that the game plan at rest draws nothing.
+                running: scene.packCameraActive && scene.dressing.packOpenerPostProcessing && scene.visible
+                to: 1000
+            }
+        }
+
+        Effect {
+            id: fog
+
+            property color fogColor: Theme.background
+            property int fogMode: scene.gameplan.fog.fogMode
+            property real fogStartDistance: scene.gameplan.fog.fogStartDistance
+            property real fogEndDistance: scene.gameplan.fog.fogEndDistance
+
+            passes: Pass {
+                shaders: Shader {
+                    shader: "qrc:/game_plan/assets/fog.frag"
+                    stage: Shader.Fragment
+                }
+            }
+        }
+
+        PerspectiveCamera {
+            id: gamePlanCamera
+
+            clipFar: 1000
+            clipNear: 0.5
+            eulerRotation: scene.cameraManager.eulerRotation
+            fieldOfView: scene.cameraManager.fieldOfView
+            position: scene.cameraManager.position
+        }
+        // On the near touchline, a long lens across the pitch to the main stand and its roof girder.
+        PerspectiveCamera {
+            id: packCamera
+
+            clipFar: 1000
+            clipNear: 0.5
+            eulerRotation: Qt.vector3d(1, 0, 0)
+            fieldOfView: scene.packFieldOfView
+            objectName: "packCamera"
+            position: Qt.vector3d(0, 5, scene.breadth / 2)
+        }
+        DirectionalLight {
+            brightness: 0.25
+            eulerRotation: Qt.vector3d(-25, 0, 0)
+            objectName: "PackOpenerLight"
+            visible: scene.dressing.packOpenerLights
+        }
+        PointLight {
+            brightness: 0.8
+            color: Theme.accent
+            constantFade: 1
+            linearFade: 0
+            objectName: "packOpenerPointLight"
+            position: Qt.vector3d(0, 8, -scene.breadth / 2)
+            quadraticFade: 0
+            visible: scene.dressing.packOpenerLights
+        }
+        SpotLight {
+            brightness: 0.6
+            coneAngle: 30
+            eulerRotation: Qt.vector3d(-11, -15, 0)
+            innerConeAngle: 15
+            position: Qt.vector3d(-20, 20, scene.breadth / 2)
+            quadraticFade: 0
+            visible: scene.dressing.packOpenerLights
+        }
+        SpotLight {
+            brightness: 0.6
+            coneAngle: 30
+            eulerRotation: Qt.vector3d(-11, 15, 0)
+            innerConeAngle: 15
+            position: Qt.vector3d(20, 20, scene.breadth / 2)
+            quadraticFade: 0
+            visible: scene.dressing.packOpenerLights
+        }
+        DirectionalLight {
+            brightness: 0.9
+            eulerRotation: Qt.vector3d(-55, -30, 0)
+            visible: scene.dressing.stadiumLight
+        }
+        DirectionalLight {
+            brightness: 0.35
+            eulerRotation: Qt.vector3d(-40, 150, 0)
+            visible: scene.dressing.stadiumLight
+        }
+        GamePlanPitch {
+            breadth: scene.breadth
+            length: scene.length
+            visible: scene.dressing.stadium
+        }
+        GamePlanStands {
+            breadth: scene.breadth
+            crowd: scene.dressing.crowd
+            length: scene.length
+            roofGirder: scene.dressing.stadiumRoofGirder
+            visible: scene.dressing.stadium
+        }
+        Repeater3D {
+            model: scene.gameplan.figures
+
+            GamePlanFigure {
+                hud: scene.gameplan.hud
+                visible: scene.dressing.teams
+            }
+        }
+        Model {
+            objectName: "offsideLine"
+            position: Qt.vector3d(scene.gameplan.offsideLineX, 0.03, 0)
+            scale: Qt.vector3d(0.0025, 0.0004, scene.breadth / 100)
+            source: "#Cube"
+            visible: scene.gameplan.hud && scene.dressing.offsideLines
+
+            materials: PrincipledMaterial {
+                baseColor: Theme.accent
+                lighting: PrincipledMaterial.NoLighting
+                opacity: 0.8
+            }
+        }
+        Model {
+            position: Qt.vector3d(scene.gameplan.opponentOffsideLineX, 0.03, 0)
+            scale: Qt.vector3d(0.0025, 0.0004, scene.breadth / 100)
+            source: "#Cube"
+            visible: scene.gameplan.hud && scene.dressing.offsideLines
+
+            materials: PrincipledMaterial {
+                baseColor: Theme.secondSide
+                lighting: PrincipledMaterial.NoLighting
+                opacity: 0.8
+            }
+        }
+    }
+    // The own figures' names, drawn over the view at their heads, so that they read upright from every side.
+    Repeater {
+        model: scene.gameplan.figures
+
+        Text {
+            id: nameLabel
+
+            required property real figureX
+            required property real figureZ
+            required property string label
+            readonly property vector3d at: {
+                // Moves with the camera as well as with the figure.
+                scene.cameraManager.position;
+                scene.cameraManager.eulerRotation;
+                scene.cameraManager.fieldOfView;
+                view.width;
+                view.height;
+                return view.mapFrom3DScene(Qt.vector3d(figureX, 2.3, figureZ));
+            }
+
+            color: Theme.text
+            font.family: Theme.family
+            font.pixelSize: Theme.smallSize
+            style: Text.Outline
+            styleColor: Theme.ink
+            text: nameLabel.label
+            textFormat: Text.RichText
+            visible: scene.gameplan.hud && scene.dressing.teams && nameLabel.label !== "" && at.z > 0
+            x: at.x - implicitWidth / 2
+            y: at.y - implicitHeight
+        }
+    }
+    // From above, a finger pans and two pinch; from the side the view follows the play alone.
+    DragHandler {
+        property point last
+
+        enabled: scene.cameraManager.touchControls
+        target: null
+
+        onActiveChanged: last = centroid.position
+        onCentroidChanged: {
+            if (active) {
+                scene.cameraManager.Pan((centroid.position.x - last.x) / scene.height, (last.y - centroid.position.y) / scene.height);
+                last = centroid.position;
+            }
+        }
+    }
+    PinchHandler {
+        property real last: 1
+
+        enabled: scene.cameraManager.touchControls
+        target: null
+
+        onActiveChanged: last = 1
+        onActiveScaleChanged: {
+            scene.cameraManager.Zoom(activeScale / last);
+            last = activeScale;
+        }
+    }
+    WheelHandler {
+        enabled: scene.cameraManager.touchControls
+
+        onWheel: event => scene.cameraManager.Zoom(event.angleDelta.y > 0 ? 1.1 : 1 / 1.1)
+    }
+}

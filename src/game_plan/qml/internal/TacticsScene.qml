@@ -1,0 +1,179 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick3D
+import Tarnix.GamePlan
+import Tarnix.Ui
+
+// The tactics view's 3D pitch, its figures and ball, and the names over them.
+Item {
+    id: scene3d
+
+    required property TacticsManager tactics
+    required property OppositionManager opposition
+
+    View3D {
+        id: scene
+
+        anchors.fill: parent
+        camera: camera
+
+        environment: SceneEnvironment {
+            antialiasingMode: SceneEnvironment.MSAA
+            antialiasingQuality: SceneEnvironment.Medium
+            backgroundMode: SceneEnvironment.Color
+            clearColor: Theme.background
+        }
+
+        PerspectiveCamera {
+            id: camera
+
+            clipFar: 1000
+            clipNear: 1
+            fieldOfView: 60
+            // The whole pitch with a margin: its length up the view's 60°, its breadth across.
+            z: Math.max(97, 64 / Math.max(0.1, scene3d.width / Math.max(1, scene3d.height)))
+        }
+        DirectionalLight {
+            brightness: 1
+            eulerRotation: Qt.vector3d(-30, 20, 0)
+            visible: scene3d.tactics.tacticsMode
+        }
+        Node {
+            // The scene's frame turns the other way about x from the angles' own: a finger up tilts the far
+            // end away.
+            eulerRotation: Qt.vector3d(-scene3d.tactics.pitchRotation.x, scene3d.tactics.pitchRotation.y, scene3d.tactics.pitchRotation.z)
+
+            Node {
+                id: pitch
+
+                x: -scene3d.tactics.mapWidth / 2
+                y: -scene3d.tactics.mapHeight
+
+                Node {
+                    // The game plan's pitch, turned so that its length runs up the map and its grass faces the
+                    // camera.
+                    eulerRotation.z: 90
+                    position: Qt.vector3d(scene3d.tactics.mapWidth / 2, scene3d.tactics.mapHeight, 0)
+
+                    GamePlanPitch {
+                        breadth: scene3d.tactics.mapWidth
+                        eulerRotation.x: 90
+                        length: 2 * scene3d.tactics.mapHeight
+                    }
+                }
+                Repeater3D {
+                    model: scene3d.tactics.figures
+
+                    Node {
+                        required property real mapX
+                        required property real mapY
+                        required property int index
+
+                        position: Qt.vector3d(mapX, mapY, 0)
+
+                        GamePlanFigure {
+                            eulerRotation.x: 90
+                            figureX: 0
+                            figureZ: 0
+                            heading: 90
+                            index: parent.index // qmllint disable
+                            opponent: false
+                            running: false
+                        }
+                    }
+                }
+                Node {
+                    // The opposition stands from the far corner, turned round, by the own rule.
+                    eulerRotation.z: 180
+                    position: Qt.vector3d(scene3d.tactics.mapWidth, 2 * scene3d.tactics.mapHeight, 0)
+                    visible: scene3d.tactics.oppositionShown
+
+                    Repeater3D {
+                        model: scene3d.opposition.formation
+
+                        Node {
+                            required property var modelData
+                            required property int index
+
+                            position: Qt.vector3d(modelData.y * scene3d.tactics.mapWidth / 100, modelData.x * scene3d.tactics.mapHeight / 50, 0)
+
+                            GamePlanFigure {
+                                eulerRotation.x: 90
+                                figureX: 0
+                                figureZ: 0
+                                heading: -90
+                                index: 20 + parent.index // qmllint disable
+                                opponent: true
+                                running: false
+                            }
+                        }
+                    }
+                }
+                Model {
+                    objectName: "ball"
+                    position: Qt.vector3d(scene3d.tactics.mapWidth / 2, scene3d.tactics.mapHeight, 0.7)
+                    scale: Qt.vector3d(0.014, 0.014, 0.014)
+                    source: "#Sphere"
+                    visible: scene3d.tactics.tacticsMode
+
+                    materials: PrincipledMaterial {
+                        baseColor: "#F2F5FA"
+                        roughness: 0.4
+                    }
+
+                    NumberAnimation on eulerRotation.z {
+                        duration: 90000
+                        from: 0
+                        loops: Animation.Infinite
+                        // Only while it is in sight, so that a covered or hidden view draws nothing.
+                        running: scene3d.tactics.tacticsMode && scene3d.visible
+                        to: 360
+                    }
+                }
+            }
+        }
+    }
+    Repeater {
+        // Upright however the pitch turns.
+        model: scene3d.tactics.figures
+
+        Text {
+            required property real mapX
+            required property real mapY
+            required property string label
+            required property int position
+            readonly property vector3d at: {
+                scene3d.tactics.pitchRotation;
+                scene.width;
+                scene.height;
+                return scene.mapFrom3DScene(pitch.mapPositionToScene(Qt.vector3d(mapX, mapY, 4.2)));
+            }
+
+            color: Theme.text
+            font.family: Theme.family
+            font.pixelSize: Theme.smallSize
+            style: Text.Outline
+            styleColor: Theme.ink
+            text: label
+            textFormat: Text.RichText
+            visible: label !== ""
+            x: at.x - implicitWidth / 2
+            y: at.y - implicitHeight
+        }
+    }
+    DragHandler {
+        property point last
+
+        maximumPointCount: 1
+        target: null
+
+        onActiveChanged: last = centroid.position
+        onCentroidChanged: {
+            if (active) {
+                // Upward is positive, as the angles count it.
+                scene3d.tactics.RotatePitch(centroid.position.x - last.x, last.y - centroid.position.y);
+                last = centroid.position;
+            }
+        }
+    }
+}

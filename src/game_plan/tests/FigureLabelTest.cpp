@@ -1,0 +1,65 @@
+#include "game_plan/FigureLabel.h"
+
+#include <QTextBlock>
+#include <QTextDocument>
+#include <gtest/gtest.h>
+
+namespace tarnix {
+namespace {
+
+/// One run of the label as Qt's rich text draws it.
+struct Fragment {
+    QString text;
+    QColor colour;
+    bool bold = false;
+
+    bool operator==(const Fragment&) const = default;
+};
+
+void PrintTo(const Fragment& run, std::ostream* out)
+{
+    *out << '"' << run.text.toStdString() << "\" " << run.colour.name(QColor::HexArgb).toStdString()
+         << (run.bold ? " bold" : "");
+}
+
+std::vector<Fragment> Fragments(const QString& label)
+{
+    QTextDocument document;
+    document.setHtml(label);
+    std::vector<Fragment> runs;
+    for (auto fragment = document.begin().begin(); !fragment.atEnd(); ++fragment) {
+        const QTextCharFormat format = fragment.fragment().charFormat();
+        const QColor colour = format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color() : QColor();
+        runs.push_back({fragment.fragment().text(), colour, format.fontWeight() >= QFont::Bold});
+    }
+    return runs;
+}
+
+TEST(FigureLabel, TheNameThenATagInRedBoldWithTheNameCutShortAndNothingReadAsMarkup)
+{
+    const QColor red(255, 0, 0);
+    const QColor white(255, 255, 255);
+    const struct {
+        QString name;
+        QString tag;
+        QString nameColour;
+        std::vector<Fragment> runs;
+    } cases[] = {
+        // The game plan's label: the name in white, the position behind it.
+        {"M. Carlsson", "CF", "WHITE", {{"M. Carlsson", white, false}, {" ", {}, false}, {"CF", red, true}}},
+        // The squad's: the name in the label's own colour, the overall behind it.
+        {"B. Cifuentes", "87", {}, {{"B. Cifuentes ", {}, false}, {"87", red, true}}},
+        {"Maximilian Oberhausener", "52", {}, {{"Maximilian Ober… ", {}, false}, {"52", red, true}}},
+        {"<b>A</b> & <i>", "<i>", {}, {{"<b>A</b> & <i> ", {}, false}, {"<i>", red, true}}},
+        // A slot whose position code names no position keeps an empty tag.
+        {"N. Owen", "", "WHITE", {{"N. Owen", white, false}, {" ", {}, false}}},
+    };
+    for (const auto& [name, tag, nameColour, runs] : cases) {
+        EXPECT_EQ(Fragments(FigureLabel(name, tag, nameColour)), runs) << name.toStdString();
+    }
+    EXPECT_EQ(FigureLabel("M. Carlsson", "CF", "WHITE"),
+        R"(<span style="color:#ffffffff">M. Carlsson</span> <span style="color:#ffff0000"><b>CF</b></span>)");
+}
+
+} // namespace
+} // namespace tarnix

@@ -1,0 +1,159 @@
+#include "game_plan/TacticsManager.h"
+#include "platform/FrameLoop.h"
+
+#include <gmock/gmock.h>
+
+namespace tarnix {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(TacticsPositions, OffsetsFollowPositionStyleAndMentality)
+{
+    constexpr int none = 0;
+    struct Case {
+        int position, style, mentality;
+        QPointF offset;
+    };
+    const Case cases[] = {
+        {0, none, 4, {0, 0}},
+        {1, extraFrontman, 4, {1, 75}},
+        {1, offensiveWingback, 4, {1, 20}},
+        {1, none, 0, {1, 0}},
+        {2, offensiveWingback, 1, {1, 45}},
+        {3, defensiveFullBack, 3, {1, 18}},
+        {2, fullBackFinisher, 0, {0, 0}},
+        {2, fullBackFinisher, 1, {10, 45}},
+        {2, fullBackFinisher, 4, {17, 75}},
+        {3, fullBackFinisher, 2, {-15, 65}},
+        {3, none, 4, {1, 20}},
+        {4, extraFrontman, 0, {1, 10}},
+        {12, none, 4, {1, 10}},
+        // Outside the tables: the test offsets, (height, width).
+        {13, none, 2, {7, 3}},
+        {-1, none, 2, {7, 3}},
+        {1, none, 5, {7, 3}},
+        {8, none, 5, {1, 10}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TacticsPositions::AttackOffset(c.position, c.style, c.mentality, 3, 7), c.offset)
+            << c.position << " " << c.style << " " << c.mentality;
+    }
+    EXPECT_EQ(TacticsPositions::DefendOffset(0, 3, 7), QPointF(0, 0));
+    EXPECT_EQ(TacticsPositions::DefendOffset(7, 3, 7), QPointF(1, -10));
+    EXPECT_EQ(TacticsPositions::DefendOffset(13, 3, 7), QPointF(7, 3));
+
+    // Across by the height unit, forward by the width unit.
+    TacticsPositions positions;
+    positions.mapWidth = 200;
+    positions.mapHeight = 100;
+    EXPECT_EQ(positions.SetAttackPos({10, 20, 5}, 2, fullBackFinisher, 0, 0), QVector3D(10 + 15, 20 + 130, 5));
+}
+
+class TacticsTest : public testing::Test {
+protected:
+    TacticsTest()
+    {
+        SquadStarters squad;
+        const int positions[] = {0, 1, 1, 2, 3, 5, 5, 6, 7, 12, 12};
+        for (int i = 0; i < 11; ++i) {
+            squad.starters[i] = {positions[i], i == 1 ? extraFrontman : 0, "", QPointF(5 + 3 * i, 10 + 8 * i)};
+        }
+        tactics.SetSquad(squad);
+        tactics.EnableTacticsMode();
+    }
+    QVector3D At(int figure) { return tactics.Figures()->At(figure).at; }
+    void RunUntilStill()
+    {
+        for (int frame = 0; frame < 600 && tactics.IsMoving(); ++frame) {
+            loop.Skip(16ms);
+            loop.RunFrame();
+        }
+        ASSERT_FALSE(tactics.IsMoving());
+    }
+
+    FrameLoop loop {FrameLoop::FrozenClock()};
+    TacticsManager tactics {loop, [] { return true; }};
+};
+
+TEST_F(TacticsTest, FiguresRunToTheirSpotsAndAMentalityWaitsForTheNextAttack)
+{
+    const QVector3D keeper = At(0);
+    const QVector3D frontman = At(1);
+    tactics.teamMentalityToggleChange(4);
+    tactics.ShowAttackTactics();
+    RunUntilStill();
+    EXPECT_EQ(At(0), keeper);
+    const float unitWidth = tactics.MapWidth() / 100;
+    const float unitHeight = tactics.MapHeight() / 100;
+    EXPECT_EQ(At(1), frontman + QVector3D(unitHeight, 75 * unitWidth, 0));
+
+    tactics.teamMentalityToggleChange(0);
+    loop.Skip(1s);
+    loop.RunFrame();
+    EXPECT_EQ(At(1), frontman + QVector3D(unitHeight, 75 * unitWidth, 0));
+    tactics.ShowAttackTactics();
+    RunUntilStill();
+    EXPECT_EQ(At(1), frontman + QVector3D(unitHeight, 0, 0));
+
+    // Defend while they still run: they turn at once.
+    tactics.ReturnPlayersToNeutralPositions();
+    RunUntilStill();
+    tactics.ShowAttackTactics();
+    loop.Skip(16ms);
+    loop.RunFrame();
+    const float reached = At(9).y();
+    EXPECT_GT(reached, frontman.y());
+    tactics.ShowDefendingTactics();
+    loop.Skip(16ms);
+    loop.RunFrame();
+    EXPECT_LT(At(9).y(), reached);
+    RunUntilStill();
+    EXPECT_EQ(At(0), keeper);
+}
+
+TEST_F(TacticsTest, ANewLabelLeavesARunningFigureOnItsWayAndANewPlaceSendsItBack)
+{
+    SquadStarters squad;
+    for (int i = 0; i < 11; ++i) {
+        squad.starters[i] = {tactics.Figures()->At(i).position, i == 1 ? extraFrontman : 0, "", {}};
+        squad.starters[i].location = QPointF(5 + 3 * i, 10 + 8 * i);
+    }
+    const QVector3D neutral = At(9);
+    tactics.ShowAttackTactics();
+    loop.Skip(16ms);
+    loop.RunFrame();
+    squad.starters[9].label = "Nine <font color='red'><b>80</b></font>";
+    tactics.SetSquad(squad);
+    EXPECT_EQ(tactics.Figures()->At(9).label, squad.starters[9].label);
+    EXPECT_TRUE(tactics.IsMoving());
+    RunUntilStill();
+    EXPECT_GT(At(9).y(), neutral.y());
+
+    squad.starters[9].location = QPointF(20, 50);
+    tactics.SetSquad(squad);
+    EXPECT_NE(At(9), neutral);
+    EXPECT_EQ(At(9), QVector3D(50 * tactics.MapWidth() / 100, 20 * tactics.MapHeight() / 50, 0));
+}
+
+TEST_F(TacticsTest, OneFingerTiltsWithinZeroTo100AndTheAnglesCarryOver)
+{
+    tactics.RotatePitch(0, 150);
+    EXPECT_EQ(tactics.PitchRotation().x(), 75);
+    tactics.RotatePitch(0, 100);
+    EXPECT_EQ(tactics.PitchRotation().x(), 100);
+    tactics.RotatePitch(20, -400);
+    EXPECT_EQ(tactics.PitchRotation(), QVector3D(0, 0, 10));
+
+    tactics.DisableTacticsMode();
+    EXPECT_EQ(tactics.PitchRotation(), QVector3D());
+    tactics.RotatePitch(0, 40);
+    EXPECT_EQ(tactics.PitchRotation(), QVector3D());
+    tactics.EnableTacticsMode();
+    EXPECT_EQ(tactics.PitchRotation(), QVector3D());
+    tactics.RotatePitch(0, 40);
+    EXPECT_EQ(tactics.PitchRotation(), QVector3D(20, 0, 10));
+}
+
+} // namespace
+} // namespace tarnix

@@ -1,3 +1,0 @@
-#include "squad/game_plan/GamePlanLog.h"
-
-Q_LOGGING_CATEGORY(gamePlanLog, "tarnix.gameplan")
