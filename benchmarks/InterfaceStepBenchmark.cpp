@@ -134,7 +134,8 @@ bool Moving(const Frames& frames, StepWatch::Clock::time_point start, StepWatch:
 /// The time of each frame that the window makes while it lives.
 Frames& Framing(QQuickWindow& window, Frames& frames)
 {
-    QObject::connect(&window, &QQuickWindow::afterAnimating, &window, [&] { frames.push_back(StepWatch::Clock::now()); });
+    QObject::connect(
+        &window, &QQuickWindow::afterAnimating, &window, [&] { frames.push_back(StepWatch::Clock::now()); });
     return frames;
 }
 
@@ -239,8 +240,8 @@ void ScriptHeap(benchmark::State& state, Opening open)
         gesture(finger);
     }
     state.counters["collections"] = static_cast<double>(collections.Collections().size());
-    state.counters["whileMoving"] = static_cast<double>(std::ranges::count_if(collections.Collections(),
-        [&](const ScriptCollections::Collection& collection) {
+    state.counters["whileMoving"] = static_cast<double>(
+        std::ranges::count_if(collections.Collections(), [&](const ScriptCollections::Collection& collection) {
             return Moving(frames, collection.start, collection.start);
         }));
     state.counters["liveObjects"] = collections.Highest(&ScriptCollections::Collection::markedObjects);

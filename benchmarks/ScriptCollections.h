@@ -9,8 +9,8 @@
 namespace tarnix {
 
 /// Gathers the script engine's report of each of its garbage collections, which an engine gives only when the
-/// category `qt.qml.gc.allocatorStats` is on as it starts: the watch must come before the engine. Only one may exist at a
-/// time.
+/// category `qt.qml.gc.allocatorStats` is on as it starts: the watch must come before the engine. Only one may exist at
+/// a time.
 class ScriptCollections {
 public:
     ScriptCollections();

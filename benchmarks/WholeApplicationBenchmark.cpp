@@ -15,9 +15,9 @@
 
 #include <algorithm>
 #include <ctime>
+#include <iostream>
 #include <malloc.h>
 #include <sqlite3.h>
-#include <iostream>
 #include <vector>
 
 namespace tarnix {
@@ -144,9 +144,10 @@ double FontMegabytes()
     return kilobytes / 1024;
 }
 
-/// Where the memory goes, at home two seconds after the start (`home…`) and once every screen of the menu and every
-/// heavy screen has been open (`tour…`): what is resident, what the allocator holds, the fonts' files, SQLite (with
-/// its page caches), the script engine's heap and what of it is alive after a collection, and the decoded pictures.
+/// Where the memory goes, at home two seconds after the start (`home…`), with the list of every standard card open
+/// (`cardList…`) and once every screen of the menu and every heavy screen has been open (`tour…`): what is resident,
+/// what the allocator holds, the fonts' files, SQLite (with its page caches), the script engine's heap and what of it
+/// is alive after a collection, and the decoded pictures.
 void MemoryShares(benchmark::State& state)
 {
     ScriptCollections collections;
@@ -169,6 +170,9 @@ void MemoryShares(benchmark::State& state)
     for ([[maybe_unused]] auto round : state) {
         QTest::qWait(2000);
         report("home");
+        MenuEntry(scene, "standardPlayers").Click();
+        QTest::qWait(1500);
+        report("cardList");
         OpenEveryScreen(scene, &CatergoryButtonScript::Click);
         for (const HeavyScreen& screen : heavyScreens) {
             screen.open(scene);

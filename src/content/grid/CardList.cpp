@@ -82,8 +82,8 @@ void CardList::AddPlayerToShortList(int row)
 QHash<int, QByteArray> CardList::roleNames() const
 {
     QHash<int, QByteArray> names {{NameRole, "name"}, {OverallRole, "overall"}, {PositionRole, "position"},
-        {PositionGroupRole, "positionGroup"}, {ConditionRole, "condition"}, {StarsRole, "stars"},
-        {ThemeRole, "theme"}, {FaceRole, "face"}, {BackgroundRole, "background"}, {ForegroundRole, "foreground"},
+        {PositionGroupRole, "positionGroup"}, {ConditionRole, "condition"}, {StarsRole, "stars"}, {ThemeRole, "theme"},
+        {FaceRole, "face"}, {BackgroundRole, "background"}, {ForegroundRole, "foreground"},
         {PlayingStyleRole, "playingStyle"}, {LevelCapRole, "levelCap"}, {PotentialRole, "potential"},
         {FootRole, "foot"}, {DetailsRole, "details"}, {PriceRole, "price"}, {ProficienciesRole, "proficiencies"},
         {EmblemsRole, "emblems"}, {ProgressionRole, "progression"}, {RadarRole, "radar"}};
@@ -113,27 +113,48 @@ QVariant CardList::data(const QModelIndex& index, int role) const
         return item.keyStatNames.at(role - KeyStatNameRole);
     }
     switch (role) {
-    case NameRole: return face.name;
-    case OverallRole: return face.overall;
-    case PositionRole: return face.position;
-    case PositionGroupRole: return face.positionGroup;
-    case ConditionRole: return face.condition;
-    case StarsRole: return face.stars;
-    case ThemeRole: return face.theme;
-    case FaceRole: return face.face.toString();
-    case BackgroundRole: return face.background.toString();
-    case ForegroundRole: return face.foreground.toString();
-    case PlayingStyleRole: return item.playingStyle;
-    case LevelCapRole: return item.levelCap;
-    case PotentialRole: return item.potential;
-    case FootRole: return item.foot;
-    case DetailsRole: return item.details;
-    case PriceRole: return item.price;
-    case ProficienciesRole: return QVariant::fromValue(item.proficiencies);
-    case EmblemsRole: return item.emblems;
-    case ProgressionRole: return item.progression;
-    case RadarRole: return QVariant::fromValue(item.radar);
-    default: return {};
+    case NameRole:
+        return face.name;
+    case OverallRole:
+        return face.overall;
+    case PositionRole:
+        return face.position;
+    case PositionGroupRole:
+        return face.positionGroup;
+    case ConditionRole:
+        return face.condition;
+    case StarsRole:
+        return face.stars;
+    case ThemeRole:
+        return face.theme;
+    case FaceRole:
+        return face.face.toString();
+    case BackgroundRole:
+        return face.background.toString();
+    case ForegroundRole:
+        return face.foreground.toString();
+    case PlayingStyleRole:
+        return item.playingStyle;
+    case LevelCapRole:
+        return item.levelCap;
+    case PotentialRole:
+        return item.potential;
+    case FootRole:
+        return item.foot;
+    case DetailsRole:
+        return item.details;
+    case PriceRole:
+        return item.price;
+    case ProficienciesRole:
+        return QVariant::fromValue(item.proficiencies);
+    case EmblemsRole:
+        return item.emblems;
+    case ProgressionRole:
+        return item.progression;
+    case RadarRole:
+        return QVariant::fromValue(item.radar);
+    default:
+        return {};
     }
 }
 
