@@ -54,15 +54,11 @@ Scene::Scene(Services& services, const Options& options)
         &update.panel, &UpdatePanel::changed, &outside.push, [this] { outside.push.HoldBack(update.panel.shown); });
     outside.push.HoldBack(update.panel.shown);
 
+    settings.firstStart.Start();
     if (!options.link.isEmpty()) {
         services.links.Deliver(options.link);
     }
     OpenWindow(options.size);
-    // The first start's questions, and after them the content update with its download and its parsing, wait for the
-    // first frame, which shows the boot screen sooner without them.
-    QObject::connect(
-        window, &QQuickWindow::frameSwapped, &settings.firstStart, [this] { settings.firstStart.Start(); },
-        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 void Scene::ConnectClubs()
