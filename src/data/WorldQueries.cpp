@@ -47,6 +47,11 @@ FixtureParams SimpleTeamQuery::SetFixtureParams(int id) const
     return row ? FixtureParams {row->Id2, row->LeagueID2} : FixtureParams {};
 }
 
+std::optional<Team> SimpleTeamQuery::GetTeamNames(int id) const
+{
+    return dbManager.QueryFirst<Team>("SELECT TeamId, Name, NameJapanese FROM teams WHERE TeamId = ?", {id});
+}
+
 int SimpleTeamQuery::GetTeamIDFromAPI(int id) const
 {
     return dbManager.QueryValue<int>("SELECT TeamId FROM IDTeam WHERE Id2 = ?", {id}).value_or(0);

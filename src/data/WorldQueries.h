@@ -26,6 +26,8 @@ struct SimpleTeamQuery {
     /// Nothing for a team without a manager or a formation.
     [[nodiscard]] std::optional<TeamInfo> GetTeamInfo(int id) const;
     [[nodiscard]] FixtureParams SetFixtureParams(int id) const;
+    /// The club's names alone; nothing for an unknown one.
+    [[nodiscard]] std::optional<Team> GetTeamNames(int id) const;
     /// 0 for an unknown team.
     [[nodiscard]] int GetTeamIDFromAPI(int id) const;
     [[nodiscard]] std::vector<Team> AutoCompleteTeamNameSearch(const QString& searchString) const;

@@ -66,8 +66,8 @@ CameraManager::Pose CameraManager::TopDownAnchor() const
     // shows a half-extent is that half-extent.
     const float along = pitchLength / 2 + 4;
     const float across = pitchBreadth / 2 + 2;
-    // On its side the title bar and the controls cover a good part of the short height.
-    constexpr float landscapeRoom = 1.4F;
+    // A little grass beyond the goals.
+    constexpr float landscapeRoom = 1.05F;
     const float height
         = landscape ? std::max(across * landscapeRoom, along / aspect) : std::max(along, across / aspect);
     return {QVector3D(0, height / topDownZoom, 0) + topDownOffset, QVector3D(-90, landscape ? 0 : -90, 0)};

@@ -6,6 +6,7 @@
 #include "platform/WebClient.h"
 
 #include <QCryptographicHash>
+#include <QMediaPlayer>
 
 namespace tarnix {
 namespace {
@@ -130,6 +131,36 @@ Task<> FocusedScreen::LoadVideoAsset(QString objectNameToLoad, int opening)
     if (opening == openings && shown && !killPlayable) {
         SetVideo(QUrl::fromLocalFile(target));
     }
+}
+
+void FocusedScreen::LoopVideo(QObject* videoPlayer) const
+{
+    auto* player = qobject_cast<QMediaPlayer*>(videoPlayer);
+    if (!player || !IsVideoShown()) {
+        return;
+    }
+    // Just before its end a playing clip seeks back to its start. From the end itself a seek does not take on every
+    // backend, a stream over the web least of all, so there the clip opens afresh, which always starts it from its
+    // beginning: after the player has told of its end, not inside that news.
+    if (player->mediaStatus() != QMediaPlayer::EndOfMedia) {
+        const qint64 length = player->duration();
+        if (length > 0 && player->position() >= length - loopLead && player->isSeekable()) {
+            player->setPosition(0);
+        }
+        return;
+    }
+    QMetaObject::invokeMethod(
+        player,
+        [this, player, source = player->source()] {
+            // The view may have closed, or moved to another clip, since.
+            if (video != source) {
+                return;
+            }
+            player->setSource({});
+            player->setSource(source);
+            player->play();
+        },
+        Qt::QueuedConnection);
 }
 
 void FocusedScreen::VideoFailed(const QString& error)

@@ -66,6 +66,11 @@ public:
     void FollowGameMode(bool mobile) { mobile ? FocusedScreenMobileMode() : FocusedScreenConsoleMode(); }
     /// The player could not play the video.
     Q_INVOKABLE void VideoFailed(const QString& error);
+    /// Told of the clip's end and of each step of its playing, while one is shown: from its last moments it plays
+    /// the clip again from its start.
+    Q_INVOKABLE void LoopVideo(QObject* videoPlayer) const;
+    /// Milliseconds before its end at which a playing clip starts again.
+    static constexpr qint64 loopLead = 250;
 
     /// Seconds from a close to the teardown while an animation plays.
     float playableDestroyTimer = 0.5F;

@@ -80,6 +80,7 @@ Task<> VideoDownloader::Download()
     }
     settings.SetString(downloadedKey, "true");
     videosDownloaded = true;
+    downloadedNow = true;
     busy = false;
     progress = 1;
     emit changed();

@@ -23,6 +23,8 @@ class VideoDownloader : public QObject {
     Q_PROPERTY(double progress READ Progress NOTIFY changed)
     /// The OK and Retry buttons are up.
     Q_PROPERTY(bool failed READ HasFailed NOTIFY changed)
+    /// The download ended well in this run, which the guide says until the next start.
+    Q_PROPERTY(bool downloadedNow READ DownloadedNow NOTIFY changed)
 
 public:
     /// The bundle's name in the data folder.
@@ -34,6 +36,7 @@ public:
     [[nodiscard]] bool IsDownloading() const { return busy; }
     [[nodiscard]] double Progress() const { return progress; }
     [[nodiscard]] bool HasFailed() const { return failed; }
+    [[nodiscard]] bool DownloadedNow() const { return downloadedNow; }
     [[nodiscard]] const QString& FilePath() const { return filePath; }
 
     void CheckForDownloadedVideoAssetBundle();
@@ -59,6 +62,7 @@ private:
     double progress = 0;
     bool failed = false;
     bool busy = false;
+    bool downloadedNow = false;
     TaskScope downloading;
 };
 

@@ -21,7 +21,8 @@ protected:
         SquadStarters squad {.managerId = 1};
         for (std::size_t i = 0; i < lineup.size(); ++i) {
             const auto [position, style, x, y] = lineup[i];
-            squad.starters[i] = {position, style, QString("Player %1").arg(i + 1), QPointF(x, y)};
+            // Long names, cut short over the figures, that must still keep apart.
+            squad.starters[i] = {position, style, QString("Player %1 Oberhausener").arg(i + 1), QPointF(x, y)};
         }
         scene->gamePlan.SetSquad(squad);
         Plan().SetManagerTactics(5, 5, 5);
@@ -30,6 +31,26 @@ protected:
     {
         WaitFor("the opponent", [this] { return Opposition().Id() != 0 && Opposition().PortraitSettled(); });
         WaitFor("the start step", [this] { return !Plan().IsStepping(); });
+    }
+    QRectF RectOf(const QString& path)
+    {
+        const QQuickItem& item = Find(path);
+        return item.mapRectToScene(item.boundingRect());
+    }
+    /// The names over the figures of `view` lie inside it and apart from one another.
+    void ExpectNamesApart(const QString& view)
+    {
+        const QRectF bounds = RectOf(view);
+        const QList<QQuickItem*> names = FindAll(view + " > figureName");
+        EXPECT_FALSE(names.isEmpty()) << view.toStdString();
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const QRectF name = names[i]->mapRectToScene(names[i]->boundingRect());
+            EXPECT_TRUE(bounds.contains(name)) << "a name leaves " << view.toStdString();
+            for (qsizetype j = 0; j < i; ++j) {
+                EXPECT_FALSE(name.intersects(names[j]->mapRectToScene(names[j]->boundingRect())))
+                    << "two names cover each other in " << view.toStdString();
+            }
+        }
     }
     /// The side's deepest counted figure, in its frame.
     int Deepest(Side side)
@@ -82,8 +103,17 @@ TEST_F(GamePlanTour, BothSidesTakeOppositeShapesAndTheLinesFollowTheirDeepestOut
     EXPECT_THAT(Plan().Figures()->data(Plan().Figures()->index(1), GamePlanFigures::Label).toString().toStdString(),
         testing::AllOf(testing::HasSubstr("Player 2"), testing::HasSubstr("<b>CB</b>")));
     Save("gameplan-neutral");
+    ExpectNamesApart("gamePlanView");
+    // The opponent and the shapes keep off the stadium, upright and on its side.
+    for (int turn = 0; turn < 2; ++turn) {
+        ExpectInWindow("opposition");
+        ExpectInWindow("shape");
+        EXPECT_FALSE(RectOf("opposition").intersects(RectOf("gamePlanView")));
+        EXPECT_FALSE(RectOf("shape").intersects(RectOf("gamePlanView")));
+        Resize(window->size().transposed());
+    }
 
-    Tap("shape > " + QString("Defend"));
+    Tap("shape > defend");
     WaitFor("the shapes", [this] { return !Plan().IsStepping(); });
     const GamePlanSimulation& simulation = *Plan().Simulation();
     EXPECT_EQ(simulation.field.Team(Side::Opponent)[0].tree->Variables().Get<int>("modeInt"), 2);
@@ -92,7 +122,7 @@ TEST_F(GamePlanTour, BothSidesTakeOppositeShapesAndTheLinesFollowTheirDeepestOut
     EXPECT_NEAR(Plan().OffsideLineX(), simulation.field.Pitch().SetCoordinates(Deepest(Side::Own), 50).x(), 0.01);
     Save("gameplan-defend");
 
-    Tap("shape > " + QString("Attack"));
+    Tap("shape > attack");
     WaitFor("the shapes", [this] { return !Plan().IsStepping(); });
     EXPECT_EQ(simulation.field.Team(Side::Opponent)[0].tree->Variables().Get<int>("modeInt"), 1);
     EXPECT_NEAR(Plan().OpponentOffsideLineX(),
@@ -103,6 +133,7 @@ TEST_F(GamePlanTour, BothSidesTakeOppositeShapesAndTheLinesFollowTheirDeepestOut
     EXPECT_TRUE(Plan().Camera()->SideViewCamSelected());
     EXPECT_FALSE(Plan().Camera()->TouchControls());
     Save("gameplan-side");
+    ExpectNamesApart("gamePlanView");
     Tap("cameraToggle");
     WaitFor("the view from above", [this] { return !Plan().Camera()->IsMoving(); });
     EXPECT_TRUE(Plan().Camera()->TouchControls());
@@ -155,7 +186,9 @@ TEST_F(GamePlanTour, TheSquadScreensTacticsButtonTurnsTheStartersIntoFiguresThat
     TacticsManager& tactics = scene->gamePlan.tactics;
     EXPECT_TRUE(tactics.TacticsMode());
     EXPECT_FALSE(IsShown("pitch"));
-    EXPECT_TRUE(IsShown("bench"));
+    // Upright the bench stays under the tactics view; on its side it gives its place to the opponent.
+    const bool upright = window->height() > window->width();
+    EXPECT_EQ(IsShown("bench"), upright);
     EXPECT_EQ(tactics.Figures()->At(10).label, squad.Describe(10).figureLabel);
     EXPECT_THAT(tactics.Figures()->At(10).label.toStdString(),
         testing::HasSubstr(QString("<b>%1</b>").arg(striker.shownOverall).toStdString()));
@@ -165,16 +198,16 @@ TEST_F(GamePlanTour, TheSquadScreensTacticsButtonTurnsTheStartersIntoFiguresThat
     const QVector3D keeper = tactics.Figures()->At(0).at;
     const QVector3D forward = tactics.Figures()->At(10).at;
     Save("tactics-neutral");
-    // On its side the bench gives its place to the tactics view's opponent.
+    ExpectNamesApart("tacticsView");
     Resize(window->size().transposed());
-    EXPECT_FALSE(IsShown("bench"));
+    EXPECT_EQ(IsShown("bench"), !upright);
     EXPECT_TRUE(IsShown("opposition"));
     ExpectInWindow("tacticsShape");
     ExpectInWindow("tacticsView");
     Resize(window->size().transposed());
 
     Tap("mentality > 5");
-    Tap("tacticsShape > Attack");
+    Tap("tacticsShape > attack");
     WaitFor("the figures", [&] { return !tactics.IsMoving(); });
     EXPECT_EQ(tactics.Figures()->At(0).at, keeper);
     EXPECT_GT(tactics.Figures()->At(10).at.y(), forward.y());
@@ -182,7 +215,7 @@ TEST_F(GamePlanTour, TheSquadScreensTacticsButtonTurnsTheStartersIntoFiguresThat
     Tap("mentality > 1");
     EXPECT_EQ(tactics.Figures()->At(3).at, attacking) << "a mentality waits for the next attack";
     Save("tactics-attack");
-    Tap("tacticsShape > Defend");
+    Tap("tacticsShape > defend");
     WaitFor("the figures", [&] { return !tactics.IsMoving(); });
     EXPECT_EQ(tactics.Figures()->At(0).at, keeper);
     EXPECT_LT(tactics.Figures()->At(10).at.y(), forward.y());

@@ -3,6 +3,8 @@
 
 #include <QVideoSink>
 
+#include <thread>
+
 namespace tarnix {
 namespace {
 
@@ -37,14 +39,14 @@ protected:
         WaitFor("the backdrop to fade", [this] { return !View().Backdrop()->IsShown(); });
     }
     /// Waits until the view's video has shown a few frames.
-    void WaitForFrames()
+    void WaitForFrames(int count = 3)
     {
         auto* sink = Find("focusVideo").property("videoSink").value<QVideoSink*>();
         ASSERT_NE(sink, nullptr);
         int frames = 0;
         const QMetaObject::Connection counting
             = QObject::connect(sink, &QVideoSink::videoFrameChanged, [&] { ++frames; });
-        WaitFor("frames of the video", [&] { return frames >= 3; });
+        WaitFor("frames of the video", [&] { return frames >= count; });
         QObject::disconnect(counting);
     }
     /// The first technique that a list shows, after its caption.
@@ -180,19 +182,22 @@ TEST_F(GuideTour, VideosStreamComeWithTheApplicationOrFromTheBundleDownloadedOnc
 {
     Launch();
     OpenFromMenu("matchControls");
+    // Each clip is two seconds, 48 frames, and plays on past its end, wherever it comes from.
     Tap("First touch");
     EXPECT_EQ(View().Video(), server.Address("/quorvel22/guide/videos/first-touch.webm"));
-    WaitForFrames();
+    WaitForFrames(100);
     Save("guide-video");
     Close();
     Tap("Through ball");
     EXPECT_EQ(View().Video().scheme(), "qrc");
-    WaitForFrames();
+    WaitForFrames(100);
     Close();
 
     Tap("downloadVideos");
     WaitFor("the videos", [this] { return scene->guide.videoDownloader.VideosDownloaded(); });
     EXPECT_FALSE(IsShown("downloadVideos"));
+    Find("videosDownloaded");
+    Save("guide-downloaded");
     EXPECT_EQ(server.Requests().count("/download/videoassetbundle/videoassetbundle"), 1);
 
     server.Reset();
@@ -200,13 +205,34 @@ TEST_F(GuideTour, VideosStreamComeWithTheApplicationOrFromTheBundleDownloadedOnc
     server.Reset();
     OpenFromMenu("matchControls");
     EXPECT_FALSE(IsShown("downloadVideos"));
+    EXPECT_FALSE(IsShown("videosDownloaded")) << "said once, in the run that downloaded them";
     for (const char* entry : {"Lofted pass", "Shot"}) {
         Tap(entry);
-        WaitForFrames();
+        WaitForFrames(100);
         EXPECT_TRUE(View().Video().isLocalFile());
         Close();
     }
     EXPECT_TRUE(server.Requests().filter("video").isEmpty()) << server.Requests().join(' ').toStdString();
+}
+
+TEST_F(GuideTour, ADownloadShowsHowFarItGotAndThenThatItIsDone)
+{
+    // A slow host: the bundle comes after a while.
+    serve = [](const QString& path, LoopbackServer::Answer answer) {
+        if (path.endsWith("/videoassetbundle")) {
+            std::this_thread::sleep_for(6s);
+        }
+        return answer;
+    };
+    Launch();
+    OpenFromMenu("matchControls");
+    Tap("downloadVideos");
+    EXPECT_EQ(Text("downloadProgress"), Tr("DownloadButton", "Downloading…"));
+    EXPECT_FALSE(IsShown("downloadVideos"));
+    Save("guide-downloading");
+    WaitFor("the videos", [this] { return scene->guide.videoDownloader.VideosDownloaded(); });
+    Find("videosDownloaded");
+    EXPECT_FALSE(IsShown("downloadProgress"));
 }
 
 TEST_F(GuideTour, AFailedDownloadOffersOkAndRetryAndStreamingGoesOn)

@@ -77,6 +77,10 @@ TEST_F(MediaTour, ViewCardLaysEachTypeOut)
     Save("card-standard");
     ViewCard(CardWhere("PlayerType = 2 LIMIT 1"));
     EXPECT_FALSE(IsShown("cardInfo"));
+    // The name stands along the edge below the club's badge, however long it is.
+    scene->media.editMode.SetPlayerName("Maximilian Oberhausen");
+    ExpectApart({"cardNameShade", "cardLogoPlace"});
+    EXPECT_FALSE(Find("cardName").property("truncated").toBool());
     Save("card-featured");
     ViewCard(CardWhere("PlayerType = 4 LIMIT 1"));
     EXPECT_FALSE(IsShown("cardLevel"));
@@ -90,9 +94,14 @@ TEST_F(MediaTour, EditsTheCardAndSavesItAsAPictureAndAGif)
     Tap("editCard");
     Save("card-edit");
     Type("nameInput", "My Striker");
-    Type("overallInput", "99");
+    Type("overallInput", "100");
     EXPECT_EQ(Text("cardName"), "My Striker");
-    EXPECT_EQ(Text("cardOverall"), "99");
+    EXPECT_EQ(Text("cardOverall"), "100");
+    EXPECT_FALSE(Find("cardOverall").property("truncated").toBool()) << "an overall of 100 fits";
+    {
+        const QQuickItem& field = Find("overallInput");
+        EXPECT_LE(field.property("contentWidth").toReal(), field.width());
+    }
     const QPointF before = scene->media.card.PlayerImage()->Position();
     Drag("cardFace", {0.6, 0.3}, {0.4, 0.5});
     EXPECT_NE(scene->media.card.PlayerImage()->Position(), before);
@@ -143,8 +152,23 @@ TEST_F(MediaTour, EditsTheCardAndSavesItAsAPictureAndAGif)
     EXPECT_EQ(scene->shell.toast.Text(), Tr("tarnix::ScreenShotHelperController", "Saved"));
     Save("card-view");
 
+    // Saving again, after an edit, keeps the first picture.
+    Tap("editCard");
+    Type("nameInput", "My Striker 2");
+    Tap("doneEditing");
+    EXPECT_TRUE(Find("saveCard").isEnabled()) << "the button comes back after a save";
+    Tap("saveCard");
+    WaitFor("the second card", [&] { return scene->media.saver.LastSaved() != png; });
+    EXPECT_TRUE(QFile::exists(png));
+    EXPECT_TRUE(Find("saveCard").isEnabled());
+
+    EXPECT_FALSE(IsShown("recordingBadge"));
     Tap("recordGif");
     WaitFor("a few frames", [this] { return scene->media.saver.RecordedFrames() >= 3; });
+    EXPECT_TRUE(IsShown("recordingBadge"));
+    EXPECT_EQ(Text("title"), Tr("CardScreen", "Recording"));
+    EXPECT_EQ(Text("recordGif"), Tr("CardScreen", "Save GIF"));
+    Save("card-recording");
     Tap("recordGif");
     WaitFor("the saved GIF", [this] { return scene->media.saver.LastSaved().endsWith(".gif"); });
     const QString gif = scene->media.saver.LastSaved();
@@ -152,6 +176,9 @@ TEST_F(MediaTour, EditsTheCardAndSavesItAsAPictureAndAGif)
     QImageReader reader(gif);
     EXPECT_TRUE(reader.canRead());
     EXPECT_EQ(reader.size(), QSize(546, 768));
+    EXPECT_FALSE(IsShown("recordingBadge"));
+    Tap("saveCard");
+    WaitFor("a card after the GIF", [&] { return scene->media.saver.LastSaved().endsWith(".png"); });
 
     Tap("openPack");
     WaitFor("the reveal", [this] { return scene->media.opener.CanvasShown(); });
@@ -206,6 +233,14 @@ TEST_F(MediaTour, KitsTurnAndStepAndSayWhyWhenAClubHasNone)
     Tap("kits");
     WaitForKit();
     EXPECT_EQ(scene->media.kitLoader.KitUrlList(), QStringList({"AWAY.png", "HOME.png", "GK.png"}));
+    {
+        const auto club
+            = scene->media.teams.GetTeamNames(scene->data.players.SearchPlayerId(landmarks::striker)->Club).value();
+        EXPECT_EQ(Text("kitClub"), scene->settings.localization.Shown(club.Name, club.NameJapanese));
+    }
+    EXPECT_EQ(Text("kitName"), Tr("tarnix::KitLoader", "Away"));
+    EXPECT_TRUE(IsShown("kitDots"));
+    EXPECT_FALSE(IsShown("kitMakerNote"));
     Save("kits");
     // At rest the shirt is not drawn again.
     WaitUntilGone("toast");
@@ -219,6 +254,8 @@ TEST_F(MediaTour, KitsTurnAndStepAndSayWhyWhenAClubHasNone)
     Tap("nextKit");
     WaitForKit();
     EXPECT_EQ(scene->media.kitLoader.CurrentKitNumber(), 1);
+    EXPECT_EQ(scene->media.kitLoader.ShownKit(), 1);
+    EXPECT_EQ(Text("kitName"), Tr("tarnix::KitLoader", "Home"));
     Tap("previousKit");
     Tap("previousKit");
     WaitForKit();
@@ -236,6 +273,17 @@ TEST_F(MediaTour, KitsTurnAndStepAndSayWhyWhenAClubHasNone)
     CaughtBrowser browser;
     Tap("kitMaker");
     EXPECT_EQ(browser.opened, QList<QUrl>({QUrl("https://example.org/kit-maker")}));
+    EXPECT_FALSE(IsShown("kitMakerNote"));
+    {
+        // A maker without a page: the tile says that its link leads nowhere.
+        const CardPicture& logo = *scene->media.kits.Logo();
+        scene->media.kits.EnableKitsView(QUrl(), server.Address("/quorvel22/images/kits/maker.png"));
+        WaitFor("the logo", [&] { return logo.Ready(); });
+        Tap("kitMaker");
+        EXPECT_EQ(browser.opened.size(), 1);
+        EXPECT_EQ(Text("kitMakerNote"), Tr("KitScreen", "This link cannot be opened"));
+        Save("kits-no-link");
+    }
 
     // Away to a menu screen and back: the viewer shows its shirt again.
     OpenFromMenu("managers");

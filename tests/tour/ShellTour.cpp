@@ -95,6 +95,21 @@ TEST_F(ShellTour, BackClosesOverlaysThenWalksTheHistoryAndNeverQuits)
     Find("swipeHint");
 }
 
+TEST_F(ShellTour, TheMenusEdgeTabSaysWhatItOpensAndLeavesTheBannerFree)
+{
+    Launch();
+    services->loop.Skip(21s);
+    Find("swipeHint");
+    EXPECT_EQ(Text("swipeHint"), Tr("HomeScreen", "Menu"));
+    for (int turn = 0; turn < 2; ++turn) {
+        ExpectApart({"swipeHint", "carousel"});
+        Resize(window->size().transposed());
+    }
+    Save("home-swipe-hint");
+    Tap("swipeHint");
+    Find("sideMenu");
+}
+
 TEST_F(ShellTour, EverySettingTakesEffectAndSurvivesARestart)
 {
     options.platform = PlatformKind::Android;

@@ -24,6 +24,12 @@ TEST_F(UpdateTour, WithoutAServerThePanelOffersRetryAndBackDoesNotLeaveIt)
 
     services->loop.Skip(9000s);
     WaitFor("the link's picture", [this] { return Find("announcementLink").isEnabled(); });
+    {
+        // The banner is drawn whole, its words to its edges.
+        const QQuickItem& picture = Find("announcementPicture");
+        EXPECT_FALSE(picture.property("crop").toBool());
+        EXPECT_LE(picture.height() * 2, picture.width() + 1);
+    }
     Save("announcement");
     Back();
     WaitUntilGone("announcement");

@@ -16,7 +16,8 @@ MediaWiring::MediaWiring(Services& services, DataWiring& data, ShellWiring& shel
     , recordings(folders.recordings)
     , saver(services.loop, card, shell.toast, album, recordings)
     , fileBrowser(saver, folders.downloads, album.Folder())
-    , kitLoader(services.loop, services.web, shell.toast, folders.kits)
+    , teams {data.databases.player}
+    , kitLoader(services.loop, services.web, shell.toast, folders.kits, teams, settings.localization)
     , kitScreen(kitLoader, rotateKit)
     , kits(services.pictures, playerScreens.player)
     , opener(card, editMode)

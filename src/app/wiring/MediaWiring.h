@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/wiring/PlayerScreensWiring.h"
+#include "data/WorldQueries.h"
 #include "media/card/PlayerBackGroundTextureDownloader.h"
 #include "media/card/PlayerCard.h"
 #include "media/card/PlayerCardEditMode.h"
@@ -35,6 +36,7 @@ public:
     Album recordings;
     Guarded<ScreenShotHelperController> saver;
     Guarded<OpenFileBrowser> fileBrowser;
+    const SimpleTeamQuery teams;
     Guarded<KitLoader> kitLoader;
     Guarded<RotateKit> rotateKit;
     Guarded<FocusedKitScreen> kitScreen;

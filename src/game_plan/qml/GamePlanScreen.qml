@@ -11,6 +11,10 @@ Rectangle {
     required property GameplanManager gameplan
     required property OppositionManager opposition
     readonly property bool canDraw: GraphicsInfo.api !== GraphicsInfo.Software && gameplan.failure === ""
+    /// On its side the opponent and the shapes stand in a column beside the stadium, upright above and below it, so
+    /// that they never cover the pitch.
+    readonly property bool landscape: width > height
+    readonly property real sideWidth: Math.min(Theme.column, Math.max(264, width * 0.3))
 
     color: Theme.background
 
@@ -18,7 +22,13 @@ Rectangle {
         id: stadium
 
         active: page.canDraw
-        anchors.fill: parent
+        anchors.bottom: page.landscape ? parent.bottom : shape.top
+        anchors.bottomMargin: page.landscape ? 0 : Theme.small
+        anchors.left: page.landscape ? opponent.right : parent.left
+        anchors.leftMargin: page.landscape ? Theme.margin : 0
+        anchors.right: parent.right
+        anchors.top: page.landscape ? bar.bottom : opponent.bottom
+        anchors.topMargin: page.landscape ? 0 : Theme.small
         objectName: "gamePlanView"
 
         sourceComponent: GamePlanStadium {
@@ -26,20 +36,13 @@ Rectangle {
         }
     }
     Message {
-        anchors.centerIn: parent
+        anchors.centerIn: stadium
         glyph: "view_in_ar"
         objectName: "gamePlanUnavailable"
         text: page.gameplan.failure !== "" ? page.gameplan.failure : qsTr("This device cannot draw the game plan's 3D view.")
         title: qsTr("No game plan here")
         visible: !page.canDraw
         width: Math.min(parent.width - 2 * Theme.margin, Theme.readingWidth)
-    }
-    Rectangle {
-        // Keeps the title readable over the stands.
-        color: Theme.shade
-        height: bar.height
-        visible: page.canDraw
-        width: parent.width
     }
     AppBar {
         id: bar
@@ -67,22 +70,24 @@ Rectangle {
         }
     }
     OppositionButton {
-        anchors.left: parent.left
-        anchors.leftMargin: Theme.margin
+        id: opponent
+
         anchors.top: bar.bottom
+        fill: Theme.raised
         opposition: page.opposition
+        radius: Theme.cardRadius
         visible: page.canDraw
-        // On its side the stadium leaves the pitch a narrow band in the middle: the button keeps to the stands.
-        width: page.width > page.height ? Theme.column * 0.6 : Math.min(parent.width - 2 * Theme.margin, Theme.column)
+        width: page.landscape ? page.sideWidth : Math.min(parent.width - 2 * Theme.margin, Theme.readingWidth)
+        x: page.landscape ? Theme.margin : (parent.width - width) / 2
     }
     Rectangle {
-        anchors.centerIn: parent
+        anchors.centerIn: stadium
         color: Theme.panel
         height: squadMessage.implicitHeight + 2 * Theme.margin
         objectName: "buildSquadMessage"
         radius: Theme.panelRadius
         visible: page.gameplan.buildSquadMessage && page.canDraw
-        width: Math.min(parent.width - 2 * Theme.margin, Theme.readingWidth)
+        width: Math.min(stadium.width - 2 * Theme.margin, Theme.readingWidth)
 
         Message {
             id: squadMessage
@@ -95,14 +100,17 @@ Rectangle {
         }
     }
     Segmented {
+        id: shape
+
         anchors.bottom: parent.bottom
         anchors.bottomMargin: Theme.margin
-        anchors.horizontalCenter: parent.horizontalCenter
         current: page.gameplan.mode
+        names: ["neutral", "defend", "attack"]
         objectName: "shape"
         options: [qsTr("Neutral"), qsTr("Defend"), qsTr("Attack")]
         visible: page.canDraw
-        width: Math.min(parent.width - 2 * Theme.margin, Theme.column)
+        width: page.landscape ? page.sideWidth : Math.min(parent.width - 2 * Theme.margin, Theme.column)
+        x: page.landscape ? Theme.margin : (parent.width - width) / 2
 
         onChosen: index => {
             if (index === 0) {

@@ -20,8 +20,10 @@ QVariantList Diagram::Keys() const
 {
     QVariantList list;
     for (const DiagramKey& key : keys) {
+        const KeyLook look = LookOf(key.control);
         list.append(QVariantMap {{"control", static_cast<int>(key.control)}, {"name", Term(ControlTerm(key.control))},
-            {"direction", key.direction}, {"then", key.then}});
+            {"direction", key.direction}, {"then", key.then}, {"round", look.round},
+            {"tint", static_cast<int>(look.family)}});
     }
     return list;
 }
@@ -62,6 +64,35 @@ const char* ControlTerm(Control control)
         return QT_TRANSLATE_NOOP("Term", "Swipe");
     }
     return "";
+}
+
+KeyLook LookOf(Control control)
+{
+    using enum Control;
+    using enum KeyLook::Family;
+    switch (control) {
+    case LeftStick:
+    case RightStick:
+    case TouchStick:
+        return {true, Move};
+    case PassButton:
+    case ThroughButton:
+    case LobButton:
+    case TouchPass:
+        return {true, Pass};
+    case ShootButton:
+    case TouchShoot:
+        return {true, Shoot};
+    case TouchSprint:
+        return {true, Modifier};
+    case LeftShoulder:
+    case RightShoulder:
+    case LeftTrigger:
+    case RightTrigger:
+    case TouchSwipe:
+        return {false, Modifier};
+    }
+    return {true, Move};
 }
 
 } // namespace tarnix

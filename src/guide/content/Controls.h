@@ -62,4 +62,16 @@ struct Diagram {
 /// The term that names a control.
 [[nodiscard]] const char* ControlTerm(Control control);
 
+/// How a diagram draws a control: sticks and buttons round, shoulders, triggers and swipes as bars, each in the
+/// colour of what it does.
+struct KeyLook {
+    enum class Family { Move, Pass, Modifier, Shoot };
+
+    bool round;
+    /// Into the theme's four group colours.
+    Family family;
+};
+
+[[nodiscard]] KeyLook LookOf(Control control);
+
 } // namespace tarnix

@@ -112,6 +112,28 @@ TEST_F(GuideTest, TheTechniquesOfTheCardsAreEntriesAndAGroupListsItsSkillsLastFi
     EXPECT_EQ(menu.Copies().size(), 3);
 }
 
+TEST(KeyLookTest, ADiagramDrawsEachControlByWhatItIsAndDoes)
+{
+    using enum Control;
+    using enum KeyLook::Family;
+    struct Case {
+        Control control;
+        bool round;
+        KeyLook::Family family;
+    };
+    for (const Case& c : {Case {LeftStick, true, Move}, {TouchStick, true, Move}, {PassButton, true, Pass},
+             {TouchPass, true, Pass}, {LobButton, true, Pass}, {ShootButton, true, Shoot}, {TouchShoot, true, Shoot},
+             {TouchSprint, true, Modifier}, {RightShoulder, false, Modifier}, {LeftTrigger, false, Modifier},
+             {TouchSwipe, false, Modifier}}) {
+        const KeyLook look = LookOf(c.control);
+        EXPECT_EQ(look.round, c.round) << ControlTerm(c.control);
+        EXPECT_EQ(look.family, c.family) << ControlTerm(c.control);
+    }
+    const QVariantMap key = Diagram {{{RightTrigger}, {ShootButton, noDirection, true}}}.Keys().at(1).toMap();
+    EXPECT_EQ(key.value("round"), true);
+    EXPECT_EQ(key.value("tint"), static_cast<int>(Shoot));
+}
+
 TEST_F(GuideTest, ASubEntryOpensItsParent)
 {
     for (ControlButtonScript* entry : catalogue.shooting.AllEntries()) {

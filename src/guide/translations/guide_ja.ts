@@ -11,6 +11,14 @@
         <source>Download videos</source>
         <translation>動画をダウンロード</translation>
     </message>
+    <message>
+        <source>Downloading…</source>
+        <translation>ダウンロード中…</translation>
+    </message>
+    <message>
+        <source>Videos downloaded</source>
+        <translation>動画をダウンロードしました</translation>
+    </message>
 </context>
 <context>
     <name>DownloadFailure</name>

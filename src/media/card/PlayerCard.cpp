@@ -10,7 +10,6 @@
 namespace tarnix {
 namespace {
 
-constexpr QSizeF logoPlace {120, 120};
 constexpr QSizeF standardFace {546, 546};
 
 /// What a card type sets besides what all of them share.
@@ -22,12 +21,15 @@ struct Layout {
     QPointF namePlace;
     qreal nameRotation;
     bool nameCentred;
+    /// The length of the name's line, centred on its place.
+    qreal nameLength;
 };
 
-constexpr Layout standard {true, standardFace, {100, 200}, 0.55, {0, -204}, 0, true};
-constexpr Layout tilted {false, PlayerCard::frameSize, {0, 0}, 1, {46.3, -302.2}, 10, false};
-constexpr Layout upright {false, PlayerCard::frameSize, {0, 0}, 1, {-229, -236}, -90, false};
-constexpr Layout plain {false, PlayerCard::frameSize, {0, 0}, 1, {0, -204}, 0, true};
+constexpr Layout standard {true, standardFace, {100, 200}, 0.55, {0, -204}, 0, true, 420};
+constexpr Layout tilted {false, PlayerCard::frameSize, {0, 0}, 1, {46.3, -302.2}, 10, false, 420};
+// Upright along the left edge, the name ends below the corner's logo and at the card's foot.
+constexpr Layout upright {false, PlayerCard::frameSize, {0, 0}, 1, {-229, -236}, -90, false, 320};
+constexpr Layout plain {false, PlayerCard::frameSize, {0, 0}, 1, {0, -204}, 0, true, 420};
 
 /// By `PlayerCard::CardType`.
 constexpr std::array layouts {standard, tilted, upright, plain, plain, upright, plain, upright};
@@ -50,7 +52,7 @@ PlayerCard::PlayerCard(const SimplePlayerQuery& players, const UrlHelper& urls, 
     , localization(localization)
     , toast(toast)
     , playerImage(pictures, frameSize)
-    , teamLogoImage(pictures, logoPlace)
+    , teamLogoImage(pictures, PlayerCard::logoSize)
     , backGroundImage(pictures, frameSize)
     , foregroundImage(pictures, frameSize)
     , flagImage(pictures, {120, 80})
@@ -170,7 +172,7 @@ void PlayerCard::SetDefaultImageSizes()
 {
     playerImage.SetSize(standardFace);
     backGroundImage.SetSize(frameSize);
-    teamLogoImage.SetSize(logoPlace);
+    teamLogoImage.SetSize(logoSize);
 }
 
 void PlayerCard::SetCardType(int type)
@@ -190,6 +192,7 @@ void PlayerCard::SetCardType(int type)
     namePlace = layout.namePlace;
     nameRotation = layout.nameRotation;
     nameCentred = layout.nameCentred;
+    nameLength = layout.nameLength;
     emit changed();
 }
 

@@ -49,6 +49,10 @@ class PlayerCard : public QObject {
     /// Degrees, counter-clockwise.
     Q_PROPERTY(qreal nameRotation MEMBER nameRotation NOTIFY changed)
     Q_PROPERTY(bool nameCentred MEMBER nameCentred NOTIFY changed)
+    Q_PROPERTY(qreal nameLength MEMBER nameLength NOTIFY changed)
+    /// The centre of the team logo's place of `logoSize` units.
+    Q_PROPERTY(QPointF logoPlace READ LogoPlace NOTIFY changed)
+    Q_PROPERTY(QSizeF logoSize READ LogoSize CONSTANT)
 
 public:
     enum CardType { normal, trending, featured, legend, epic, highlight, bigTime, showTime };
@@ -58,6 +62,10 @@ public:
     static constexpr QPointF movedCondition {19, -221.1};
     /// Where the condition letter stands on the other cards.
     static constexpr QPointF conditionAtPlace {-196, 176};
+    static constexpr QSizeF logoSize {120, 120};
+    static constexpr QPointF logoCorner {-196, 20};
+    /// The right end of the info row.
+    static constexpr QPointF logoInRow {190, -290};
 
     PlayerCard(const SimplePlayerQuery& players, const UrlHelper& urls, PictureLoader& pictures,
         const LocalizationController& localization, NotificationController& toast);
@@ -98,6 +106,9 @@ public:
     [[nodiscard]] bool BallShown() const { return ballShown; }
     [[nodiscard]] QPointF NamePlace() const { return namePlace; }
     [[nodiscard]] qreal NameRotation() const { return nameRotation; }
+    [[nodiscard]] qreal NameLength() const { return nameLength; }
+    [[nodiscard]] static QSizeF LogoSize() { return logoSize; }
+    [[nodiscard]] QPointF LogoPlace() const { return logoAtCorner ? logoCorner : logoInRow; }
 
     // What the edit panel changes.
     void SetName(const QString& text);
@@ -166,6 +177,7 @@ private:
     QPointF namePlace;
     qreal nameRotation = 0;
     bool nameCentred = true;
+    qreal nameLength = 420;
 };
 
 } // namespace tarnix

@@ -5,7 +5,102 @@
 #include "media/card/PlayerCard.h"
 #include "media/editor/PlayerCreatorManager.h"
 
+#include <algorithm>
+
 namespace tarnix {
+namespace {
+
+/// One row of the switch table: the control's name, its text, its tab, its start and what it does to the card.
+struct SwitchRow {
+    const char* name;
+    const char* text;
+    bool playerTab;
+    bool initial;
+    void (*apply)(PlayerCard& card, bool on);
+};
+
+/// By `CardSwitch`.
+const std::array<SwitchRow, CardSwitches::count> switchRows {{
+    {"nameToggle", QT_TRANSLATE_NOOP("tarnix::CardSwitches", "Name"), true, true,
+        [](PlayerCard& card, bool on) { card.SetNameShown(on); }},
+    {"overallToggle", QT_TRANSLATE_NOOP("tarnix::CardSwitches", "Overall"), true, true,
+        [](PlayerCard& card, bool on) { card.SetOverallShown(on); }},
+    {"imBoostToogle", QT_TRANSLATE_NOOP("tarnix::CardSwitches", "Highlight the overall"), true, false,
+        [](PlayerCard& card, bool on) { card.SetOverallHighlighted(on); }},
+    {"positionToggle", QT_TRANSLATE_NOOP("tarnix::CardSwitches", "Position"), true, true,
+        [](PlayerCard& card, bool on) { card.SetPositionShown(on); }},
+    {"conditionToggle", QT_TRANSLATE_NOOP("tarnix::CardSwitches", "Condition"), true, true,
+        [](PlayerCard& card, bool on) { card.SetConditionShown(on); }},
+    {"flagToggle", QT_TRANSLATE_NOOP("tarnix::CardSwitches", "Flag"), true, false,
+        [](PlayerCard& card, bool on) { card.FlagImage()->SetShownByUser(on); }},
+    {"logoToggle", QT_TRANSLATE_NOOP("tarnix::CardSwitches", "Logo"), true, false,
+        [](PlayerCard& card, bool on) { card.TeamLogoImage()->SetShownByUser(on); }},
+    {"logoPosotionToggle", QT_TRANSLATE_NOOP("tarnix::CardSwitches", "Logo in the corner"), true, true,
+        [](PlayerCard& card, bool on) { card.SetLogoAtCorner(on); }},
+    {"ballToggle", QT_TRANSLATE_NOOP("tarnix::CardSwitches", "Ball"), true, false,
+        [](PlayerCard& card, bool on) { card.SetBallShown(on); }},
+    {"backgroundOverlayToggle", QT_TRANSLATE_NOOP("tarnix::CardSwitches", "Darken the background"), false, false,
+        [](PlayerCard& card, bool on) { card.SetOverlayShown(on); }},
+    {"foregroundToggle", QT_TRANSLATE_NOOP("tarnix::CardSwitches", "Foreground"), false, true,
+        [](PlayerCard& card, bool on) { card.ForegroundImage()->SetShownByUser(on); }},
+}};
+
+const SwitchRow& RowOf(CardSwitch which)
+{
+    return switchRows.at(static_cast<std::size_t>(which));
+}
+
+} // namespace
+
+CardSwitches::CardSwitches()
+{
+    std::ranges::transform(switchRows, on.begin(), &SwitchRow::initial);
+}
+
+void CardSwitches::Set(CardSwitch which, bool now)
+{
+    const auto row = static_cast<std::size_t>(which);
+    if (std::exchange(on.at(row), now) != now) {
+        const QModelIndex changed = index(static_cast<int>(row));
+        emit dataChanged(changed, changed, {OnRole});
+    }
+}
+
+void CardSwitches::Retranslate()
+{
+    emit dataChanged(index(0), index(static_cast<int>(count) - 1), {TextRole});
+}
+
+int CardSwitches::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : static_cast<int>(count);
+}
+
+QVariant CardSwitches::data(const QModelIndex& index, int role) const
+{
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid)) {
+        return {};
+    }
+    const auto at = static_cast<std::size_t>(index.row());
+    const SwitchRow& row = switchRows.at(at);
+    switch (role) {
+    case NameRole:
+        return QString(row.name);
+    case TextRole:
+        return tr(row.text);
+    case OnRole:
+        return on.at(at);
+    case PlayerTabRole:
+        return row.playerTab;
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> CardSwitches::roleNames() const
+{
+    return {{NameRole, "name"}, {TextRole, "label"}, {OnRole, "switchedOn"}, {PlayerTabRole, "playerTab"}};
+}
 
 PlayerCardEditMode::PlayerCardEditMode(
     PlayerCard& playerCard, PlayerBackGroundTextureDownloader& playerBackGroundTextureDownloader)
@@ -71,13 +166,18 @@ bool PlayerCardEditMode::Back()
 void PlayerCardEditMode::DefaultValues()
 {
     // The notified controls act on the card when their value changes; the silent ones only move.
-    const auto notified = [](auto& control, auto value, auto handler) {
-        if (control != value) {
+    const auto notified = [](auto current, auto value, auto handler) {
+        if (current != value) {
             handler(value);
         }
     };
+    const auto notifiedSwitch = [this](CardSwitch which, bool on) {
+        if (toggles.IsOn(which) != on) {
+            SetToggle(which, on);
+        }
+    };
     notified(logoImageSizeSlider, 1.0, [this](qreal v) { AdjustLogoSize(v); });
-    notified(backgroundOverlayToggle, false, [this](bool on) { ToggleBackgroundOverlay(on); });
+    notifiedSwitch(CardSwitch::BackgroundOverlay, false);
     notified(backgroundOverlaySlider, 0.0, [this](qreal v) { AdjustBackgroundOverlay(v); });
     playerImageSizeSlider = 1;
     playerImageRotationSlider = 0;
@@ -88,14 +188,14 @@ void PlayerCardEditMode::DefaultValues()
     cardTypeDropdown = PlayerCard::legend;
     positionDropdown = 0;
     playerBackGroundTextureDownloader.ResetBackgroundChoice();
-    notified(nameToggle, true, [this](bool on) { ToggleName(on); });
-    notified(overallToggle, true, [this](bool on) { ToggleOverall(on); });
-    notified(logoPosotionToggle, true, [this](bool on) { ToggleLogoPosition(on); });
-    notified(positionToggle, true, [this](bool on) { TogglePosition(on); });
-    logoToggle = false;
+    notifiedSwitch(CardSwitch::Name, true);
+    notifiedSwitch(CardSwitch::Overall, true);
+    notifiedSwitch(CardSwitch::LogoPosition, true);
+    notifiedSwitch(CardSwitch::Position, true);
+    toggles.Set(CardSwitch::Logo, false);
     // A default is no choice of the user's, which a picture put in later would respect.
     playerCard.TeamLogoImage()->ForgetUserChoice();
-    notified(foregroundToggle, true, [this](bool on) { ToggleForeground(on); });
+    notifiedSwitch(CardSwitch::Foreground, true);
     emit controlsChanged();
 }
 
@@ -104,80 +204,17 @@ QStringList PlayerCardEditMode::PositionOptions()
     return PlayerCreatorManager::PositionNames();
 }
 
-void PlayerCardEditMode::ToggleForeground(bool on)
+void PlayerCardEditMode::SetToggleAt(int row, bool on)
 {
-    foregroundToggle = on;
-    playerCard.ForegroundImage()->SetShownByUser(on);
-    emit controlsChanged();
+    if (row >= 0 && row < static_cast<int>(CardSwitches::count)) {
+        SetToggle(static_cast<CardSwitch>(row), on);
+    }
 }
 
-void PlayerCardEditMode::ToggleBackgroundOverlay(bool on)
+void PlayerCardEditMode::SetToggle(CardSwitch which, bool on)
 {
-    backgroundOverlayToggle = on;
-    playerCard.SetOverlayShown(on);
-    emit controlsChanged();
-}
-
-void PlayerCardEditMode::ToggleName(bool on)
-{
-    nameToggle = on;
-    playerCard.SetNameShown(on);
-    emit controlsChanged();
-}
-
-void PlayerCardEditMode::ToggleOverall(bool on)
-{
-    overallToggle = on;
-    playerCard.SetOverallShown(on);
-    emit controlsChanged();
-}
-
-void PlayerCardEditMode::ToggleIMBoost(bool on)
-{
-    imBoostToogle = on;
-    playerCard.SetOverallHighlighted(on);
-    emit controlsChanged();
-}
-
-void PlayerCardEditMode::TogglePosition(bool on)
-{
-    positionToggle = on;
-    playerCard.SetPositionShown(on);
-    emit controlsChanged();
-}
-
-void PlayerCardEditMode::ToggleCondition(bool on)
-{
-    conditionToggle = on;
-    playerCard.SetConditionShown(on);
-    emit controlsChanged();
-}
-
-void PlayerCardEditMode::ToggleFlag(bool on)
-{
-    flagToggle = on;
-    playerCard.FlagImage()->SetShownByUser(on);
-    emit controlsChanged();
-}
-
-void PlayerCardEditMode::ToggleLogo(bool on)
-{
-    logoToggle = on;
-    playerCard.TeamLogoImage()->SetShownByUser(on);
-    emit controlsChanged();
-}
-
-void PlayerCardEditMode::ToggleLogoPosition(bool on)
-{
-    logoPosotionToggle = on;
-    playerCard.SetLogoAtCorner(on);
-    emit controlsChanged();
-}
-
-void PlayerCardEditMode::ToggleBall(bool on)
-{
-    ballToggle = on;
-    playerCard.SetBallShown(on);
+    toggles.Set(which, on);
+    RowOf(which).apply(playerCard, on);
     emit controlsChanged();
 }
 

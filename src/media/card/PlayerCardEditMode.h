@@ -1,12 +1,55 @@
 #pragma once
 
+#include <QAbstractListModel>
 #include <QObject>
+
+#include <array>
 #include <qqmlintegration.h>
 
 namespace tarnix {
 
 class PlayerBackGroundTextureDownloader;
 class PlayerCard;
+
+/// A switch of the edit panel, each of which shows or changes one element of the card.
+enum class CardSwitch {
+    Name,
+    Overall,
+    IMBoost,
+    Position,
+    Condition,
+    Flag,
+    Logo,
+    LogoPosition,
+    Ball,
+    BackgroundOverlay,
+    Foreground
+};
+
+/// The edit panel's switches as the screen lists them: one row each, with the tab that shows it.
+class CardSwitches : public QAbstractListModel {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    static constexpr std::size_t count = 11;
+    enum Role { NameRole = Qt::UserRole, TextRole, OnRole, PlayerTabRole };
+
+    CardSwitches();
+
+    [[nodiscard]] bool IsOn(CardSwitch which) const { return on.at(static_cast<std::size_t>(which)); }
+    /// Only the switch; the card is the edit mode's business.
+    void Set(CardSwitch which, bool now);
+    /// The names and texts in the language chosen now.
+    void Retranslate();
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+private:
+    std::array<bool, count> on {};
+};
 
 /// The card screen's panel: view mode with the save buttons, or edit mode with a player tab and a background tab.
 /// Every control acts on the card at once; nothing is stored.
@@ -15,29 +58,23 @@ class PlayerCardEditMode : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The scene owns it")
     Q_PROPERTY(Mode mode READ CurrentMode NOTIFY modeChanged)
-    // The controls' values, which the screen shows.
-    Q_PROPERTY(bool foregroundToggle MEMBER foregroundToggle NOTIFY controlsChanged)
-    Q_PROPERTY(bool backgroundOverlayToggle MEMBER backgroundOverlayToggle NOTIFY controlsChanged)
-    Q_PROPERTY(bool nameToggle MEMBER nameToggle NOTIFY controlsChanged)
-    Q_PROPERTY(bool overallToggle MEMBER overallToggle NOTIFY controlsChanged)
-    Q_PROPERTY(bool imBoostToogle MEMBER imBoostToogle NOTIFY controlsChanged)
-    Q_PROPERTY(bool positionToggle MEMBER positionToggle NOTIFY controlsChanged)
-    Q_PROPERTY(bool conditionToggle MEMBER conditionToggle NOTIFY controlsChanged)
-    Q_PROPERTY(bool flagToggle MEMBER flagToggle NOTIFY controlsChanged)
-    Q_PROPERTY(bool logoToggle MEMBER logoToggle NOTIFY controlsChanged)
-    Q_PROPERTY(bool logoPosotionToggle MEMBER logoPosotionToggle NOTIFY controlsChanged)
-    Q_PROPERTY(bool ballToggle MEMBER ballToggle NOTIFY controlsChanged)
-    Q_PROPERTY(qreal playerImageSizeSlider MEMBER playerImageSizeSlider NOTIFY controlsChanged)
-    Q_PROPERTY(qreal playerImageRotationSlider MEMBER playerImageRotationSlider NOTIFY controlsChanged)
-    Q_PROPERTY(qreal logoImageSizeSlider MEMBER logoImageSizeSlider NOTIFY controlsChanged)
-    Q_PROPERTY(qreal backgroundSizeSlider MEMBER backgroundSizeSlider NOTIFY controlsChanged)
-    Q_PROPERTY(qreal backgroundRotationSlider MEMBER backgroundRotationSlider NOTIFY controlsChanged)
-    Q_PROPERTY(qreal backgroundOverlaySlider MEMBER backgroundOverlaySlider NOTIFY controlsChanged)
-    Q_PROPERTY(QString playerNameInput MEMBER playerNameInput NOTIFY controlsChanged)
-    Q_PROPERTY(QString overallInputField MEMBER overallInputField NOTIFY controlsChanged)
-    Q_PROPERTY(int positionDropdown MEMBER positionDropdown NOTIFY controlsChanged)
-    Q_PROPERTY(int conditionDropdown MEMBER conditionDropdown NOTIFY controlsChanged)
-    Q_PROPERTY(int cardTypeDropdown MEMBER cardTypeDropdown NOTIFY controlsChanged)
+    /// The switches of both tabs, in the order shown.
+    Q_PROPERTY(tarnix::CardSwitches* toggles READ Toggles CONSTANT)
+    // The other controls' values, which the screen shows; writing one acts on the card as its handler does.
+    Q_PROPERTY(qreal playerImageSizeSlider READ PlayerImageSize WRITE AdjustPlayerImageSize NOTIFY controlsChanged)
+    Q_PROPERTY(
+        qreal playerImageRotationSlider READ PlayerImageRotation WRITE AdjustPlayerImageRotation NOTIFY controlsChanged)
+    Q_PROPERTY(qreal logoImageSizeSlider READ LogoImageSize WRITE AdjustLogoSize NOTIFY controlsChanged)
+    Q_PROPERTY(qreal backgroundSizeSlider READ BackgroundSize WRITE AdjustBackgroundImageSize NOTIFY controlsChanged)
+    Q_PROPERTY(qreal backgroundRotationSlider READ BackgroundRotation WRITE AdjustBackgroundImageRotation NOTIFY
+            controlsChanged)
+    Q_PROPERTY(
+        qreal backgroundOverlaySlider READ BackgroundOverlay WRITE AdjustBackgroundOverlay NOTIFY controlsChanged)
+    Q_PROPERTY(QString playerNameInput READ PlayerNameInput WRITE SetPlayerName NOTIFY controlsChanged)
+    Q_PROPERTY(QString overallInputField READ OverallInputField WRITE SetOverallValue NOTIFY controlsChanged)
+    Q_PROPERTY(int positionDropdown READ PositionDropdown WRITE SetPosition NOTIFY controlsChanged)
+    Q_PROPERTY(int conditionDropdown READ ConditionDropdown WRITE SetCondition NOTIFY controlsChanged)
+    Q_PROPERTY(int cardTypeDropdown READ CardTypeDropdown WRITE SetCardType NOTIFY controlsChanged)
     Q_PROPERTY(QStringList positionOptions READ PositionOptions CONSTANT)
 
 public:
@@ -58,21 +95,37 @@ public:
     bool Back();
 
     [[nodiscard]] Mode CurrentMode() const { return mode; }
-    [[nodiscard]] bool IsForegroundToggleOn() const { return foregroundToggle; }
-    [[nodiscard]] bool IsPositionToggleOn() const { return positionToggle; }
+    [[nodiscard]] bool IsForegroundToggleOn() const { return toggles.IsOn(CardSwitch::Foreground); }
+    [[nodiscard]] bool IsPositionToggleOn() const { return toggles.IsOn(CardSwitch::Position); }
+    [[nodiscard]] bool IsOn(CardSwitch which) const { return toggles.IsOn(which); }
+    [[nodiscard]] CardSwitches* Toggles() { return &toggles; }
     [[nodiscard]] static QStringList PositionOptions();
+    [[nodiscard]] qreal PlayerImageSize() const { return playerImageSizeSlider; }
+    [[nodiscard]] qreal PlayerImageRotation() const { return playerImageRotationSlider; }
+    [[nodiscard]] qreal LogoImageSize() const { return logoImageSizeSlider; }
+    [[nodiscard]] qreal BackgroundSize() const { return backgroundSizeSlider; }
+    [[nodiscard]] qreal BackgroundRotation() const { return backgroundRotationSlider; }
+    [[nodiscard]] qreal BackgroundOverlay() const { return backgroundOverlaySlider; }
+    [[nodiscard]] QString PlayerNameInput() const { return playerNameInput; }
+    [[nodiscard]] QString OverallInputField() const { return overallInputField; }
+    [[nodiscard]] int PositionDropdown() const { return positionDropdown; }
+    [[nodiscard]] int ConditionDropdown() const { return conditionDropdown; }
+    [[nodiscard]] int CardTypeDropdown() const { return cardTypeDropdown; }
 
-    Q_INVOKABLE void ToggleForeground(bool on);
-    Q_INVOKABLE void ToggleBackgroundOverlay(bool on);
-    Q_INVOKABLE void ToggleName(bool on);
-    Q_INVOKABLE void ToggleOverall(bool on);
-    Q_INVOKABLE void ToggleIMBoost(bool on);
-    Q_INVOKABLE void TogglePosition(bool on);
-    Q_INVOKABLE void ToggleCondition(bool on);
-    Q_INVOKABLE void ToggleFlag(bool on);
-    Q_INVOKABLE void ToggleLogo(bool on);
-    Q_INVOKABLE void ToggleLogoPosition(bool on);
-    Q_INVOKABLE void ToggleBall(bool on);
+    /// The switch's handler: it sets the switch and shows or changes its element of the card.
+    Q_INVOKABLE void SetToggleAt(int row, bool on);
+    void SetToggle(CardSwitch which, bool on);
+    void ToggleForeground(bool on) { SetToggle(CardSwitch::Foreground, on); }
+    void ToggleBackgroundOverlay(bool on) { SetToggle(CardSwitch::BackgroundOverlay, on); }
+    void ToggleName(bool on) { SetToggle(CardSwitch::Name, on); }
+    void ToggleOverall(bool on) { SetToggle(CardSwitch::Overall, on); }
+    void ToggleIMBoost(bool on) { SetToggle(CardSwitch::IMBoost, on); }
+    void TogglePosition(bool on) { SetToggle(CardSwitch::Position, on); }
+    void ToggleCondition(bool on) { SetToggle(CardSwitch::Condition, on); }
+    void ToggleFlag(bool on) { SetToggle(CardSwitch::Flag, on); }
+    void ToggleLogo(bool on) { SetToggle(CardSwitch::Logo, on); }
+    void ToggleLogoPosition(bool on) { SetToggle(CardSwitch::LogoPosition, on); }
+    void ToggleBall(bool on) { SetToggle(CardSwitch::Ball, on); }
     Q_INVOKABLE void AdjustPlayerImageSize(qreal v);
     Q_INVOKABLE void AdjustPlayerImageRotation(qreal v);
     Q_INVOKABLE void SetPlayerName(const QString& text);
@@ -98,17 +151,7 @@ private:
     PlayerBackGroundTextureDownloader& playerBackGroundTextureDownloader;
     Mode mode = Mode::View;
     bool started = false;
-    bool foregroundToggle = true;
-    bool backgroundOverlayToggle = false;
-    bool nameToggle = true;
-    bool overallToggle = true;
-    bool imBoostToogle = false;
-    bool positionToggle = true;
-    bool conditionToggle = true;
-    bool flagToggle = false;
-    bool logoToggle = false;
-    bool logoPosotionToggle = true;
-    bool ballToggle = false;
+    CardSwitches toggles;
     qreal playerImageSizeSlider = 1;
     qreal playerImageRotationSlider = 0;
     qreal logoImageSizeSlider = 1;

@@ -16,6 +16,8 @@ void KitController::EnableKitsView(const QUrl& url, const QUrl& imageUrl)
     focusedPlayerScript.EnableKits();
     kitMakerUrl = url;
     kitMakerLogoUrl = imageUrl;
+    openFailed = false;
+    emit linkChanged();
     SetKitMakersImage();
 }
 
@@ -24,10 +26,11 @@ void KitController::SetKitMakersImage()
     logo.Fetch(kitMakerLogoUrl);
 }
 
-void KitController::GotToKitMakersWebsite() const
+void KitController::GotToKitMakersWebsite()
 {
     if (!kitMakerUrl.isEmpty()) {
-        OpenInBrowser(kitMakerUrl);
+        openFailed = !OpenInBrowser(kitMakerUrl);
+        emit linkChanged();
     }
 }
 

@@ -16,14 +16,20 @@ class KitController : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The scene owns it")
     Q_PROPERTY(tarnix::CardPicture* kitViewKitMakerLogo READ Logo CONSTANT)
+    /// The maker's page has no address, or the last tap found nothing to open it with.
+    Q_PROPERTY(bool linkUnavailable READ LinkUnavailable NOTIFY linkChanged)
 
 public:
     KitController(PictureLoader& pictures, FocusedPlayerScript& focusedPlayerScript);
 
     void EnableKitsView(const QUrl& url, const QUrl& imageUrl);
-    Q_INVOKABLE void GotToKitMakersWebsite() const;
+    Q_INVOKABLE void GotToKitMakersWebsite();
 
     [[nodiscard]] CardPicture* Logo() { return &logo; }
+    [[nodiscard]] bool LinkUnavailable() const { return kitMakerUrl.isEmpty() || openFailed; }
+
+signals:
+    void linkChanged();
 
 private:
     void SetKitMakersImage();
@@ -31,6 +37,7 @@ private:
     FocusedPlayerScript& focusedPlayerScript;
     QUrl kitMakerUrl;
     QUrl kitMakerLogoUrl;
+    bool openFailed = false;
     CardPicture logo;
 };
 

@@ -1,10 +1,12 @@
 #include "media/kits/KitLoader.h"
 
+#include "data/WorldQueries.h"
 #include "media/MediaLog.h"
 #include "media/card/WebFolderListing.h"
 #include "platform/Awaitables.h"
 #include "platform/WebClient.h"
 #include "shell/popups/NotificationController.h"
+#include "shell/settings/LocalizationController.h"
 
 namespace tarnix {
 namespace {
@@ -18,10 +20,13 @@ Task<QImage> Decode(QByteArray bytes)
 
 } // namespace
 
-KitLoader::KitLoader(FrameLoop& loop, WebClient& web, NotificationController& notificationController, QUrl url)
+KitLoader::KitLoader(FrameLoop& loop, WebClient& web, NotificationController& notificationController, QUrl url,
+    const SimpleTeamQuery& teams, const LocalizationController& localization)
     : web(web)
     , notificationController(notificationController)
     , url(std::move(url))
+    , teams(teams)
+    , localization(localization)
     , listing(loop)
     , textureLoad(loop)
 {
@@ -49,6 +54,28 @@ QStringList KitLoader::KitNames(const QStringList& listed)
     return names;
 }
 
+QString KitLoader::KitTitle(const QString& fileName)
+{
+    static const std::pair<const char*, const char*> usual[] = {
+        {"HOME", QT_TR_NOOP("Home")},
+        {"AWAY", QT_TR_NOOP("Away")},
+        {"THIRD", QT_TR_NOOP("Third")},
+        {"GK", QT_TR_NOOP("Goalkeeper")},
+    };
+    QString stem = QString(fileName).remove(".png").replace('_', ' ').trimmed();
+    for (const auto& [file, title] : usual) {
+        if (stem.compare(file, Qt::CaseInsensitive) == 0) {
+            return tr(title);
+        }
+    }
+    return stem;
+}
+
+QString KitLoader::KitName() const
+{
+    return shownKit < 0 ? QString() : KitTitle(kitUrlList.value(shownKit));
+}
+
 void KitLoader::StartKitFocusProcedure(int teamID)
 {
     listing.Restart(ListKits(teamID));
@@ -57,10 +84,14 @@ void KitLoader::StartKitFocusProcedure(int teamID)
 Task<> KitLoader::ListKits(int teamID)
 {
     id = teamID;
+    const std::optional<Team> club = teams.GetTeamNames(teamID);
+    clubName = club ? localization.Shown(club->Name, club->NameJapanese) : QString();
     SetListing(true);
     kitUrlList.clear();
     currentKitNumber = 0;
+    shownKit = -1;
     emit listed();
+    emit kitChanged();
     const Response response = co_await web.Get(Folder(teamID));
     SetListing(false);
     if (!response.Ok()) {
@@ -91,10 +122,10 @@ void KitLoader::GetKitFromWeb(int teamID, bool resetKitBool)
         CancelTextureLoad();
         return;
     }
-    textureLoad.Restart(LoadKit(address));
+    textureLoad.Restart(LoadKit(address, currentKitNumber));
 }
 
-Task<> KitLoader::LoadKit(QUrl address)
+Task<> KitLoader::LoadKit(QUrl address, int number)
 {
     SetTextureLoading(true);
     const Response response = co_await web.Get(address);
@@ -109,6 +140,7 @@ Task<> KitLoader::LoadKit(QUrl address)
         notificationController.ShowNotification(tr("This kit could not be read."));
         co_return;
     }
+    shownKit = number;
     ChangeKit(std::move(loaded));
 }
 

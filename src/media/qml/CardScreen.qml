@@ -24,7 +24,7 @@ Item {
     AppBar {
         id: bar
 
-        title: page.viewing ? qsTr("Card") : qsTr("Edit card")
+        title: page.saver.recording ? qsTr("Recording") : page.viewing ? qsTr("Card") : qsTr("Edit card")
         width: parent.width
 
         onLeadingClicked: page.navigation.BackButton()
@@ -86,10 +86,54 @@ Item {
             onClicked: page.saver.SavePlayerCard(face)
         }
         Button {
+            id: record
+
             Layout.fillWidth: true
+            // While it records, the button blinks and is the way to stop and keep the last seconds.
+            outline: page.saver.recording ? Theme.worse : Theme.none
             objectName: "recordGif"
             primary: false
             text: page.saver.recording ? qsTr("Save GIF") : qsTr("Record")
+
+            contentItem: Item {
+                implicitHeight: recordText.implicitHeight
+                implicitWidth: recordText.implicitWidth + (dot.visible ? dot.width + Theme.small : 0)
+
+                Rectangle {
+                    id: dot
+
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: Theme.worse
+                    height: Theme.gap
+                    objectName: "recordingBadge"
+                    radius: height / 2
+                    visible: page.saver.recording
+                    width: height
+                    x: (parent.width - parent.implicitWidth) / 2
+
+                    SequentialAnimation on opacity {
+                        loops: Animation.Infinite
+                        running: dot.visible
+
+                        NumberAnimation {
+                            duration: Theme.fade / 2
+                            to: 0.25
+                        }
+                        NumberAnimation {
+                            duration: Theme.fade / 2
+                            to: 1
+                        }
+                    }
+                }
+                Label {
+                    id: recordText
+
+                    anchors.verticalCenter: parent.verticalCenter
+                    strong: true
+                    text: record.text
+                    x: dot.visible ? dot.x + dot.width + Theme.small : (parent.width - implicitWidth) / 2
+                }
+            }
 
             onClicked: page.saver.recording ? page.saver.SaveGif() : page.saver.StartRecordingGif(face)
         }

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick3D
 import Tarnix.Media as Media
@@ -117,6 +118,32 @@ Item {
 
         onLeadingClicked: page.navigation.BackButton()
     }
+    // Whose kit, and which.
+    Column {
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: Theme.stroke
+        width: Math.min(parent.width - 2 * Theme.margin, Theme.readingWidth)
+        y: bar.height
+
+        Label {
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignHCenter
+            objectName: "kitClub"
+            size: Theme.sectionSize
+            strong: true
+            text: page.loader.clubName
+            visible: text !== ""
+            width: parent.width
+        }
+        Caption {
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignHCenter
+            objectName: "kitName"
+            text: page.loader.kitName
+            visible: page.viewer.modelShown && text !== ""
+            width: parent.width
+        }
+    }
     Spinner {
         anchors.centerIn: view
         visible: page.loader.loading
@@ -130,6 +157,28 @@ Item {
         title: qsTr("No kit to show")
         visible: page.viewer.focused && !page.loader.loading && !page.viewer.modelShown
         width: Math.min(view.width - 2 * Theme.margin, Theme.column)
+    }
+    // One dot for each of the club's kits, the one on the shirt lit.
+    Row {
+        anchors.bottom: controls.top
+        anchors.bottomMargin: Theme.small
+        anchors.horizontalCenter: parent.horizontalCenter
+        objectName: "kitDots"
+        spacing: Theme.small
+        visible: page.loader.kitCount > 1
+
+        Repeater {
+            model: page.loader.kitCount
+
+            Rectangle {
+                required property int index
+
+                color: index === page.loader.shownKit ? Theme.accent : Theme.line
+                height: Theme.small
+                radius: height / 2
+                width: height
+            }
+        }
     }
     Row {
         id: controls
@@ -151,7 +200,8 @@ Item {
             onClicked: page.loader.PreviousKit()
         }
         Pressable {
-            height: Theme.touch
+            anchors.bottom: parent.bottom
+            height: Theme.touch + (note.visible ? note.height : 0)
             objectName: "kitMaker"
             text: qsTr("Kit maker")
             visible: page.kits.kitViewKitMakerLogo.shown && page.kits.kitViewKitMakerLogo.ready
@@ -159,8 +209,25 @@ Item {
 
             onClicked: page.kits.GotToKitMakersWebsite()
 
-            contentItem: Media.CardPictureView {
-                picture: page.kits.kitViewKitMakerLogo
+            contentItem: Column {
+                Media.CardPictureView {
+                    height: Theme.touch
+                    picture: page.kits.kitViewKitMakerLogo
+                    width: parent.width
+                }
+                // The logo alone would not say that it leads nowhere here.
+                Caption {
+                    id: note
+
+                    color: Theme.worse
+                    horizontalAlignment: Text.AlignHCenter
+                    objectName: "kitMakerNote"
+                    size: Theme.tinySize
+                    text: qsTr("This link cannot be opened")
+                    visible: page.kits.linkUnavailable
+                    width: parent.width
+                    wrapMode: Text.Wrap
+                }
             }
         }
         IconButton {

@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 #include <QQuickItem>
+#include <QScopeGuard>
+#include <QSignalBlocker>
 
 namespace tarnix {
 
@@ -21,6 +23,34 @@ ScreenShotHelperController::ScreenShotHelperController(
     , saving(loop)
 {
     gif.SetRecordSettings({.size = cardPixels});
+}
+
+ScreenShotHelperController::~ScreenShotHelperController()
+{
+    // A save cut short by the end of the run tells no one.
+    const QSignalBlocker quiet(this);
+    saving.StopAll();
+}
+
+void ScreenShotHelperController::SetSaving(bool now)
+{
+    if (busy != now) {
+        busy = now;
+        emit savingChanged();
+    }
+}
+
+void ScreenShotHelperController::StartSaving(Task<> work)
+{
+    SetSaving(true);
+    saving.Start(Tracked(std::move(work)));
+}
+
+Task<> ScreenShotHelperController::Tracked(Task<> work)
+{
+    // However the work ends, by its last line, an exception or a stop, the next save may start.
+    const auto done = qScopeGuard([this] { SetSaving(false); });
+    co_await std::move(work);
 }
 
 void ScreenShotHelperController::PickImage(Target target, const QUrl& file)
@@ -52,9 +82,8 @@ QString ScreenShotHelperController::CardFileName() const
 
 void ScreenShotHelperController::SavePlayerCard(QQuickItem* image)
 {
-    if (image && !saving.IsBusy()) {
-        saving.Start(Save(image));
-        emit savingChanged();
+    if (image && !busy) {
+        StartSaving(Save(image));
     }
 }
 
@@ -67,7 +96,6 @@ Task<> ScreenShotHelperController::Save(QPointer<QQuickItem> image)
     } else {
         Report(co_await album.SavePicture(picture, name));
     }
-    emit savingChanged();
 }
 
 void ScreenShotHelperController::StartRecordingGif(QQuickItem* image)
@@ -80,9 +108,8 @@ void ScreenShotHelperController::StartRecordingGif(QQuickItem* image)
 
 void ScreenShotHelperController::SaveGif()
 {
-    if (gif.IsRecording() && !saving.IsBusy()) {
-        saving.Start(FinishGif());
-        emit savingChanged();
+    if (gif.IsRecording() && !busy) {
+        StartSaving(FinishGif());
     }
 }
 
@@ -95,7 +122,6 @@ Task<> ScreenShotHelperController::FinishGif()
     } else {
         Report(co_await recordings.SaveFile(bytes, gifName, "gif", "Gifs/"));
     }
-    emit savingChanged();
 }
 
 void ScreenShotHelperController::Report(const Album::Saved& saved)

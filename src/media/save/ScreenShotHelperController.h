@@ -32,6 +32,9 @@ public:
 
     ScreenShotHelperController(
         FrameLoop& loop, PlayerCard& playerCard, NotificationController& toast, Album& album, Album& recordings);
+    ScreenShotHelperController(const ScreenShotHelperController&) = delete;
+    ScreenShotHelperController& operator=(const ScreenShotHelperController&) = delete;
+    ~ScreenShotHelperController() override;
 
     /// A file from the gallery or the file picker; an empty choice changes nothing.
     Q_INVOKABLE void PickImage(tarnix::ScreenShotHelperController::Target target, const QUrl& file);
@@ -41,7 +44,8 @@ public:
     Q_INVOKABLE void SaveGif();
 
     [[nodiscard]] bool IsRecording() const { return gif.IsRecording(); }
-    [[nodiscard]] bool IsSaving() const { return saving.IsBusy(); }
+    /// From the press until the album has answered, however the save ends.
+    [[nodiscard]] bool IsSaving() const { return busy; }
     /// The name of a saved card: what the name shows and the local time.
     [[nodiscard]] QString CardFileName() const;
     // For a test or the tour.
@@ -59,6 +63,10 @@ private:
     Task<> Save(QPointer<QQuickItem> image);
     Task<> FinishGif();
     void Report(const Album::Saved& saved);
+    /// Starts one save at a time; the button follows `saving` through its signal.
+    void StartSaving(Task<> work);
+    Task<> Tracked(Task<> work);
+    void SetSaving(bool now);
 
     PlayerCard& playerCard;
     NotificationController& toast;
@@ -66,6 +74,7 @@ private:
     Album& recordings;
     GifRecorder gif;
     QString lastSaved;
+    bool busy = false;
     TaskScope importing;
     TaskScope saving;
 };

@@ -267,6 +267,71 @@ TEST_F(CardTest, EditControlsActOnTheCardAndDefaultsComeBack)
     EXPECT_EQ(card.PlayerImage()->Scale(), 2) << "the size slider moves back silently";
 }
 
+TEST_F(CardTest, EverySwitchAndControlActsOnTheCardHoweverItIsSet)
+{
+    Show(standardId);
+    using enum CardSwitch;
+    const std::pair<CardSwitch, std::function<bool()>> switches[] = {
+        {Name, [&] { return card.NameShown(); }},
+        {Overall, [&] { return card.OverallShown(); }},
+        {IMBoost, [&] { return card.OverallHighlighted(); }},
+        {Position, [&] { return card.PositionShown(); }},
+        {Condition, [&] { return card.ConditionShown(); }},
+        {Flag, [&] { return card.FlagImage()->Shown(); }},
+        {Logo, [&] { return card.TeamLogoImage()->Shown(); }},
+        {LogoPosition, [&] { return card.LogoAtCorner(); }},
+        {Ball, [&] { return card.BallShown(); }},
+        {BackgroundOverlay, [&] { return card.OverlayShown(); }},
+        {Foreground, [&] { return card.ForegroundImage()->Shown(); }},
+    };
+    CardSwitches& model = *editMode.Toggles();
+    ASSERT_EQ(model.rowCount(), std::ssize(switches));
+    QSet<QString> names;
+    for (const auto& [which, shown] : switches) {
+        const QModelIndex row = model.index(static_cast<int>(which));
+        names.insert(row.data(CardSwitches::NameRole).toString());
+        const bool before = row.data(CardSwitches::OnRole).toBool();
+        editMode.SetToggleAt(row.row(), !before);
+        EXPECT_EQ(shown(), !before) << row.data(CardSwitches::NameRole).toString().toStdString();
+        EXPECT_EQ(row.data(CardSwitches::OnRole).toBool(), !before);
+        EXPECT_EQ(editMode.IsOn(which), !before);
+    }
+    EXPECT_EQ(names.size(), std::ssize(switches));
+    EXPECT_EQ(model.index(static_cast<int>(Position)).data(CardSwitches::NameRole), "positionToggle");
+
+    // Written as properties, as a binding of the screen may, the controls reach the card and say so.
+    struct Control {
+        const char* property;
+        QVariant value;
+        std::function<QVariant()> onCard;
+    };
+    const Control controls[] = {
+        {"playerImageSizeSlider", 1.5, [&] { return card.PlayerImage()->Scale(); }},
+        {"playerImageRotationSlider", 30.0, [&] { return card.PlayerImage()->Rotation(); }},
+        {"logoImageSizeSlider", 0.5, [&] { return card.TeamLogoImage()->Scale(); }},
+        {"backgroundSizeSlider", 2.0, [&] { return card.BackGroundImage()->Scale(); }},
+        {"backgroundRotationSlider", -20.0, [&] { return card.BackGroundImage()->Rotation(); }},
+        {"backgroundOverlaySlider", 0.25, [&] { return card.OverlayOpacity(); }},
+        {"playerNameInput", "Mine", [&] { return card.GetPlayerName(); }},
+        {"overallInputField", "100", [&] { return card.Overall(); }},
+        {"positionDropdown", 1, [&] { return card.PositionText(); }},
+        {"conditionDropdown", 4, [&] { return card.Condition(); }},
+        {"cardTypeDropdown", 1, [&] { return card.Type(); }},
+    };
+    const QVariant expected[] = {1.5, 30.0, 0.5, 2.0, -20.0, 0.25, "Mine", "100",
+        PlayerCardEditMode::PositionOptions().value(1), "A", static_cast<int>(PlayerCard::trending)};
+    for (std::size_t i = 0; i < std::size(controls); ++i) {
+        int told = 0;
+        const auto counting = QObject::connect(&editMode, &PlayerCardEditMode::controlsChanged, [&] { ++told; });
+        EXPECT_TRUE(editMode.setProperty(controls[i].property, controls[i].value)) << controls[i].property;
+        QObject::disconnect(counting);
+        EXPECT_EQ(controls[i].onCard(), expected[i]) << controls[i].property;
+        EXPECT_EQ(editMode.property(controls[i].property), controls[i].value) << controls[i].property;
+        EXPECT_GE(told, 1) << controls[i].property;
+    }
+    EXPECT_EQ(card.Stars(), 5) << "an overall of 100 is a whole number";
+}
+
 TEST_F(CardTest, ListedPicturesDropThePagesOwnLinksAndAFailedListIsReadAgain)
 {
     const QByteArray page = "<h1><a href=\"/\">Index</a></h1>\n<a href=\"../\">Parent</a>\n"

@@ -1,3 +1,5 @@
+#include "data/Schema.h"
+#include "data/WorldQueries.h"
 #include "media/kits/FocusedKitScreen.h"
 #include "media/kits/KitLoader.h"
 #include "media/kits/KitTexture.h"
@@ -5,8 +7,11 @@
 #include "media/kits/RotateKit.h"
 #include "media/kits/ShirtGeometry.h"
 #include "platform/FrameLoop.h"
+#include "platform/StoredSettings.h"
+#include "platform/Terms.h"
 #include "platform/WebClient.h"
 #include "shell/popups/NotificationController.h"
+#include "shell/settings/LocalizationController.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackServer.h"
 
@@ -15,6 +20,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace tarnix {
@@ -53,6 +59,9 @@ protected:
             server.Script(QString("/kits/5/%1.png").arg(name), {.body = Png(colour)});
         }
         server.Script("/kits/7/ONLY.png", {.body = "not a picture"});
+        database.Open(":memory:");
+        CreatePlayerDatabase(database);
+        database.Execute("INSERT INTO teams (TeamId, Name, NameJapanese) VALUES (5, 'Harbour City', 'ハーバーシティ')");
     }
 
     void Settle()
@@ -64,10 +73,16 @@ protected:
 
     LogCapture log;
     LoopbackServer server;
+    QTemporaryDir folder;
+    StoredSettings settings {folder.filePath("settings.ini")};
+    Terms terms {settings};
+    LocalizationController localization {settings, terms};
+    DatabaseManager database;
+    SimpleTeamQuery teams {database};
     FrameLoop loop;
     WebClient web;
     NotificationController toast {loop};
-    KitLoader loader {loop, web, toast, QUrl(server.Address("/kits/"))};
+    KitLoader loader {loop, web, toast, QUrl(server.Address("/kits/")), teams, localization};
     RotateKit rotation;
     FocusedKitScreen screen {loader, rotation};
 };
@@ -106,6 +121,35 @@ TEST_F(KitTest, StepsThroughTheKitsAndWraps)
     Settle();
     EXPECT_EQ(loader.ChangeCount(), before + 1);
     EXPECT_EQ(Shown(), QColor(Qt::green));
+}
+
+TEST_F(KitTest, NamesTheClubAndTheKitOnTheShirt)
+{
+    screen.ShowFocusedKitScreen(5);
+    EXPECT_EQ(loader.ClubName(), "Harbour City") << "at once, before the folder answers";
+    EXPECT_EQ(loader.KitName(), "") << "no kit on the shirt yet";
+    Settle();
+    EXPECT_EQ(loader.ShownKit(), 0);
+    EXPECT_EQ(loader.KitName(), "Away");
+    server.Script("/kits/5/HOME.png", {.body = Png(Qt::blue), .transfer = Transfer::Stalled});
+    loader.NextKit();
+    EXPECT_EQ(loader.KitName(), "Away") << "until the next kit is on the shirt";
+    server.Script("/kits/5/HOME.png", {.body = Png(Qt::blue)});
+    loader.NextKit();
+    Settle();
+    EXPECT_EQ(loader.ShownKit(), 2);
+    EXPECT_EQ(loader.KitName(), "Goalkeeper");
+
+    localization.EnableJapNames();
+    screen.ShowFocusedKitScreen(5);
+    EXPECT_EQ(loader.ClubName(), "ハーバーシティ");
+    screen.ShowFocusedKitScreen(7);
+    EXPECT_EQ(loader.ClubName(), "") << "a club the database does not know";
+
+    for (const auto& [file, title] : {std::pair {"HOME.png", "Home"}, {"home.png", "Home"}, {"THIRD.png", "Third"},
+             {"RETRO_1990.png", "RETRO 1990"}, {"ONLY.png", "ONLY"}}) {
+        EXPECT_EQ(KitLoader::KitTitle(file), title) << file;
+    }
 }
 
 TEST_F(KitTest, TellsWhyAClubShowsNoKitAndKeepsTheLastOne)

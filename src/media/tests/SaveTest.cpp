@@ -127,6 +127,41 @@ TEST_F(SaveTest, SavedFollowsOnlyAWrittenFile)
     EXPECT_TRUE(stuck.LastSaved().isEmpty());
 }
 
+TEST_F(SaveTest, EverySaveOfARunGivesTheButtonBackAndKeepsTheEarlierPictures)
+{
+    // What the button's binding sees: the value at each change.
+    std::vector<bool> seen;
+    QObject::connect(&saver, &ScreenShotHelperController::savingChanged, [&] { seen.push_back(saver.IsSaving()); });
+    const auto save = [&] {
+        seen.clear();
+        EXPECT_TRUE(SaveCard());
+        EXPECT_EQ(seen, std::vector<bool>({true, false})) << "the button is given back";
+        QFile file(saver.LastSaved());
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return std::pair {saver.LastSaved(), file.readAll()};
+    };
+    ASSERT_TRUE(loop.RunUntil([&] { return window.isExposed(); }));
+    card.SetName("Card");
+    const auto first = save();
+    card.SetName("Card");
+    card.SetOverallText("100");
+    const auto second = save();
+    saver.StartRecordingGif(&frame);
+    ASSERT_TRUE(loop.RunUntil([&] { return saver.RecordedFrames() >= 1; }));
+    seen.clear();
+    saver.SaveGif();
+    ASSERT_TRUE(loop.RunUntil([&] { return !saver.IsSaving(); }));
+    EXPECT_EQ(seen, std::vector<bool>({true, false}));
+    const auto third = save();
+
+    EXPECT_EQ(QSet<QString>({first.first, second.first, third.first}).size(), 3);
+    for (const auto& [path, bytes] : {first, second, third}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        EXPECT_EQ(file.readAll(), bytes) << "no later save wrote over " << path.toStdString();
+    }
+}
+
 TEST_F(SaveTest, APickedFileThatIsNoPictureLeavesTheCardAndSaysSo)
 {
     QImage good(40, 20, QImage::Format_RGB32);

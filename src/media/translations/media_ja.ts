@@ -50,6 +50,10 @@
         <source>Open pack</source>
         <translation>パックを開ける</translation>
     </message>
+    <message>
+        <source>Recording</source>
+        <translation>録画中</translation>
+    </message>
 </context>
 <context>
     <name>EditPanel</name>
@@ -90,28 +94,12 @@
         <translation>ロゴ</translation>
     </message>
     <message>
-        <source>Highlight the overall</source>
-        <translation>総合値を強調</translation>
-    </message>
-    <message>
         <source>Position</source>
         <translation>ポジション</translation>
     </message>
     <message>
         <source>Condition</source>
         <translation>コンディション</translation>
-    </message>
-    <message>
-        <source>Flag</source>
-        <translation>国旗</translation>
-    </message>
-    <message>
-        <source>Logo in the corner</source>
-        <translation>ロゴを隅に置く</translation>
-    </message>
-    <message>
-        <source>Ball</source>
-        <translation>ボール</translation>
     </message>
     <message>
         <source>Standard</source>
@@ -136,10 +124,6 @@
     <message>
         <source>Background rotation</source>
         <translation>背景の角度</translation>
-    </message>
-    <message>
-        <source>Darken the background</source>
-        <translation>背景を暗くする</translation>
     </message>
     <message>
         <source>Darkness</source>
@@ -219,6 +203,10 @@
         <source>No kit to show</source>
         <translation>ユニフォームがありません</translation>
     </message>
+    <message>
+        <source>This link cannot be opened</source>
+        <translation>このリンクは開けません</translation>
+    </message>
 </context>
 <context>
     <name>PackOpenerScreen</name>
@@ -290,6 +278,53 @@
     </message>
 </context>
 <context>
+    <name>tarnix::CardSwitches</name>
+    <message>
+        <source>Name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Overall</source>
+        <translation>総合値</translation>
+    </message>
+    <message>
+        <source>Highlight the overall</source>
+        <translation>総合値を強調</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>ポジション</translation>
+    </message>
+    <message>
+        <source>Condition</source>
+        <translation>コンディション</translation>
+    </message>
+    <message>
+        <source>Flag</source>
+        <translation>国旗</translation>
+    </message>
+    <message>
+        <source>Logo</source>
+        <translation>ロゴ</translation>
+    </message>
+    <message>
+        <source>Logo in the corner</source>
+        <translation>ロゴを隅に置く</translation>
+    </message>
+    <message>
+        <source>Ball</source>
+        <translation>ボール</translation>
+    </message>
+    <message>
+        <source>Darken the background</source>
+        <translation>背景を暗くする</translation>
+    </message>
+    <message>
+        <source>Foreground</source>
+        <translation>前景</translation>
+    </message>
+</context>
+<context>
     <name>tarnix::KitLoader</name>
     <message>
         <source>No kits for this team :(</source>
@@ -298,6 +333,22 @@
     <message>
         <source>This kit could not be read.</source>
         <translation>このユニフォームを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message>
+        <source>Away</source>
+        <translation>アウェイ</translation>
+    </message>
+    <message>
+        <source>Third</source>
+        <translation>サード</translation>
+    </message>
+    <message>
+        <source>Goalkeeper</source>
+        <translation>ゴールキーパー</translation>
     </message>
 </context>
 <context>

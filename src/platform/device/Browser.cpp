@@ -7,11 +7,13 @@
 
 namespace tarnix {
 
-void OpenInBrowser(const QUrl& url)
+bool OpenInBrowser(const QUrl& url)
 {
     if (!IsWebAddress(url) || !QDesktopServices::openUrl(url)) {
         qCWarning(platformLog) << "Not opened:" << url.toString();
+        return false;
     }
+    return true;
 }
 
 } // namespace tarnix

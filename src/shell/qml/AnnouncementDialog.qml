@@ -19,12 +19,12 @@ Dialog {
         Layout.fillWidth: true
         implicitHeight: picture.ready ? picture.height : 0
 
+        // The whole banner, whose words reach its edges; low windows keep room for the buttons.
         WebPicture {
             id: picture
 
-            crop: true
-            // Low windows keep room for the buttons.
-            height: Math.min(Theme.column / 2, dialog.height / 4)
+            height: Math.min(width / Theme.bannerAspect, dialog.height / 4)
+            objectName: "announcementPicture"
             radius: Theme.cardRadius
             source: dialog.announcement.imageUrl
             anchors.left: parent.left

@@ -57,19 +57,20 @@ Item {
             }
         }
     }
-    Rectangle {
+    // The menu's edge: a tab within the margin beside the content, so that it covers no banner, which names what it
+    // opens and opens it on a tap as a swipe does.
+    Item {
         id: hint
 
+        Accessible.name: label.text
+        Accessible.role: Accessible.Button
         anchors.verticalCenter: parent.verticalCenter
-        color: Theme.accent
-        height: Theme.touch
+        height: label.height + chevron.height + Theme.small + Theme.tiny
         objectName: "swipeHint"
-        radius: Theme.small
         visible: home.titleScreen.swipeHint
-        width: Theme.large
-        x: -Theme.small
+        width: Theme.margin - 2 * Theme.stroke
 
-        // It nudges a few times and then rests, so that an idle home screen draws nothing.
+        // It nudges out of the edge a few times and then rests, so that an idle home screen draws nothing.
         SequentialAnimation on x {
             loops: 3
             running: hint.visible
@@ -77,21 +78,49 @@ Item {
             NumberAnimation {
                 duration: Theme.fade / 2
                 easing.type: Easing.InOutQuad
-                to: Theme.margin
+                to: -hint.width / 2
             }
             NumberAnimation {
                 duration: Theme.fade / 2
                 easing.type: Easing.InOutQuad
-                to: -Theme.small
+                to: 0
             }
         }
 
+        Rectangle {
+            anchors.fill: parent
+            anchors.leftMargin: -radius
+            color: Theme.accent
+            radius: Theme.badgeRadius
+        }
+        // Upright letters, one under the other, read alike in every language.
+        Label {
+            id: label
+
+            color: Theme.ink
+            elide: Text.ElideNone
+            font.capitalization: Font.AllUppercase
+            horizontalAlignment: Text.AlignHCenter
+            lineHeight: 0.85
+            size: Theme.tinySize
+            strong: true
+            text: qsTr("Menu")
+            width: parent.width
+            wrapMode: Text.WrapAnywhere
+            y: Theme.small
+        }
         Icon {
-            anchors.right: parent.right
-            anchors.verticalCenter: parent.verticalCenter
+            id: chevron
+
+            anchors.bottom: parent.bottom
+            anchors.bottomMargin: Theme.tiny
+            anchors.horizontalCenter: parent.horizontalCenter
             color: Theme.ink
             name: "chevron_right"
-            size: Theme.smallIcon
+            size: Theme.gap
+        }
+        TapHandler {
+            onTapped: home.menu.panel.Show()
         }
     }
 }

@@ -118,8 +118,8 @@ Item {
             Layout.column: page.landscape ? 1 : 0
             objectName: "figures"
             squad: page.squad
-            // Beside the tactics view on a screen on its side, the room goes to the opponent and the tactics.
-            totals: !page.landscape || !page.tactics.tacticsMode
+            // Beside the tactics view, the room goes to the pitch, the opponent and the tactics.
+            totals: !page.tactics.tacticsMode
         }
         OppositionButton {
             Layout.fillWidth: true

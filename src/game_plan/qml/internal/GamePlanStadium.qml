@@ -201,35 +201,32 @@ Item {
     }
     // The own figures' names, drawn over the view at their heads, so that they read upright from every side.
     Repeater {
+        id: names
+
         model: scene.gameplan.figures
 
-        Text {
-            id: nameLabel
-
+        FigureNameLabel {
             required property real figureX
             required property real figureZ
-            required property string label
-            readonly property vector3d at: {
+
+            anchorPoint: {
                 // Moves with the camera as well as with the figure.
                 scene.cameraManager.position;
                 scene.cameraManager.eulerRotation;
                 scene.cameraManager.fieldOfView;
                 view.width;
                 view.height;
-                return view.mapFrom3DScene(Qt.vector3d(figureX, 2.3, figureZ));
+                // Before the first frame the view maps every point to its corner.
+                return spread.frame > 0 ? view.mapFrom3DScene(Qt.vector3d(figureX, 2.3, figureZ)) : Qt.vector3d(0, 0, -1);
             }
-
-            color: Theme.text
-            font.family: Theme.family
-            font.pixelSize: Theme.smallSize
-            style: Text.Outline
-            styleColor: Theme.ink
-            text: nameLabel.label
-            textFormat: Text.RichText
-            visible: scene.gameplan.hud && scene.dressing.teams && nameLabel.label !== "" && at.z > 0
-            x: at.x - implicitWidth / 2
-            y: at.y - implicitHeight
+            wanted: scene.gameplan.hud && scene.dressing.teams
         }
+    }
+    FigureLabelSpread {
+        id: spread
+
+        repeater: names
+        running: scene.visible && scene.gameplan.hud && scene.dressing.teams
     }
     // From above, a finger pans and two pinch; from the side the view follows the play alone.
     DragHandler {

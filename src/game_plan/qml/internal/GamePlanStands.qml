@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick3D
 import QtQuick3D.Helpers
+import Tarnix.GamePlan
 
 // The four stands as rising steps, each with a row of spectators, and the roof girder over the main stand.
 Node {
@@ -14,12 +15,37 @@ Node {
     readonly property int rows: 9
     /// Metres from the touchline to the first step.
     readonly property real apron: 7
+    /// Metres.
+    readonly property real shellHeight: 64
 
     component Stand: Node {
         id: stand
 
         property real span
 
+        // The steps, dark and light by turns.
+        Repeater3D {
+            model: ["#323D52", "#2A3447"]
+
+            Model {
+                id: steps
+
+                required property int index
+                required property color modelData
+
+                source: "#Cube"
+
+                instancing: StandSteps {
+                    parity: steps.index
+                    rows: stands.rows
+                    span: stand.span
+                }
+                materials: PrincipledMaterial {
+                    baseColor: steps.modelData
+                    roughness: 0.9
+                }
+            }
+        }
         Repeater3D {
             model: stands.rows
 
@@ -30,16 +56,6 @@ Node {
 
                 position: Qt.vector3d(0, index * 0.9, index * 1.3)
 
-                Model {
-                    scale: Qt.vector3d(stand.span / 100, 0.009, 0.013)
-                    source: "#Cube"
-                    y: 0.45
-
-                    materials: PrincipledMaterial {
-                        baseColor: row.index % 2 ? "#2A3447" : "#323D52"
-                        roughness: 0.9
-                    }
-                }
                 Model {
                     instancing: RandomInstancing {
                         colorModel: RandomInstancing.HSV
@@ -89,6 +105,51 @@ Node {
         eulerRotation.y: -90
         span: stands.breadth + 12
         x: -stands.length / 2 - stands.apron
+    }
+    // The stadium's shell behind the top rows, tall enough that the side view, which looks down across the pitch
+    // with a wide lens, sees stadium up to its top edge rather than the night above it.
+    Repeater3D {
+        model: [Qt.vector3d(0, 0, 1), Qt.vector3d(0, 0, -1), Qt.vector3d(1, 0, 0), Qt.vector3d(-1, 0, 0)]
+
+        Node {
+            id: wall
+
+            required property vector3d modelData
+            readonly property bool across: modelData.x !== 0
+            readonly property real back: stands.apron + stands.rows * 1.3 + 1
+
+            position: across ? Qt.vector3d(modelData.x * (stands.length / 2 + back), 0, 0) : Qt.vector3d(0, 0, modelData.z * (stands.breadth / 2 + back))
+
+            Model {
+                scale: wall.across ? Qt.vector3d(0.01, stands.shellHeight / 100, (stands.breadth + 2 * wall.back) / 100) : Qt.vector3d((stands.length + 2 * wall.back) / 100, stands.shellHeight / 100, 0.01)
+                source: "#Cube"
+                y: stands.shellHeight / 2
+
+                materials: PrincipledMaterial {
+                    baseColor: "#2A3447"
+                    roughness: 1
+                }
+            }
+            Repeater3D {
+                // The lit fronts of its upper tiers, and the floodlights along its top.
+                model: 5
+
+                Model {
+                    id: band
+
+                    required property int index
+
+                    scale: wall.across ? Qt.vector3d(0.012, 0.006, (stands.breadth + 2 * wall.back) / 100) : Qt.vector3d((stands.length + 2 * wall.back) / 100, 0.006, 0.012)
+                    source: "#Cube"
+                    y: 12 + band.index * 12
+
+                    materials: PrincipledMaterial {
+                        baseColor: band.index === 4 ? "#F2F5FA" : "#5A6680"
+                        lighting: PrincipledMaterial.NoLighting
+                    }
+                }
+            }
+        }
     }
     Model {
         position: Qt.vector3d(0, stands.rows * 0.9 + 6, -stands.breadth / 2 - stands.apron - 6)

@@ -134,32 +134,30 @@ Item {
         }
     }
     Repeater {
+        id: names
+
         // Upright however the pitch turns.
         model: scene3d.tactics.figures
 
-        Text {
+        FigureNameLabel {
             required property real mapX
             required property real mapY
-            required property string label
             required property int position
-            readonly property vector3d at: {
+
+            anchorPoint: {
                 scene3d.tactics.pitchRotation;
                 scene.width;
                 scene.height;
-                return scene.mapFrom3DScene(pitch.mapPositionToScene(Qt.vector3d(mapX, mapY, 4.2)));
+                // Before the first frame the view maps every point to its corner.
+                return spread.frame > 0 ? scene.mapFrom3DScene(pitch.mapPositionToScene(Qt.vector3d(mapX, mapY, 4.2))) : Qt.vector3d(0, 0, -1);
             }
-
-            color: Theme.text
-            font.family: Theme.family
-            font.pixelSize: Theme.smallSize
-            style: Text.Outline
-            styleColor: Theme.ink
-            text: label
-            textFormat: Text.RichText
-            visible: label !== ""
-            x: at.x - implicitWidth / 2
-            y: at.y - implicitHeight
         }
+    }
+    FigureLabelSpread {
+        id: spread
+
+        repeater: names
+        running: scene3d.visible
     }
     DragHandler {
         property point last

@@ -10,24 +10,39 @@ RowLayout {
     required property VideoDownloader downloader
 
     spacing: Theme.tiny
-    visible: !downloader.videosDownloaded
+    visible: !downloader.videosDownloaded || downloader.downloadedNow
 
     Spinner {
         size: Theme.icon
         visible: download.downloader.downloading
     }
     Label {
+        Layout.rightMargin: Theme.small
         objectName: "downloadProgress"
         size: Theme.smallSize
-        text: qsTr("%1 %").arg(Math.round(download.downloader.progress * 100))
+        // A host that does not tell the size gives no share until the end.
+        text: download.downloader.progress > 0 ? qsTr("%1 %").arg(Math.round(download.downloader.progress * 100)) : qsTr("Downloading…")
         visible: download.downloader.downloading
     }
     IconButton {
         glyph: "cloud_download"
         objectName: "downloadVideos"
         text: qsTr("Download videos")
-        visible: !download.downloader.downloading
+        visible: !download.downloader.downloading && !download.downloader.videosDownloaded
 
         onClicked: download.downloader.DownloadVideosButton()
+    }
+    Icon {
+        color: Theme.accent
+        name: "cloud_done"
+        size: Theme.icon
+        visible: download.downloader.downloadedNow
+    }
+    Label {
+        Layout.rightMargin: Theme.small
+        objectName: "videosDownloaded"
+        size: Theme.smallSize
+        text: qsTr("Videos downloaded")
+        visible: download.downloader.downloadedNow
     }
 }

@@ -6,17 +6,14 @@ Rectangle {
     id: cap
 
     required property var key
-    // Sticks and face buttons are round; shoulders, triggers and touch gestures are bars.
-    readonly property bool round: key.control <= 5 || key.control === 10 || key.control === 11 || key.control === 12
-        || key.control === 13
-    readonly property color tint: Theme.positions[key.control % 4]
+    readonly property color tint: Theme.positions[key.tint]
 
     border.color: tint
     border.width: Theme.stroke
     color: Theme.raised
     implicitHeight: Theme.chip
     implicitWidth: Math.max(Theme.chip, name.implicitWidth + Theme.margin + (arrow.visible ? Theme.smallIcon : 0))
-    radius: round ? height / 2 : Theme.badgeRadius
+    radius: key.round ? height / 2 : Theme.badgeRadius
 
     Row {
         anchors.centerIn: parent

@@ -14,7 +14,6 @@ VideoOutput {
     MediaPlayer {
         id: clip
 
-        loops: MediaPlayer.Infinite
         source: output.view.video
         videoOutput: output
 
@@ -23,8 +22,15 @@ VideoOutput {
                 play();
         }
         onErrorOccurred: (error, errorString) => output.view.VideoFailed(errorString)
+        // The player's own looping stops after the first round on some backends.
+        onMediaStatusChanged: {
+            if (mediaStatus === MediaPlayer.EndOfMedia)
+                output.view.LoopVideo(clip);
+        }
+        onPositionChanged: output.view.LoopVideo(clip)
         onSourceChanged: () => {
-            if (output.view.videoShown)
+            // The loop opens the same clip again by way of no source.
+            if (output.view.videoShown && clip.source.toString() !== "")
                 clip.play();
             else
                 clip.stop();

@@ -58,13 +58,16 @@ Rectangle {
         onPressed: mouse => last = Qt.point(mouse.x, mouse.y)
     }
     CardText {
+        // Three wide figures such as 100 get smaller rather than cut, and keep off the card's edge.
+        fontSizeMode: Text.HorizontalFit
         font.pixelSize: 88
+        minimumPixelSize: 48
         objectName: "cardOverall"
         color: face.card.overallHighlighted ? Theme.accent : Theme.text
         place: Qt.point(-196, 300)
         text: face.card.overall
         visible: face.card.overallShown
-        width: 150
+        width: 130
     }
     CardText {
         font.pixelSize: 40
@@ -102,10 +105,11 @@ Rectangle {
     }
     Item {
         // The corner, or the right end of the info row.
-        height: 120
-        width: 120
-        x: parent.width / 2 + (face.card.logoAtCorner ? -196 : 190) - width / 2
-        y: parent.height / 2 - (face.card.logoAtCorner ? 20 : -290) - height / 2
+        height: face.card.logoSize.height
+        objectName: "cardLogoPlace"
+        width: face.card.logoSize.width
+        x: parent.width / 2 + face.card.logoPlace.x - width / 2
+        y: parent.height / 2 - face.card.logoPlace.y - height / 2
 
         CardPictureItem {
             objectName: "cardLogo"
@@ -124,6 +128,7 @@ Rectangle {
     Rectangle {
         color: Theme.shade
         height: name.height + 8
+        objectName: "cardNameShade"
         radius: 12
         visible: name.visible && name.text !== ""
         width: Math.min(name.contentWidth, name.width) + 32
@@ -136,12 +141,17 @@ Rectangle {
         id: name
 
         centred: face.card.nameCentred
+        // A long name gets smaller before it elides.
+        fontSizeMode: Text.HorizontalFit
         font.pixelSize: 40
+        minimumPixelSize: 24
         objectName: "cardName"
         place: face.card.namePlace
         text: face.card.name
         turn: face.card.nameRotation
         visible: face.card.nameShown
+        // The shade reaches past the line's start.
+        width: face.card.nameLength - (centred ? 0 : 32)
     }
     CardText {
         color: Theme.secondary

@@ -116,60 +116,9 @@ Item {
         Panel {
             visible: panel.playerTab
 
-            Toggle {
-                on: panel.editMode.nameToggle
-                text: qsTr("Name")
-
-                onSwitched: on => panel.editMode.ToggleName(on)
-            }
-            Toggle {
-                on: panel.editMode.overallToggle
-                text: qsTr("Overall")
-
-                onSwitched: on => panel.editMode.ToggleOverall(on)
-            }
-            Toggle {
-                on: panel.editMode.imBoostToogle
-                text: qsTr("Highlight the overall")
-
-                onSwitched: on => panel.editMode.ToggleIMBoost(on)
-            }
-            Toggle {
-                objectName: "positionToggle"
-                on: panel.editMode.positionToggle
-                text: qsTr("Position")
-
-                onSwitched: on => panel.editMode.TogglePosition(on)
-            }
-            Toggle {
-                on: panel.editMode.conditionToggle
-                text: qsTr("Condition")
-
-                onSwitched: on => panel.editMode.ToggleCondition(on)
-            }
-            Toggle {
-                on: panel.editMode.flagToggle
-                text: qsTr("Flag")
-
-                onSwitched: on => panel.editMode.ToggleFlag(on)
-            }
-            Toggle {
-                on: panel.editMode.logoToggle
-                text: qsTr("Logo")
-
-                onSwitched: on => panel.editMode.ToggleLogo(on)
-            }
-            Toggle {
-                on: panel.editMode.logoPosotionToggle
-                text: qsTr("Logo in the corner")
-
-                onSwitched: on => panel.editMode.ToggleLogoPosition(on)
-            }
-            Toggle {
-                on: panel.editMode.ballToggle
-                text: qsTr("Ball")
-
-                onSwitched: on => panel.editMode.ToggleBall(on)
+            Switches {
+                editMode: panel.editMode
+                playerTab: true
             }
         }
         Panel {
@@ -218,12 +167,6 @@ Item {
 
                 onAsked: v => panel.editMode.AdjustBackgroundImageRotation(v)
             }
-            Toggle {
-                on: panel.editMode.backgroundOverlayToggle
-                text: qsTr("Darken the background")
-
-                onSwitched: on => panel.editMode.ToggleBackgroundOverlay(on)
-            }
             LabeledSlider {
                 from: 0
                 objectName: "overlay"
@@ -233,11 +176,9 @@ Item {
 
                 onAsked: v => panel.editMode.AdjustBackgroundOverlay(v)
             }
-            Toggle {
-                on: panel.editMode.foregroundToggle
-                text: qsTr("Foreground")
-
-                onSwitched: on => panel.editMode.ToggleForeground(on)
+            Switches {
+                editMode: panel.editMode
+                playerTab: false
             }
             PicturePicks {
                 fileBrowser: panel.fileBrowser

@@ -30,6 +30,7 @@ ColumnLayout {
     Segmented {
         Layout.fillWidth: true
         current: controls.shape
+        names: ["neutral", "defend", "attack"]
         objectName: "tacticsShape"
         options: [qsTr("Neutral"), qsTr("Defend"), qsTr("Attack")]
 

@@ -1,0 +1,42 @@
+import QtQuick
+import Tarnix.Ui
+
+// The name over a figure, on a dark backing that reads on the grass, so that the red bold tag stands out. It stands
+// above `anchorPoint` (the head, in its parent's pixels), lifted by `lift` where another would cover it, and never
+// leaves its parent.
+Rectangle {
+    id: tag
+
+    required property string label
+    /// x and y in the parent's pixels; z above 0 while the point lies before the camera.
+    property vector3d anchorPoint
+    /// Whether the figure is there to name.
+    property bool wanted: true
+    /// Pixels upward from its place above the head (negative below it), set by FigureLabelSpread.
+    property real lift
+    /// Set by FigureLabelSpread when no place near the head is free.
+    property bool crowded: false
+    readonly property real baseY: anchorPoint.y - height
+    readonly property bool present: wanted && label !== "" && anchorPoint.z > 0 && anchorPoint.x >= 0
+        && anchorPoint.x <= parent.width && anchorPoint.y >= 0 && anchorPoint.y <= parent.height
+
+    color: Qt.alpha(Theme.ink, 0.78)
+    height: text.implicitHeight + 2
+    objectName: "figureName"
+    radius: 4
+    visible: present && !crowded
+    width: text.implicitWidth + 8
+    x: Math.max(0, Math.min(parent.width - width, anchorPoint.x - width / 2))
+    y: Math.max(0, Math.min(parent.height - height, baseY - lift))
+
+    Text {
+        id: text
+
+        anchors.centerIn: parent
+        color: Theme.text
+        font.family: Theme.family
+        font.pixelSize: Theme.smallSize
+        text: tag.label
+        textFormat: Text.RichText
+    }
+}

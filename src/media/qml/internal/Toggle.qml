@@ -1,8 +1,0 @@
-import QtQuick
-import QtQuick.Layouts
-import Tarnix.Ui
-
-SwitchRow {
-    Layout.fillWidth: true
-    objectName: text
-}
