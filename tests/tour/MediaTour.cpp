@@ -94,10 +94,13 @@ TEST_F(MediaTour, EditsTheCardAndSavesItAsAPictureAndAGif)
     Tap("editCard");
     Save("card-edit");
     Type("nameInput", "My Striker");
-    Type("overallInput", "100");
+    // The field takes any three characters; the widest of them, as well as 100, fit the card whole.
+    for (const QString overall : {"WWW", "100"}) {
+        Type("overallInput", overall);
+        EXPECT_EQ(Text("cardOverall"), overall);
+        EXPECT_FALSE(Find("cardOverall").property("truncated").toBool()) << overall.toStdString() << " fits";
+    }
     EXPECT_EQ(Text("cardName"), "My Striker");
-    EXPECT_EQ(Text("cardOverall"), "100");
-    EXPECT_FALSE(Find("cardOverall").property("truncated").toBool()) << "an overall of 100 fits";
     {
         const QQuickItem& field = Find("overallInput");
         EXPECT_LE(field.property("contentWidth").toReal(), field.width());

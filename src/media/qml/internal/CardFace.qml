@@ -58,10 +58,11 @@ Rectangle {
         onPressed: mouse => last = Qt.point(mouse.x, mouse.y)
     }
     CardText {
-        // Three wide figures such as 100 get smaller rather than cut, and keep off the card's edge.
+        // Any three characters the field takes, 100 or the widest letters, get smaller rather than cut, and keep off
+        // the card's edge.
         fontSizeMode: Text.HorizontalFit
         font.pixelSize: 88
-        minimumPixelSize: 48
+        minimumPixelSize: 36
         objectName: "cardOverall"
         color: face.card.overallHighlighted ? Theme.accent : Theme.text
         place: Qt.point(-196, 300)
