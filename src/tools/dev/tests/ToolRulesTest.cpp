@@ -149,6 +149,9 @@ TEST_F(ToolRulesTest, AMissingColumnStopsTheOperationNamingFileTableAndColumnBef
             "--datapack-two TWO later CompareDataPacks2", {"two.db", "\"PlayingStyles\""}},
         {"players.db", "ALTER TABLE `player export` DROP COLUMN DataPackTwoChange",
             "--datapack-two TWO later CompareDataPacks2", {"players.db", "\"DataPackTwoChange\""}},
+        // A column in other letters would read as 0 just the same: rows map to fields by exact names.
+        {"one.db", "ALTER TABLE `player export` RENAME COLUMN Weight TO weight",
+            "--datapack-one ONE later CompareDataPacks", {"one.db", "\"Weight\"", "\"weight\""}},
         // The level-cap runs ask for what they read and write.
         {"players.db", "ALTER TABLE `player export` DROP COLUMN BoostID",
             "levelcaps UpdateLevelCapAndCostForAllPlayersInLevelcapdb false true",
@@ -162,6 +165,8 @@ TEST_F(ToolRulesTest, AMissingColumnStopsTheOperationNamingFileTableAndColumnBef
         // The converter looks over its whole join.
         {"players.db", "ALTER TABLE TacticsFormation DROP COLUMN TacticType", "formations StartFormationConversion",
             {"\"Tactics\", \"TacticsFormation\", \"Teams\"", "\"TacticType\""}},
+        {"players.db", "ALTER TABLE TacticsFormation RENAME COLUMN TacticType TO tactictype",
+            "formations StartFormationConversion", {"\"TacticType\"", "\"tactictype\""}},
     };
     for (const Case& each : cases) {
         Files files;
