@@ -271,5 +271,18 @@ TEST_F(ToolRulesTest, AFailedPlayerIsNamedAndTheFinalCountStillComes)
     EXPECT_TRUE(files.printed.contains("could not write 1 player\n")) << files.printed.toStdString();
 }
 
+TEST_F(ToolRulesTest, TheFeaturedGroupsAreCountedForOneAndForMany)
+{
+    Files files;
+    for (const char* counted : {"CreateXml: 1 group for ", "CreateXml: 2 groups for "}) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(RunToolsLine({"--totw-groups", files.Path("groups.json"), "--save-location", files.Path("TOTW.xml"),
+                      "--name", "Week", "--player-ids", "7 ", "totw", "AddToSpecialAgentList", "then", "CreateXml"}),
+            0);
+        const std::string printed = testing::internal::GetCapturedStderr();
+        EXPECT_NE(printed.find(counted), std::string::npos) << printed;
+    }
+}
+
 } // namespace
 } // namespace tarnix
