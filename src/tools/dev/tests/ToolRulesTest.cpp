@@ -271,6 +271,21 @@ TEST_F(ToolRulesTest, AFailedPlayerIsNamedAndTheFinalCountStillComes)
     EXPECT_TRUE(files.printed.contains("could not write 1 player\n")) << files.printed.toStdString();
 }
 
+TEST_F(ToolRulesTest, AStepThatFailsBeforeItsWalkShowsNoCountOfTheStepBefore)
+{
+    for (const char* tool : {"earlier", "later"}) {
+        Files files;
+        files.Execute("one.db", "ALTER TABLE `player export` DROP COLUMN Weight");
+        EXPECT_NE(files.Run(QString("--datapack-one ONE %1 GetListOfAllPlayers then AddBaseContractCostToDB then "
+                                    "CompareDatapacksButton")
+                                .arg(tool)),
+            0);
+        EXPECT_TRUE(files.printed.contains("AddBaseContractCostToDB: 2 of 2 players in "))
+            << files.printed.toStdString();
+        EXPECT_FALSE(files.printed.contains("CompareDatapacksButton: ")) << files.printed.toStdString();
+    }
+}
+
 TEST_F(ToolRulesTest, TheFeaturedGroupsAreCountedForOneAndForMany)
 {
     Files files;
