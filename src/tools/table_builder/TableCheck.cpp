@@ -1,5 +1,7 @@
 #include "tools/table_builder/TableCheck.h"
 
+#include <algorithm>
+
 namespace tarnix {
 namespace {
 
