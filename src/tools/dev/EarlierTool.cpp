@@ -56,6 +56,11 @@ void EarlierTool::Configure(const ToolOptions& options)
     }
 }
 
+void EarlierTool::Starting()
+{
+    editor.totalPlayerCount = 0;
+}
+
 QString EarlierTool::Progress() const
 {
     QStringList parts;

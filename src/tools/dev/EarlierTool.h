@@ -14,6 +14,8 @@ public:
     [[nodiscard]] QString Description() const override;
     [[nodiscard]] const std::vector<Operation>& Operations() const override { return operations; }
     void Configure(const ToolOptions& options) override;
+    /// Forgets the players of the step before, so that a step that walks none shows none.
+    void Starting() override;
     [[nodiscard]] QString Progress() const override;
     [[nodiscard]] int FailedPlayers() const override { return editor.failedPlayers; }
 

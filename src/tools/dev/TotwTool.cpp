@@ -69,7 +69,7 @@ public:
 
     [[nodiscard]] QString Progress() const override
     {
-        return QString("%1 groups for %2").arg(writer.totwList.size()).arg(writer.saveLocation);
+        return Counted(static_cast<qsizetype>(writer.totwList.size()), "group") + " for " + writer.saveLocation;
     }
 
 private:

@@ -1,6 +1,20 @@
 #include "tools/table_builder/TableCheck.h"
 
+#include <algorithm>
+
 namespace tarnix {
+namespace {
+
+/// What follows "has no column X" when `present` holds X in other letters: a row maps its columns to fields by
+/// their exact names, so such a column would read as 0 or empty in every row.
+QString OtherLetters(const QStringList& present, const QString& column)
+{
+    const auto found = std::ranges::find_if(
+        present, [&column](const QString& name) { return name.compare(column, Qt::CaseInsensitive) == 0; });
+    return found == present.end() ? QString() : QString(" (only \"%1\", in other letters)").arg(*found);
+}
+
+} // namespace
 
 QStringList ColumnsOf(DatabaseManager& database, const QString& table)
 {
@@ -25,9 +39,9 @@ void RequireColumns(DatabaseManager& database, const QString& table, const QStri
     RequireTable(database, table);
     const QStringList present = ColumnsOf(database, table);
     for (const QString& column : columns) {
-        if (!present.contains(column, Qt::CaseInsensitive)) {
-            throw DatabaseError(QString("the table \"%1\" of %2 has no column \"%3\"")
-                                    .arg(table, database.File(), column)
+        if (!present.contains(column)) {
+            throw DatabaseError(QString("the table \"%1\" of %2 has no column \"%3\"%4")
+                                    .arg(table, database.File(), column, OtherLetters(present, column))
                                     .toStdString());
         }
     }
@@ -41,9 +55,9 @@ void RequireJoinedColumns(DatabaseManager& database, const QStringList& tables, 
         present += ColumnsOf(database, table);
     }
     for (const QString& column : columns) {
-        if (!present.contains(column, Qt::CaseInsensitive)) {
-            throw DatabaseError(QString("the join of the tables \"%1\" of %2 has no column \"%3\"")
-                                    .arg(tables.join("\", \""), database.File(), column)
+        if (!present.contains(column)) {
+            throw DatabaseError(QString("the join of the tables \"%1\" of %2 has no column \"%3\"%4")
+                                    .arg(tables.join("\", \""), database.File(), column, OtherLetters(present, column))
                                     .toStdString());
         }
     }

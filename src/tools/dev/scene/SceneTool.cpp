@@ -269,15 +269,15 @@ std::unique_ptr<QCoreApplication> MakeToolsApplication(int& argc, char** argv)
     if (!words.contains("scene") || !given("--scene") || given("--help") || given("-h")) {
         return std::make_unique<QCoreApplication>(argc, argv);
     }
-    const bool display = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-    if (!display) {
-        if (!given("--dump") && !given("--save")) {
+    // A picture or a dump needs no window on a screen, nor a display that answers, unless a platform is asked for.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        if (given("--dump") || given("--save")) {
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        } else if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
             throw std::runtime_error(
                 "the scene tool shows the scene in a window, and there is no display: set DISPLAY, or give --save "
                 "or --dump");
         }
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     return std::make_unique<QGuiApplication>(argc, argv);
 }

@@ -264,6 +264,14 @@ TEST_F(SceneCommandTest, HelpDumpsAndPicturesNeedNoDisplayAndAShownSceneSaysWhat
     const QString picture = folder.filePath("scene.png");
     EXPECT_EQ(Run("--save " + picture + " scene ChangeTextColor outer"), 0) << errors.toStdString();
     EXPECT_FALSE(QImage(picture).isNull());
+    // Nor a display that is named but does not answer.
+    QProcessEnvironment environment = tools.processEnvironment();
+    environment.insert("DISPLAY", ":65535");
+    tools.setProcessEnvironment(environment);
+    EXPECT_EQ(Run("--dump scene ChangeTextColor outer"), 0) << errors.toStdString();
+    EXPECT_TRUE(output.contains("outer > inner > Text: color #ff000000")) << output.toStdString();
+    environment.remove("DISPLAY");
+    tools.setProcessEnvironment(environment);
 
     EXPECT_EQ(Run("scene ChangeTextColor outer"), 1);
     EXPECT_EQ(errors.count("tarnix-tools: "), 1) << errors.toStdString();

@@ -149,6 +149,9 @@ TEST_F(ToolRulesTest, AMissingColumnStopsTheOperationNamingFileTableAndColumnBef
             "--datapack-two TWO later CompareDataPacks2", {"two.db", "\"PlayingStyles\""}},
         {"players.db", "ALTER TABLE `player export` DROP COLUMN DataPackTwoChange",
             "--datapack-two TWO later CompareDataPacks2", {"players.db", "\"DataPackTwoChange\""}},
+        // A column in other letters would read as 0 just the same: rows map to fields by exact names.
+        {"one.db", "ALTER TABLE `player export` RENAME COLUMN Weight TO weight",
+            "--datapack-one ONE later CompareDataPacks", {"one.db", "\"Weight\"", "\"weight\""}},
         // The level-cap runs ask for what they read and write.
         {"players.db", "ALTER TABLE `player export` DROP COLUMN BoostID",
             "levelcaps UpdateLevelCapAndCostForAllPlayersInLevelcapdb false true",
@@ -162,6 +165,8 @@ TEST_F(ToolRulesTest, AMissingColumnStopsTheOperationNamingFileTableAndColumnBef
         // The converter looks over its whole join.
         {"players.db", "ALTER TABLE TacticsFormation DROP COLUMN TacticType", "formations StartFormationConversion",
             {"\"Tactics\", \"TacticsFormation\", \"Teams\"", "\"TacticType\""}},
+        {"players.db", "ALTER TABLE TacticsFormation RENAME COLUMN TacticType TO tactictype",
+            "formations StartFormationConversion", {"\"TacticType\"", "\"tactictype\""}},
     };
     for (const Case& each : cases) {
         Files files;
@@ -264,6 +269,34 @@ TEST_F(ToolRulesTest, AFailedPlayerIsNamedAndTheFinalCountStillComes)
     EXPECT_TRUE(log.Contains("Editing the player 7 failed")) << log.Lines().join('\n').toStdString();
     EXPECT_TRUE(files.printed.contains("EditPlayerList: 1 of 1 player in ")) << files.printed.toStdString();
     EXPECT_TRUE(files.printed.contains("could not write 1 player\n")) << files.printed.toStdString();
+}
+
+TEST_F(ToolRulesTest, AStepThatFailsBeforeItsWalkShowsNoCountOfTheStepBefore)
+{
+    for (const char* tool : {"earlier", "later"}) {
+        Files files;
+        files.Execute("one.db", "ALTER TABLE `player export` DROP COLUMN Weight");
+        EXPECT_NE(files.Run(QString("--datapack-one ONE %1 GetListOfAllPlayers then AddBaseContractCostToDB then "
+                                    "CompareDatapacksButton")
+                                .arg(tool)),
+            0);
+        EXPECT_TRUE(files.printed.contains("AddBaseContractCostToDB: 2 of 2 players in "))
+            << files.printed.toStdString();
+        EXPECT_FALSE(files.printed.contains("CompareDatapacksButton: ")) << files.printed.toStdString();
+    }
+}
+
+TEST_F(ToolRulesTest, TheFeaturedGroupsAreCountedForOneAndForMany)
+{
+    Files files;
+    for (const char* counted : {"CreateXml: 1 group for ", "CreateXml: 2 groups for "}) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(RunToolsLine({"--totw-groups", files.Path("groups.json"), "--save-location", files.Path("TOTW.xml"),
+                      "--name", "Week", "--player-ids", "7 ", "totw", "AddToSpecialAgentList", "then", "CreateXml"}),
+            0);
+        const std::string printed = testing::internal::GetCapturedStderr();
+        EXPECT_NE(printed.find(counted), std::string::npos) << printed;
+    }
 }
 
 } // namespace
