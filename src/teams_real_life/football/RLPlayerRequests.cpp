@@ -1,6 +1,6 @@
 #include "teams_real_life/football/RLPlayerRequests.h"
 
-#include "teams_real_life/football/FootballLog.h"
+#include "teams_real_life/football/internal/FootballLog.h"
 #include "teams_real_life/football/RLPlayerFocusScreen.h"
 
 namespace tarnix {
