@@ -3,7 +3,6 @@
 #include "search/players/PlayerSuggestions.h"
 
 #include "data/SimpleFavoritesQuery.h"
-#include "platform/device/DesktopServices.h"
 #include "search/tests/SearchFixture.h"
 #include "shell/popups/NotificationController.h"
 
@@ -37,12 +36,6 @@ protected:
             static_cast<int>(std::ranges::find(keys, column, &StatColumn::normalColumnName) - keys.begin()));
     }
 
-    DesktopHaptics haptics;
-    SimplePlayerQuery players {databases};
-    PlayerSpecialBoostManager boosts {database};
-    LocalizationController localization {settings, terms};
-    GameSettings game {settings};
-    const CardContext context {loop, haptics, players, boosts, urls, localization, game};
     SimpleFavoritesQuery favourites {folder.filePath("favourites")};
     Ids targets;
     SearchByMaxStatScript maxStats;
