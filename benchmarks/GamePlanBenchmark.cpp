@@ -77,8 +77,13 @@ void OpenGamePlan(benchmark::State& state)
 }
 BENCHMARK(OpenGamePlan)->Iterations(10)->Unit(benchmark::kMillisecond);
 
-/// Goal: 33 ms a frame while both sides run, upright (412 x 892) and on its side (892 x 412). The floor is the same
-/// screen upright with its stadium hidden, which leaves the drawing of the window itself.
+/// Milliseconds of the floor's frame, once it has run.
+double floorFrameMs = 0;
+
+/// Goal: a frame within 1.5 times the floor's while both sides run, upright (412 x 892) and on its side (892 x 412),
+/// reported as `x_floor`. The floor is the same screen upright with its stadium hidden, which leaves the drawing of the
+/// window itself; it runs first. The CPU column is the whole process's, render and rasteriser threads included,
+/// which a loaded machine stretches less than the clock.
 void GamePlanFrames(benchmark::State& state, bool stadiumShown)
 {
     Application application;
@@ -90,19 +95,31 @@ void GamePlanFrames(benchmark::State& state, bool stadiumShown)
     driver.Drive(window);
     driver.Find("stadiumView").setVisible(stadiumShown);
     int frame = 0;
+    double total = 0;
     for ([[maybe_unused]] auto round : state) {
         if (frame++ % 60 == 0) {
             (frame / 60) % 2 ? plan.Defend() : plan.Attack();
         }
         // A settled pitch draws nothing more; this measures the drawing of one frame of it.
-        UntilNextFrame(window, [&window] { window.update(); });
+        total += UntilNextFrame(window, [&window] { window.update(); });
+    }
+    const double mean = total / frame;
+    if (!stadiumShown) {
+        floorFrameMs = mean;
+    } else if (floorFrameMs > 0) {
+        state.counters["x_floor"] = mean / floorFrameMs;
     }
 }
-BENCHMARK_CAPTURE(GamePlanFrames, floor, false)->Args({412, 892})->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(GamePlanFrames, floor, false)
+    ->Args({412, 892})
+    ->Iterations(300)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(GamePlanFrames, stadium, true)
     ->Args({412, 892})
     ->Args({892, 412})
     ->Iterations(300)
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,9 +1,12 @@
 #include "Application.h"
+#include "StepWatch.h"
 #include "support/WindowDriver.h"
 
 #include <QElapsedTimer>
+#include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QTest>
+#include <QTimer>
 #include <QVideoSink>
 #include <benchmark/benchmark.h>
 
@@ -138,9 +141,36 @@ void TurnPage(benchmark::State& state)
 }
 BENCHMARK(TurnPage)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+/// The gaps between frames of `window` and the interface thread's steps over `milliseconds` of a running event loop,
+/// as a user's window runs it.
+struct FrameGaps {
+    FrameGaps(QQuickWindow& window, int milliseconds)
+    {
+        QElapsedTimer gap;
+        const auto counting = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] {
+            if (frames++ > 0) {
+                slowestMs = std::max(slowestMs, static_cast<double>(gap.nsecsElapsed()) / 1e6);
+            }
+            gap.start();
+        });
+        StepWatch steps;
+        QEventLoop events;
+        QTimer::singleShot(milliseconds, &events, &QEventLoop::quit);
+        events.exec();
+        QObject::disconnect(counting);
+        longestStepRunMs = steps.Longest(&StepWatch::Step::runMilliseconds);
+    }
+
+    int frames = 0;
+    double slowestMs = 0;
+    double longestStepRunMs = 0;
+};
+
 /// The gaps between frames while a view plays its animations, and the frames drawn once it has closed, over a category
 /// without the tabs, whose marked one pulses. Goals: no gap over 16 ms from the interface thread's own work, and no
-/// frames.
+/// frames. That work is the longest step of the interface thread while it plays, in its own time (`longestStepRunMs`),
+/// which a loaded machine stretches less than the gaps on the clock; `floorGapMs` is the slowest gap of a bare window
+/// of the same size playing one animation, in the same run.
 void PlayAndRest(benchmark::State& state)
 {
     GuideApplication application("dribblingSkills");
@@ -148,25 +178,29 @@ void PlayAndRest(benchmark::State& state)
     for ([[maybe_unused]] auto round : state) {
         EntryOf(*application.scene, "Quick step-over").Press();
         QTest::qWait(1200);
-        QElapsedTimer gap;
-        double slowest = 0;
-        int frames = 0;
-        const auto counting = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] {
-            if (frames++ > 0) {
-                slowest = std::max(slowest, static_cast<double>(gap.nsecsElapsed()) / 1e6);
-            }
-            gap.start();
-        });
-        QTest::qWait(2000);
-        state.counters["playingFrames"] = frames;
-        state.counters["slowestGapMs"] = slowest;
+        const FrameGaps playing(window, 2000);
+        state.counters["playingFrames"] = playing.frames;
+        state.counters["slowestGapMs"] = playing.slowestMs;
+        state.counters["longestStepRunMs"] = playing.longestStepRunMs;
         application.Close();
-        frames = 0;
-        QTest::qWait(2000);
-        state.counters["closedFrames"] = frames;
-        QObject::disconnect(counting);
-        state.SetIterationTime(slowest / 1000);
+        state.counters["closedFrames"] = FrameGaps(window, 2000).frames;
+        state.SetIterationTime(playing.slowestMs / 1000);
     }
+    QQmlApplicationEngine engine;
+    engine.loadData(QString(R"(import QtQuick
+        Window {
+            width: %1; height: %2; visible: true
+            Rectangle {
+                width: 40; height: 40; color: "teal"
+                NumberAnimation on x { from: 0; to: 300; duration: 1000; loops: Animation.Infinite }
+            }
+        })")
+                        .arg(window.width())
+                        .arg(window.height())
+                        .toUtf8());
+    auto& bare = *qobject_cast<QQuickWindow*>(engine.rootObjects().at(0));
+    QTest::qWait(500);
+    state.counters["floorGapMs"] = FrameGaps(bare, 2000).slowestMs;
 }
 BENCHMARK(PlayAndRest)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -252,7 +252,7 @@ INTERFACE_STEPS(globe, [](Scene& scene, WindowDriver&) {
     GlobeLeaguesScreen& globe = scene.teams.globe;
     scene.services.loop.RunUntil([&] { return globe.HasCountries(); });
     return Gesture([&globe, league = 0](Finger& finger) mutable {
-        globe.ShowLeague(league++ % static_cast<int>(globe.Leagues().size()));
+        globe.ShowLeague(league++ % globe.Leagues()->Count());
         // The flight, the pause and the clubs one by one.
         finger.Rest(800 + 20 * 120);
     });

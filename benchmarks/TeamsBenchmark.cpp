@@ -159,7 +159,7 @@ void FlyAndList(benchmark::State& state, bool globeShown)
     for ([[maybe_unused]] auto round : state) {
         intervals.clear();
         timer.invalidate();
-        globe.ShowLeague(league++ % static_cast<int>(globe.Leagues().size()));
+        globe.ShowLeague(league++ % globe.Leagues()->Count());
         QTest::qWait(800 + 20 * 120);
         const double slowest = intervals.empty() ? 0 : *std::ranges::max_element(intervals);
         state.SetIterationTime(slowest / 1000);

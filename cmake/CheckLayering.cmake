@@ -1,4 +1,5 @@
-# Fails when a folder of SOURCE_DIR includes or imports one that comes after it in FOLDERS.
+# Fails when a folder of SOURCE_DIR includes or imports one that comes after it in FOLDERS, or includes what another
+# folder keeps in an internal/ folder of its own.
 set(later ${FOLDERS})
 foreach(folder IN LISTS FOLDERS)
     list(POP_FRONT later)
@@ -14,6 +15,19 @@ foreach(folder IN LISTS FOLDERS)
             string(TOLOWER "${line}" lowered)
             if(lowered MATCHES "^#include \"(${paths}|\\.\\.)/|^import tarnix\\.(${modules})( |$)")
                 message(SEND_ERROR "${file}: '${line}' reaches a folder that comes after ${folder}")
+            endif()
+        endforeach()
+    endforeach()
+endforeach()
+
+foreach(folder IN LISTS FOLDERS)
+    file(GLOB_RECURSE files ${SOURCE_DIR}/${folder}/*.h ${SOURCE_DIR}/${folder}/*.cpp)
+    foreach(file IN LISTS files)
+        file(STRINGS ${file} lines REGEX "^#include \"[^\"]*/internal/")
+        foreach(line IN LISTS lines)
+            string(REGEX REPLACE "^#include \"(.*)/internal/.*" "\\1" owner "${line}")
+            if(NOT owner STREQUAL folder AND NOT owner MATCHES "^${folder}/")
+                message(SEND_ERROR "${file}: '${line}' reaches into what ${owner} keeps to itself")
             endif()
         endforeach()
     endforeach()

@@ -45,6 +45,10 @@ function(_tarnix_add_qml target uri sources uses imports)
         if(singleton)
             set_source_files_properties(${file} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
         endif()
+        # A piece in an internal/ folder is for the module's own files alone.
+        if(file MATCHES "/internal/")
+            set_source_files_properties(${file} PROPERTIES QT_QML_INTERNAL_TYPE TRUE)
+        endif()
     endforeach()
 
     # The generated type registration includes headers by their bare names.

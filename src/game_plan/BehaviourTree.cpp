@@ -1,6 +1,6 @@
 #include "game_plan/BehaviourTree.h"
 
-#include "game_plan/BehaviourSettings.h"
+#include "game_plan/internal/BehaviourSettings.h"
 
 namespace tarnix {
 

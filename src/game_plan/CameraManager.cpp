@@ -1,6 +1,6 @@
 #include "game_plan/CameraManager.h"
 
-#include "game_plan/SmoothDamp.h"
+#include "game_plan/internal/SmoothDamp.h"
 #include "platform/FrameLoop.h"
 
 #include <QMatrix4x4>

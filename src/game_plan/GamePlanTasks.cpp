@@ -1,6 +1,6 @@
 #include "game_plan/GamePlanTasks.h"
 
-#include "game_plan/BehaviourSettings.h"
+#include "game_plan/internal/BehaviourSettings.h"
 #include "game_plan/PitchCoordinates.h"
 
 #include <cmath>

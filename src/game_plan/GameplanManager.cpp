@@ -2,7 +2,7 @@
 
 #include "data/Position.h"
 #include "game_plan/FigureLabel.h"
-#include "game_plan/GamePlanLog.h"
+#include "game_plan/internal/GamePlanLog.h"
 #include "game_plan/OppositionQuery.h"
 #include "platform/FrameLoop.h"
 #include "shell/navigation/CatergoryButtonScript.h"

@@ -1,6 +1,6 @@
 #include "game_plan/OffsideLines.h"
 
-#include "game_plan/SmoothDamp.h"
+#include "game_plan/internal/SmoothDamp.h"
 
 #include <climits>
 

@@ -1,6 +1,6 @@
 #include "guide/FocusedScreen.h"
 
-#include "guide/GuideLog.h"
+#include "guide/internal/GuideLog.h"
 #include "guide/VideoDownloader.h"
 #include "platform/Awaitables.h"
 #include "platform/WebClient.h"

@@ -1,6 +1,6 @@
 #include "guide/VideoDownloader.h"
 
-#include "guide/GuideLog.h"
+#include "guide/internal/GuideLog.h"
 #include "platform/Bundle.h"
 #include "platform/StoredSettings.h"
 #include "platform/WebClient.h"

@@ -1,7 +1,7 @@
 #include "managers/FocusedManagerScript.h"
 
 #include "data/Nationality.h"
-#include "managers/AdaptabilityScript.h"
+#include "managers/internal/AdaptabilityScript.h"
 
 #include <QMetaMethod>
 

@@ -3,6 +3,7 @@
 #include "platform/TaskScope.h"
 #include "player_screens/CardFigures.h"
 #include "player_screens/CardProfile.h"
+#include "ratings/Multipliers.h"
 
 namespace tarnix {
 
@@ -24,6 +25,10 @@ class PlayerPotentials : public QObject {
     Q_PROPERTY(int openGroup MEMBER openGroup NOTIFY highlightChanged)
     /// Per ability: it is not raised by the group that was just touched.
     Q_PROPERTY(QList<bool> dimmed MEMBER dimmed NOTIFY highlightChanged)
+    /// The team playstyle value's range, and the value that changes nothing.
+    Q_PROPERTY(int lowestTps READ LowestTps CONSTANT)
+    Q_PROPERTY(int neutralTps READ NeutralTps CONSTANT)
+    Q_PROPERTY(int highestTps READ HighestTps CONSTANT)
 
 public:
     enum class Kind { PlayerScreen, ComparisonSide };
@@ -35,6 +40,10 @@ public:
     void Clear();
     /// After a change of language or game mode.
     void Refresh();
+
+    [[nodiscard]] int LowestTps() const { return lowestTps; }
+    [[nodiscard]] int NeutralTps() const { return neutralTps; }
+    [[nodiscard]] int HighestTps() const { return highestTps; }
 
     Q_INVOKABLE void SetLevel(int level);
     Q_INVOKABLE void ShowSlider(int group);

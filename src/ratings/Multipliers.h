@@ -4,7 +4,8 @@
 
 namespace tarnix {
 
-/// Team playstyle values run from 50 to 100; this one changes nothing.
+/// Team playstyle values run from 50 to 100; 70 changes nothing.
+inline constexpr int lowestTps = 50;
 inline constexpr int neutralTps = 70;
 inline constexpr int highestTps = 100;
 

@@ -15,12 +15,31 @@ TeamFocusedScreen::TeamFocusedScreen(const SimpleTeamQuery& query, const CardCon
     , cards(cards)
     , toast(toast)
     , menu(menu)
+    , eleven({
+          {"place", [](const ElevenSlot& slot) { return slot.place; }},
+          {"label", [](const ElevenSlot& slot) { return slot.label; }},
+          {"group", [](const ElevenSlot& slot) { return slot.group; }},
+          {"filled", [](const ElevenSlot& slot) { return slot.player.has_value(); }},
+          {"card",
+              [](const ElevenSlot& slot) {
+                  return QVariant::fromValue(slot.player ? slot.player->card : CardFace {});
+              }},
+          {"arrow", [](const ElevenSlot& slot) { return slot.player ? slot.player->arrow : 0; }},
+      })
 {
     // Position names follow the language at once; the names of people keep the script they were shown in.
     connect(&terms, &Terms::languageChanged, this, [this] {
-        lists.reset();
+        Fill();
         emit changed();
     });
+}
+
+TeamFocusedScreen::PlayerRows::PlayerRows()
+    : Records<TeamRow>({
+        {"card", [](const TeamRow& row) { return QVariant::fromValue(row.card); }},
+        {"arrow", [](const TeamRow& row) { return row.arrow; }},
+    })
+{
 }
 
 bool TeamFocusedScreen::ShowTeamInfo(int id)
@@ -42,44 +61,46 @@ void TeamFocusedScreen::ShowTeamFocusScreen(const TeamInfo& shown)
 {
     info = shown;
     showJapNames = cards.localization.JapNames();
-    lists.reset();
+    Fill();
     menu.SetTeamID(info.team.TeamId, info.fixtureParams.team, info.fixtureParams.league, info.team.Name);
     emit changed();
     emit focused();
     emit teamShown(info.fixtureParams.team);
 }
 
-const TeamFocusedScreen::Lists& TeamFocusedScreen::Made() const
+void TeamFocusedScreen::Fill()
 {
-    if (lists) {
-        return *lists;
-    }
-    auto& [eleven, reserves, icons, featured] = lists.emplace();
+    std::vector<ElevenSlot> placed;
     const auto places = ManagerFormationMap(info.team.attacking, cards.game.IsMobileVersion());
     for (std::size_t slot = 0; slot < places.size(); ++slot) {
         const FormationIcon& icon = places[slot];
-        eleven.append(
-            QVariantMap {{"place", icon.place}, {"label", icon.label}, {"group", static_cast<int>(icon.color)},
-                {"player", slot < info.squad.size() ? QVariant(Row(info.squad[slot])) : QVariant()}});
+        placed.push_back({icon.place, icon.label, static_cast<int>(icon.color),
+            slot < info.squad.size() ? std::optional(Row(info.squad[slot])) : std::nullopt});
     }
+    eleven.Replace(std::move(placed));
+    std::vector<TeamRow> reserveRows;
     for (std::size_t i = slotCount; i < info.squad.size(); ++i) {
-        reserves.append(Row(info.squad[i]));
+        reserveRows.push_back(Row(info.squad[i]));
     }
+    reserves.Replace(std::move(reserveRows));
+    std::vector<TeamRow> iconRows;
+    std::vector<TeamRow> featuredRows;
     for (const Player& card : info.otherCards) {
         if (card.PlayerType == CardType::Icon) {
-            icons.append(Row(card));
+            iconRows.push_back(Row(card));
         } else if (card.PlayerType == CardType::Featured) {
-            featured.append(Row(card));
+            featuredRows.push_back(Row(card));
         }
     }
-    return *lists;
+    icons.Replace(std::move(iconRows));
+    featured.Replace(std::move(featuredRows));
 }
 
-QVariantMap TeamFocusedScreen::Row(const Player& player) const
+TeamFocusedScreen::TeamRow TeamFocusedScreen::Row(const Player& player) const
 {
     CardFace face = cards.FaceOf(player, true);
     face.name = showJapNames && !player.JapName.isEmpty() ? player.JapName : player.Name;
-    return {{"card", QVariant::fromValue(face)}, {"arrow", ConditionArrowTexture(player.Condition)}};
+    return {face, ConditionArrowTexture(player.Condition)};
 }
 
 void TeamFocusedScreen::SetLoading(bool on)

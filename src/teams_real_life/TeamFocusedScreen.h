@@ -3,8 +3,10 @@
 #include "data/PlayerRequest.h"
 #include "data/WorldQueries.h"
 #include "player_screens/CardContext.h"
+#include "teams_real_life/football/RecordRows.h"
+#include "ui/PlayerDisplay.h"
 
-#include <QVariantList>
+#include <QPointF>
 
 namespace tarnix {
 
@@ -22,13 +24,12 @@ class TeamFocusedScreen : public QObject {
     Q_PROPERTY(QString name READ Name NOTIFY changed)
     Q_PROPERTY(QString managerName READ ManagerName NOTIFY changed)
     Q_PROPERTY(QUrl managerFace READ ManagerFace NOTIFY changed)
-    /// Eleven maps of `place`, `label` and `group` for a `PitchMap`, and `player`, a map of `card` and `arrow`, or
-    /// nothing while the slot is free.
-    Q_PROPERTY(QVariantList eleven READ ElevenRows NOTIFY changed)
-    /// Each a map of `card` and `arrow`, an index into the condition colours from red to green.
-    Q_PROPERTY(QVariantList reserves READ ReserveRows NOTIFY changed)
-    Q_PROPERTY(QVariantList icons READ IconRows NOTIFY changed)
-    Q_PROPERTY(QVariantList featured READ FeaturedRows NOTIFY changed)
+    /// Eleven rows of `place`, `label` and `group` for a `PitchMap`, `filled`, and the player's `card` and `arrow`.
+    Q_PROPERTY(tarnix::RecordRows* eleven READ ElevenRows CONSTANT)
+    /// Rows of `card` and `arrow`, an index into the condition colours from red to green.
+    Q_PROPERTY(tarnix::RecordRows* reserves READ ReserveRows CONSTANT)
+    Q_PROPERTY(tarnix::RecordRows* icons READ IconRows CONSTANT)
+    Q_PROPERTY(tarnix::RecordRows* featured READ FeaturedRows CONSTANT)
     Q_PROPERTY(bool menuOffered READ IsMenuOffered NOTIFY changed)
     /// A request for the club's fixtures or standings runs.
     Q_PROPERTY(bool loading READ IsLoading NOTIFY loadingChanged)
@@ -61,10 +62,10 @@ public:
     [[nodiscard]] QString Name() const { return info.team.Name; }
     [[nodiscard]] QString ManagerName() const;
     [[nodiscard]] QUrl ManagerFace() const;
-    [[nodiscard]] QVariantList ElevenRows() const { return Made().eleven; }
-    [[nodiscard]] QVariantList ReserveRows() const { return Made().reserves; }
-    [[nodiscard]] QVariantList IconRows() const { return Made().icons; }
-    [[nodiscard]] QVariantList FeaturedRows() const { return Made().featured; }
+    [[nodiscard]] RecordRows* ElevenRows() { return &eleven; }
+    [[nodiscard]] RecordRows* ReserveRows() { return &reserves; }
+    [[nodiscard]] RecordRows* IconRows() { return &icons; }
+    [[nodiscard]] RecordRows* FeaturedRows() { return &featured; }
     [[nodiscard]] bool IsMenuOffered() const;
     [[nodiscard]] bool IsLoading() const { return loading; }
 
@@ -80,15 +81,25 @@ signals:
     void managerWanted(int id);
 
 private:
-    struct Lists {
-        QVariantList eleven;
-        QVariantList reserves;
-        QVariantList icons;
-        QVariantList featured;
+    /// A player of one of the lists: his card as shown and his condition arrow.
+    struct TeamRow {
+        CardFace card;
+        int arrow = 0;
+    };
+    /// A slot of the eleven, free or filled.
+    struct ElevenSlot {
+        QPointF place;
+        QString label;
+        int group = 0;
+        std::optional<TeamRow> player;
+    };
+    class PlayerRows : public Records<TeamRow> {
+    public:
+        PlayerRows();
     };
 
-    [[nodiscard]] const Lists& Made() const;
-    [[nodiscard]] QVariantMap Row(const Player& player) const;
+    void Fill();
+    [[nodiscard]] TeamRow Row(const Player& player) const;
     [[nodiscard]] const Player* Find(int list, int index) const;
 
     const SimpleTeamQuery& query;
@@ -99,7 +110,10 @@ private:
     /// The Japanese-names switch as it was when the club was shown.
     bool showJapNames = false;
     bool loading = false;
-    mutable std::optional<Lists> lists;
+    Records<ElevenSlot> eleven;
+    PlayerRows reserves;
+    PlayerRows icons;
+    PlayerRows featured;
 };
 
 } // namespace tarnix

@@ -3,6 +3,9 @@
 #include "tools/sample_content/Season.h"
 #include "tour/Tour.h"
 
+#include "platform/Terms.h"
+
+#include <QCoreApplication>
 #include <QFont>
 
 namespace tarnix {
@@ -30,6 +33,20 @@ protected:
         return RunTask(loop, web.Get(QUrl(server.Address(path)))).body;
     }
 
+    /// Every name found has found its lines and size without being cut.
+    bool NoneCut(const QString& path) const
+    {
+        const QList<QQuickItem*> names = FindAll(path);
+        return !names.isEmpty()
+            && std::ranges::none_of(names, [](const QQuickItem* name) { return name->property("truncated").toBool(); });
+    }
+
+    /// A tab of the match, in the language shown.
+    static QString TabOf(const char* name)
+    {
+        return "tabs > " + QCoreApplication::translate("FixtureDetailScreen", name);
+    }
+
     static QString PathOf(const QUrl& address) { return address.path() + '?' + address.query(QUrl::FullyEncoded); }
 
     /// Index in the grid of the first match of `status`.
@@ -52,7 +69,7 @@ protected:
                 const QRectF list
                     = Find("fixtureList")
                           .mapRectToScene(QRectF(0, 0, Find("fixtureList").width(), Find("fixtureList").height()));
-                if (cell.property("cell").toMap().value("index").toInt() == index && list.contains(area)) {
+                if (cell.property("cellIndex").toInt() == index && list.contains(area)) {
                     Tap(QString("fixtureList > fixtureCell#%1").arg(k));
                     return;
                 }
@@ -77,9 +94,26 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
     WaitUntilGone("contextMenu");
     Find("fixtures > fixtureCell");
     Back();
-    // While the club's matches are asked for, its screen shows that it waits.
+    // With the service down the toast says why, and the list that has nothing yet offers to ask again.
     const QString window = PathOf(scene->football.client.Address(FootballQuery::TeamWindow, {.team = club.team}));
-    server.Script(window, {.body = Fetch(window), .transfer = Transfer::Stalled});
+    const QByteArray matches = Fetch(window);
+    server.Script(window, {.body = "{}", .status = 503});
+    Tap("teamScreen > fixtures");
+    Find("fixtures > requestFailed");
+    EXPECT_FALSE(IsShown("fixtures > fixtureCell"));
+    EXPECT_THAT(scene->shell.toast.Text().toStdString(), testing::HasSubstr("Service Unavailable"));
+    WaitUntilGone("toast");
+    Save("football-fixtures-failed");
+    server.Script(window, {.body = matches, .transfer = Transfer::Stalled});
+    Tap("fixtures > retry");
+    Find("fixtures > loading");
+    server.Reset();
+    Tap("fixtures > retry");
+    Find("fixtures > fixtureCell");
+    EXPECT_FALSE(IsShown("fixtures > requestFailed"));
+    Back();
+    // While the club's matches are asked for, its screen shows that it waits.
+    server.Script(window, {.body = matches, .transfer = Transfer::Stalled});
     EXPECT_FALSE(IsShown("teamScreen > loading"));
     Tap("teamScreen > fixtures");
     Find("teamScreen > loading");
@@ -87,7 +121,7 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
     Tap("teamScreen > fixtures");
     Find("fixtures > fixtureCell");
     EXPECT_FALSE(scene->teams.team.property("loading").toBool());
-    EXPECT_EQ(Text("fixtures > fixturesHeader"), "Fixtures");
+    EXPECT_EQ(Text("fixtures > fixturesHeader"), Term("Fixtures"));
     const std::vector<CellModel2>& cells = scene->football.fixtures.Grid()->Data();
     for (std::size_t i = 1; i < cells.size(); ++i) {
         if (cells[i].type == CellType::VALID && cells[i - 1].type == CellType::VALID) {
@@ -113,6 +147,7 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
     const CellModel2 first = cells[played];
     TapCell(played);
     Find("fixtureDetail > eventRow");
+    WaitFor("the names fitted", [&] { return NoneCut("fixtureDetail > eventRow > player"); });
     // Club names take a second line before they are cut.
     for (const QString side : {"homeName", "awayName"}) {
         EXPECT_FALSE(Find("fixtureDetail > " + side + " > name").property("truncated").toBool());
@@ -128,19 +163,42 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
 
     const QString eventsPath = QString("/default/footballApiFixtureEvents?fixture=%1").arg(first.id);
     EXPECT_EQ(server.Requests().count(eventsPath), 1);
-    Tap("tabs > Statistics");
+    // A tab whose request fails shows so, and its Retry asks again.
+    const QString statisticsPath = QString("/default/footballApiFixtureStatistics?fixture=%1").arg(first.id);
+    server.Script(statisticsPath, {.body = "{}", .status = 503});
+    Tap(TabOf("Statistics"));
+    Find("fixtureDetail > requestFailed");
+    WaitUntilGone("toast");
+    Save("football-statistics-failed");
+    server.Reset();
+    Tap("fixtureDetail > retry");
     Find("fixtureDetail > statRow");
+    EXPECT_FALSE(IsShown("fixtureDetail > requestFailed"));
     EXPECT_EQ(Text("statRow#0 > name"), "Shots on Goal");
+    // The service's own names are shown as terms, and the bars' colours have a key.
+    const QStringList statNames = [&] {
+        QStringList names;
+        for (const QQuickItem* name : FindAll("fixtureDetail > statRow > name")) {
+            names.append(name->property("text").toString());
+        }
+        return names;
+    }();
+    EXPECT_TRUE(statNames.contains("Shots inside the box"));
+    EXPECT_TRUE(statNames.filter("_").isEmpty());
+    EXPECT_EQ(Find("legend > homeKey > name").property("name").toString(), first.homeTeam);
     Save("football-statistics");
-    Tap("tabs > Line-ups");
+    Tap(TabOf("Line-ups"));
     Find("fixtureDetail > homeLineup > marker");
     EXPECT_EQ(FindAll("homeLineup > marker").size(), 11);
     EXPECT_EQ(FindAll("awayLineup > marker").size(), 11);
+    // The longest names take more lines, or a smaller size, but are never cut.
+    WaitFor("the names fitted", [&] { return NoneCut("homeLineup > marker > name"); });
+    WaitUntilGone("toast");
     Save("football-lineups");
     const qsizetype asked = server.Requests().size();
-    Tap("tabs > Events");
-    Tap("tabs > Statistics");
-    Tap("tabs > Events");
+    Tap(TabOf("Events"));
+    Tap(TabOf("Statistics"));
+    Tap(TabOf("Events"));
     EXPECT_EQ(server.Requests().size(), asked);
 
     // The next match shows its own events alone.
@@ -163,7 +221,7 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
         names.append(event.player.name);
     }
     for (const QQuickItem* row : FindAll("fixtureDetail > eventRow > player")) {
-        EXPECT_TRUE(names.contains(row->property("text").toString()));
+        EXPECT_TRUE(names.contains(row->property("name").toString()));
     }
 
     // A match that has not begun fills the header and opens nothing.
@@ -174,8 +232,8 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
     EXPECT_TRUE(IsShown("fixtures"));
     // It says so, and its 0 - 0 is not taken for a result.
     const QList<QQuickItem*> shown = FindAll("fixtureList > fixtureCell");
-    const auto cell = std::ranges::find_if(
-        shown, [&](QQuickItem* item) { return item->property("cell").toMap().value("index").toInt() == later; });
+    const auto cell
+        = std::ranges::find_if(shown, [&](QQuickItem* item) { return item->property("cellIndex").toInt() == later; });
     ASSERT_NE(cell, shown.end());
     const qsizetype k = cell - shown.begin();
     EXPECT_EQ(Text(QString("fixtureList > fixtureCell#%1 > status").arg(k)), "Not Started");
@@ -189,12 +247,30 @@ TEST_F(FootballTour, ALeagueTableHighlightsTheClubAndListsTheLeaguesMatches)
     QObject::connect(
         &scene->football.standings, &StandingsFocusScreen::teamInfoWanted, [&](int id) { wanted.push_back(id); });
     scene->teams.ShowTeamFromAPI(club.team);
+    const QString table
+        = PathOf(scene->football.client.Address(FootballQuery::LeagueStandings, {.league = club.league}));
+    server.Script(table, {.body = "{}", .status = 503});
     Tap("teamScreen > standings");
+    Find("standings > requestFailed");
+    WaitUntilGone("toast");
+    Save("football-standings-failed");
+    server.Reset();
+    Tap("standings > retry");
     Find("standings > standingRow");
+    // Every one of the ten columns, also on a phone.
+    for (int cell = 0; cell < 10; ++cell) {
+        EXPECT_TRUE(IsShown(QString("standings > standingRow#0 > cell%1").arg(cell))) << cell;
+    }
     const auto& rows = scene->football.standings.Standings();
     EXPECT_EQ(std::ranges::count(rows, true, &LeagueStandingsObject::highlighted), 1);
+    // Beside the highlighted club's row, no text of the table is bold, the points included.
+    for (const QQuickItem* cell : FindAll("standings > standingRow > cell9")) {
+        const bool highlighted = cell->parentItem()->parentItem()->property("highlighted").toBool();
+        EXPECT_EQ(cell->property("font").value<QFont>().bold(), highlighted);
+    }
     EXPECT_TRUE(rows.front().header);
     EXPECT_EQ(rows.at(1).cells[0], "1");
+    WaitUntilGone("toast");
     Save("football-standings");
     const int rowTeam = rows.at(3).teamID;
     Tap("standingRow#2");
@@ -243,15 +319,19 @@ TEST_F(FootballTour, AStandardCardShowsItsRealPlayersSeason)
     EXPECT_FALSE(scene->football.seasonRequests.IsBusy());
     EXPECT_FALSE(IsShown("seasonStats"));
 
+    // A failure keeps its toast and opens the season on its failed state, from which Retry asks again.
     server.Script(path, {.body = "{}", .status = 500});
     services->links.Deliver(link);
     Tap("playerScreen > seasonControl");
-    WaitFor("the toast", [&] { return scene->shell.toast.Text() == "Network Error"; });
-    EXPECT_TRUE(IsShown("playerScreen"));
+    WaitFor("the toast", [&] { return scene->shell.toast.Text() == Term("Network Error"); });
+    Find("seasonStats > requestFailed");
+    WaitUntilGone("toast");
+    Save("football-season-failed");
 
     server.Reset();
-    Tap("playerScreen > seasonControl");
+    Tap("seasonStats > retry");
     Find("seasonStats > competition");
+    EXPECT_FALSE(IsShown("seasonStats > requestFailed"));
     EXPECT_EQ(Text("seasonStats > title"), scene->football.season.Title());
     EXPECT_EQ(FindAll("details > value").size(), 5);
     EXPECT_EQ(FindAll("totals > value").size(), 6);

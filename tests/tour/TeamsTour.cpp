@@ -102,8 +102,19 @@ TEST_F(TeamsTour, ALeagueTurnsTheGlobeToItsCountryAndListsItsClubsOneByOne)
     OpenFromMenu("leagues");
     GlobeLeaguesScreen& globe = scene->teams.globe;
     WaitFor("the painted land", [&] { return globe.HasCountries(); });
+    ExpectInWindow("globeScreen > chooseLeague");
     Save("globe");
+    // Choosing a league moves no button among the others, so that a quick second tap lands where it was aimed.
+    const auto places = [&] {
+        std::vector<QRectF> rects;
+        for (const QQuickItem* league : FindAll("leagues > league")) {
+            rects.push_back(league->mapRectToItem(&Find("leagues"), QRectF(0, 0, league->width(), league->height())));
+        }
+        return rects;
+    };
+    const std::vector<QRectF> before = places();
     Tap("leagues > Atlántica League");
+    EXPECT_EQ(places(), before);
     EXPECT_FALSE(IsShown("club")) << "the clubs wait for the flight and the pause";
     WaitFor("the lit country", [&] { return globe.HasHighlight(); });
     EXPECT_EQ(globe.HighlightedCountry(), 31);

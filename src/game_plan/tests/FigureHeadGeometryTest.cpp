@@ -1,4 +1,4 @@
-#include "game_plan/FigureHeadGeometry.h"
+#include "game_plan/internal/FigureHeadGeometry.h"
 
 #include <QVector3D>
 #include <gmock/gmock.h>

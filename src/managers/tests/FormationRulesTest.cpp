@@ -1,5 +1,5 @@
 #include "managers/FormationRules.h"
-#include "managers/AdaptabilityScript.h"
+#include "managers/internal/AdaptabilityScript.h"
 #include "support/Printers.h"
 
 #include <gtest/gtest.h>

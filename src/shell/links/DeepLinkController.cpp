@@ -2,7 +2,7 @@
 
 #include "data/Formation.h"
 #include "platform/Guarded.h"
-#include "shell/ShellLog.h"
+#include "shell/internal/ShellLog.h"
 
 namespace tarnix {
 

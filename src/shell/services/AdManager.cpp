@@ -3,7 +3,7 @@
 #include "platform/FrameLoop.h"
 #include "platform/StoredSettings.h"
 #include "platform/device/AdClient.h"
-#include "shell/ShellLog.h"
+#include "shell/internal/ShellLog.h"
 
 namespace tarnix {
 

@@ -1,7 +1,7 @@
 #include "shell/services/CrashReporting.h"
 
 #include "platform/device/DeviceServices.h"
-#include "shell/ShellLog.h"
+#include "shell/internal/ShellLog.h"
 #include "shell/services/AdManager.h"
 
 namespace tarnix {

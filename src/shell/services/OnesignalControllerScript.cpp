@@ -2,7 +2,7 @@
 
 #include "platform/StoredSettings.h"
 #include "platform/device/DeviceServices.h"
-#include "shell/ShellLog.h"
+#include "shell/internal/ShellLog.h"
 
 namespace tarnix {
 

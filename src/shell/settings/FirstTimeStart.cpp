@@ -1,7 +1,7 @@
 #include "shell/settings/FirstTimeStart.h"
 
 #include "platform/StoredSettings.h"
-#include "shell/ShellLog.h"
+#include "shell/internal/ShellLog.h"
 #include "shell/services/AdConsent.h"
 #include "shell/settings/GameSettings.h"
 

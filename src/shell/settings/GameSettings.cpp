@@ -1,7 +1,7 @@
 #include "shell/settings/GameSettings.h"
 
 #include "platform/StoredSettings.h"
-#include "shell/ShellLog.h"
+#include "shell/internal/ShellLog.h"
 
 namespace tarnix {
 namespace {

@@ -1,5 +1,5 @@
 #include "shell/links/DeepLinkController.h"
-#include "shell/navigation/BootSceneController.h"
+#include "shell/navigation/internal/BootSceneController.h"
 #include "shell/navigation/DetailScreen.h"
 #include "support/LogCapture.h"
 

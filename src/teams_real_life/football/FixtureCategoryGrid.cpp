@@ -2,6 +2,29 @@
 
 namespace tarnix {
 
+FixtureRowCells::FixtureRowCells()
+    : Records<GridCell>({
+        {"cellIndex", [](const GridCell& c) { return c.index; }},
+        {"valid", [](const GridCell& c) { return c.cell.type == CellType::VALID; }},
+        {"league", [](const GridCell& c) { return c.cell.leagueName; }},
+        {"homeTeam", [](const GridCell& c) { return c.cell.homeTeam; }},
+        {"awayTeam", [](const GridCell& c) { return c.cell.awayTeam; }},
+        {"homeScore", [](const GridCell& c) { return QString::number(c.cell.goalsHome); }},
+        {"awayScore", [](const GridCell& c) { return QString::number(c.cell.goalsAway); }},
+        {"homeStrong", [](const GridCell& c) { return c.cell.goalsHome > c.cell.goalsAway; }},
+        {"awayStrong", [](const GridCell& c) { return c.cell.goalsAway > c.cell.goalsHome; }},
+        {"date", [](const GridCell& c) { return c.cell.date; }},
+        {"status", [](const GridCell& c) { return StatusText(c.cell.status); }},
+        {"wld", [](const GridCell& c) { return c.cell.wld; }},
+        {"wldColor",
+            [](const GridCell& c) {
+                return c.cell.type == CellType::VALID ? c.cell.wldColor.name(QColor::HexArgb) : QString("#00000000");
+            }},
+        {"opens", [](const GridCell& c) { return IsInProgress(c.cell.status) || IsFinished(c.cell.status); }},
+    })
+{
+}
+
 void FixtureCategoryGrid::GetFixtures(std::vector<CategoryModel2> categories)
 {
     _Categories = std::move(categories);
@@ -27,8 +50,20 @@ void FixtureCategoryGrid::ResetData()
 {
     std::vector<CellModel2> newCells
         = ConvertCategoriesToListOfItemModels(_LastKnownNumberOfCellsPerGroup, _Categories);
+    const std::size_t n = _LastKnownNumberOfCellsPerGroup;
+    const std::size_t rows = newCells.size() / n;
+    while (rowCells.size() < rows) {
+        rowCells.push_back(std::make_unique<FixtureRowCells>());
+    }
+    for (std::size_t row = 0; row < rowCells.size(); ++row) {
+        std::vector<GridCell> own;
+        for (std::size_t i = row * n; row < rows && i < (row + 1) * n; ++i) {
+            own.push_back({static_cast<int>(i), newCells[i]});
+        }
+        rowCells[row]->Replace(std::move(own));
+    }
     ReplaceRows(
-        static_cast<int>(newCells.size()), [this] { cells.clear(); }, [&] { cells = std::move(newCells); });
+        static_cast<int>(rows), [this] { cells.clear(); }, [&] { cells = std::move(newCells); });
     emit contentChanged();
 }
 
@@ -51,25 +86,7 @@ QVariant FixtureCategoryGrid::data(const QModelIndex& index, int role) const
     if (role != CellsRole) {
         return {};
     }
-    QVariantList row;
-    for (std::size_t i = first; i < first + _LastKnownNumberOfCellsPerGroup && i < cells.size(); ++i) {
-        QVariantMap cell = CellView(cells[i]);
-        cell.insert("index", static_cast<int>(i));
-        row.append(cell);
-    }
-    return row;
-}
-
-QVariantMap FixtureCategoryGrid::CellView(const CellModel2& cell)
-{
-    if (cell.type != CellType::VALID) {
-        return {{"valid", false}};
-    }
-    return {{"valid", true}, {"league", cell.leagueName}, {"homeTeam", cell.homeTeam}, {"awayTeam", cell.awayTeam},
-        {"homeScore", QString::number(cell.goalsHome)}, {"awayScore", QString::number(cell.goalsAway)},
-        {"homeStrong", cell.goalsHome > cell.goalsAway}, {"awayStrong", cell.goalsAway > cell.goalsHome},
-        {"date", cell.date}, {"status", cell.status}, {"wld", cell.wld}, {"wldColor", cell.wldColor},
-        {"opens", IsInProgress(cell.status) || IsFinished(cell.status)}};
+    return QVariant::fromValue<QObject*>(rowCells.at(static_cast<std::size_t>(index.row())).get());
 }
 
 QHash<int, QByteArray> FixtureCategoryGrid::roleNames() const

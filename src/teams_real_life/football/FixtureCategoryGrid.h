@@ -1,14 +1,28 @@
 #pragma once
 
 #include "teams_real_life/football/FixtureCells.h"
-#include "ui/RowList.h"
+#include "teams_real_life/football/RecordRows.h"
 
 #include <qqmlintegration.h>
 
 namespace tarnix {
 
+/// A cell of the grid with its index among all cells.
+struct GridCell {
+    int index = 0;
+    CellModel2 cell;
+};
+
+/// The cells of one row of the grid: rows of `cellIndex`, `valid` (false for the cells of a header and the fillers),
+/// `league`, `homeTeam`, `awayTeam`, `homeScore`, `awayScore`, `homeStrong`, `awayStrong`, `date`, `status` (in the
+/// current language), `wld`, `wldColor` and `opens` (a tap opens the match).
+class FixtureRowCells : public Records<GridCell> {
+public:
+    FixtureRowCells();
+};
+
 /// The fixtures as rows of `cellsPerRow` cells, for a list that makes views only for the rows in sight. A row that
-/// begins a category carries its `header`; its `cells` are maps of what a cell shows, with `valid` false for fillers.
+/// begins a category carries its `header`; its `cells` are a `FixtureRowCells`.
 class FixtureCategoryGrid : public tarnix::RowList {
     Q_OBJECT
     QML_ELEMENT
@@ -38,9 +52,9 @@ signals:
 
 private:
     void ResetData();
-    [[nodiscard]] static QVariantMap CellView(const CellModel2& cell);
-
     std::vector<CellModel2> cells;
+    /// One for each row shown, kept for the next content, so that a view never holds one that is gone.
+    std::vector<std::unique_ptr<FixtureRowCells>> rowCells;
     std::vector<CategoryModel2> _Categories;
     int _LastKnownNumberOfCellsPerGroup = 1;
 };

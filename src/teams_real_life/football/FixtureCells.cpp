@@ -1,5 +1,7 @@
 #include "teams_real_life/football/FixtureCells.h"
 
+#include "platform/Terms.h"
+
 #include <QLocale>
 
 namespace tarnix {
@@ -17,6 +19,36 @@ bool IsInProgress(const QString& status)
     static const QStringList inProgress = {"First Half", "Kick Off", "Halftime", "Second Half", "2nd Half Started",
         "Extra Time", "Penalty In Progress", "Break Time"};
     return inProgress.contains(status);
+}
+
+QString StatusText(const QString& status)
+{
+    // The service's long statuses. Its texts are the terms' keys, so the cells are still told apart by what it sent.
+    static constexpr std::array statuses {
+        QT_TRANSLATE_NOOP("Term", "Time To Be Defined"),
+        QT_TRANSLATE_NOOP("Term", "Not Started"),
+        QT_TRANSLATE_NOOP("Term", "First Half"),
+        QT_TRANSLATE_NOOP("Term", "Kick Off"),
+        QT_TRANSLATE_NOOP("Term", "Halftime"),
+        QT_TRANSLATE_NOOP("Term", "Second Half"),
+        QT_TRANSLATE_NOOP("Term", "2nd Half Started"),
+        QT_TRANSLATE_NOOP("Term", "Extra Time"),
+        QT_TRANSLATE_NOOP("Term", "Break Time"),
+        QT_TRANSLATE_NOOP("Term", "Penalty In Progress"),
+        QT_TRANSLATE_NOOP("Term", "Match Suspended"),
+        QT_TRANSLATE_NOOP("Term", "Match Interrupted"),
+        QT_TRANSLATE_NOOP("Term", "Match Finished"),
+        QT_TRANSLATE_NOOP("Term", "Match Finished After Extra Time"),
+        QT_TRANSLATE_NOOP("Term", "Match Finished After Penalty"),
+        QT_TRANSLATE_NOOP("Term", "Match Postponed"),
+        QT_TRANSLATE_NOOP("Term", "Match Cancelled"),
+        QT_TRANSLATE_NOOP("Term", "Match Abandoned"),
+        QT_TRANSLATE_NOOP("Term", "Technical Loss"),
+        QT_TRANSLATE_NOOP("Term", "WalkOver"),
+        QT_TRANSLATE_NOOP("Term", "In Progress"),
+    };
+    const auto known = std::ranges::find(statuses, status, [](const char* key) { return QLatin1String(key); });
+    return known != statuses.end() ? Term(*known) : status;
 }
 
 bool IsFinished(const QString& status)

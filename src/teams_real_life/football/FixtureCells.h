@@ -48,6 +48,8 @@ struct FixtureMarker {
 };
 
 [[nodiscard]] bool IsInProgress(const QString& status);
+/// A match status as the current language says it; one that is not known shows as the service sent it.
+[[nodiscard]] QString StatusText(const QString& status);
 [[nodiscard]] bool IsFinished(const QString& status);
 
 /// No letter for a match that has not started, for one without a score, and for one of two other teams.

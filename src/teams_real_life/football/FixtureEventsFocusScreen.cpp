@@ -1,13 +1,12 @@
 #include "teams_real_life/football/FixtureEventsFocusScreen.h"
 
 #include "teams_real_life/football/FixtureInfoController.h"
-#include "teams_real_life/football/FootballClient.h"
 #include "teams_real_life/football/FootballJson.h"
 
 namespace tarnix {
 namespace {
 
-const char* IconName(EventIcon icon)
+QString IconName(EventIcon icon)
 {
     static constexpr std::array names {
         "notSure", "goal", "varGoalCancelled", "varPenalty", "yellowCard", "secondYellowCard", "redCard", "sub"};
@@ -57,44 +56,26 @@ std::vector<FixtureEventObject> EventRows(const events::Root& body, int homeTeam
 }
 
 FixtureEventsFocusScreen::FixtureEventsFocusScreen(FixtureInfoController& controller, NotificationController& toast)
-    : controller(controller)
-    , toast(toast)
+    : FixtureDetailView(controller, toast, FixtureInfoController::EventsView, "The events of a match")
+    , rows({
+          {"minute", [](const FixtureEventObject& row) { return row.timeStampText; }},
+          {"name", [](const FixtureEventObject& row) { return row.name; }},
+          {"strong", [](const FixtureEventObject& row) { return row.strong; }},
+          {"assist", [](const FixtureEventObject& row) { return row.assist; }},
+          {"icon", [](const FixtureEventObject& row) { return IconName(row.icon); }},
+          {"home", [](const FixtureEventObject& row) { return row.homeEvent; }},
+      })
 {
 }
 
-bool FixtureEventsFocusScreen::ShowFixtureEventsFocusScreen(const QByteArray& body)
+void FixtureEventsFocusScreen::Fill(const QByteArray& body)
 {
-    if (body.isEmpty()) {
-        controller.OpenView(FixtureInfoController::EventsView);
-        return true;
-    }
-    std::vector<FixtureEventObject> read;
-    try {
-        read = EventRows(events::Read(body), homeTeamID);
-    } catch (const FootballBodyError& error) {
-        ReportUnreadableBody(toast, "The events of a match", error);
-        return false;
-    }
-    controller.OpenView(FixtureInfoController::EventsView);
-    rows = std::move(read);
-    emit rowsChanged();
-    return true;
+    rows.Replace(EventRows(events::Read(body), homeTeamID));
 }
 
 void FixtureEventsFocusScreen::DestroyAllFixtureEvents()
 {
-    rows.clear();
-    emit rowsChanged();
-}
-
-QVariantList FixtureEventsFocusScreen::Rows() const
-{
-    QVariantList list;
-    for (const FixtureEventObject& row : rows) {
-        list.append(QVariantMap {{"minute", row.timeStampText}, {"name", row.name}, {"strong", row.strong},
-            {"assist", row.assist}, {"icon", IconName(row.icon)}, {"home", row.homeEvent}});
-    }
-    return list;
+    rows.Clear();
 }
 
 } // namespace tarnix

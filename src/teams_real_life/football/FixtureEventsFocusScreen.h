@@ -1,15 +1,10 @@
 #pragma once
 
+#include "teams_real_life/football/FixtureDetailView.h"
 #include "teams_real_life/football/FootballRecords.h"
-
-#include <QObject>
-#include <QVariantList>
-#include <qqmlintegration.h>
+#include "teams_real_life/football/RecordRows.h"
 
 namespace tarnix {
-
-class FixtureInfoController;
-class NotificationController;
 
 /// The icon of an event, by its `type` and `detail`, compared exactly.
 enum class EventIcon { NotSure, Goal, VarGoalCancelled, VarPenalty, YellowCard, SecondYellowCard, RedCard, Sub };
@@ -32,33 +27,30 @@ struct FixtureEventObject {
 [[nodiscard]] std::vector<FixtureEventObject> EventRows(const events::Root& body, int homeTeamID);
 
 /// The events view of a match.
-class FixtureEventsFocusScreen : public QObject {
+class FixtureEventsFocusScreen : public tarnix::FixtureDetailView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The fixture detail owns it")
-    /// Maps of `minute`, `name`, `strong`, `assist`, `icon` (the name of an `EventIcon`) and `home`.
-    Q_PROPERTY(QVariantList rows READ Rows NOTIFY rowsChanged)
+    /// Rows of `minute`, `name`, `strong`, `assist`, `icon` (the name of an `EventIcon`) and `home`.
+    Q_PROPERTY(tarnix::RecordRows* rows READ Rows CONSTANT)
 
 public:
     FixtureEventsFocusScreen(FixtureInfoController& controller, NotificationController& toast);
 
     /// An empty body shows the rows held. False for a body that cannot be read, which changes nothing.
-    bool ShowFixtureEventsFocusScreen(const QByteArray& body);
+    bool ShowFixtureEventsFocusScreen(const QByteArray& body) { return ShowBody(body); }
     void DestroyAllFixtureEvents();
 
-    [[nodiscard]] const std::vector<FixtureEventObject>& Events() const { return rows; }
-    [[nodiscard]] QVariantList Rows() const;
+    [[nodiscard]] const std::vector<FixtureEventObject>& Events() const { return rows.Rows(); }
+    [[nodiscard]] RecordRows* Rows() { return &rows; }
 
     int homeTeamID = 0;
     int awayTeamID = 0;
 
-signals:
-    void rowsChanged();
-
 private:
-    FixtureInfoController& controller;
-    NotificationController& toast;
-    std::vector<FixtureEventObject> rows;
+    void Fill(const QByteArray& body) override;
+
+    Records<FixtureEventObject> rows;
 };
 
 } // namespace tarnix

@@ -24,11 +24,18 @@ bool FixtureFocusScreen::ShowFixtureFocusScreen(const QByteArray& body)
         ReportUnreadableBody(toast, "A list of fixtures", error);
         return false;
     }
+    failure.Clear();
     emit screenWanted();
     std::vector<CategoryModel2> categories;
     categories.push_back({Term(QT_TRANSLATE_NOOP("Term", "Fixtures")), std::move(cells)});
     grid.GetFixtures(std::move(categories));
     return true;
+}
+
+void FixtureFocusScreen::ShowFailure(std::function<void()> retry)
+{
+    failure.Fail(std::move(retry));
+    emit screenWanted();
 }
 
 void FixtureFocusScreen::ShowFixtureInfo(int cell)

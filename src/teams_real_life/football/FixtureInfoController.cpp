@@ -7,13 +7,9 @@ FixtureInfoController::FixtureInfoController(
     : events(*this, toast)
     , statistics(*this, toast)
     , lineups(*this, toast)
-    , eventsRequest(client, requests, FootballQuery::FixtureEvents,
-          [this](const QByteArray& body) { return events.ShowFixtureEventsFocusScreen(body); },
-          {&loading, &listLoading})
-    , lineupsRequest(client, requests, FootballQuery::FixtureLineups,
-          [this](const QByteArray& body) { return lineups.ShowFixtureLineupsFocusScreen(body); }, {&loading})
-    , statisticsRequest(client, requests, FootballQuery::FixtureStatistics,
-          [this](const QByteArray& body) { return statistics.ShowFixtureInfoFocusScreen(body); }, {&loading})
+    , eventsRequest(client, requests, FootballQuery::FixtureEvents, events, {&loading, &listLoading})
+    , lineupsRequest(client, requests, FootballQuery::FixtureLineups, lineups, {&loading})
+    , statisticsRequest(client, requests, FootballQuery::FixtureStatistics, statistics, {&loading})
     , requests(loop)
 {
 }

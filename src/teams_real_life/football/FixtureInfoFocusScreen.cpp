@@ -2,7 +2,6 @@
 
 #include "platform/Terms.h"
 #include "teams_real_life/football/FixtureInfoController.h"
-#include "teams_real_life/football/FootballClient.h"
 #include "teams_real_life/football/FootballJson.h"
 
 #include <QRegularExpression>
@@ -32,26 +31,40 @@ SideValue ReadValue(const QString& value)
     return {"0", 0};
 }
 
-/// The statistic types that the service sends, as terms.
-[[maybe_unused]] constexpr std::array statisticTypes {
-    QT_TRANSLATE_NOOP("Term", "Shots on Goal"),
-    QT_TRANSLATE_NOOP("Term", "Shots off Goal"),
-    QT_TRANSLATE_NOOP("Term", "Total Shots"),
-    QT_TRANSLATE_NOOP("Term", "Blocked Shots"),
-    QT_TRANSLATE_NOOP("Term", "Shots insidebox"),
-    QT_TRANSLATE_NOOP("Term", "Shots outsidebox"),
-    QT_TRANSLATE_NOOP("Term", "Fouls"),
-    QT_TRANSLATE_NOOP("Term", "Corner Kicks"),
-    QT_TRANSLATE_NOOP("Term", "Offsides"),
-    QT_TRANSLATE_NOOP("Term", "Ball Possession"),
-    QT_TRANSLATE_NOOP("Term", "Yellow Cards"),
-    QT_TRANSLATE_NOOP("Term", "Red Cards"),
-    QT_TRANSLATE_NOOP("Term", "Goalkeeper Saves"),
-    QT_TRANSLATE_NOOP("Term", "Total passes"),
-    QT_TRANSLATE_NOOP("Term", "Passes accurate"),
-    QT_TRANSLATE_NOOP("Term", "expected_goals"),
-    QT_TRANSLATE_NOOP("Term", "goals_prevented"),
+/// The statistic types that the service sends, each with its term.
+struct StatisticType {
+    const char* type;
+    const char* term;
 };
+constexpr std::array statisticTypes {
+    StatisticType {"Shots on Goal", QT_TRANSLATE_NOOP("Term", "Shots on Goal")},
+    StatisticType {"Shots off Goal", QT_TRANSLATE_NOOP("Term", "Shots off Goal")},
+    StatisticType {"Total Shots", QT_TRANSLATE_NOOP("Term", "Total Shots")},
+    StatisticType {"Blocked Shots", QT_TRANSLATE_NOOP("Term", "Blocked Shots")},
+    StatisticType {"Shots insidebox", QT_TRANSLATE_NOOP("Term", "Shots inside the box")},
+    StatisticType {"Shots outsidebox", QT_TRANSLATE_NOOP("Term", "Shots outside the box")},
+    StatisticType {"Fouls", QT_TRANSLATE_NOOP("Term", "Fouls")},
+    StatisticType {"Corner Kicks", QT_TRANSLATE_NOOP("Term", "Corner Kicks")},
+    StatisticType {"Offsides", QT_TRANSLATE_NOOP("Term", "Offsides")},
+    StatisticType {"Ball Possession", QT_TRANSLATE_NOOP("Term", "Ball Possession")},
+    StatisticType {"Yellow Cards", QT_TRANSLATE_NOOP("Term", "Yellow Cards")},
+    StatisticType {"Red Cards", QT_TRANSLATE_NOOP("Term", "Red Cards")},
+    StatisticType {"Goalkeeper Saves", QT_TRANSLATE_NOOP("Term", "Goalkeeper Saves")},
+    StatisticType {"Total passes", QT_TRANSLATE_NOOP("Term", "Total Passes")},
+    StatisticType {"Passes accurate", QT_TRANSLATE_NOOP("Term", "Accurate Passes")},
+    StatisticType {"expected_goals", QT_TRANSLATE_NOOP("Term", "Expected Goals")},
+    StatisticType {"goals_prevented", QT_TRANSLATE_NOOP("Term", "Goals Prevented")},
+};
+
+QString Tidied(QString type)
+{
+    type.replace('_', ' ');
+    type = type.simplified();
+    if (!type.isEmpty()) {
+        type[0] = type[0].toUpper();
+    }
+    return type;
+}
 
 } // namespace
 
@@ -69,8 +82,9 @@ QString StatisticName(const QString& type)
     if (type.contains('%')) {
         return Term(QT_TRANSLATE_NOOP("Term", "Passes")) + " %";
     }
-    const QByteArray key = type.toUtf8();
-    return Term(key.constData());
+    const auto known
+        = std::ranges::find(statisticTypes, type, [](const StatisticType& known) { return QLatin1String(known.type); });
+    return known != statisticTypes.end() ? Term(known->term) : Tidied(type);
 }
 
 std::vector<MatchStat> MatchStats(const statistics::Root& body)
@@ -91,44 +105,24 @@ std::vector<MatchStat> MatchStats(const statistics::Root& body)
 }
 
 FixtureInfoFocusScreen::FixtureInfoFocusScreen(FixtureInfoController& controller, NotificationController& toast)
-    : controller(controller)
-    , toast(toast)
+    : FixtureDetailView(controller, toast, FixtureInfoController::StatisticsView, "The statistics of a match")
+    , rows({
+          {"name", [](const MatchStat& row) { return row.nameText; }},
+          {"home", [](const MatchStat& row) { return row.homeText; }},
+          {"away", [](const MatchStat& row) { return row.awayText; }},
+          {"share", [](const MatchStat& row) { return row.share; }},
+      })
 {
 }
 
-bool FixtureInfoFocusScreen::ShowFixtureInfoFocusScreen(const QByteArray& body)
+void FixtureInfoFocusScreen::Fill(const QByteArray& body)
 {
-    if (body.isEmpty()) {
-        controller.OpenView(FixtureInfoController::StatisticsView);
-        return true;
-    }
-    std::vector<MatchStat> read;
-    try {
-        read = MatchStats(statistics::Read(body));
-    } catch (const FootballBodyError& error) {
-        ReportUnreadableBody(toast, "The statistics of a match", error);
-        return false;
-    }
-    controller.OpenView(FixtureInfoController::StatisticsView);
-    rows = std::move(read);
-    emit rowsChanged();
-    return true;
+    rows.Replace(MatchStats(statistics::Read(body)));
 }
 
 void FixtureInfoFocusScreen::DestroyAllMatchStats()
 {
-    rows.clear();
-    emit rowsChanged();
-}
-
-QVariantList FixtureInfoFocusScreen::Rows() const
-{
-    QVariantList list;
-    for (const MatchStat& row : rows) {
-        list.append(
-            QVariantMap {{"name", row.nameText}, {"home", row.homeText}, {"away", row.awayText}, {"share", row.share}});
-    }
-    return list;
+    rows.Clear();
 }
 
 } // namespace tarnix

@@ -1,15 +1,10 @@
 #pragma once
 
+#include "teams_real_life/football/FixtureDetailView.h"
 #include "teams_real_life/football/FootballRecords.h"
-
-#include <QObject>
-#include <QVariantList>
-#include <qqmlintegration.h>
+#include "teams_real_life/football/RecordRows.h"
 
 namespace tarnix {
-
-class FixtureInfoController;
-class NotificationController;
 
 /// One statistic of a match: both values as shown, and the home side's share of the bar.
 struct MatchStat {
@@ -29,33 +24,31 @@ struct MatchStat {
 
 /// The statistics paired by position; a side that the body lacks, or a shorter away list, reads as "0".
 [[nodiscard]] std::vector<MatchStat> MatchStats(const statistics::Root& body);
-/// The translation of a statistic's type, or the type itself when there is none.
+/// The term of a statistic's type in the current language. A type without one is tidied: its underscores become
+/// blanks and its first letter a capital.
 [[nodiscard]] QString StatisticName(const QString& type);
 
 /// The statistics view of a match.
-class FixtureInfoFocusScreen : public QObject {
+class FixtureInfoFocusScreen : public tarnix::FixtureDetailView {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The fixture detail owns it")
-    /// Maps of `name`, `home`, `away` and `share`.
-    Q_PROPERTY(QVariantList rows READ Rows NOTIFY rowsChanged)
+    /// Rows of `name`, `home`, `away` and `share`.
+    Q_PROPERTY(tarnix::RecordRows* rows READ Rows CONSTANT)
 
 public:
     FixtureInfoFocusScreen(FixtureInfoController& controller, NotificationController& toast);
 
-    bool ShowFixtureInfoFocusScreen(const QByteArray& body);
+    bool ShowFixtureInfoFocusScreen(const QByteArray& body) { return ShowBody(body); }
     void DestroyAllMatchStats();
 
-    [[nodiscard]] const std::vector<MatchStat>& Stats() const { return rows; }
-    [[nodiscard]] QVariantList Rows() const;
-
-signals:
-    void rowsChanged();
+    [[nodiscard]] const std::vector<MatchStat>& Stats() const { return rows.Rows(); }
+    [[nodiscard]] RecordRows* Rows() { return &rows; }
 
 private:
-    FixtureInfoController& controller;
-    NotificationController& toast;
-    std::vector<MatchStat> rows;
+    void Fill(const QByteArray& body) override;
+
+    Records<MatchStat> rows;
 };
 
 } // namespace tarnix

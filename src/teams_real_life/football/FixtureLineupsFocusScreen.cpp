@@ -1,7 +1,6 @@
 #include "teams_real_life/football/FixtureLineupsFocusScreen.h"
 
 #include "teams_real_life/football/FixtureInfoController.h"
-#include "teams_real_life/football/FootballClient.h"
 #include "teams_real_life/football/FootballJson.h"
 
 namespace tarnix {
@@ -54,20 +53,6 @@ LineupSide ReadSide(const lineups::Response& team)
     return side;
 }
 
-QVariantMap SideView(const LineupSide& side)
-{
-    QVariantList rows;
-    for (const std::vector<LineupPlayerObject>& row : side.rows) {
-        QVariantList players;
-        for (const LineupPlayerObject& player : row) {
-            players.append(QVariantMap {{"name", player.nameText}, {"number", player.numberText},
-                {"numberColor", player.numberColor}, {"shirtColor", player.shirtColor}});
-        }
-        rows.append(QVariant(players));
-    }
-    return {{"formation", side.formation}, {"rows", rows}, {"substitutes", side.substitutes}};
-}
-
 } // namespace
 
 std::array<LineupSide, 2> LineupSides(const lineups::Root& body)
@@ -79,40 +64,56 @@ std::array<LineupSide, 2> LineupSides(const lineups::Root& body)
     return sides;
 }
 
-FixtureLineupsFocusScreen::FixtureLineupsFocusScreen(FixtureInfoController& controller, NotificationController& toast)
-    : controller(controller)
-    , toast(toast)
+LineupSideView::LineupSideView()
+    : markers({
+        {"name", [](const LineupMarker& marker) { return marker.player.nameText; }},
+        {"number", [](const LineupMarker& marker) { return marker.player.numberText; }},
+        {"numberColor", [](const LineupMarker& marker) { return marker.player.numberColor.name(); }},
+        {"shirtColor", [](const LineupMarker& marker) { return marker.player.shirtColor.name(); }},
+        {"line", [](const LineupMarker& marker) { return marker.line; }},
+        {"slot", [](const LineupMarker& marker) { return marker.slot; }},
+        {"lineSize", [](const LineupMarker& marker) { return marker.lineSize; }},
+    })
 {
 }
 
-bool FixtureLineupsFocusScreen::ShowFixtureLineupsFocusScreen(const QByteArray& body)
+void LineupSideView::Show(const LineupSide& side)
 {
-    if (body.isEmpty()) {
-        controller.OpenView(FixtureInfoController::LineupsView);
-        return true;
+    std::vector<LineupMarker> placed;
+    for (std::size_t line = 0; line < side.rows.size(); ++line) {
+        const std::vector<LineupPlayerObject>& row = side.rows[line];
+        for (std::size_t slot = 0; slot < row.size(); ++slot) {
+            placed.push_back({row[slot], static_cast<int>(line), static_cast<int>(slot), static_cast<int>(row.size())});
+        }
     }
-    std::array<LineupSide, 2> read;
-    try {
-        read = LineupSides(lineups::Read(body));
-    } catch (const FootballBodyError& error) {
-        ReportUnreadableBody(toast, "The line-ups of a match", error);
-        return false;
-    }
-    controller.OpenView(FixtureInfoController::LineupsView);
-    lineups = std::move(read);
-    emit rowsChanged();
-    return true;
+    formation = side.formation;
+    substitutes = side.substitutes;
+    lines = static_cast<int>(side.rows.size());
+    markers.Replace(std::move(placed));
+    emit changed();
+}
+
+FixtureLineupsFocusScreen::FixtureLineupsFocusScreen(FixtureInfoController& controller, NotificationController& toast)
+    : FixtureDetailView(controller, toast, FixtureInfoController::LineupsView, "The line-ups of a match")
+{
+}
+
+void FixtureLineupsFocusScreen::Fill(const QByteArray& body)
+{
+    Take(LineupSides(lineups::Read(body)));
 }
 
 void FixtureLineupsFocusScreen::ClearLineups()
 {
-    lineups = {};
-    emit rowsChanged();
+    Take({});
 }
 
-QVariantList FixtureLineupsFocusScreen::Sides() const
+void FixtureLineupsFocusScreen::Take(std::array<LineupSide, 2> read)
 {
-    return {SideView(lineups[0]), SideView(lineups[1])};
+    lineups = std::move(read);
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        sides[i].Show(lineups[i]);
+    }
 }
 
 } // namespace tarnix

@@ -1,17 +1,18 @@
 #include "teams_real_life/football/RLFixtureDetailRequest.h"
 
 #include "platform/TaskScope.h"
+#include "teams_real_life/football/FixtureDetailView.h"
 
 #include <ranges>
 
 namespace tarnix {
 
 RLFixtureDetailRequest::RLFixtureDetailRequest(FootballClient& client, TaskScope& requests, FootballQuery query,
-    std::function<bool(const QByteArray&)> show, std::vector<LoadingIndicator*> indicators)
+    FixtureDetailView& view, std::vector<LoadingIndicator*> indicators)
     : client(client)
     , requests(requests)
     , query(query)
-    , show(std::move(show))
+    , view(view)
     , indicators(std::move(indicators))
 {
 }
@@ -19,7 +20,7 @@ RLFixtureDetailRequest::RLFixtureDetailRequest(FootballClient& client, TaskScope
 void RLFixtureDetailRequest::Show(int id)
 {
     if (responseCached) {
-        show({});
+        view.ShowBody({});
     } else {
         requests.Restart(Request(id == 0 ? fixture : id));
     }
@@ -34,8 +35,13 @@ Task<> RLFixtureDetailRequest::Request(int id)
     const std::optional<QByteArray> body
         = co_await client.Fetch(query, {.fixture = id}, indicators.empty() ? nullptr : indicators.front());
     // Rows of another fixture are never taken for this one's.
-    if (body && id == fixture && show(*body)) {
+    if (id != fixture) {
+        co_return;
+    }
+    if (body && view.ShowBody(*body)) {
         responseCached = true;
+    } else {
+        view.ShowFailure([this, id] { Show(id); });
     }
 }
 

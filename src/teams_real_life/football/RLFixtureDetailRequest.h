@@ -4,15 +4,16 @@
 
 namespace tarnix {
 
+class FixtureDetailView;
 class TaskScope;
 
 /// The request behind one tab of the fixture detail: events, line-ups or statistics. While the tab's rows belong to
 /// the fixture open, showing it again sends nothing.
 class RLFixtureDetailRequest {
 public:
-    /// `show` takes a body, or an empty one to show the rows held, and tells whether it could read it.
-    RLFixtureDetailRequest(FootballClient& client, TaskScope& requests, FootballQuery query,
-        std::function<bool(const QByteArray&)> show, std::vector<LoadingIndicator*> indicators);
+    /// `view` shows the answers; a failed request leaves it in its failed state.
+    RLFixtureDetailRequest(FootballClient& client, TaskScope& requests, FootballQuery query, FixtureDetailView& view,
+        std::vector<LoadingIndicator*> indicators);
 
     void SetFixtureID(int id) { fixture = id; }
     void SetResponseCached(bool b) { responseCached = b; }
@@ -27,7 +28,7 @@ private:
     FootballClient& client;
     TaskScope& requests;
     const FootballQuery query;
-    std::function<bool(const QByteArray&)> show;
+    FixtureDetailView& view;
     std::vector<LoadingIndicator*> indicators;
     int fixture = 0;
     bool responseCached = false;

@@ -25,8 +25,11 @@ void RLFixtureRequests::LeagueRequestPreviousAndNextFixturesByDate(int league)
 
 Task<> RLFixtureRequests::Request(FootballQuery query, QueryValues values)
 {
-    if (const std::optional<QByteArray> body = co_await client.Fetch(query, std::move(values), &loading)) {
-        screen.ShowFixtureFocusScreen(*body);
+    // The list's own indicator shows while it is asked for again from its failed state.
+    const LoadingIndicator::Hold listLoading(screen.Loading());
+    const std::optional<QByteArray> body = co_await client.Fetch(query, values, &loading);
+    if (!body || !screen.ShowFixtureFocusScreen(*body)) {
+        screen.ShowFailure([this, query, values] { requests.Restart(Request(query, values)); });
     }
 }
 

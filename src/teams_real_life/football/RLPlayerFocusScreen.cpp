@@ -140,9 +140,22 @@ PlayerSeason SeasonOf(const season::PlayerStats& stats, const SeasonColors& colo
     return season;
 }
 
+SeasonLines::SeasonLines()
+    : Records<SeasonLine>({
+        {"label", [](const SeasonLine& line) { return line.label; }},
+        {"value", [](const SeasonLine& line) { return line.value; }},
+        {"heading", [](const SeasonLine& line) { return line.heading; }},
+    })
+{
+}
+
 RLPlayerFocusScreen::RLPlayerFocusScreen(NotificationController& toast, SeasonColors colors)
     : toast(toast)
     , colors(colors)
+    , blocks({
+          {"title", [](const SeasonCompetition& block) { return block.title; }},
+          {"lines", [](const SeasonCompetition& block) { return QVariant::fromValue<QObject*>(block.lines); }},
+      })
 {
 }
 
@@ -160,51 +173,55 @@ bool RLPlayerFocusScreen::ShowRLPlayerStatsFocusScreen(const QByteArray& body)
         return true;
     }
     shown = SeasonOf(list.response.front(), colors);
+    failure.Clear();
+    Show();
     emit screenWanted();
     emit filled();
     return true;
 }
 
-QVariantList RLPlayerFocusScreen::Details() const
+void RLPlayerFocusScreen::ShowFailure(std::function<void()> retry)
+{
+    failure.Fail(std::move(retry));
+    emit screenWanted();
+}
+
+void RLPlayerFocusScreen::Show()
 {
     static constexpr std::array labels {QT_TRANSLATE_NOOP("Term", "First Name"), QT_TRANSLATE_NOOP("Term", "Last Name"),
         QT_TRANSLATE_NOOP("Term", "Age"), QT_TRANSLATE_NOOP("Term", "Birth Date"),
         QT_TRANSLATE_NOOP("Term", "Injured")};
-    QVariantList list;
+    std::vector<SeasonLine> detailLines;
     for (std::size_t i = 0; i < labels.size() && std::cmp_less(i, shown.details.size()); ++i) {
-        list.append(QVariantMap {{"label", Term(labels[i])}, {"value", shown.details[static_cast<qsizetype>(i)]}});
+        detailLines.push_back({Term(labels[i]), shown.details[static_cast<qsizetype>(i)]});
     }
-    return list;
-}
-
-QVariantList RLPlayerFocusScreen::Totals() const
-{
-    const auto total = [](const char* label, const QString& value) {
-        return QVariantMap {{"label", Term(label)}, {"value", value}};
-    };
-    return {total(QT_TRANSLATE_NOOP("Term", "Rating"), ShortestDecimal(shown.averageRating)),
-        total(QT_TRANSLATE_NOOP("Term", "Goals"), QString::number(shown.totalGoals)),
-        total(QT_TRANSLATE_NOOP("Term", "Assists"), QString::number(shown.totalAssists)),
-        total(QT_TRANSLATE_NOOP("Term", "Games"), QString::number(shown.totalAppearances)),
-        total(QT_TRANSLATE_NOOP("Term", "Yellow"), QString::number(shown.totalYellowCards)),
-        total(QT_TRANSLATE_NOOP("Term", "Red"), QString::number(shown.totalRedCards))};
-}
-
-QVariantList RLPlayerFocusScreen::Blocks() const
-{
-    QVariantList list;
-    for (const SeasonBlock& block : shown.blocks) {
-        QVariantList sections;
-        for (const SeasonBlock::Section& section : block.sections) {
-            QVariantList rows;
-            for (const auto& [label, value] : section.rows) {
-                rows.append(QVariantMap {{"label", label}, {"value", value}});
+    details.Replace(std::move(detailLines));
+    totals.Replace({
+        {Term(QT_TRANSLATE_NOOP("Term", "Rating")), ShortestDecimal(shown.averageRating)},
+        {Term(QT_TRANSLATE_NOOP("Term", "Goals")), QString::number(shown.totalGoals)},
+        {Term(QT_TRANSLATE_NOOP("Term", "Assists")), QString::number(shown.totalAssists)},
+        {Term(QT_TRANSLATE_NOOP("Term", "Games")), QString::number(shown.totalAppearances)},
+        {Term(QT_TRANSLATE_NOOP("Term", "Yellow")), QString::number(shown.totalYellowCards)},
+        {Term(QT_TRANSLATE_NOOP("Term", "Red")), QString::number(shown.totalRedCards)},
+    });
+    while (blockLines.size() < shown.blocks.size()) {
+        blockLines.push_back(std::make_unique<SeasonLines>());
+    }
+    std::vector<SeasonCompetition> competitions;
+    for (std::size_t i = 0; i < shown.blocks.size(); ++i) {
+        std::vector<SeasonLine> lines;
+        for (const SeasonBlock::Section& section : shown.blocks[i].sections) {
+            if (!section.title.isEmpty()) {
+                lines.push_back({section.title, {}, true});
             }
-            sections.append(QVariantMap {{"title", section.title}, {"rows", rows}});
+            for (const auto& [label, value] : section.rows) {
+                lines.push_back({label, value});
+            }
         }
-        list.append(QVariantMap {{"title", block.league}, {"sections", sections}});
+        blockLines[i]->Replace(std::move(lines));
+        competitions.push_back({shown.blocks[i].league, blockLines[i].get()});
     }
-    return list;
+    blocks.Replace(std::move(competitions));
 }
 
 } // namespace tarnix

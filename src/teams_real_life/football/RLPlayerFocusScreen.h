@@ -1,11 +1,10 @@
 #pragma once
 
+#include "teams_real_life/football/FailedState.h"
 #include "teams_real_life/football/FootballRecords.h"
+#include "teams_real_life/football/RecordRows.h"
 
 #include <QColor>
-#include <QObject>
-#include <QVariantList>
-#include <qqmlintegration.h>
 
 namespace tarnix {
 
@@ -54,17 +53,39 @@ struct SeasonColors {
 [[nodiscard]] PlayerSeason SeasonOf(const season::PlayerStats& stats, const SeasonColors& colors);
 [[nodiscard]] SeasonBlock BlockOf(const season::Statistics& e, const SeasonColors& colors);
 
+/// A line of the season screen: a label with its value, or a section's title alone.
+struct SeasonLine {
+    QString label;
+    QString value;
+    bool heading = false;
+};
+
+/// Lines of `label`, `value` and `heading`.
+class SeasonLines : public Records<SeasonLine> {
+public:
+    SeasonLines();
+};
+
+/// A competition of the season shown, with its lines.
+struct SeasonCompetition {
+    QString title;
+    SeasonLines* lines = nullptr;
+};
+
 /// A card's real player this season: name, five details, totals, and a block per competition.
 class RLPlayerFocusScreen : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The scene owns it")
     Q_PROPERTY(QString title READ Title NOTIFY filled)
-    /// Maps of `label` and `value`.
-    Q_PROPERTY(QVariantList details READ Details NOTIFY filled)
-    Q_PROPERTY(QVariantList totals READ Totals NOTIFY filled)
-    /// For each competition a map of `title` and `sections`: maps of `title` and `rows` of `label` and `value`.
-    Q_PROPERTY(QVariantList blocks READ Blocks NOTIFY filled)
+    /// The five details as `SeasonLines`.
+    Q_PROPERTY(tarnix::RecordRows* details READ Details CONSTANT)
+    /// The six totals as `SeasonLines`.
+    Q_PROPERTY(tarnix::RecordRows* totals READ Totals CONSTANT)
+    /// Rows of `title` and `lines`, the competition's `SeasonLines`.
+    Q_PROPERTY(tarnix::RecordRows* blocks READ Blocks CONSTANT)
+    /// The request for a season failed while none was shown for it.
+    Q_PROPERTY(tarnix::FailedState* failure READ Failure CONSTANT)
 
 public:
     RLPlayerFocusScreen(NotificationController& toast, SeasonColors colors);
@@ -72,12 +93,15 @@ public:
     /// Opens the screen on a season body; "Player not found" for an empty one, "Network Error" for one that cannot be
     /// read, and then nothing changes.
     bool ShowRLPlayerStatsFocusScreen(const QByteArray& body);
+    /// Opens the screen on its failed state; `retry` asks again.
+    void ShowFailure(std::function<void()> retry);
 
     [[nodiscard]] const PlayerSeason& Season() const { return shown; }
     [[nodiscard]] QString Title() const { return shown.title; }
-    [[nodiscard]] QVariantList Details() const;
-    [[nodiscard]] QVariantList Totals() const;
-    [[nodiscard]] QVariantList Blocks() const;
+    [[nodiscard]] RecordRows* Details() { return &details; }
+    [[nodiscard]] RecordRows* Totals() { return &totals; }
+    [[nodiscard]] RecordRows* Blocks() { return &blocks; }
+    [[nodiscard]] FailedState* Failure() { return &failure; }
 
 signals:
     void filled();
@@ -85,8 +109,16 @@ signals:
 
 private:
     NotificationController& toast;
+    void Show();
+
     const SeasonColors colors;
     PlayerSeason shown;
+    SeasonLines details;
+    SeasonLines totals;
+    Records<SeasonCompetition> blocks;
+    /// One for each competition shown, kept for the next player, so that a view never holds one that is gone.
+    std::vector<std::unique_ptr<SeasonLines>> blockLines;
+    FailedState failure;
 };
 
 } // namespace tarnix

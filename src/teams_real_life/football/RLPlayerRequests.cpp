@@ -41,9 +41,12 @@ void RLPlayerRequests::StopGetPlayerSeasonStats()
 
 Task<> RLPlayerRequests::Request(QueryValues values)
 {
-    if (const std::optional<QByteArray> body
-        = co_await client.Fetch(FootballQuery::PlayerSeason, std::move(values), &loading)) {
-        screen.ShowRLPlayerStatsFocusScreen(*body);
+    const std::optional<QByteArray> body = co_await client.Fetch(FootballQuery::PlayerSeason, values, &loading);
+    if (!body || !screen.ShowRLPlayerStatsFocusScreen(*body)) {
+        screen.ShowFailure([this, values] {
+            running = true;
+            requests.Restart(Request(values));
+        });
     }
 }
 

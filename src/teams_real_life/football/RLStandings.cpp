@@ -27,9 +27,10 @@ void RLStandings::RequestStandings(int league, int teamID)
 
 Task<> RLStandings::Request(int league, int teamID)
 {
-    if (const std::optional<QByteArray> body
-        = co_await client.Fetch(FootballQuery::LeagueStandings, {.league = league}, &loading)) {
-        screen.ShowStandingsFocusScreen(*body, league, teamID);
+    const std::optional<QByteArray> body
+        = co_await client.Fetch(FootballQuery::LeagueStandings, {.league = league}, &loading);
+    if (!body || !screen.ShowStandingsFocusScreen(*body, league, teamID)) {
+        screen.ShowFailure([this, league, teamID] { RequestStandings(league, teamID); });
     }
 }
 

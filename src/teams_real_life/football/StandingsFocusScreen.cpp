@@ -31,6 +31,7 @@ std::vector<LeagueStandingsObject> StandingRows(const standings::Rootobject& bod
                 .teamID = s.team.id,
                 .odd = p % 2 == 1,
                 .highlighted = teamID > 0 && s.team.id == teamID,
+                .plain = teamID != 0 && s.team.id != teamID,
             });
             ++p;
         }
@@ -41,6 +42,21 @@ std::vector<LeagueStandingsObject> StandingRows(const standings::Rootobject& bod
 StandingsFocusScreen::StandingsFocusScreen(NotificationController& toast, RLFixtureRequests& fixtures)
     : toast(toast)
     , fixtures(fixtures)
+    , rows([] {
+        using Row = LeagueStandingsObject;
+        std::vector<RecordField<Row>> fields {
+            {"header", [](const Row& row) { return row.header; }},
+            {"odd", [](const Row& row) { return row.odd; }},
+            {"highlighted", [](const Row& row) { return row.highlighted; }},
+            {"plain", [](const Row& row) { return row.plain; }},
+        };
+        static constexpr std::array cells {"position", "team", "played", "won", "drawn", "lost", "goalsFor",
+            "goalsAgainst", "goalDifference", "points"};
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            fields.push_back({cells[i], [i](const Row& row) { return row.cells[i]; }});
+        }
+        return fields;
+    }())
 {
 }
 
@@ -54,16 +70,22 @@ bool StandingsFocusScreen::ShowStandingsFocusScreen(const QByteArray& body, int 
         return false;
     }
     leagueID = league;
-    rows = StandingRows(table, teamID);
+    rows.Replace(StandingRows(table, teamID));
     if (table.response.empty()) {
-        emit rowsChanged();
         toast.ShowNotification(Term(QT_TRANSLATE_NOOP("Term", "Not Found!")));
         return true;
     }
     titleText = table.response.front().league.name;
+    failure.Clear();
     emit screenWanted();
     emit rowsChanged();
     return true;
+}
+
+void StandingsFocusScreen::ShowFailure(std::function<void()> retry)
+{
+    failure.Fail(std::move(retry));
+    emit screenWanted();
 }
 
 void StandingsFocusScreen::ShowLeagueFixtures()
@@ -73,25 +95,15 @@ void StandingsFocusScreen::ShowLeagueFixtures()
 
 void StandingsFocusScreen::SearchTeamButton(int row)
 {
-    if (row < 0 || row >= std::ssize(rows) || rows[row].header) {
+    const std::vector<LeagueStandingsObject>& shown = rows.Rows();
+    if (row < 0 || row >= std::ssize(shown) || shown[row].header) {
         return;
     }
-    if (rows[row].teamID <= 0) {
+    if (shown[row].teamID <= 0) {
         qCInfo(footballLog) << "TEAM NOT FOUND";
         return;
     }
-    emit teamInfoWanted(rows[row].teamID);
-}
-
-QVariantList StandingsFocusScreen::Rows() const
-{
-    QVariantList list;
-    for (const LeagueStandingsObject& row : rows) {
-        QStringList cells(row.cells.begin(), row.cells.end());
-        list.append(
-            QVariantMap {{"header", row.header}, {"cells", cells}, {"odd", row.odd}, {"highlighted", row.highlighted}});
-    }
-    return list;
+    emit teamInfoWanted(shown[row].teamID);
 }
 
 } // namespace tarnix

@@ -1,10 +1,8 @@
 #pragma once
 
+#include "teams_real_life/football/FailedState.h"
 #include "teams_real_life/football/FootballRecords.h"
-
-#include <QObject>
-#include <QVariantList>
-#include <qqmlintegration.h>
+#include "teams_real_life/football/RecordRows.h"
 
 namespace tarnix {
 
@@ -23,9 +21,12 @@ struct LeagueStandingsObject {
     int teamID = 0;
     bool odd = false;
     bool highlighted = false;
+    /// A club was asked to be highlighted, so the other rows have all their texts in normal weight.
+    bool plain = false;
 };
 
-/// Every group under its header, each counted from 1. `teamID` above 0 picks the row to highlight.
+/// Every group under its header, each counted from 1. `teamID` above 0 picks the row to highlight; any but 0 sets the
+/// other rows plain.
 [[nodiscard]] std::vector<LeagueStandingsObject> StandingRows(const standings::Rootobject& body, int teamID);
 
 /// A competition's table as the service gives it, by groups.
@@ -34,8 +35,11 @@ class StandingsFocusScreen : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The scene owns it")
     Q_PROPERTY(QString title READ Title NOTIFY rowsChanged)
-    /// Maps of `header`, `cells`, `odd` and `highlighted`.
-    Q_PROPERTY(QVariantList rows READ Rows NOTIFY rowsChanged)
+    /// Rows of `header`, the ten cells `position`, `team`, `played`, `won`, `drawn`, `lost`, `goalsFor`,
+    /// `goalsAgainst`, `goalDifference` and `points`, and `odd`, `highlighted` and `plain`.
+    Q_PROPERTY(tarnix::RecordRows* rows READ Rows CONSTANT)
+    /// The request for a table failed while none was shown for it.
+    Q_PROPERTY(tarnix::FailedState* failure READ Failure CONSTANT)
 
 public:
     StandingsFocusScreen(NotificationController& toast, RLFixtureRequests& fixtures);
@@ -43,6 +47,8 @@ public:
     /// Opens the screen on the body's table. An empty table says "Not Found!"; a body that cannot be read keeps the
     /// table shown.
     bool ShowStandingsFocusScreen(const QByteArray& body, int league, int teamID);
+    /// Opens the screen on its failed state; `retry` asks again.
+    void ShowFailure(std::function<void()> retry);
     /// The league's matches.
     Q_INVOKABLE void ShowLeagueFixtures();
     /// A row's tap, by its index: a team's row asks for that club's screen.
@@ -50,8 +56,9 @@ public:
 
     [[nodiscard]] int LeagueID() const { return leagueID; }
     [[nodiscard]] QString Title() const { return titleText; }
-    [[nodiscard]] const std::vector<LeagueStandingsObject>& Standings() const { return rows; }
-    [[nodiscard]] QVariantList Rows() const;
+    [[nodiscard]] const std::vector<LeagueStandingsObject>& Standings() const { return rows.Rows(); }
+    [[nodiscard]] RecordRows* Rows() { return &rows; }
+    [[nodiscard]] FailedState* Failure() { return &failure; }
 
 signals:
     void rowsChanged();
@@ -64,7 +71,8 @@ private:
     RLFixtureRequests& fixtures;
     int leagueID = 0;
     QString titleText;
-    std::vector<LeagueStandingsObject> rows;
+    Records<LeagueStandingsObject> rows;
+    FailedState failure;
 };
 
 } // namespace tarnix

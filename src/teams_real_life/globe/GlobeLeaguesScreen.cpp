@@ -28,10 +28,21 @@ Task<QImage> PaintRegionInBackground(std::shared_ptr<const WorldMap> map, int co
 
 } // namespace
 
-std::vector<LeagueButton> ReadLeagueButtons(const QByteArray& json)
+std::optional<std::vector<LeagueButton>> ReadLeagueButtons(const QByteArray& json)
 {
+    QJsonParseError error {};
+    const QJsonDocument document = QJsonDocument::fromJson(json, &error);
+    if (error.error != QJsonParseError::NoError) {
+        qCWarning(teamsLog).noquote() << "The leagues of the globe cannot be read:" << error.errorString()
+                                      << "at offset" << error.offset;
+        return std::nullopt;
+    }
+    if (!document.isArray()) {
+        qCWarning(teamsLog) << "The leagues of the globe cannot be read: they are not a list";
+        return std::nullopt;
+    }
     std::vector<LeagueButton> buttons;
-    for (const QJsonValue entry : QJsonDocument::fromJson(json).array()) {
+    for (const QJsonValue entry : document.array()) {
         const QJsonObject league = entry.toObject();
         buttons.push_back({league["leagueID"].toInt(), league["name"].toString(), league["countryName"].toString(),
             league["countryIndex"].toInt(-1)});
@@ -39,46 +50,66 @@ std::vector<LeagueButton> ReadLeagueButtons(const QByteArray& json)
     return buttons;
 }
 
-std::vector<LeagueButton> OfferedLeagues()
+std::optional<std::vector<LeagueButton>> OfferedLeagues()
 {
     QFile file(":/teams_real_life/assets/leagues.json");
     if (!file.open(QIODevice::ReadOnly)) {
         qCWarning(teamsLog) << "The leagues of the globe cannot be read:" << file.errorString();
-        return {};
+        return std::nullopt;
     }
     return ReadLeagueButtons(file.readAll());
 }
 
+std::vector<LeagueButton> CheckedLeagues(std::vector<LeagueButton> buttons, const WorldMap& map)
+{
+    if (map.IsEmpty()) {
+        return buttons;
+    }
+    for (LeagueButton& league : buttons) {
+        const std::optional<int> index = map.IndexOf(league.countryName);
+        if (!index) {
+            qCWarning(teamsLog) << "The league" << league.name << "names" << league.countryName
+                                << ", which is not a country of the globe";
+        } else if (*index != league.countryIndex) {
+            qCWarning(teamsLog) << "The league" << league.name << "names" << league.countryName << "at index"
+                                << league.countryIndex << "where the globe has it at" << *index;
+            league.countryIndex = *index;
+        }
+    }
+    return buttons;
+}
+
 GlobeLeaguesScreen::GlobeLeaguesScreen(FrameLoop& loop, const SimpleLeagueQuery& leagueQuery, const UrlHelper& urls,
-    std::shared_ptr<const WorldMap> map, std::vector<LeagueButton> buttons)
+    std::shared_ptr<const WorldMap> map, std::optional<std::vector<LeagueButton>> buttons)
     : leagueQuery(leagueQuery)
     , urls(urls)
     , map(std::move(map))
-    , buttons(std::move(buttons))
+    , leaguesUnreadable(!buttons)
+    , leagues({
+          {"name", [](const LeagueButton& league) { return league.name; }},
+          {"emblem", [&urls](const LeagueButton& league) { return urls.GetLeagueImageUrl(league.leagueID); }},
+      })
     , teams(urls)
     , listingTask(loop)
     , painting(loop)
     , highlighting(loop)
 {
+    leagues.Replace(CheckedLeagues(std::move(buttons).value_or(std::vector<LeagueButton> {}), *this->map));
 }
 
-QVariantList GlobeLeaguesScreen::Leagues() const
+QString GlobeLeaguesScreen::ChosenName() const
 {
-    QVariantList list;
-    for (const LeagueButton& button : buttons) {
-        list.append(QVariantMap {{"name", button.name}, {"emblem", urls.GetLeagueImageUrl(button.leagueID)}});
-    }
-    return list;
+    return chosen >= 0 ? Buttons()[chosen].name : QString();
 }
 
 void GlobeLeaguesScreen::ShowLeague(int button)
 {
-    if (button < 0 || button >= std::ssize(buttons)) {
+    if (button < 0 || button >= std::ssize(Buttons())) {
         return;
     }
     chosen = button;
     emit chosenChanged();
-    const LeagueButton& league = buttons[button];
+    const LeagueButton& league = Buttons()[button];
     ShowTeams(league.leagueID, league.countryName, league.countryIndex);
 }
 

@@ -2,11 +2,11 @@
 
 #include "data/WorldQueries.h"
 #include "platform/TaskScope.h"
+#include "teams_real_life/football/RecordRows.h"
 #include "teams_real_life/globe/TeamButtons.h"
 #include "teams_real_life/globe/WorldMap.h"
 
 #include <QImage>
-#include <QVariantList>
 
 namespace tarnix {
 
@@ -20,9 +20,13 @@ struct LeagueButton {
     int countryIndex = -1;
 };
 
-[[nodiscard]] std::vector<LeagueButton> ReadLeagueButtons(const QByteArray& json);
-/// The leagues that the application offers on the globe.
-[[nodiscard]] std::vector<LeagueButton> OfferedLeagues();
+/// The leagues of a list, or nothing when it cannot be read, with the reason in the log.
+[[nodiscard]] std::optional<std::vector<LeagueButton>> ReadLeagueButtons(const QByteArray& json);
+/// The leagues that the application offers on the globe; nothing when their list cannot be read.
+[[nodiscard]] std::optional<std::vector<LeagueButton>> OfferedLeagues();
+/// Each league's country index checked against its country's name on `map`: a mismatch is logged, and the index of
+/// the name is taken, so that the country lit is the one the globe flies to.
+[[nodiscard]] std::vector<LeagueButton> CheckedLeagues(std::vector<LeagueButton> buttons, const WorldMap& map);
 
 /// The globe browser: a league chosen turns the globe to its country and lights it, then lists its clubs one by one.
 /// A choice during a listing ends that listing where it waits.
@@ -30,8 +34,12 @@ class GlobeLeaguesScreen : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The scene owns it")
-    /// Each a map of `name` and `emblem`.
-    Q_PROPERTY(QVariantList leagues READ Leagues CONSTANT)
+    /// Rows of `name` and `emblem`.
+    Q_PROPERTY(tarnix::RecordRows* leagues READ Leagues CONSTANT)
+    /// The name of the league chosen, or nothing.
+    Q_PROPERTY(QString chosenName READ ChosenName NOTIFY chosenChanged)
+    /// The list of leagues could not be read, so none is offered.
+    Q_PROPERTY(bool leaguesUnreadable READ LeaguesUnreadable CONSTANT)
     /// The league button chosen last, or -1.
     Q_PROPERTY(int chosen READ Chosen NOTIFY chosenChanged)
     Q_PROPERTY(tarnix::TeamButtons* teams READ Teams CONSTANT)
@@ -56,8 +64,9 @@ public:
     /// Where the globe looks before any flight: Europe and Africa.
     static constexpr QPointF restingTarget {10, 30};
 
+    /// No `buttons` for a list of leagues that could not be read.
     GlobeLeaguesScreen(FrameLoop& loop, const SimpleLeagueQuery& leagueQuery, const UrlHelper& urls,
-        std::shared_ptr<const WorldMap> map, std::vector<LeagueButton> buttons);
+        std::shared_ptr<const WorldMap> map, std::optional<std::vector<LeagueButton>> buttons);
 
     /// A league button's tap.
     Q_INVOKABLE void ShowLeague(int button);
@@ -75,7 +84,10 @@ public:
     /// Lets go of the painted layers, which the next opening paints again.
     void Release();
 
-    [[nodiscard]] QVariantList Leagues() const;
+    [[nodiscard]] RecordRows* Leagues() { return &leagues; }
+    [[nodiscard]] const std::vector<LeagueButton>& Buttons() const { return leagues.Rows(); }
+    [[nodiscard]] QString ChosenName() const;
+    [[nodiscard]] bool LeaguesUnreadable() const { return leaguesUnreadable; }
     [[nodiscard]] TeamButtons* Teams() { return &teams; }
     [[nodiscard]] int HighlightedCountry() const { return highlightedCountry; }
     [[nodiscard]] int Chosen() const { return chosen; }
@@ -110,7 +122,8 @@ private:
     const SimpleLeagueQuery& leagueQuery;
     const UrlHelper& urls;
     const std::shared_ptr<const WorldMap> map;
-    const std::vector<LeagueButton> buttons;
+    const bool leaguesUnreadable;
+    Records<LeagueButton> leagues;
     TeamButtons teams;
     int chosen = -1;
     bool listing = false;

@@ -40,13 +40,21 @@ Item {
 
         target: page.Window.window
     }
+    // The clubs are brought into sight once they come, after the flight, so that a quick second tap still lands where
+    // it was aimed.
     Connections {
         function onChosenChanged() {
             view.following = view.clubsTop() > view.contentY + view.height * 0.6;
-            view.follow();
         }
 
         target: page.globe
+    }
+    Connections {
+        function onCountChanged() {
+            view.follow();
+        }
+
+        target: page.globe.teams
     }
     ScrollColumn {
         id: view
@@ -69,9 +77,21 @@ Item {
         widest: Theme.readingWidth
         width: page.wide ? page.width - sphere.width : page.width
 
-        onContentHeightChanged: follow()
+        onContentHeightChanged: {
+            if (page.globe.teams.count > 0)
+                follow();
+        }
         onMovementStarted: following = false
 
+        // Above the leagues and kept there, so that a choice moves none of them.
+        Caption {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            objectName: "chooseLeague"
+            text: qsTr("Choose a league")
+            visible: !page.globe.leaguesUnreadable
+            wrapMode: Text.WordWrap
+        }
         // Every league in sight, wrapping onto as many lines as the width needs.
         Flow {
             id: leagueChips
@@ -85,11 +105,11 @@ Item {
 
                 LeagueButton {
                     required property int index
-                    required property var modelData
+                    required property string name
+                    required emblem
 
                     chosen: page.globe.chosen === index
-                    emblem: modelData.emblem
-                    text: modelData.name
+                    text: name
 
                     onClicked: page.globe.ShowLeague(index)
                 }
@@ -98,7 +118,7 @@ Item {
         Panel {
             objectName: "clubs"
             spacing: Theme.tiny
-            title: page.globe.chosen >= 0 ? page.globe.leagues[page.globe.chosen].name : ""
+            title: page.globe.chosenName
             visible: page.globe.chosen >= 0
 
             Spinner {
@@ -121,11 +141,12 @@ Item {
                 }
             }
         }
-        Caption {
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            text: qsTr("Choose a league")
-            visible: page.globe.chosen < 0
+        Message {
+            glyph: "error_outline"
+            objectName: "leaguesUnreadable"
+            text: qsTr("The list of leagues is damaged. Reinstalling the app brings it back.")
+            title: qsTr("The leagues could not be read")
+            visible: page.globe.leaguesUnreadable
         }
     }
 }

@@ -55,8 +55,22 @@ TEST(FixtureDetailTest, StatisticsShowTheirValuesAsSentAndShareTheBar)
         EXPECT_EQ(stat.awayText, c.awayText);
         EXPECT_DOUBLE_EQ(stat.share, c.share) << c.home.toStdString() << ' ' << c.away.toStdString();
     }
-    EXPECT_EQ(StatisticName("Passes %"), "Passes %");
-    EXPECT_EQ(StatisticName("Unheard Of"), "Unheard Of");
+    // Every name the service sends has its term; one that is not known is tidied, never shown raw.
+    const std::pair<QString, QString> names[] = {
+        {"Passes %", "Passes %"},
+        {"Unheard Of", "Unheard Of"},
+        {"Shots insidebox", "Shots inside the box"},
+        {"Shots outsidebox", "Shots outside the box"},
+        {"Total passes", "Total Passes"},
+        {"Passes accurate", "Accurate Passes"},
+        {"expected_goals", "Expected Goals"},
+        {"goals_prevented", "Goals Prevented"},
+        {"big_chances_created", "Big chances created"},
+        {"_", ""},
+    };
+    for (const auto& [type, shown] : names) {
+        EXPECT_EQ(StatisticName(type), shown) << type.toStdString();
+    }
 
     // Paired by position; an away list that is shorter, or missing, reads as "0".
     statistics::Root body;
@@ -96,6 +110,17 @@ TEST(FixtureDetailTest, StartersStandInTheRowsOfTheirGridAndNobodyIsLost)
     // A side that the body lacks is empty; colours that do not read fall back.
     EXPECT_TRUE(sides[1].rows.empty());
     EXPECT_EQ(sides[1].formation, "");
+    // The view places each starter by his line and his slot in it.
+    LineupSideView view;
+    view.Show(home);
+    EXPECT_EQ(view.Lines(), 5);
+    EXPECT_EQ(view.Substitutes(), "Sub One\nSub Two");
+    ASSERT_EQ(view.Markers()->Count(), 5);
+    EXPECT_EQ(Field(*view.Markers(), 0, "name"), "Keeper");
+    EXPECT_EQ(Field(*view.Markers(), 0, "shirtColor"), "#c8102e");
+    EXPECT_EQ(Field(*view.Markers(), 2, "line"), 3);
+    EXPECT_EQ(Field(*view.Markers(), 4, "slot"), 1);
+    EXPECT_EQ(Field(*view.Markers(), 4, "lineSize"), 2);
     body.response[0].team.colors.player = {"", "zz", "", ""};
     EXPECT_EQ(LineupSides(body)[0].rows[0][0].shirtColor, QColor::fromRgbF(0.5, 0.5, 0.5));
     EXPECT_EQ(LineupSides(body)[0].rows[0][0].numberColor, QColor(Qt::black));
@@ -126,6 +151,12 @@ TEST_F(FixtureViewTest, TheSwitcherKnowsThreeViewsAndEveryViewReplacesItsRows)
     EXPECT_EQ(toast.Text(), "Network Error");
     EXPECT_TRUE(detail.Events()->ShowFixtureEventsFocusScreen({}));
     EXPECT_EQ(detail.Events()->Events().size(), 1);
+    // A view serves each field under its own name.
+    RecordRows& rows = *detail.Events()->Rows();
+    EXPECT_EQ(Field(rows, 0, "minute"), "3'");
+    EXPECT_EQ(Field(rows, 0, "icon"), "goal");
+    EXPECT_EQ(Field(rows, 0, "strong"), true);
+    EXPECT_FALSE(Field(rows, 0, "player").isValid());
 }
 
 } // namespace

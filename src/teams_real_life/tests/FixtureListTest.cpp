@@ -1,6 +1,11 @@
+#include "platform/StoredSettings.h"
+#include "platform/Terms.h"
 #include "teams_real_life/football/FixtureCategoryGrid.h"
 #include "teams_real_life/football/FixtureCells.h"
+#include "teams_real_life/football/FixtureInfoFocusScreen.h"
 #include "teams_real_life/tests/FootballFixture.h"
+
+#include <QTemporaryDir>
 
 namespace tarnix {
 namespace {
@@ -86,14 +91,41 @@ TEST(FixtureListTest, EachCategoryFillsWholeRowsUnderItsHeader)
     EXPECT_EQ(grid.rowCount(), 5);
     EXPECT_EQ(grid.index(0).data(FixtureCategoryGrid::HeaderRole), "Fixtures");
     EXPECT_EQ(grid.index(1).data(FixtureCategoryGrid::HeaderRole), "");
-    EXPECT_TRUE(grid.index(1).data(FixtureCategoryGrid::CellsRole).toList()[0].toMap()["homeStrong"].toBool());
-    EXPECT_FALSE(grid.index(2).data(FixtureCategoryGrid::CellsRole).toList()[0].toMap()["homeStrong"].toBool());
+    const auto cells = [&](int row) {
+        return qobject_cast<RecordRows*>(grid.index(row).data(FixtureCategoryGrid::CellsRole).value<QObject*>());
+    };
+    EXPECT_TRUE(Field(*cells(1), 0, "homeStrong").toBool());
+    EXPECT_FALSE(Field(*cells(2), 0, "homeStrong").toBool());
     grid.SetCellsPerRow(3);
     EXPECT_EQ(grid.rowCount(), 3);
-    const QVariantList lastRow = grid.index(2).data(FixtureCategoryGrid::CellsRole).toList();
-    ASSERT_EQ(lastRow.size(), 3);
-    EXPECT_FALSE(lastRow[2].toMap()["valid"].toBool());
-    EXPECT_EQ(lastRow[0].toMap()["index"], 6);
+    RecordRows& lastRow = *cells(2);
+    ASSERT_EQ(lastRow.rowCount(), 3);
+    EXPECT_FALSE(Field(lastRow, 2, "valid").toBool());
+    EXPECT_EQ(Field(lastRow, 0, "cellIndex"), 6);
+    EXPECT_EQ(Field(lastRow, 0, "status"), "");
+}
+
+TEST(FixtureListTest, StatusesAndStatisticsSpeakTheLanguageWhileCellsAreToldApartByTheServicesText)
+{
+    QTemporaryDir folder;
+    StoredSettings settings(folder.filePath("settings.ini"));
+    Terms terms(settings);
+    terms.SetLanguage(Terms::Language::Japanese);
+    EXPECT_EQ(StatusText("Match Finished"), "試合終了");
+    EXPECT_EQ(StatusText("Match Finished After Extra Time"), "試合終了（延長）");
+    EXPECT_EQ(StatusText("Unheard Of"), "Unheard Of");
+    EXPECT_EQ(StatisticName("expected_goals"), "ゴール期待値");
+    EXPECT_EQ(StatisticName("Passes %"), "パス %");
+
+    FixtureRowCells row;
+    row.Replace({{0, {.status = "Match Finished After Extra Time"}}, {1, {.status = "Not Started"}}});
+    EXPECT_EQ(Field(row, 0, "status"), "試合終了（延長）");
+    EXPECT_EQ(Field(row, 0, "opens"), true);
+    EXPECT_EQ(Field(row, 1, "status"), "試合前");
+    EXPECT_EQ(Field(row, 1, "opens"), false);
+    // The kick-off keeps its pattern, which the sort reads back.
+    EXPECT_EQ(ParseDate("2025-03-02T18:30:00+00:00", TestZone()).text, "3/2/2025 7:30:00 PM");
+    terms.SetLanguage(Terms::Language::English);
 }
 
 } // namespace

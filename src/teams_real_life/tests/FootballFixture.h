@@ -8,9 +8,17 @@
 #include "support/LoopbackServer.h"
 #include "teams_real_life/football/FootballClient.h"
 
+#include <QAbstractItemModel>
+
 #include <gmock/gmock.h>
 
 namespace tarnix {
+
+/// The field `name` of a list model's row, as a view reads it.
+inline QVariant Field(const QAbstractItemModel& model, int row, const QByteArray& name)
+{
+    return model.index(row, 0).data(model.roleNames().key(name, -1));
+}
 
 /// A zone with summer time, so that a date read with the wrong offset shows.
 inline QTimeZone TestZone()

@@ -77,7 +77,10 @@ protected:
     RLFixtureRequests fixtures {loop, client, list, teamLoading};
 };
 
-constexpr auto twoMatches = R"({"response": [
+// As the service answers: its envelope with the query echoed, no errors and one page.
+constexpr auto twoMatches = R"({"get": "fixtures",
+    "parameters": {"team": "33", "season": "2024", "from": "2024-12-29", "to": "2025-05-02"},
+    "errors": [], "results": 2, "paging": {"current": 1, "total": 1}, "response": [
     {"fixture": {"id": 2, "date": "2025-03-02T18:30:00+00:00", "status": {"long": "Not Started"}},
      "teams": {"home": {"id": 33, "name": "Rovers"}, "away": {"id": 40, "name": "Athletic"}},
      "goals": {"home": null, "away": null}},
@@ -85,7 +88,7 @@ constexpr auto twoMatches = R"({"response": [
      "teams": {"home": {"id": 41, "name": "United"}, "away": {"id": 33, "name": "Rovers"}},
      "goals": {"home": 1, "away": 2}}]})";
 
-TEST_F(FootballRequestFixture, TheLatestFixturesRequestWinsAndAFailureKeepsTheList)
+TEST_F(FootballRequestFixture, TheLatestFixturesRequestWinsAndAFailureShowsItsStateWithRetry)
 {
     int opened = 0;
     QObject::connect(&list, &FixtureFocusScreen::screenWanted, [&] { ++opened; });
@@ -103,11 +106,15 @@ TEST_F(FootballRequestFixture, TheLatestFixturesRequestWinsAndAFailureKeepsTheLi
     ASSERT_EQ(list.Grid()->MatchCount(), 2);
     EXPECT_EQ(list.Grid()->Data()[1].id, 1);
 
-    // An error status, a body that is no JSON, and a refused connection open nothing.
+    EXPECT_FALSE(list.Failure()->IsFailed());
+
+    // An error status, a body that is no JSON, and a refused connection each keep their toast and open the list on its
+    // failed state; the matches held stay for a later answer.
     server.Script("/tarnix21?league=61&season=2024&from=2025-02-22&to=2025-04-01", {.body = "{}", .status = 500});
     fixtures.LeagueRequestPreviousAndNextFixturesByDate(61);
     Settle([&] { return fixtures.IsBusy(); });
     EXPECT_THAT(toast.Text().toStdString(), testing::HasSubstr("Internal Server Error"));
+    EXPECT_TRUE(list.Failure()->IsFailed());
     server.Script("/tarnix21?league=62&season=2024&from=2025-02-22&to=2025-04-01", {.body = "<html>"});
     fixtures.LeagueRequestPreviousAndNextFixturesByDate(62);
     Settle([&] { return fixtures.IsBusy(); });
@@ -115,13 +122,26 @@ TEST_F(FootballRequestFixture, TheLatestFixturesRequestWinsAndAFailureKeepsTheLi
     EXPECT_TRUE(log.Contains("A list of fixtures cannot be read"));
     endpoints.Set("fixtures", LoopbackServer::DeadAddress());
     fixtures.LeagueRequestPreviousAndNextFixturesByDate(61);
+    EXPECT_TRUE(list.Loading()->IsShown()) << "the list's own indicator shows too";
     Settle([&] { return fixtures.IsBusy(); });
     EXPECT_THAT(toast.Text().toStdString(), testing::HasSubstr("refused"));
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(opened, 4);
+    EXPECT_TRUE(list.Failure()->IsFailed());
     EXPECT_EQ(list.Grid()->MatchCount(), 2);
+
+    // Retry sends the failed request again; the state stays until an answer has filled the list.
+    endpoints.Set("fixtures", server.Address());
+    server.Script("/tarnix21?league=61&season=2024&from=2025-02-22&to=2025-04-01", {.body = twoMatches});
+    list.Failure()->Retry();
+    EXPECT_TRUE(list.Failure()->IsFailed());
+    Settle([&] { return fixtures.IsBusy(); });
+    EXPECT_EQ(server.Requests().last(), "/tarnix21?league=61&season=2024&from=2025-02-22&to=2025-04-01");
+    EXPECT_FALSE(list.Failure()->IsFailed());
+    EXPECT_EQ(opened, 5);
 }
 
-constexpr auto eventsOfOne = R"({"response": [
+constexpr auto eventsOfOne = R"({"get": "fixtures/events", "parameters": {"fixture": "1"}, "errors": [],
+    "results": 2, "paging": {"current": 1, "total": 1}, "response": [
     {"time": {"elapsed": 45, "extra": 2}, "team": {"id": 41}, "player": {"name": "<img src='http://x/y.png'>"},
      "assist": {"name": "Berg"}, "type": "Goal", "detail": "Own Goal"},
     {"time": {"elapsed": 60}, "team": {"id": 33}, "player": {"name": "Dahl"}, "assist": {"name": null},
@@ -151,10 +171,12 @@ TEST_F(FootballRequestFixture, ADetailTabIsAskedForOncePerFixtureAndANewFixtureS
     detail.ShowView(FixtureInfoController::StatisticsView);
     Settle([&] { return detail.Loading()->IsShown(); });
     EXPECT_EQ(detail.Screen(), FixtureInfoController::StatisticsView);
-    // The line-ups cannot be read: the statistics stay shown and the next tap asks again.
+    // The line-ups cannot be read: their tab opens on its failed state, and the next tap asks again, as Retry does.
     detail.ShowView(FixtureInfoController::LineupsView);
     Settle([&] { return detail.Loading()->IsShown(); });
-    EXPECT_EQ(detail.Screen(), FixtureInfoController::StatisticsView);
+    EXPECT_EQ(detail.Screen(), FixtureInfoController::LineupsView);
+    EXPECT_TRUE(detail.Lineups()->Failure()->IsFailed());
+    EXPECT_FALSE(detail.Statistics()->Failure()->IsFailed());
     EXPECT_FALSE(detail.RequestOf(FixtureInfoController::LineupsView).ResponseCached());
     detail.ShowView(FixtureInfoController::EventsView);
     detail.ShowView(FixtureInfoController::StatisticsView);
@@ -164,6 +186,14 @@ TEST_F(FootballRequestFixture, ADetailTabIsAskedForOncePerFixtureAndANewFixtureS
     detail.ShowView(FixtureInfoController::LineupsView);
     Settle([&] { return detail.Loading()->IsShown(); });
     EXPECT_EQ(server.Requests().count("/default/footballApiFixtureLineups?fixture=1"), 2);
+    server.Script("/default/footballApiFixtureLineups?fixture=1", {.body = R"({"get": "fixtures/lineups",
+        "parameters": {"fixture": "1"}, "errors": [], "results": 0, "paging": {"current": 1, "total": 1},
+        "response": []})"});
+    detail.Lineups()->Failure()->Retry();
+    Settle([&] { return detail.Loading()->IsShown(); });
+    EXPECT_EQ(server.Requests().count("/default/footballApiFixtureLineups?fixture=1"), 3);
+    EXPECT_FALSE(detail.Lineups()->Failure()->IsFailed());
+    EXPECT_TRUE(detail.RequestOf(FixtureInfoController::LineupsView).ResponseCached());
 
     // A slow answer for the first fixture never fills the second.
     server.Script("/default/footballApiFixtureEvents?fixture=1", {.body = eventsOfOne, .transfer = Transfer::Stalled});
@@ -179,7 +209,7 @@ TEST_F(FootballRequestFixture, ADetailTabIsAskedForOncePerFixtureAndANewFixtureS
     EXPECT_FALSE(detail.RequestOf(FixtureInfoController::StatisticsView).ResponseCached());
 }
 
-TEST_F(FootballRequestFixture, StandingsNeedALeagueAndKeepTheirTableOnFailure)
+TEST_F(FootballRequestFixture, StandingsNeedALeagueAndShowTheFailedStateWithRetry)
 {
     StandingsFocusScreen screen {toast, fixtures};
     RLStandings standings {loop, client, toast, screen, teamLoading};
@@ -191,8 +221,10 @@ TEST_F(FootballRequestFixture, StandingsNeedALeagueAndKeepTheirTableOnFailure)
     EXPECT_FALSE(standings.IsBusy());
     EXPECT_TRUE(server.Requests().isEmpty());
 
-    server.Script("/default/footballApiStandings?season=2023&league=39",
-        {.body = R"({"response": [{"league": {"name": "Coastal League", "standings": [[{"team": {"id": 33}}]]}}]})"});
+    const QByteArray table = R"({"get": "standings", "parameters": {"league": "39", "season": "2023"},
+        "errors": [], "results": 1, "paging": {"current": 1, "total": 1},
+        "response": [{"league": {"name": "Coastal League", "standings": [[{"team": {"id": 33}}]]}}]})";
+    server.Script("/default/footballApiStandings?season=2023&league=39", {.body = table});
     standings.RequestStandings(39, 0);
     Settle([&] { return standings.IsBusy(); });
     EXPECT_EQ(opened, 1);
@@ -204,8 +236,14 @@ TEST_F(FootballRequestFixture, StandingsNeedALeagueAndKeepTheirTableOnFailure)
     standings.RequestStandings(39, 0);
     Settle([&] { return standings.IsBusy(); });
     EXPECT_EQ(toast.Text(), "Network Error");
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(opened, 3);
+    EXPECT_TRUE(screen.Failure()->IsFailed());
     EXPECT_EQ(screen.Standings().size(), 2);
+    server.Script("/default/footballApiStandings?season=2023&league=39", {.body = table});
+    screen.Failure()->Retry();
+    Settle([&] { return standings.IsBusy(); });
+    EXPECT_FALSE(screen.Failure()->IsFailed());
+    EXPECT_EQ(opened, 4);
 
     screen.ShowLeagueFixtures();
     Settle([&] { return fixtures.IsBusy(); });
@@ -248,22 +286,28 @@ TEST_F(SeasonRequestTest, BackDropsTheAwaitedSeasonAndAFailureSaysNetworkError)
     EXPECT_FALSE(requests.IsBusy());
     requests.StopGetPlayerSeasonStats();
 
+    // A failure says "Network Error" and opens the season on its failed state.
     server.Script(path, {.body = "{}", .status = 503});
     requests.GetPlayerStats();
     Settle([&] { return requests.IsBusy(); });
     EXPECT_EQ(toast.Text(), "Network Error");
     EXPECT_TRUE(log.Contains("A player's season cannot be had:"));
+    EXPECT_EQ(opened, 1);
+    EXPECT_TRUE(screen.Failure()->IsFailed());
 
-    server.Script(path, {.body = R"({"response": [], "errors": {"search": "at least 4 characters"}})"});
-    requests.GetPlayerStats();
+    server.Script(path, {.body = R"({"get": "players", "parameters": {"team": "33", "search": "Tor+Halvorsen",
+        "season": "2022"}, "errors": {"search": "at least 4 characters"}, "results": 0,
+        "paging": {"current": 1, "total": 0}, "response": []})"});
+    screen.Failure()->Retry();
     Settle([&] { return requests.IsBusy(); });
     EXPECT_EQ(toast.Text(), "Player not found");
-    EXPECT_EQ(opened, 0);
+    EXPECT_EQ(opened, 1);
 
     server.Script(path, {.body = body});
     requests.GetPlayerStats();
     Settle([&] { return requests.IsBusy(); });
-    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(opened, 2);
+    EXPECT_FALSE(screen.Failure()->IsFailed());
     EXPECT_EQ(screen.Title(), "Tor ");
 }
 

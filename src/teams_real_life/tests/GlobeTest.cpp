@@ -134,8 +134,8 @@ protected:
 
     SimpleLeagueQuery leagueQuery {databases.player};
     GlobeLeaguesScreen globe {loop, leagueQuery, urls, std::make_shared<const WorldMap>(World()),
-        {{5, "Five", "United Kingdom", 31}, {6, "Six", "Norway", 88}, {7, "Empty", "Japan", 135},
-            {5, "Nowhere", "Atlantis", 999}}};
+        std::vector<LeagueButton> {{5, "Five", "United Kingdom", 31}, {6, "Six", "Norway", 88},
+            {7, "Empty", "Japan", 135}, {5, "Nowhere", "Atlantis", 999}}};
 };
 
 TEST_F(GlobeTest, ALeagueFliesAndLightsItsCountryThenAddsItsClubsInNameOrderOneByOne)
@@ -201,7 +201,7 @@ TEST_F(GlobeTest, WithoutOutlinesTheGlobeStaysAPlainSphereAndTheLeaguesStillWork
 {
     LogCapture log;
     GlobeLeaguesScreen plain {loop, leagueQuery, urls, std::make_shared<const WorldMap>(WorldMap::Read("damaged")),
-        {{5, "Five", "United Kingdom", 31}}};
+        std::vector<LeagueButton> {{5, "Five", "United Kingdom", 31}}};
     plain.Open();
     plain.ShowLeague(0);
     Pass(2s);
@@ -220,6 +220,34 @@ TEST_F(GlobeTest, ReleasingDropsTheLayersAndOpeningPaintsThemAgain)
     EXPECT_FALSE(globe.HasCountries() || globe.HasHighlight());
     globe.Open();
     EXPECT_TRUE(loop.RunUntil([&] { return globe.HasCountries() && globe.HasHighlight(); }));
+}
+
+TEST_F(GlobeTest, ADamagedListOfLeaguesIsLoggedAndSaidAndEachCountryIndexIsCheckedAgainstItsName)
+{
+    LogCapture log;
+    for (const QByteArray& damaged : {QByteArray(R"([{"leagueID": 1,)"), QByteArray(R"({"leagueID": 1})")}) {
+        EXPECT_FALSE(ReadLeagueButtons(damaged).has_value());
+    }
+    EXPECT_EQ(Count(log, "The leagues of the globe cannot be read"), 2);
+    EXPECT_TRUE(log.Contains("at offset"));
+    GlobeLeaguesScreen unread {loop, leagueQuery, urls, std::make_shared<const WorldMap>(World()), std::nullopt};
+    EXPECT_TRUE(unread.property("leaguesUnreadable").toBool());
+    EXPECT_EQ(unread.Leagues()->Count(), 0);
+    EXPECT_FALSE(globe.property("leaguesUnreadable").toBool());
+
+    // An index that is not its country's is logged, and the country of the name is the one lit.
+    const std::vector<LeagueButton> checked = CheckedLeagues(
+        {{5, "Five", "United Kingdom", 31}, {6, "Six", "Norway", 31}, {7, "Seven", "Atlantis", 4}}, World());
+    EXPECT_EQ(checked[0].countryIndex, 31);
+    EXPECT_EQ(checked[1].countryIndex, 88);
+    EXPECT_EQ(checked[2].countryIndex, 4);
+    EXPECT_TRUE(log.Contains("where the globe has it at 88"));
+    EXPECT_TRUE(log.Contains("which is not a country of the globe"));
+    const std::optional<std::vector<LeagueButton>> offered = OfferedLeagues();
+    ASSERT_TRUE(offered);
+    for (const LeagueButton& league : *offered) {
+        EXPECT_EQ(World().IndexOf(league.countryName), league.countryIndex) << league.name.toStdString();
+    }
 }
 
 } // namespace

@@ -93,10 +93,10 @@ TEST(SeasonStatsTest, ASecondPlayerReplacesTheFirstAndNoneFoundKeepsHim)
     NotificationController toast(loop);
     RLPlayerFocusScreen screen(toast, {Qt::green, Qt::gray});
     ASSERT_TRUE(screen.ShowRLPlayerStatsFocusScreen(twoCompetitions));
-    EXPECT_EQ(screen.Blocks().size(), 3);
+    EXPECT_EQ(screen.Blocks()->Count(), 3);
     ASSERT_TRUE(screen.ShowRLPlayerStatsFocusScreen(R"({"response": [{"player": {"firstname": "Ann",
         "injured": true}, "statistics": [{"league": {"name": "Only"}}]}]})"));
-    EXPECT_EQ(screen.Blocks().size(), 1);
+    EXPECT_EQ(screen.Blocks()->Count(), 1);
     EXPECT_EQ(screen.Season().details.last(), "True");
     EXPECT_TRUE(screen.ShowRLPlayerStatsFocusScreen(R"({"response": []})"));
     EXPECT_EQ(toast.Text(), "Player not found");

@@ -40,6 +40,14 @@ TEST(StandingsTest, EveryGroupCountsFromOneUnderItsHeader)
     for (const int none : {0, -1}) {
         EXPECT_EQ(std::ranges::count(StandingRows(TwoGroups(), none), true, &LeagueStandingsObject::highlighted), 0);
     }
+    // Once a club is asked for, every other row is plain, points included; without one the rows keep their weight.
+    const auto plain = [](int teamID) {
+        return std::ranges::count_if(StandingRows(TwoGroups(), teamID),
+            [](const LeagueStandingsObject& row) { return !row.header && row.plain; });
+    };
+    EXPECT_EQ(plain(rows[7].teamID), 7);
+    EXPECT_EQ(plain(-1), 8);
+    EXPECT_EQ(plain(0), 0);
 }
 
 class StandingsScreenTest : public FootballFixture {
@@ -64,6 +72,11 @@ TEST_F(StandingsScreenTest, ARowAsksForItsClubAndAnEmptyTableSaysNotFound)
     screen.SearchTeamButton(2);
     screen.SearchTeamButton(9);
     EXPECT_EQ(wanted, std::vector<int>({33}));
+    RecordRows& rows = *screen.Rows();
+    EXPECT_EQ(Field(rows, 1, "team"), "Rovers");
+    EXPECT_EQ(Field(rows, 1, "highlighted"), true);
+    EXPECT_EQ(Field(rows, 2, "plain"), true);
+    EXPECT_EQ(Field(rows, 2, "points"), "0");
     EXPECT_TRUE(log.Contains("TEAM NOT FOUND"));
 
     ASSERT_TRUE(screen.ShowStandingsFocusScreen(R"({"response": []})", 40, 0));

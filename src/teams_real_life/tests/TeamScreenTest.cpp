@@ -36,16 +36,16 @@ TEST_F(TeamScreenTest, ShowsTheElevenInTheFormationAndTheRestAsReserves)
     EXPECT_EQ(screen.ManagerFace(), urls.GetManagerImageUrl(4));
 
     // Assigned in the reverse order: player 13 keeps goal.
-    const CardFace keeper = FaceOf(Slot(0)["player"]);
+    const CardFace keeper = FaceOf(Slot(0));
     EXPECT_EQ(keeper.name, "Player 13");
     EXPECT_EQ(keeper.overall, 73);
     EXPECT_EQ(Slot(0)["label"], "GK");
     EXPECT_EQ(Slot(0)["place"].toPointF(), QPointF(0.52, 0.06));
     EXPECT_EQ(Slot(6)["label"], "CMF\nAMF");
     EXPECT_EQ(Slot(10)["label"], "CF");
-    EXPECT_EQ(FaceOf(Slot(10)["player"]).name, "Player 3");
+    EXPECT_EQ(FaceOf(Slot(10)).name, "Player 3");
     EXPECT_EQ(Names("reserves"), (QList<QString> {"Player 2", "Player 1"}));
-    EXPECT_EQ(screen.property("reserves").toList().at(1).toMap()["arrow"], 1);
+    EXPECT_EQ(RowOf("reserves", 1)["arrow"], 1);
 }
 
 TEST_F(TeamScreenTest, AShortSquadLeavesFreeSlotsThatKeepTheirPositions)
@@ -55,13 +55,12 @@ TEST_F(TeamScreenTest, AShortSquadLeavesFreeSlotsThatKeepTheirPositions)
         databases.player.Execute("DELETE FROM `player export`");
         Squad(count);
         ASSERT_TRUE(screen.ShowTeamInfo(club));
-        const QVariantList eleven = screen.property("eleven").toList();
-        ASSERT_EQ(eleven.size(), 11);
+        ASSERT_EQ(CountOf("eleven"), 11);
         for (int slot = 0; slot < 11; ++slot) {
-            EXPECT_EQ(eleven[slot].toMap()["player"].isValid(), slot < count) << count << " " << slot;
-            EXPECT_FALSE(eleven[slot].toMap()["label"].toString().isEmpty());
+            EXPECT_EQ(Slot(slot)["filled"].toBool(), slot < count) << count << " " << slot;
+            EXPECT_FALSE(Slot(slot)["label"].toString().isEmpty());
         }
-        EXPECT_TRUE(screen.property("reserves").toList().isEmpty());
+        EXPECT_EQ(CountOf("reserves"), 0);
     }
 }
 
@@ -71,12 +70,12 @@ TEST_F(TeamScreenTest, JapaneseNamesApplyFromTheNextClubAndNeverToTheClubsName)
     ASSERT_TRUE(screen.ShowTeamInfo(club));
     localization.EnableJapNames();
     EXPECT_EQ(screen.ManagerName(), "Berg");
-    EXPECT_EQ(FaceOf(Slot(0)["player"]).name, "Player 1");
+    EXPECT_EQ(FaceOf(Slot(0)).name, "Player 1");
 
     ASSERT_TRUE(screen.ShowTeamInfo(club));
     EXPECT_EQ(screen.Name(), "Rovers");
     EXPECT_EQ(screen.ManagerName(), "ベルグ");
-    EXPECT_EQ(FaceOf(Slot(0)["player"]).name, "選手1");
+    EXPECT_EQ(FaceOf(Slot(0)).name, "選手1");
 }
 
 TEST_F(TeamScreenTest, IconsAndFeaturedCardsAreTheClubsTypesFourAndTwo)

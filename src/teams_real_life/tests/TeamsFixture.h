@@ -61,13 +61,24 @@ protected:
         Insert(databases.player, "player export", Player::TableColumns(), card);
     }
 
-    [[nodiscard]] QVariantMap Slot(int index) const { return screen.property("eleven").toList().at(index).toMap(); }
-    [[nodiscard]] static CardFace FaceOf(const QVariant& row) { return row.toMap()["card"].value<CardFace>(); }
+    /// A row of one of the screen's lists, with its fields by name, as a view reads them.
+    [[nodiscard]] QVariantMap RowOf(const char* list, int index) const
+    {
+        const auto* rows = screen.property(list).value<RecordRows*>();
+        QVariantMap row;
+        for (const QByteArray& name : rows->roleNames()) {
+            row.insert(name, rows->index(index).data(rows->roleNames().key(name)));
+        }
+        return row;
+    }
+    [[nodiscard]] int CountOf(const char* list) const { return screen.property(list).value<RecordRows*>()->Count(); }
+    [[nodiscard]] QVariantMap Slot(int index) const { return RowOf("eleven", index); }
+    [[nodiscard]] static CardFace FaceOf(const QVariantMap& row) { return row["card"].value<CardFace>(); }
     [[nodiscard]] QList<QString> Names(const char* list) const
     {
         QList<QString> names;
-        for (const QVariant& row : screen.property(list).toList()) {
-            names.append(FaceOf(row).name);
+        for (int i = 0; i < CountOf(list); ++i) {
+            names.append(FaceOf(RowOf(list, i)).name);
         }
         return names;
     }

@@ -61,6 +61,18 @@
         <source>Line-ups</source>
         <translation>スタメン</translation>
     </message>
+    <message>
+        <source>The statistics could not be loaded</source>
+        <translation>スタッツを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>The line-ups could not be loaded</source>
+        <translation>スタメンを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>The events could not be loaded</source>
+        <translation>試合経過を読み込めませんでした</translation>
+    </message>
 </context>
 <context>
     <name>FixturesScreen</name>
@@ -76,6 +88,10 @@
         <source>No matches</source>
         <translation>試合なし</translation>
     </message>
+    <message>
+        <source>The matches could not be loaded</source>
+        <translation>試合を読み込めませんでした</translation>
+    </message>
 </context>
 <context>
     <name>GlobeScreen</name>
@@ -90,6 +106,14 @@
     <message>
         <source>Choose a league</source>
         <translation>リーグを選んでください</translation>
+    </message>
+    <message>
+        <source>The list of leagues is damaged. Reinstalling the app brings it back.</source>
+        <translation>リーグの一覧が壊れています。アプリを再インストールすると元に戻ります。</translation>
+    </message>
+    <message>
+        <source>The leagues could not be read</source>
+        <translation>リーグを読み込めませんでした</translation>
     </message>
 </context>
 <context>
@@ -109,12 +133,31 @@
         <source>No line-ups</source>
         <translation>スタメンなし</translation>
     </message>
+    <message>
+        <source>Subs</source>
+        <translation>控え</translation>
+    </message>
 </context>
 <context>
     <name>MatchStatistics</name>
     <message>
         <source>No statistics for this match</source>
         <translation>この試合のスタッツはありません</translation>
+    </message>
+</context>
+<context>
+    <name>RequestFailed</name>
+    <message>
+        <source>Nothing to show yet</source>
+        <translation>まだ表示できるものがありません</translation>
+    </message>
+    <message>
+        <source>The football service could not be reached. Check the connection and try again.</source>
+        <translation>サッカーのデータサービスに接続できませんでした。接続を確認して、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>再試行</translation>
     </message>
 </context>
 <context>
@@ -129,6 +172,14 @@
     <message>
         <source>Player</source>
         <translation>選手</translation>
+    </message>
+    <message>
+        <source>Season</source>
+        <translation>シーズン</translation>
+    </message>
+    <message>
+        <source>The season could not be loaded</source>
+        <translation>シーズン成績を読み込めませんでした</translation>
     </message>
 </context>
 <context>
@@ -172,6 +223,14 @@
     <message>
         <source>League fixtures</source>
         <translation>リーグの試合日程</translation>
+    </message>
+    <message>
+        <source>League Standings</source>
+        <translation>リーグ順位表</translation>
+    </message>
+    <message>
+        <source>The table could not be loaded</source>
+        <translation>順位表を読み込めませんでした</translation>
     </message>
 </context>
 <context>
@@ -252,14 +311,6 @@
         <translation>ブロックされたシュート</translation>
     </message>
     <message>
-        <source>Shots insidebox</source>
-        <translation>ボックス内シュート</translation>
-    </message>
-    <message>
-        <source>Shots outsidebox</source>
-        <translation>ボックス外シュート</translation>
-    </message>
-    <message>
         <source>Fouls</source>
         <translation>ファウル</translation>
     </message>
@@ -286,22 +337,6 @@
     <message>
         <source>Goalkeeper Saves</source>
         <translation>GKセーブ</translation>
-    </message>
-    <message>
-        <source>Total passes</source>
-        <translation>パス数</translation>
-    </message>
-    <message>
-        <source>Passes accurate</source>
-        <translation>成功パス</translation>
-    </message>
-    <message>
-        <source>expected_goals</source>
-        <translation>ゴール期待値</translation>
-    </message>
-    <message>
-        <source>goals_prevented</source>
-        <translation>防いだ失点</translation>
     </message>
     <message>
         <source>Passes</source>
@@ -502,6 +537,114 @@
     <message>
         <source>Not Found!</source>
         <translation>見つかりません！</translation>
+    </message>
+    <message>
+        <source>Time To Be Defined</source>
+        <translation>日時未定</translation>
+    </message>
+    <message>
+        <source>Not Started</source>
+        <translation>試合前</translation>
+    </message>
+    <message>
+        <source>First Half</source>
+        <translation>前半</translation>
+    </message>
+    <message>
+        <source>Kick Off</source>
+        <translation>キックオフ</translation>
+    </message>
+    <message>
+        <source>Halftime</source>
+        <translation>ハーフタイム</translation>
+    </message>
+    <message>
+        <source>Second Half</source>
+        <translation>後半</translation>
+    </message>
+    <message>
+        <source>2nd Half Started</source>
+        <translation>後半開始</translation>
+    </message>
+    <message>
+        <source>Extra Time</source>
+        <translation>延長戦</translation>
+    </message>
+    <message>
+        <source>Break Time</source>
+        <translation>休憩中</translation>
+    </message>
+    <message>
+        <source>Penalty In Progress</source>
+        <translation>PK戦中</translation>
+    </message>
+    <message>
+        <source>Match Suspended</source>
+        <translation>試合中断</translation>
+    </message>
+    <message>
+        <source>Match Interrupted</source>
+        <translation>一時中断</translation>
+    </message>
+    <message>
+        <source>Match Finished</source>
+        <translation>試合終了</translation>
+    </message>
+    <message>
+        <source>Match Finished After Extra Time</source>
+        <translation>試合終了（延長）</translation>
+    </message>
+    <message>
+        <source>Match Finished After Penalty</source>
+        <translation>試合終了（PK）</translation>
+    </message>
+    <message>
+        <source>Match Postponed</source>
+        <translation>延期</translation>
+    </message>
+    <message>
+        <source>Match Cancelled</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>Match Abandoned</source>
+        <translation>打ち切り</translation>
+    </message>
+    <message>
+        <source>Technical Loss</source>
+        <translation>没収試合</translation>
+    </message>
+    <message>
+        <source>WalkOver</source>
+        <translation>不戦勝</translation>
+    </message>
+    <message>
+        <source>In Progress</source>
+        <translation>試合中</translation>
+    </message>
+    <message>
+        <source>Shots inside the box</source>
+        <translation>ボックス内シュート</translation>
+    </message>
+    <message>
+        <source>Shots outside the box</source>
+        <translation>ボックス外シュート</translation>
+    </message>
+    <message>
+        <source>Total Passes</source>
+        <translation>パス数</translation>
+    </message>
+    <message>
+        <source>Accurate Passes</source>
+        <translation>成功パス</translation>
+    </message>
+    <message>
+        <source>Expected Goals</source>
+        <translation>ゴール期待値</translation>
+    </message>
+    <message>
+        <source>Goals Prevented</source>
+        <translation>防いだ失点</translation>
     </message>
 </context>
 <context>

@@ -268,9 +268,23 @@ QJsonArray Players(const Sample& sample, int club)
     return found == sample.clubs.end() ? QJsonArray() : found->second["players"].toArray();
 }
 
+/// As the service writes him in line-ups and events.
 QString PlayerName(const QJsonArray& players, int index)
 {
-    return players.isEmpty() ? QString("Player %1").arg(index) : players[index % players.size()]["name"].toString();
+    return players.isEmpty() ? QString("Player %1").arg(index) : players[index % players.size()]["shown"].toString();
+}
+
+/// The service writes some players by their full names, and a few of those by double-barrelled ones, as long as the
+/// longest that it sends: "Pierre-Emerick Aubameyang" has 25 letters.
+QString ShownName(const QJsonArray& squad, int number, const QString& name, const QString& first, const QString& last)
+{
+    if (number % 4 != 3 || first == name) {
+        return name;
+    }
+    if (number % 8 == 7 && !squad.isEmpty()) {
+        return first + ' ' + squad[number % squad.size()]["last"].toString() + '-' + last;
+    }
+    return first + ' ' + last;
 }
 
 QJsonObject Event(int minute, const QJsonValue& extra, const QJsonObject& team, const QString& player,
@@ -643,9 +657,10 @@ QByteArray FootballSeasonFile(const Season& season)
                 const Player& card = *cards.at(id);
                 const QString name = card.Name;
                 const qsizetype dot = name.indexOf(". ");
-                players.append(QJsonObject {{"name", name}, {"number", number++},
-                    {"first", dot > 0 ? FirstNameFor(name.front()) : name.section(' ', 0, 0)},
-                    {"last", dot > 0 ? name.mid(dot + 2) : name.section(' ', 1)}, {"age", card.Age},
+                const QString first = dot > 0 ? FirstNameFor(name.front()) : name.section(' ', 0, 0);
+                const QString last = dot > 0 ? name.mid(dot + 2) : name.section(' ', 1);
+                players.append(QJsonObject {{"name", name}, {"shown", ShownName(players, number, name, first, last)},
+                    {"number", number++}, {"first", first}, {"last", last}, {"age", card.Age},
                     {"keeper", card.RegisteredPosition == Position::GK},
                     {"position", PositionName(card.RegisteredPosition)}});
             }

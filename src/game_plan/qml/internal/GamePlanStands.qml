@@ -2,6 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick3D
 import QtQuick3D.Helpers
+import Tarnix.GamePlan
 
 // The four stands as rising steps, each with a row of spectators, and the roof girder over the main stand.
 Node {
@@ -22,6 +23,29 @@ Node {
 
         property real span
 
+        // The steps, dark and light by turns.
+        Repeater3D {
+            model: ["#323D52", "#2A3447"]
+
+            Model {
+                id: steps
+
+                required property int index
+                required property color modelData
+
+                source: "#Cube"
+
+                instancing: StandSteps {
+                    parity: steps.index
+                    rows: stands.rows
+                    span: stand.span
+                }
+                materials: PrincipledMaterial {
+                    baseColor: steps.modelData
+                    roughness: 0.9
+                }
+            }
+        }
         Repeater3D {
             model: stands.rows
 
@@ -32,16 +56,6 @@ Node {
 
                 position: Qt.vector3d(0, index * 0.9, index * 1.3)
 
-                Model {
-                    scale: Qt.vector3d(stand.span / 100, 0.009, 0.013)
-                    source: "#Cube"
-                    y: 0.45
-
-                    materials: PrincipledMaterial {
-                        baseColor: row.index % 2 ? "#2A3447" : "#323D52"
-                        roughness: 0.9
-                    }
-                }
                 Model {
                     instancing: RandomInstancing {
                         colorModel: RandomInstancing.HSV

@@ -8,6 +8,8 @@ QtObject {
     required property AnimationPlayer player
     property bool shown: true
     property real time: 0
+    // Read once a clip, not on every frame of it: each read builds the list anew.
+    readonly property var presses: player.presses
     readonly property NumberAnimation motion: NumberAnimation {
         duration: Math.max(1, clock.player.length)
         from: 0
@@ -29,7 +31,7 @@ QtObject {
 
     // The press of `control` under way, or null.
     function pressOf(control: int): var {
-        const presses = player.presses;
+        const presses = clock.presses;
         for (let i = 0; i < presses.length; ++i) {
             const press = presses[i];
             if (press.control === control && time >= press.start && time < press.start + press.duration)

@@ -126,7 +126,7 @@ Item {
                         Chip {
                             glyph: "groups"
                             objectName: "teamPlaystyle"
-                            selected: page.card.figures.tps !== 70
+                            selected: page.card.figures.tps !== page.card.neutralTps
                             text: page.card.figures.tps
                             Accessible.name: qsTr("Team playstyle %1").arg(text)
 
@@ -182,11 +182,11 @@ Item {
                         },
                         Slider {
                             Accessible.name: qsTr("Team playstyle %1").arg(shown)
-                            from: 50
+                            from: page.card.lowestTps
                             objectName: "tpsSlider"
                             shown: page.card.figures.tps
-                            to: 100
-                            visible: shown !== 70 || pressed
+                            to: page.card.highestTps
+                            visible: shown !== page.card.neutralTps || pressed
                             width: view.cell - 2 * Theme.gap
 
                             onAsked: value => page.card.UpdateTPSStats(Math.round(value))

@@ -67,21 +67,36 @@ Item {
             MatchEvents {
                 anchors.fill: parent
                 rows: page.detail.events.rows
-                visible: page.detail.screen === 3
+                visible: page.detail.screen === 3 && !page.detail.events.failure.failed
             }
             MatchStatistics {
                 anchors.fill: parent
+                awayName: page.detail.awayName
+                homeName: page.detail.homeName
                 rows: page.detail.statistics.rows
-                visible: page.detail.screen === 1
+                visible: page.detail.screen === 1 && !page.detail.statistics.failure.failed
             }
             MatchLineups {
                 anchors.fill: parent
-                names: [page.detail.homeName, page.detail.awayName]
-                sides: page.detail.lineups.sides
-                visible: page.detail.screen === 2
+                away: page.detail.lineups.away
+                awayName: page.detail.awayName
+                home: page.detail.lineups.home
+                homeName: page.detail.homeName
+                visible: page.detail.screen === 2 && !page.detail.lineups.failure.failed
+            }
+            RequestFailed {
+                readonly property FixtureDetailView view: page.detail.screen === 1 ? page.detail.statistics : page.detail.screen === 2 ? page.detail.lineups : page.detail.events
+
+                anchors.centerIn: parent
+                compact: parent.height < 3 * Theme.tile
+                failure: view.failure
+                title: page.detail.screen === 1 ? qsTr("The statistics could not be loaded") : page.detail.screen === 2 ? qsTr("The line-ups could not be loaded") : qsTr("The events could not be loaded")
+                visible: view.failure.failed && !page.detail.loading.shown
+                width: Math.min(parent.width - 2 * Theme.margin, Theme.column)
             }
             Spinner {
                 anchors.centerIn: parent
+                objectName: "loading"
                 visible: page.detail.loading.shown
             }
         }

@@ -14,6 +14,8 @@ Item {
     required property RLFixtureRequests requests
     readonly property FixtureCategoryGrid grid: fixtures.grid
     readonly property real cellWidth: (list.width - 2 * Theme.margin - (grid.cellsPerRow - 1) * Theme.gap) / grid.cellsPerRow
+    readonly property bool loading: fixtures.loading.shown
+    readonly property bool failed: fixtures.failure.failed
 
     Binding {
         property: "cellsPerRow"
@@ -38,6 +40,7 @@ Item {
         objectName: "fixtureList"
         reuseItems: true
         spacing: Theme.gap
+        visible: !page.failed
 
         Connections {
             function onRowsReplaced() {
@@ -51,7 +54,7 @@ Item {
             id: row
 
             required property string header
-            required property var cells
+            required property RecordRows cells
 
             spacing: 0
             width: ListView.view.width
@@ -73,15 +76,12 @@ Item {
                 visible: row.header === ""
 
                 Repeater {
-                    model: row.header === "" ? row.cells : []
+                    model: row.header === "" ? row.cells : null
 
                     FixtureCell {
-                        required property var modelData
-
-                        cell: modelData
                         width: page.cellWidth
 
-                        onClicked: page.fixtures.ShowFixtureInfo(modelData.index)
+                        onClicked: page.fixtures.ShowFixtureInfo(cellIndex)
                     }
                 }
             }
@@ -92,11 +92,19 @@ Item {
         glyph: "event_busy"
         text: qsTr("The club plays no match in these weeks.")
         title: qsTr("No matches")
-        visible: page.grid.matchCount === 0
+        visible: page.grid.matchCount === 0 && !page.failed && !page.loading
+        width: Math.min(parent.width - 2 * Theme.margin, Theme.column)
+    }
+    RequestFailed {
+        anchors.centerIn: parent
+        failure: page.fixtures.failure
+        title: qsTr("The matches could not be loaded")
+        visible: page.failed && !page.loading
         width: Math.min(parent.width - 2 * Theme.margin, Theme.column)
     }
     Spinner {
         anchors.centerIn: parent
-        visible: page.fixtures.loading.shown
+        objectName: "loading"
+        visible: page.loading
     }
 }

@@ -22,7 +22,7 @@ Item {
     AppBar {
         id: bar
 
-        title: page.season.title
+        title: page.season.failure.failed ? qsTr("Season") : page.season.title
         width: parent.width
 
         onLeadingClicked: page.navigation.BackButton()
@@ -34,6 +34,7 @@ Item {
         anchors.topMargin: bar.height
         objectName: "seasonView"
         spacing: Theme.gap
+        visible: !page.season.failure.failed
 
         Panel {
             Layout.fillWidth: true
@@ -44,10 +45,8 @@ Item {
                 model: page.season.details
 
                 PairRow {
-                    required property var modelData
-
-                    label: modelData.label
-                    value: modelData.value
+                    required label
+                    required value
                 }
             }
         }
@@ -64,7 +63,8 @@ Item {
                 Rectangle {
                     id: total
 
-                    required property var modelData
+                    required property string label
+                    required property string value
 
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
@@ -84,12 +84,12 @@ Item {
                             objectName: "value"
                             size: Theme.titleSize
                             strong: true
-                            text: total.modelData.value
+                            text: total.value
                         }
                         Caption {
                             Layout.fillWidth: true
                             horizontalAlignment: Text.AlignHCenter
-                            text: total.modelData.label
+                            text: total.label
                         }
                     }
                 }
@@ -101,41 +101,51 @@ Item {
             Panel {
                 id: block
 
-                required property var modelData
+                required property RecordRows lines
+
+                required title
 
                 Layout.fillWidth: true
                 objectName: "competition"
-                title: modelData.title
 
                 Repeater {
-                    model: block.modelData.sections
+                    model: block.lines
 
-                    ColumnLayout {
-                        id: section
+                    Item {
+                        id: line
 
-                        required property var modelData
+                        required property string label
+                        required property string value
+                        required property bool heading
 
                         Layout.fillWidth: true
-                        spacing: 0
+                        implicitHeight: heading ? title.implicitHeight + Theme.small : pair.implicitHeight
 
                         Overline {
-                            Layout.topMargin: Theme.small
-                            text: section.modelData.title
-                            visible: text !== ""
+                            id: title
+
+                            anchors.bottom: parent.bottom
+                            text: line.label
+                            visible: line.heading
+                            width: parent.width
                         }
-                        Repeater {
-                            model: section.modelData.rows
+                        PairRow {
+                            id: pair
 
-                            PairRow {
-                                required property var modelData
-
-                                label: modelData.label
-                                value: modelData.value
-                            }
+                            label: line.label
+                            value: line.value
+                            visible: !line.heading
+                            width: parent.width
                         }
                     }
                 }
             }
         }
+    }
+    RequestFailed {
+        anchors.centerIn: parent
+        failure: page.season.failure
+        title: qsTr("The season could not be loaded")
+        width: Math.min(parent.width - 2 * Theme.margin, Theme.column)
     }
 }

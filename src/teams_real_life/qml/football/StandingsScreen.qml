@@ -11,19 +11,22 @@ Item {
     required property UXManager navigation
     required property StandingsFocusScreen standings
     required property RLFixtureRequests requests
-    // Goals for and against give way on a narrow screen; the difference stays.
-    readonly property bool roomy: list.width >= Theme.column + Theme.tile + Theme.large
+    // All ten columns on every width: the figures narrow down to what two digits and a sign need, the team takes the rest.
+    readonly property real figureWidth: Math.min(Theme.large + Theme.small, Math.max(Theme.large - Theme.tiny, (width - 2 * Theme.margin - Theme.tile - Theme.large - Theme.small) / 9))
     readonly property var headings: ["#", qsTr("Team"), qsTr("P"), qsTr("W"), qsTr("D"), qsTr("L"), qsTr("GF"), qsTr("GA"), qsTr("GD"), qsTr("Pts")]
+    readonly property bool loading: requests.loading.shown
+    readonly property bool failed: standings.failure.failed
 
     AppBar {
         id: bar
 
-        title: page.standings.title
+        title: page.failed ? qsTr("League Standings") : page.standings.title
         width: parent.width
 
         onLeadingClicked: page.navigation.BackButton()
 
         IconButton {
+            enabled: !page.failed
             glyph: "event_note"
             objectName: "leagueFixtures"
             text: qsTr("League fixtures")
@@ -37,8 +40,9 @@ Item {
 
         anchors.top: bar.bottom
         cells: page.headings
+        figureWidth: page.figureWidth
         heading: true
-        roomy: page.roomy
+        visible: !page.failed
         width: parent.width
     }
     ScrollList {
@@ -49,23 +53,43 @@ Item {
         bottomMargin: Theme.margin
         model: page.standings.rows
         objectName: "standingsList"
+        visible: !page.failed
 
         delegate: StandingRow {
-            required property var modelData
             required property int index
+            required property bool header
+            required highlighted
+            required odd
+            required plain
+            required property string position
+            required property string team
+            required property string played
+            required property string won
+            required property string drawn
+            required property string lost
+            required property string goalsFor
+            required property string goalsAgainst
+            required property string goalDifference
+            required property string points
 
-            cells: modelData.cells
-            group: modelData.header
-            highlighted: modelData.highlighted
-            odd: modelData.odd
-            roomy: page.roomy
+            cells: [position, team, played, won, drawn, lost, goalsFor, goalsAgainst, goalDifference, points]
+            figureWidth: page.figureWidth
+            group: header
             width: ListView.view.width
 
             onClicked: page.standings.SearchTeamButton(index)
         }
     }
+    RequestFailed {
+        anchors.centerIn: parent
+        failure: page.standings.failure
+        title: qsTr("The table could not be loaded")
+        visible: page.failed && !page.loading
+        width: Math.min(parent.width - 2 * Theme.margin, Theme.column)
+    }
     Spinner {
         anchors.centerIn: parent
-        visible: page.requests.loading.shown
+        objectName: "loading"
+        visible: page.loading
     }
 }

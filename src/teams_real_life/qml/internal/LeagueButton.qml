@@ -23,10 +23,21 @@ Pressable {
             size: Theme.icon
             source: button.emblem
         }
+        // As wide as in bold, so that choosing a league moves no button.
         Label {
+            Layout.preferredWidth: bold.advanceWidth
             color: button.chosen ? Theme.accent : Theme.text
             strong: button.chosen
             text: button.text
+
+            TextMetrics {
+                id: bold
+
+                font.family: Theme.family
+                font.pixelSize: Theme.bodySize
+                font.weight: Font.Bold
+                text: button.text
+            }
         }
     }
 }

@@ -9,13 +9,14 @@ Item {
 
     required property string label
     required property int group
-    required property var player
-    readonly property bool filled: player !== null
+    required property bool filled
+    required property var card
+    required property int arrow
 
     signal shortPress
     signal longPress
 
-    Accessible.name: filled ? player.card.name : label
+    Accessible.name: filled ? card.name : label
     Accessible.role: Accessible.Button
     height: badge.height + face.height + name.height + Theme.stroke
     objectName: filled ? "slot" : "freeSlot"
@@ -69,7 +70,7 @@ Item {
             anchors.margins: Theme.stroke
             crop: true
             radius: width / 2
-            source: slot.filled ? slot.player.card.face : ""
+            source: slot.filled ? slot.card.face : ""
         }
         Rectangle {
             anchors.left: parent.right
@@ -85,17 +86,17 @@ Item {
                 id: overall
 
                 anchors.centerIn: parent
-                color: Theme.bands[PlayerDisplay.StatColor(slot.filled ? slot.player.card.overall : 0)]
+                color: Theme.bands[PlayerDisplay.StatColor(slot.filled ? slot.card.overall : 0)]
                 objectName: "overall"
                 size: Theme.tinySize
                 strong: true
-                text: slot.filled ? slot.player.card.overall : ""
+                text: slot.filled ? slot.card.overall : ""
             }
         }
         ConditionArrow {
             anchors.right: parent.left
             anchors.rightMargin: -Theme.tiny
-            arrow: slot.filled ? slot.player.arrow : 2
+            arrow: slot.filled ? slot.arrow : 2
             size: Theme.bodySize
             visible: slot.filled
             y: parent.height - height
@@ -109,7 +110,7 @@ Item {
         objectName: "name"
         size: Theme.tinySize
         strong: true
-        text: slot.filled ? slot.player.card.name : ""
+        text: slot.filled ? slot.card.name : ""
         width: slot.width
     }
     LongPressArea {

@@ -9,7 +9,7 @@ Panel {
     id: section
 
     required property TeamFocusedScreen team
-    required property var players
+    required property RecordRows players
     required property int list
     required property string empty
 
@@ -19,18 +19,15 @@ Panel {
         Layout.fillWidth: true
         objectName: "empty"
         text: section.empty
-        visible: section.players.length === 0
+        visible: section.players.count === 0
     }
     Repeater {
         model: section.players
 
         TeamPlayerRow {
             required property int index
-            required property var modelData
 
             Layout.fillWidth: true
-            arrow: modelData.arrow
-            card: modelData.card
 
             onLongPress: section.team.ShowContextMenu(section.list, index)
             onShortPress: section.team.SearchPlayerId(section.list, index)

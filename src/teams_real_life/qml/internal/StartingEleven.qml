@@ -46,18 +46,15 @@ PitchMap {
 
         PitchPlayer {
             required property int index
-            required property var modelData
+            required property point place
 
             function within(start: real, size: real, room: real): real {
                 return Math.max(0, Math.min(room - size, start - size / 2));
             }
 
-            group: modelData.group
-            label: modelData.label
-            player: modelData.player ?? null
             width: map.tileWidth
-            x: within(map.inset + modelData.place.x * (map.width - 2 * map.inset), width, map.width)
-            y: within(map.inset + (1 - modelData.place.y) * (map.height - 2 * map.inset), height, map.height)
+            x: within(map.inset + place.x * (map.width - 2 * map.inset), width, map.width)
+            y: within(map.inset + (1 - place.y) * (map.height - 2 * map.inset), height, map.height)
 
             onLongPress: map.team.ShowContextMenu(TeamFocusedScreen.Starters, index)
             onShortPress: map.team.SearchPlayerId(TeamFocusedScreen.Starters, index)

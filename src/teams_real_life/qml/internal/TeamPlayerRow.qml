@@ -34,11 +34,11 @@ Rectangle {
             Layout.fillWidth: true
             spacing: Theme.stroke
 
-            Label {
+            FittedName {
                 Layout.fillWidth: true
                 objectName: "name"
                 strong: true
-                text: row.card.name
+                name: row.card.name
             }
             PositionBadge {
                 group: row.card.positionGroup

@@ -6,13 +6,26 @@ import Tarnix.Ui
 Pressable {
     id: root
 
-    required property var cell
+    required property int cellIndex
+    required property bool valid
+    required property string league
+    required property string homeTeam
+    required property string awayTeam
+    required property string homeScore
+    required property string awayScore
+    required property bool homeStrong
+    required property bool awayStrong
+    required property string date
+    required property string status
+    required property string wld
+    required property color wldColor
+    required property bool opens
 
-    Accessible.name: root.cell.valid ? root.cell.homeTeam + " " + root.cell.homeScore + " – " + root.cell.awayScore + " " + root.cell.awayTeam : ""
-    enabled: root.cell.valid
-    fill: root.cell.valid ? Theme.panel : Theme.none
+    Accessible.name: valid ? homeTeam + " " + homeScore + " – " + awayScore + " " + awayTeam : ""
+    enabled: valid
+    fill: valid ? Theme.panel : Theme.none
     objectName: "fixtureCell"
-    opacity: root.cell.valid ? (root.cell.opens ? 1 : 0.85) : 0
+    opacity: valid ? (opens ? 1 : 0.85) : 0
     padding: Theme.gap
     radius: Theme.cardRadius
 
@@ -25,11 +38,11 @@ Pressable {
             Caption {
                 Layout.fillWidth: true
                 objectName: "league"
-                text: root.cell.league ?? ""
+                text: root.league
             }
             Rectangle {
-                Accessible.name: root.cell.wld ? root.cell.wld : qsTr("No result")
-                color: root.cell.wldColor ?? Theme.none
+                Accessible.name: root.wld !== "" ? root.wld : qsTr("No result")
+                color: root.wldColor
                 implicitHeight: Theme.icon
                 implicitWidth: Theme.icon
                 objectName: "marker"
@@ -41,21 +54,21 @@ Pressable {
                     objectName: "wld"
                     size: Theme.smallSize
                     strong: true
-                    text: root.cell.wld ?? ""
+                    text: root.wld
                 }
             }
         }
         Side {
-            name: root.cell.homeTeam ?? ""
+            name: root.homeTeam
             objectName: "home"
-            score: root.cell.homeScore ?? ""
-            strong: root.cell.homeStrong ?? false
+            score: root.homeScore
+            strong: root.homeStrong
         }
         Side {
-            name: root.cell.awayTeam ?? ""
+            name: root.awayTeam
             objectName: "away"
-            score: root.cell.awayScore ?? ""
-            strong: root.cell.awayStrong ?? false
+            score: root.awayScore
+            strong: root.awayStrong
         }
         RowLayout {
             spacing: Theme.tiny
@@ -68,15 +81,15 @@ Pressable {
             // The kick-off keeps its room; a long status gives way.
             Caption {
                 objectName: "date"
-                text: root.cell.date ?? ""
+                text: root.date
             }
             // Also for a match that opens nothing, so that a postponed 0 - 0 is not read as played.
             Caption {
                 Layout.fillWidth: true
-                color: root.cell.opens ? Theme.accent : Theme.secondary
+                color: root.opens ? Theme.accent : Theme.secondary
                 horizontalAlignment: Text.AlignRight
                 objectName: "status"
-                text: root.cell.status ?? ""
+                text: root.status
             }
         }
     }
@@ -102,11 +115,12 @@ Pressable {
                 size: Theme.smallIcon
             }
         }
-        Label {
+        // A long name takes a second line, then a smaller size, before it is cut.
+        FittedName {
             Layout.fillWidth: true
             objectName: "name"
             strong: parent.strong
-            text: parent.name
+            name: parent.name
         }
         Label {
             objectName: "score"

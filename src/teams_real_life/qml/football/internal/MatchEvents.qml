@@ -8,19 +8,30 @@ import Tarnix.Ui
 ScrollList {
     id: list
 
-    required property var rows
+    required property RecordRows rows
 
     bottomMargin: Theme.margin
     model: rows
     objectName: "events"
     spacing: Theme.tiny
 
-    onRowsChanged: positionViewAtBeginning()
+    Connections {
+        function onRowsReplaced() {
+            list.positionViewAtBeginning();
+        }
+
+        target: list.rows
+    }
 
     delegate: Item {
         id: event
 
-        required property var modelData
+        required property string minute
+        required property string name
+        required property bool strong
+        required property string assist
+        required property string icon
+        required property bool home
         readonly property real side: (width - minute.width) / 2 - Theme.small
 
         height: Math.max(Theme.touch, texts.implicitHeight + Theme.small)
@@ -39,30 +50,32 @@ ScrollList {
             id: texts
 
             anchors.verticalCenter: parent.verticalCenter
-            layoutDirection: event.modelData.home ? Qt.RightToLeft : Qt.LeftToRight
+            layoutDirection: event.home ? Qt.RightToLeft : Qt.LeftToRight
             spacing: Theme.small
             width: event.side - Theme.margin
-            x: event.modelData.home ? Theme.margin : event.width - Theme.margin - width
+            x: event.home ? Theme.margin : event.width - Theme.margin - width
 
             EventIcon {
-                kind: event.modelData.icon
+                kind: event.icon
             }
             ColumnLayout {
                 Layout.fillWidth: true
                 spacing: 0
 
-                Label {
+                FittedName {
                     Layout.fillWidth: true
-                    horizontalAlignment: event.modelData.home ? Text.AlignRight : Text.AlignLeft
+                    horizontalAlignment: event.home ? Text.AlignRight : Text.AlignLeft
                     objectName: "player"
-                    strong: event.modelData.strong
-                    text: event.modelData.name
+                    strong: event.strong
+                    name: event.name
                 }
-                Caption {
+                FittedName {
                     Layout.fillWidth: true
-                    horizontalAlignment: event.modelData.home ? Text.AlignRight : Text.AlignLeft
+                    color: Theme.secondary
+                    fullSize: Theme.smallSize
+                    horizontalAlignment: event.home ? Text.AlignRight : Text.AlignLeft
                     objectName: "assist"
-                    text: event.modelData.assist
+                    name: event.assist
                     visible: text !== ""
                 }
             }
@@ -75,8 +88,8 @@ ScrollList {
             horizontalAlignment: Text.AlignHCenter
             objectName: "minute"
             strong: true
-            text: event.modelData.minute
-            width: Theme.tile
+            text: event.minute
+            width: Theme.chip + Theme.small
         }
     }
 

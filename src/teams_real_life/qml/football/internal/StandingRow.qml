@@ -3,7 +3,8 @@ import QtQuick
 import QtQuick.Layouts
 import Tarnix.Ui
 
-// A row of the table: the column headings, a group's name, or a club with its figures.
+// A row of the table: the column headings, a group's name, or a club with its ten figures. A long club name takes a
+// second line.
 Pressable {
     id: row
 
@@ -12,7 +13,11 @@ Pressable {
     property bool group: false
     property bool highlighted: false
     property bool odd: false
-    property bool roomy: true
+    // Every text in normal weight: another club is highlighted.
+    property bool plain: false
+    // The width of each figure's column; the team takes the rest.
+    property real figureWidth: Theme.large + Theme.tiny
+    readonly property bool narrow: figureWidth < Theme.large + Theme.tiny
     readonly property color ink: highlighted ? Theme.ink : heading ? Theme.secondary : Theme.text
 
     Accessible.name: cells[1] ?? ""
@@ -36,17 +41,18 @@ Pressable {
 
                 required property string modelData
                 required property int index
-                readonly property bool name: row.group || index === 1
+                readonly property bool team: row.group || index === 1
 
-                Layout.fillWidth: name
-                Layout.preferredWidth: name ? -1 : index === 9 ? Theme.large + Theme.small : Theme.large + Theme.tiny
+                Layout.fillWidth: team
+                Layout.preferredWidth: team ? -1 : row.figureWidth
                 color: row.ink
-                horizontalAlignment: name ? Text.AlignLeft : Text.AlignHCenter
+                size: row.heading || (row.narrow && !team) ? Theme.smallSize : Theme.bodySize
+                horizontalAlignment: team ? Text.AlignLeft : Text.AlignHCenter
+                maximumLineCount: team ? 2 : 1
                 objectName: "cell" + index
-                size: row.heading ? Theme.smallSize : Theme.bodySize
-                strong: row.group || row.highlighted || index === 9
+                strong: row.group || row.highlighted || (index === 9 && !row.plain)
                 text: modelData
-                visible: row.roomy || (index !== 6 && index !== 7)
+                wrapMode: Text.WordWrap
             }
         }
     }

@@ -1,4 +1,4 @@
-#include "shell/ShellLog.h"
+#include "shell/internal/ShellLog.h"
 
 namespace tarnix {
 

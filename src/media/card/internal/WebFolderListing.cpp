@@ -1,4 +1,4 @@
-#include "media/card/WebFolderListing.h"
+#include "media/card/internal/WebFolderListing.h"
 
 #include <QRegularExpression>
 

@@ -1,3 +1,3 @@
-#include "game_plan/GamePlanLog.h"
+#include "game_plan/internal/GamePlanLog.h"
 
 Q_LOGGING_CATEGORY(gamePlanLog, "tarnix.gameplan")

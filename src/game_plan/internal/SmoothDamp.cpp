@@ -1,4 +1,4 @@
-#include "game_plan/SmoothDamp.h"
+#include "game_plan/internal/SmoothDamp.h"
 
 #include <algorithm>
 #include <cmath>

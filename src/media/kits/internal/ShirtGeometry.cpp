@@ -1,4 +1,5 @@
-#include "media/kits/ShirtGeometry.h"
+#include "media/kits/internal/ShirtGeometry.h"
+#include "ui/TriangleMesh.h"
 
 #include <QPainterPath>
 #include <QPolygonF>
@@ -82,18 +83,8 @@ ShirtGeometry::ShirtGeometry(QQuick3DObject* parent)
             }
         }
     }
-    setVertexData(QByteArray(
-        reinterpret_cast<const char*>(vertices.data()), static_cast<qsizetype>(vertices.size() * sizeof(Vertex))));
-    setIndexData(QByteArray(
-        reinterpret_cast<const char*>(indexes.data()), static_cast<qsizetype>(indexes.size() * sizeof(quint32))));
-    setStride(sizeof(Vertex));
-    setPrimitiveType(QQuick3DGeometry::PrimitiveType::Triangles);
-    addAttribute(QQuick3DGeometry::Attribute::PositionSemantic, 0, QQuick3DGeometry::Attribute::F32Type);
-    addAttribute(
-        QQuick3DGeometry::Attribute::NormalSemantic, offsetof(Vertex, normal), QQuick3DGeometry::Attribute::F32Type);
-    addAttribute(
-        QQuick3DGeometry::Attribute::TexCoord0Semantic, offsetof(Vertex, u), QQuick3DGeometry::Attribute::F32Type);
-    addAttribute(QQuick3DGeometry::Attribute::IndexSemantic, 0, QQuick3DGeometry::Attribute::U32Type);
+    SetTriangles(*this, vertices, indexes, {{QQuick3DGeometry::Attribute::NormalSemantic, offsetof(Vertex, normal)},
+            {QQuick3DGeometry::Attribute::TexCoord0Semantic, offsetof(Vertex, u)}});
     setBounds({-1, bottom, -0.3F}, {1, top, 0.3F});
 }
 

@@ -1,4 +1,4 @@
-#include "media/card/CardPictureView.h"
+#include "media/card/internal/CardPictureView.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "managers/AdaptabilityScript.h"
+#include "managers/internal/AdaptabilityScript.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "guide/GuideLog.h"
+#include "guide/internal/GuideLog.h"
 
 namespace tarnix {
 

@@ -1,4 +1,4 @@
-#include "media/kits/KitTexture.h"
+#include "media/kits/internal/KitTexture.h"
 
 namespace tarnix {
 

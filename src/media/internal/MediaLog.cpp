@@ -1,4 +1,4 @@
-#include "media/MediaLog.h"
+#include "media/internal/MediaLog.h"
 
 namespace tarnix {
 

@@ -1,4 +1,5 @@
-#include "game_plan/FigureHeadGeometry.h"
+#include "game_plan/internal/FigureHeadGeometry.h"
+#include "ui/TriangleMesh.h"
 
 #include <QVector3D>
 
@@ -37,16 +38,7 @@ FigureHeadGeometry::FigureHeadGeometry(QQuick3DObject* parent)
             indexes.insert(indexes.end(), {at(ring, segment), at(ring + 1, segment + 1), at(ring, segment + 1)});
         }
     }
-    setVertexData(QByteArray(
-        reinterpret_cast<const char*>(vertices.data()), static_cast<qsizetype>(vertices.size() * sizeof(Vertex))));
-    setIndexData(QByteArray(
-        reinterpret_cast<const char*>(indexes.data()), static_cast<qsizetype>(indexes.size() * sizeof(quint32))));
-    setStride(sizeof(Vertex));
-    setPrimitiveType(QQuick3DGeometry::PrimitiveType::Triangles);
-    addAttribute(QQuick3DGeometry::Attribute::PositionSemantic, 0, QQuick3DGeometry::Attribute::F32Type);
-    addAttribute(
-        QQuick3DGeometry::Attribute::NormalSemantic, offsetof(Vertex, normal), QQuick3DGeometry::Attribute::F32Type);
-    addAttribute(QQuick3DGeometry::Attribute::IndexSemantic, 0, QQuick3DGeometry::Attribute::U32Type);
+    SetTriangles(*this, vertices, indexes, {{QQuick3DGeometry::Attribute::NormalSemantic, offsetof(Vertex, normal)}});
     setBounds({-radius, -radius, -radius}, {radius, radius, radius});
 }
 

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QQuick3DInstancing>
+#include <QVector3D>
+#include <qqmlintegration.h>
+
+#include <vector>
+
+namespace tarnix {
+
+/// Where one copy of a model stands, as a Node would place it.
+struct Placement {
+    QVector3D position;
+    QVector3D scale;
+    QVector3D eulerRotation;
+};
+
+/// Copies of one model in one material, drawn at once: the stadium's many like pieces cost the software renderer one
+/// draw instead of one each. Each copy is placed within the model, which itself stays where it is.
+class StadiumPieces : public QQuick3DInstancing {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    explicit StadiumPieces(QQuick3DObject* parent = nullptr);
+
+    [[nodiscard]] virtual std::vector<Placement> Placements() const = 0;
+
+signals:
+    /// A property that places the copies changed.
+    void placed();
+
+protected:
+    QByteArray getInstanceBuffer(int* instanceCount) override;
+};
+
+/// The pitch's markings, each a flat bar of the built-in cube 2 cm thick: touchlines, goal lines, halfway line, the
+/// penalty areas and the centre circle of short pieces. Metres; the length runs along x.
+class PitchMarkings : public tarnix::StadiumPieces {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(float length MEMBER length NOTIFY placed)
+    Q_PROPERTY(float breadth MEMBER breadth NOTIFY placed)
+    /// The width of a line.
+    Q_PROPERTY(float lineWidth MEMBER lineWidth NOTIFY placed)
+
+public:
+    using StadiumPieces::StadiumPieces;
+
+    static constexpr float penaltyAreaDepth = 16.5F;
+    static constexpr float penaltyAreaWidth = 40.3F;
+    static constexpr float centreCircleRadius = 9.15F;
+    static constexpr int centreCirclePieces = 36;
+
+    [[nodiscard]] std::vector<Placement> Placements() const override;
+
+private:
+    float length = 105;
+    float breadth = 68;
+    float lineWidth = 0.12F;
+};
+
+/// Every second one of the pitch's mown stripes across its length, each the built-in rectangle laid on the grass.
+class PitchStripes : public tarnix::StadiumPieces {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(float length MEMBER length NOTIFY placed)
+    Q_PROPERTY(float breadth MEMBER breadth NOTIFY placed)
+    /// Of all the stripes, light and dark.
+    Q_PROPERTY(int count MEMBER count NOTIFY placed)
+    /// 0 for the stripes of even index from the user's goal on, 1 for the odd ones.
+    Q_PROPERTY(int parity MEMBER parity NOTIFY placed)
+
+public:
+    using StadiumPieces::StadiumPieces;
+
+    [[nodiscard]] std::vector<Placement> Placements() const override;
+
+private:
+    float length = 105;
+    float breadth = 68;
+    int count = 12;
+    int parity = 0;
+};
+
+/// Every second one of a stand's rising steps, each a bar of the built-in cube, higher and further back than the one
+/// in front of it. Metres; the stand runs along x and rises towards +z.
+class StandSteps : public tarnix::StadiumPieces {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(float span MEMBER span NOTIFY placed)
+    /// Of all the steps.
+    Q_PROPERTY(int rows MEMBER rows NOTIFY placed)
+    /// 0 for the steps of even index from the front on, 1 for the odd ones.
+    Q_PROPERTY(int parity MEMBER parity NOTIFY placed)
+
+public:
+    using StadiumPieces::StadiumPieces;
+
+    /// From one step to the next.
+    static constexpr QVector3D rowStep {0, 0.9F, 1.3F};
+
+    [[nodiscard]] std::vector<Placement> Placements() const override;
+
+private:
+    float span = 100;
+    int rows = 9;
+    int parity = 0;
+};
+
+} // namespace tarnix

@@ -1,0 +1,20 @@
+#include "ui/TriangleMesh.h"
+
+namespace tarnix {
+
+void SetTriangles(QQuick3DGeometry& geometry, QByteArray vertices, int stride, const std::vector<quint32>& corners,
+    std::initializer_list<MeshAttribute> attributes)
+{
+    geometry.setVertexData(std::move(vertices));
+    geometry.setIndexData(QByteArray(
+        reinterpret_cast<const char*>(corners.data()), static_cast<qsizetype>(corners.size() * sizeof(quint32))));
+    geometry.setStride(stride);
+    geometry.setPrimitiveType(QQuick3DGeometry::PrimitiveType::Triangles);
+    geometry.addAttribute(QQuick3DGeometry::Attribute::PositionSemantic, 0, QQuick3DGeometry::Attribute::F32Type);
+    for (const MeshAttribute& attribute : attributes) {
+        geometry.addAttribute(attribute.semantic, attribute.offset, QQuick3DGeometry::Attribute::F32Type);
+    }
+    geometry.addAttribute(QQuick3DGeometry::Attribute::IndexSemantic, 0, QQuick3DGeometry::Attribute::U32Type);
+}
+
+} // namespace tarnix
