@@ -116,7 +116,6 @@ Task<> AutoSquadBuilder::Build(int from, int to, int budgetPerGame)
 {
     squadBuilder.BeginHandOver();
     squadBuilder.ClearSlots(bench ? squadSlotCount : pitchSlotCount);
-    squadBuilder.CalculateTeamPlaystyles();
     squadPlayersSelectedList.clear();
     const auto& squadSlots = squadBuilder.AllSlots();
     AutoSearch base {.minOverall = from,
@@ -127,7 +126,7 @@ Task<> AutoSquadBuilder::Build(int from, int to, int budgetPerGame)
     for (int i = 0; i < pitchSlotCount; ++i) {
         qCDebug(squadLog) << "autobuild 1";
         AutoSearch slot = base;
-        slot.position = squadSlots[i].positionInt;
+        slot.position = RatedAs(squadSlots[i].positionInt);
         slot.maxContractCost
             = ((budgetPerGame - squadBuilder.Figures().contractCostPerGame) / (pitchSlotCount - i)) * 10;
         co_await AutoSquadBuilderSearchPlayers(i, slot);

@@ -1,7 +1,10 @@
 #include "squad/PositionZones.h"
 
+#include <QLineF>
+
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace tarnix {
 namespace {
@@ -146,60 +149,87 @@ std::vector<Position> BenchRoleOptions(Position position, double across, double 
     }
 }
 
-PitchPlace ClampPlayerPosition(PitchPlace place, Position position, Position role, double across, double along)
+namespace {
+
+const Zone* ZoneOf(Position position)
+{
+    const auto found = std::ranges::find(zones, position, &Zone::position);
+    return found == zones.end() ? nullptr : &*found;
+}
+
+/// The zone that keeps a token of `position`: a second striker's is the forward zone of his flank, a central
+/// midfielder's the midfield zone of his flank or, in the centre, the attacking or the defensive one by his depth.
+const Zone* ClampZone(Position position, double across, double along)
 {
     using enum Position;
     const Flank flank = FlankOf(across);
-    const Range flankRange = flank == Flank::Left ? left : flank == Flank::Right ? right : centre;
-    std::optional<std::pair<Range, Range>> ranges;
     switch (position) {
-    case CF:
-        ranges = {centre, {role == SS ? 68.0 : 75.0, 100}};
-        break;
     case SS:
-        ranges = {flankRange, {68, 100}};
-        break;
-    case LWF:
-        ranges = {left, {68, 100}};
-        break;
-    case RWF:
-        ranges = {right, {68, 100}};
-        break;
-    case LMF:
-        ranges = {left, {31, 67}};
-        break;
-    case RMF:
-        ranges = {right, {31, 67}};
-        break;
-    case AMF:
-        ranges = {centre, {51, 67}};
-        break;
+        return ZoneOf(flank == Flank::Left ? LWF : flank == Flank::Right ? RWF : CF);
     case CMF:
         if (flank == Flank::Centre) {
-            ranges = {centre, along > 25 ? Range {51, 67} : Range {30, 50}};
-        } else {
-            ranges = {flankRange, {31, 67}};
+            return ZoneOf(along > 25 ? AMF : DMF);
         }
-        break;
-    case DMF:
-        ranges = {centre, {30, 50}};
-        break;
-    case LB:
-        ranges = {left, {10, 30}};
-        break;
-    case RB:
-        ranges = {right, {10, 30}};
-        break;
-    case CB:
-        ranges = {centre, {10, 30}};
-        break;
+        return ZoneOf(flank == Flank::Left ? LMF : RMF);
     default:
-        break;
+        return ZoneOf(position);
     }
-    if (!ranges) {
+}
+
+} // namespace
+
+PitchPlace ClampPlayerPosition(PitchPlace place, Position position, Position role, double across, double along)
+{
+    const Zone* zone = ClampZone(position, across, along);
+    if (zone == nullptr) {
         return place;
     }
-    return {ranges->first.Clamp(place.x()), ranges->second.Clamp(place.y())};
+    Range up = zone->along;
+    // A centre forward keeps clear of the forward zone's lower end, unless his label makes him a second striker.
+    if (position == Position::CF && role != Position::SS) {
+        up.low = 75;
+    }
+    return {zone->across.Clamp(place.x()), up.Clamp(place.y())};
+}
+
+std::optional<PitchPlace> NearestFreePlace(
+    PitchPlace place, std::span<const PitchPlace> others, QSizeF span, const std::function<bool(PitchPlace)>& allowed)
+{
+    const auto covers = [&](PitchPlace spot) {
+        return std::ranges::any_of(others, [&](PitchPlace other) {
+            return std::abs(other.x() - spot.x()) < span.width() && std::abs(other.y() - spot.y()) < span.height();
+        });
+    };
+    if (!covers(place)) {
+        return place;
+    }
+    // Beside each token straight across or up, then a grid over the whole pitch.
+    std::vector<PitchPlace> candidates;
+    for (const PitchPlace& other : others) {
+        candidates.insert(candidates.end(),
+            {{other.x() - span.width(), place.y()}, {other.x() + span.width(), place.y()},
+                {place.x(), other.y() - span.height()}, {place.x(), other.y() + span.height()}});
+    }
+    constexpr int gridSteps = 100;
+    for (int i = 0; i <= gridSteps; ++i) {
+        for (int j = 0; j <= gridSteps; ++j) {
+            candidates.emplace_back(i * 100.0 / gridSteps, j * 100.0 / gridSteps);
+        }
+    }
+    std::optional<PitchPlace> best;
+    double bestDistance = 0;
+    for (const PitchPlace& spot : candidates) {
+        const bool onPitch = spot.x() >= 0 && spot.x() <= 100 && spot.y() >= 0 && spot.y() <= 100;
+        if (!onPitch || covers(spot) || !allowed(spot)) {
+            continue;
+        }
+        const double distance = QLineF(place, spot).length();
+        if (!best || distance < bestDistance) {
+            best = spot;
+            bestDistance = distance;
+        }
+    }
+    return best;
 }
 
 } // namespace tarnix

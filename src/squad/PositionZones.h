@@ -3,8 +3,12 @@
 #include "data/Position.h"
 
 #include <QPointF>
+#include <QSizeF>
+
+#include <functional>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace tarnix {
@@ -37,5 +41,11 @@ struct PitchRoleRules {
 /// Keeps a token inside the zone of its `position`; `role` is the role on its label. A goalkeeper stays where he is.
 [[nodiscard]] PitchPlace ClampPlayerPosition(
     PitchPlace place, Position position, Position role, double across, double along);
+
+/// The spot nearest to `place` where a token of `span` covers none of the tokens at `others` and for which `allowed`
+/// holds: `place` itself when it covers none; none when no such spot lies on the pitch. Tokens cover each other when
+/// their centres lie less than a span apart both across and up.
+[[nodiscard]] std::optional<PitchPlace> NearestFreePlace(
+    PitchPlace place, std::span<const PitchPlace> others, QSizeF span, const std::function<bool(PitchPlace)>& allowed);
 
 } // namespace tarnix

@@ -31,7 +31,7 @@ int BenchOverall(const Player& player)
 
 int PitchOverall(const Player& player, Position role, int teamPlayStyle)
 {
-    return CalculateOverall22(player, {.tps = teamPlayStyle, .familiarity = player.proficiencies[role]});
+    return CalculateOverall22(player, {.tps = teamPlayStyle, .familiarity = player.proficiencies[RatedAs(role)]});
 }
 
 SlotPlayer HandOver(Player card, int level, bool myClubPlayer, GameMode mode)

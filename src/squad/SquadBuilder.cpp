@@ -1,11 +1,14 @@
 #include "squad/SquadBuilder.h"
 
-#include "game_plan/FigureName.h"
+#include "game_plan/FigureLabel.h"
 #include "managers/SimpleManagerQuery.h"
 #include "platform/device/DeviceServices.h"
 #include "player_screens/CardProfile.h"
+#include "ratings/OverallRatingCalculator.h"
 #include "ratings/PlayerFormCalculator.h"
+#include "squad/PitchUnits.h"
 #include "squad/SlotHandOver.h"
+#include "squad/SquadLog.h"
 #include "squad/SquadTotals.h"
 #include "ui/PlayerDisplay.h"
 
@@ -31,10 +34,6 @@ constexpr std::array<BasicSlot<double>, pitchSlotCount> defaultShape {
     {{GK, 3, 52}, {CB, 11, 38}, {CB, 11, 65}, {LB, 14, 12}, {RB, 14, 90}, {DMF, 21, 52}, {CMF, 27, 33}, {CMF, 27, 70},
         {LWF, 40, 15}, {RWF, 40, 88}, {CF, 44, 52}}};
 
-// The bench's own positions and spots (across, along), which choose its role labels.
-constexpr std::array<std::pair<Position, PitchPlace>, squadSlotCount - pitchSlotCount> benchShape {
-    {{GK, {50, 0}}, {CB, {50, 10}}, {LB, {10, 10}}, {DMF, {50, 20}}, {CMF, {50, 30}}, {SS, {50, 45}}, {CF, {50, 45}}}};
-
 QString GroupedOrEmpty(int number)
 {
     return number != 0 ? Grouped(number) : QString();
@@ -45,16 +44,32 @@ QString GroupedOrEmpty(int number)
 SquadBuilder::SquadBuilder(const CardContext& context, SquadSlotMenu& menu)
     : context(context)
     , menu(menu)
+    , squad(defaultShape)
     , model([this](int index) { return Describe(index); })
 {
-    for (std::size_t i = pitchSlotCount; i < squadSlots.size(); ++i) {
-        SquadSlot& slot = squadSlots[i];
-        slot.substitute = true;
-        std::tie(slot.position, slot.startingPosition) = benchShape[i - pitchSlotCount];
-        slot.place = slot.startingPosition;
+    connect(&squad, &squad::Squad::changed, this, &SquadBuilder::Show);
+}
+
+void SquadBuilder::Show(const SquadChange& change)
+{
+    if (change.touched.all()) {
+        model.ChangedAll();
+    } else {
+        for (int i = 0; i < squadSlotCount; ++i) {
+            if (change.touched.test(i)) {
+                model.Changed(i);
+            }
+        }
     }
-    Formation1(defaultShape);
-    CalculateTeamPlaystyles();
+    if (change.manager) {
+        emit managerChanged();
+    }
+    if (change.figures) {
+        emit figuresChanged();
+    }
+    if (change.Starters()) {
+        emit startersChanged();
+    }
 }
 
 void SquadBuilder::AddPlayerToSquad(SlotPlayer incoming)
@@ -63,21 +78,18 @@ void SquadBuilder::AddPlayerToSquad(SlotPlayer incoming)
     if (incoming.shownName.isEmpty()) {
         incoming.shownName = context.localization.Shown(incoming.player.Name, incoming.player.JapName);
     }
-    playerId = incoming.Id();
-    newPlayer = incoming;
     if (!IsValid(selectedSquadBuilderPlayer)
-        || (squadSlots[selectedSquadBuilderPlayer].IsFilled() && !playerPlacementMode)) {
+        || (squad.Slot(selectedSquadBuilderPlayer).IsFilled() && !PlacementMode())) {
         emit screenWanted();
-        ShowSelectedIcons();
+        SetTaps(PlayerWaiting {std::move(incoming)});
         return;
     }
-    Fill(selectedSquadBuilderPlayer, std::move(incoming));
-    emit screenWanted();
-    selectedSquadBuilderPlayer = -1;
-    CalculateTeamPlaystyles();
-    HideSelectedIcons();
-    newPlayer.reset();
-    playerId = 0;
+    squad.Change([&](squad::Squad::Edit&) {
+        Fill(selectedSquadBuilderPlayer, std::move(incoming));
+        emit screenWanted();
+        selectedSquadBuilderPlayer = -1;
+    });
+    SetTaps(NothingPending {});
 }
 
 void SquadBuilder::AddManagerToSquad(const tarnix::Manager& chosen, bool reloaded)
@@ -85,22 +97,41 @@ void SquadBuilder::AddManagerToSquad(const tarnix::Manager& chosen, bool reloade
     if (!reloaded) {
         emit handOverStarting();
     }
-    manager = {.Id = chosen.Id, .manager = chosen, .affinity = chosen.Affinity, .proficiencies = chosen.playstyles};
-    if (!reloaded) {
-        manager.proficiencies.values.fill(managerChoiceProficiency);
-    }
     managerName = reloaded ? chosen.coachesName : context.localization.Shown(chosen.coachesName, chosen.JapName);
-    emit managerChanged();
-    if (!reloaded) {
-        emit screenWanted();
-        std::array<BasicSlot<double>, pitchSlotCount> formation;
-        std::ranges::transform(chosen.attacking, formation.begin(), [](const FormationSlot& slot) {
-            return BasicSlot<double> {slot.position, static_cast<double>(slot.x), static_cast<double>(slot.y)};
-        });
-        Formation1(formation);
+    squad.Change([&](squad::Squad::Edit& edit) {
+        SquadManager& manager = edit.Manager();
+        manager = {.Id = chosen.Id,
+            .manager = chosen,
+            .affinity = chosen.Affinity,
+            .proficiencies = chosen.playstyles,
+            .fullProficiency = !reloaded};
+        if (!reloaded) {
+            manager.proficiencies.values.fill(managerChoiceProficiency);
+            emit screenWanted();
+            LogUnknownPositions(chosen);
+            std::array<BasicSlot<double>, pitchSlotCount> formation;
+            std::ranges::transform(chosen.attacking, formation.begin(), [](const FormationSlot& slot) {
+                return BasicSlot<double> {slot.position, static_cast<double>(slot.x), static_cast<double>(slot.y)};
+            });
+            Formation1(formation);
+        }
+        emit ownTacticsSet(ownTactic, ownTactic, ownTactic);
+    });
+}
+
+void SquadBuilder::LogUnknownPositions(const tarnix::Manager& chosen)
+{
+    for (int i = 0; i < pitchSlotCount; ++i) {
+        const Position code = chosen.attacking[i].position;
+        if (!PerPosition::Has(code) && unknownPositionsLogged.emplace(chosen.Id, i).second) {
+            qCWarning(squadLog).noquote() << QString("Manager %1 (%2) has position code %3 in slot %4, which names no "
+                                                     "position; the slot is rated as the code 0")
+                                                 .arg(chosen.Id)
+                                                 .arg(chosen.coachesName)
+                                                 .arg(static_cast<int>(code))
+                                                 .arg(i + 1);
+        }
     }
-    emit ownTacticsSet(ownTactic, ownTactic, ownTactic);
-    CalculateTeamPlaystyles();
 }
 
 bool SquadBuilder::SquadBuilderSearchManagerId(const SimpleManagerQuery& managers, int searchId, bool myClubManager)
@@ -126,25 +157,15 @@ bool SquadBuilder::AddCardToSquad(PlayerId id, PlayerSource source)
 void SquadBuilder::Formation1(const std::array<BasicSlot<double>, pitchSlotCount>& formation)
 {
     ShowPitchModel();
-    for (int i = 0; i < pitchSlotCount; ++i) {
-        SquadSlot& slot = squadSlots[i];
-        const BasicSlot<double>& spot = formation[i];
-        slot.startingPosition = {spot.y, spot.x};
-        slot.place = {spot.y, 2.0 * spot.x};
-        slot.position = slot.positionInt = slot.cachedPositionInt = slot.truePositionInt = spot.position;
-        slot.secondLabel = spot.position;
-    }
-    model.ChangedAll();
-    emit startersChanged();
+    squad.Change([&](squad::Squad::Edit& edit) { edit.LayOut(formation); });
 }
 
 QList<QPointF> SquadBuilder::Formation() const
 {
     QList<QPointF> places;
     for (int i = 0; i < pitchSlotCount; ++i) {
-        // A formation's location runs half as far up as the pitch's units.
-        const PitchPlace& spot = squadSlots[i].startingPosition;
-        places.append({spot.x() / 100, 1 - 2 * spot.y() / 100});
+        const PitchPlace& spot = squad.Slot(i).startingPosition;
+        places.append(PitchUnits::ToView(PitchUnits::FromFormation({spot.y(), spot.x()})));
     }
     return places;
 }
@@ -154,31 +175,29 @@ void SquadBuilder::WriteBack(const CardTraining& training, const CardFigures& sh
     if (!viewingSquadPlayerStats || !IsValid(selectedSquadBuilderPlayer)) {
         return;
     }
-    std::optional<SlotPlayer>& occupant = squadSlots[selectedSquadBuilderPlayer].occupant;
-    if (!occupant || occupant->Id() != training.Card().PlayerID) {
+    const std::optional<SlotPlayer>& shownOccupant = squad.Slot(selectedSquadBuilderPlayer).occupant;
+    if (!shownOccupant || shownOccupant->Id() != training.Card().PlayerID) {
         return;
     }
-    occupant->overall = shown.overall;
-    occupant->contractCost = shown.contractCost;
-    occupant->currentLvl = training.Level();
-    occupant->experience = training.ExperienceAtLevel().gathered;
-    for (const Position position : allPositions) {
-        occupant->overalls[position] = shown.overalls.value(static_cast<int>(position));
-    }
-    const Allocation& spent = training.points.GetAllPotentialButtonValues();
-    Player& record = occupant->player;
-    occupant->groups = record.allocation = spent;
-    for (const Ability ability : allAbilities) {
-        int raised = training.Card().abilities[ability];
-        for (const TrainingGroup group : abilityGroups) {
-            raised += Raises(group, ability) ? spent[group] : 0;
+    squad.Change([&](squad::Squad::Edit& edit) {
+        SlotPlayer& occupant = *edit.Slot(selectedSquadBuilderPlayer).occupant;
+        occupant.overall = shown.overall;
+        occupant.contractCost = shown.contractCost;
+        occupant.currentLvl = training.Level();
+        occupant.experience = training.ExperienceAtLevel().gathered;
+        for (const Position position : allPositions) {
+            occupant.overalls[position] = shown.overalls.value(static_cast<int>(position));
         }
-        record.abilities[ability] = raised;
-    }
-    occupant->playstyles = record.playstyles = training.Playstyles();
-    record.CurrentPlayerLevel = occupant->currentLvl;
-    model.Changed(selectedSquadBuilderPlayer);
-    CalculateTeamPlaystyles();
+        const Allocation& spent = training.points.GetAllPotentialButtonValues();
+        Player& record = occupant.player;
+        occupant.groups = record.allocation = spent;
+        const Abilities trained = Trained(training.Card().abilities, spent);
+        for (const Ability ability : allAbilities) {
+            record.abilities[ability] = trained[ability];
+        }
+        occupant.playstyles = record.playstyles = training.Playstyles();
+        record.CurrentPlayerLevel = occupant.currentLvl;
+    });
 }
 
 void SquadBuilder::StopViewingSquadPlayerStats()
@@ -189,8 +208,7 @@ void SquadBuilder::StopViewingSquadPlayerStats()
 
 void SquadBuilder::ResetSquadPlayerSelectMode()
 {
-    playerId = 0;
-    HideSelectedIcons();
+    SetTaps(NothingPending {});
 }
 
 void SquadBuilder::SelectSlot(int index)
@@ -201,48 +219,42 @@ void SquadBuilder::SelectSlot(int index)
 int SquadBuilder::CurrentNumberOfStrikers() const
 {
     return static_cast<int>(std::ranges::count_if(
-        squadSlots, [](const SquadSlot& slot) { return !slot.substitute && slot.positionInt == CF; }));
+        squad.Slots(), [](const SquadSlot& slot) { return !slot.substitute && slot.positionInt == CF; }));
 }
 
 int SquadBuilder::CalculateSquadCost() const
 {
-    int sum = 0;
-    for (const SquadSlot& slot : squadSlots) {
-        sum += slot.IsFilled() ? slot.occupant->player.Cost : 0;
-    }
-    return sum;
+    return squad.Figures().squadCost;
 }
 
 SquadStarters SquadBuilder::Starters() const
 {
-    SquadStarters squad {.managerId = manager.Id};
+    SquadStarters starters {.managerId = squad.Manager().Id};
     for (int i = 0; i < pitchSlotCount; ++i) {
-        const SquadSlot& slot = squadSlots[i];
-        // In formation units: the depth at half scale, then across.
-        squad.starters[i] = {.positionInt = static_cast<int>(slot.positionInt),
+        const SquadSlot& slot = squad.Slot(i);
+        starters.starters[i] = {.positionInt = static_cast<int>(slot.positionInt),
             .playingStyle = slot.IsFilled() ? slot.occupant->player.PlayingStyles : 0,
             .name = slot.IsFilled() ? slot.occupant->shownName : QString(),
-            .location = {slot.place.y() / 2, slot.place.x()},
+            .location = PitchUnits::ToFormation(slot.place),
             .label = FigureLabel(i)};
     }
-    return squad;
+    return starters;
 }
 
 void SquadBuilder::ClearSlots(int count)
 {
-    for (int i = 0; i < std::min(count, squadSlotCount); ++i) {
-        EndHoldOf(i);
-        squadSlots[i].Clear();
-    }
-    model.ChangedAll();
-    CalculateTeamPlaystyles();
-    emit startersChanged();
+    squad.Change([&](squad::Squad::Edit& edit) {
+        for (int i = 0; i < std::min(count, squadSlotCount); ++i) {
+            EndHoldOf(i);
+            edit.Slot(i).Clear();
+        }
+    });
 }
 
 void SquadBuilder::PlaceStored(int index, SlotPlayer stored)
 {
     if (IsValid(index)) {
-        Fill(index, std::move(stored));
+        squad.Change([&](squad::Squad::Edit&) { Fill(index, std::move(stored)); });
     }
 }
 
@@ -254,71 +266,7 @@ void SquadBuilder::ChangeSquadBuilderTitle(const QString& newTitle)
 
 void SquadBuilder::SetTeamPlaystyle(int playStyle)
 {
-    tactic = playStyle;
-    CalculateTeamPlaystyles();
-}
-
-void SquadBuilder::CalculateTeamPlaystyles()
-{
-    int value = 0;
-    if (tactic >= 0 && tactic < static_cast<int>(Playstyle::Count)) {
-        const auto playstyle = static_cast<Playstyle>(tactic);
-        std::array<int, pitchSlotCount> starters {};
-        for (int i = 0; i < pitchSlotCount; ++i) {
-            starters[i] = squadSlots[i].IsFilled() ? squadSlots[i].occupant->playstyles[playstyle] : 0;
-        }
-        value = CalculateTeamPlaystyle(manager.proficiencies[playstyle], starters);
-    }
-    figures.teamPlayStyle = value;
-    OverallCalculation();
-    CalculateTotals();
-    emit figuresChanged();
-}
-
-void SquadBuilder::OverallCalculation()
-{
-    bool startersRated = false;
-    for (int i = 0; i < squadSlotCount; ++i) {
-        SquadSlot& slot = squadSlots[i];
-        if (slot.IsFilled()) {
-            const Player& record = slot.occupant->player;
-            const int shown
-                = IsPitch(i) ? PitchOverall(record, slot.positionInt, figures.teamPlayStyle) : BenchOverall(record);
-            // Only the tokens whose figure changes are drawn again.
-            if (std::exchange(slot.shownOverall, shown) != shown) {
-                model.Changed(i);
-                startersRated = startersRated || IsPitch(i);
-            }
-        }
-    }
-    // The figures' labels carry the overalls.
-    if (startersRated) {
-        emit startersChanged();
-    }
-}
-
-void SquadBuilder::CalculateTotals()
-{
-    std::vector<int> ratings;
-    figures.playerCost = figures.contractCostPerGame = figures.experience = figures.squadCost = 0;
-    int contractCosts = 0;
-    for (int i = 0; i < squadSlotCount; ++i) {
-        if (!squadSlots[i].IsFilled()) {
-            continue;
-        }
-        SlotPlayer& occupant = *squadSlots[i].occupant;
-        ratings.push_back(squadSlots[i].shownOverall);
-        occupant.cost = PlayerCostCalculator(occupant.overall);
-        figures.playerCost += occupant.cost;
-        figures.squadCost += occupant.player.Cost;
-        if (IsPitch(i)) {
-            contractCosts += occupant.contractCost;
-            figures.experience += occupant.experience;
-        }
-    }
-    figures.teamStrength = TeamStrength(std::move(ratings));
-    figures.stars = TeamStrengthStars(static_cast<int>(figures.teamStrength));
-    figures.contractCostPerGame = contractCosts / 10;
+    squad.Change([&](squad::Squad::Edit& edit) { edit.SetTactic(playStyle); });
 }
 
 void SquadBuilder::Click(int index)
@@ -327,13 +275,12 @@ void SquadBuilder::Click(int index)
         return;
     }
     context.haptics.Pulse();
-    if (heldSlot >= 0) {
-        Swap(heldSlot, index);
-    } else if (playerId != 0) {
+    if (const auto* picked = std::get_if<SlotPicked>(&taps)) {
+        Swap(picked->slot, index);
+    } else if (std::holds_alternative<PlayerWaiting>(taps)) {
         PlaceWaitingPlayer(index);
-    } else if (squadSlots[index].IsFilled()) {
-        heldSlot = index;
-        ShowSelectedIcons();
+    } else if (squad.Slot(index).IsFilled()) {
+        SetTaps(SlotPicked {index});
     } else if (IsPitch(index)) {
         PlayerObjectButton(index);
     } else {
@@ -354,38 +301,38 @@ void SquadBuilder::DragTo(int index, qreal across, qreal up)
     if (!IsPitch(index) || index == 0 || index < 0) {
         return;
     }
-    SquadSlot& slot = squadSlots[index];
-    slot.place = {across, up};
-    if (const std::optional<Position> zone = ZoneAt(slot.place)) {
-        slot.truePositionInt = *zone;
-        slot.position = slot.positionInt = RoleInZone(*zone, slot.positionInt);
-    }
-    model.Changed(index);
-    if (slot.positionInt != slot.cachedPositionInt) {
+    squad.Change([&](squad::Squad::Edit& edit) {
+        SquadSlot& slot = edit.Slot(index);
+        slot.place = {across, up};
+        if (const std::optional<Position> zone = ZoneAt(slot.place)) {
+            slot.truePositionInt = *zone;
+            slot.position = slot.positionInt = RoleInZone(*zone, slot.positionInt);
+        }
         slot.cachedPositionInt = slot.positionInt;
-        CalculateTeamPlaystyles();
-    }
-    emit startersChanged();
+    });
 }
 
 void SquadBuilder::EndDrag(int index)
 {
-    if (!IsPitch(index) || index <= 0 || manager.Id == 0) {
+    if (!IsPitch(index) || index <= 0) {
         return;
     }
-    SquadSlot& slot = squadSlots[index];
-    slot.place = ClampPlayerPosition(
-        slot.place, slot.position, slot.positionInt, slot.startingPosition.x(), slot.startingPosition.y());
-    model.Changed(index);
-    emit startersChanged();
+    squad.Change([&](squad::Squad::Edit& edit) {
+        SquadSlot& slot = edit.Slot(index);
+        if (squad.Manager().Id != 0) {
+            slot.place = ClampPlayerPosition(
+                slot.place, slot.position, slot.positionInt, slot.startingPosition.x(), slot.startingPosition.y());
+        }
+        slot.place = FreeSpot(index, slot.place);
+    });
 }
 
 void SquadBuilder::ManagerButton()
 {
-    if (manager.Id == 0) {
+    if (squad.Manager().Id == 0) {
         emit managerSearchWanted();
     } else {
-        emit managerWanted(manager.Id);
+        emit managerWanted(squad.Manager().Id);
     }
 }
 
@@ -405,13 +352,12 @@ void SquadBuilder::RemovePlayerFromSquad()
     if (!IsValid(selectedSquadBuilderPlayer)) {
         return;
     }
-    EndHoldOf(selectedSquadBuilderPlayer);
-    squadSlots[selectedSquadBuilderPlayer].Clear();
-    model.Changed(selectedSquadBuilderPlayer);
-    emit screenWanted();
-    selectedSquadBuilderPlayer = -1;
-    CalculateTeamPlaystyles();
-    emit startersChanged();
+    squad.Change([&](squad::Squad::Edit& edit) {
+        EndHoldOf(selectedSquadBuilderPlayer);
+        edit.Slot(selectedSquadBuilderPlayer).Clear();
+        emit screenWanted();
+        selectedSquadBuilderPlayer = -1;
+    });
 }
 
 QString SquadBuilder::Title() const
@@ -421,7 +367,22 @@ QString SquadBuilder::Title() const
 
 QUrl SquadBuilder::ManagerFace() const
 {
-    return manager.Id != 0 ? context.urls.GetManagerImageUrl(manager.Id) : QUrl();
+    return squad.Manager().Id != 0 ? context.urls.GetManagerImageUrl(squad.Manager().Id) : QUrl();
+}
+
+QString SquadBuilder::ManagerProficiency() const
+{
+    if (!HasManager()) {
+        return {};
+    }
+    return squad.Manager().fullProficiency ? tr("Manager's playstyles count at full proficiency (99)")
+                                           : tr("Manager's playstyles count at his own proficiency, as saved");
+}
+
+int SquadBuilder::HeldSlot() const
+{
+    const auto* picked = std::get_if<SlotPicked>(&taps);
+    return picked != nullptr ? picked->slot : -1;
 }
 
 QStringList SquadBuilder::Tactics() const
@@ -435,28 +396,29 @@ QStringList SquadBuilder::Tactics() const
 
 QString SquadBuilder::PlayerCostText() const
 {
-    return QString::number(figures.playerCost);
+    return QString::number(squad.Figures().playerCost);
 }
 
 QString SquadBuilder::SquadCostText() const
 {
-    return GroupedOrEmpty(figures.squadCost);
+    return GroupedOrEmpty(squad.Figures().squadCost);
 }
 
 QString SquadBuilder::ContractCostText() const
 {
-    return QString::number(figures.contractCostPerGame) + " GP";
+    return QString::number(squad.Figures().contractCostPerGame) + " GP";
 }
 
 QString SquadBuilder::ExperienceText() const
 {
-    return GroupedOrEmpty(figures.experience);
+    return GroupedOrEmpty(squad.Figures().experience);
 }
 
 void SquadBuilder::Retranslate()
 {
     model.ChangedAll();
     emit titleChanged();
+    emit managerChanged();
     emit figuresChanged();
 }
 
@@ -502,18 +464,16 @@ void SquadBuilder::showLandscapeSubPanel()
 
 QString SquadBuilder::FigureLabel(int index) const
 {
-    const SquadSlot& slot = squadSlots[index];
+    const SquadSlot& slot = squad.Slot(index);
     if (!IsPitch(index) || !slot.IsFilled()) {
         return {};
     }
-    return QString("%1 <font color='red'><b>%2</b></font>")
-        .arg(FigureName(slot.occupant->shownName).toHtmlEscaped())
-        .arg(slot.shownOverall);
+    return tarnix::FigureLabel(slot.occupant->shownName, QString::number(slot.shownOverall));
 }
 
 SlotView SquadBuilder::Describe(int index) const
 {
-    const SquadSlot& slot = squadSlots[index];
+    const SquadSlot& slot = squad.Slot(index);
     SlotView view {
         .index = index,
         .filled = slot.IsFilled(),
@@ -545,55 +505,67 @@ SlotView SquadBuilder::Describe(int index) const
 
 void SquadBuilder::Fill(int index, SlotPlayer incoming)
 {
-    EndHoldOf(index);
-    squadSlots[index].occupant = std::move(incoming);
-    model.Changed(index);
-    if (IsPitch(index)) {
-        emit startersChanged();
-    }
+    squad.Change([&](squad::Squad::Edit& edit) {
+        EndHoldOf(index);
+        edit.Slot(index).occupant = std::move(incoming);
+    });
 }
 
 void SquadBuilder::Swap(int held, int other)
 {
-    heldSlot = -1;
-    if (held != other) {
-        std::swap(squadSlots[held].occupant, squadSlots[other].occupant);
-        std::swap(squadSlots[held].secondLabel, squadSlots[other].secondLabel);
+    squad.Change([&](squad::Squad::Edit& edit) {
+        if (held != other) {
+            SquadSlot& first = edit.Slot(held);
+            SquadSlot& second = edit.Slot(other);
+            std::swap(first.occupant, second.occupant);
+            std::swap(first.secondLabel, second.secondLabel);
+        }
+        swapped = true;
+        SetTaps(NothingPending {});
+    });
+}
+
+PitchPlace SquadBuilder::FreeSpot(int index, PitchPlace place) const
+{
+    const SquadSlot& dropped = squad.Slot(index);
+    std::vector<PitchPlace> others;
+    for (int i = 0; i < pitchSlotCount; ++i) {
+        if (i != index) {
+            others.push_back(squad.Slot(i).place);
+        }
     }
-    model.Changed(held);
-    model.Changed(other);
-    HideSelectedIcons();
-    CalculateTeamPlaystyles();
-    emit startersChanged();
+    // Within the zone that the drop chose, so that the role stays the one it gave: the clamp's zone of his position,
+    // or without a manager the zone (or the gap) where he was dropped.
+    const bool clamped = squad.Manager().Id != 0;
+    const std::optional<Position> zone = ZoneAt(place);
+    const auto sameZone = [&](PitchPlace spot) {
+        if (clamped) {
+            return ClampPlayerPosition(spot, dropped.position, dropped.positionInt, dropped.startingPosition.x(),
+                       dropped.startingPosition.y())
+                == spot;
+        }
+        return ZoneAt(spot) == zone;
+    };
+    return NearestFreePlace(place, others, tokenSpan, sameZone).value_or(place);
 }
 
-void SquadBuilder::ShowSelectedIcons()
+void SquadBuilder::SetTaps(TapState state)
 {
-    playerPlacementMode = true;
-    emit selectionChanged();
-}
-
-void SquadBuilder::HideSelectedIcons()
-{
-    playerPlacementMode = false;
+    taps = std::move(state);
     emit selectionChanged();
 }
 
 void SquadBuilder::EndHoldOf(int index)
 {
-    if (heldSlot == index) {
-        heldSlot = -1;
-        if (playerId == 0) {
-            HideSelectedIcons();
-        }
-        emit selectionChanged();
+    if (HeldSlot() == index) {
+        SetTaps(NothingPending {});
     }
 }
 
 void SquadBuilder::SquadPlayerSubstituteButton(int index)
 {
     selectedSquadBuilderPlayer = index;
-    if (playerId != 0) {
+    if (std::holds_alternative<PlayerWaiting>(taps)) {
         PlaceWaitingPlayer(index);
     } else {
         ShowMenu(index);
@@ -607,7 +579,7 @@ void SquadBuilder::PlayerObjectButton(int index)
 
 void SquadBuilder::ShowMenu(int index)
 {
-    const SquadSlot& slot = squadSlots[index];
+    const SquadSlot& slot = squad.Slot(index);
     std::vector<SquadSlotMenu::Entry> entries;
     if (slot.IsFilled()) {
         entries.push_back({viewPlayerStats, "visibility", [this, index] { ViewPlayerStats(index); }});
@@ -625,31 +597,42 @@ void SquadBuilder::ShowMenu(int index)
             .along = slot.startingPosition.y(),
             .strikers = CurrentNumberOfStrikers(),
             .mobileVersion = context.game.IsMobileVersion()});
-    } else if (manager.Id != 0) {
+    } else if (squad.Manager().Id != 0) {
         roles = BenchRoleOptions(slot.position, slot.startingPosition.x(), slot.startingPosition.y());
     }
     for (const Position role : roles) {
         entries.push_back({positionKeys[role], "swap_horiz", [this, index, role] {
-                               SquadSlot& chosen = squadSlots[index];
-                               if (chosen.substitute) {
-                                   chosen.secondLabel = role;
-                                   model.Changed(index);
-                               } else {
-                                   chosen.positionInt = role;
-                                   model.Changed(index);
-                                   CalculateTeamPlaystyles();
-                                   emit startersChanged();
-                               }
+                               squad.Change([&](squad::Squad::Edit& edit) {
+                                   SquadSlot& chosen = edit.Slot(index);
+                                   if (chosen.substitute) {
+                                       chosen.secondLabel = role;
+                                   } else {
+                                       chosen.positionInt = role;
+                                   }
+                               });
                            }});
     }
-    menu.Offer(
-        slot.IsFilled() ? slot.occupant->shownName : PlayerPosition(slot.substitute ? slot.position : slot.positionInt),
-        std::move(entries));
+    menu.Offer(MenuTitle(index), std::move(entries));
+}
+
+QString SquadBuilder::MenuTitle(int index) const
+{
+    const SquadSlot& slot = squad.Slot(index);
+    QString role = PlayerPosition(slot.substitute ? slot.position : slot.positionInt);
+    if (!slot.IsFilled()) {
+        return role;
+    }
+    // The card's own overall beside the rating that his token shows for its role.
+    const SlotPlayer& occupant = *slot.occupant;
+    const QString figures = slot.substitute
+        ? tr("Card overall %1").arg(occupant.overall)
+        : tr("Card overall %1, rated %2 as %3").arg(occupant.overall).arg(slot.shownOverall).arg(role);
+    return occupant.shownName + '\n' + figures;
 }
 
 void SquadBuilder::ViewPlayerStats(int index)
 {
-    const SlotPlayer& occupant = *squadSlots[index].occupant;
+    const SlotPlayer& occupant = *squad.Slot(index).occupant;
     SelectSlot(index);
     PlayerRequest request {
         .id = occupant.Id(),
@@ -662,9 +645,10 @@ void SquadBuilder::ViewPlayerStats(int index)
 
 void SquadBuilder::PlaceWaitingPlayer(int index)
 {
-    if (newPlayer) {
+    if (auto* waiting = std::get_if<PlayerWaiting>(&taps)) {
         selectedSquadBuilderPlayer = index;
-        AddPlayerToSquad(*newPlayer);
+        SlotPlayer player = std::move(waiting->player);
+        AddPlayerToSquad(std::move(player));
     }
 }
 

@@ -1,42 +1,33 @@
 #pragma once
 
-#include "data/Manager.h"
 #include "game_plan/SquadStarters.h"
 #include "player_screens/CardContext.h"
 #include "player_screens/CardFigures.h"
 #include "squad/SlotHandOver.h"
+#include "squad/Squad.h"
 #include "squad/SquadSlotMenu.h"
 #include "squad/SquadSlotModel.h"
+
+#include <set>
+#include <variant>
 
 namespace tarnix {
 
 class NotificationController;
 class SimpleManagerQuery;
 
-/// The manager of the squad, whose proficiencies count towards the team playstyle.
-struct SquadManager {
-    int Id = 0;
-    Manager manager;
-    int affinity = 0;
-    EnumArray<Playstyle> proficiencies;
+/// Where the taps stand: nothing pending, a player chosen elsewhere waiting for a slot, or a slot picked for a swap.
+struct NothingPending { };
+struct PlayerWaiting {
+    SlotPlayer player;
 };
-
-/// The squad's figures, recomputed after every change.
-struct SquadFigures {
-    float teamStrength = 0;
-    int stars = 0;
-    /// The cost points of all eighteen.
-    int playerCost = 0;
-    /// Of the starting eleven.
-    int contractCostPerGame = 0;
-    int experience = 0;
-    /// The sum of the cards' own costs.
-    int squadCost = 0;
-    int teamPlayStyle = 0;
+struct SlotPicked {
+    int slot = -1;
 };
+using TapState = std::variant<NothingPending, PlayerWaiting, SlotPicked>;
 
-/// The squad screen: eleven slots laid out by the manager's attacking formation, a bench of seven, the manager, and the
-/// figures that follow every change. A player chosen elsewhere waits here until a slot is tapped.
+/// The squad screen over its `squad::Squad`: it hands players and managers to it, turns taps, drags and menus into its
+/// changes, and keeps what only the screen shows. A player chosen elsewhere waits here until a slot is tapped.
 class SquadBuilder : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -48,9 +39,16 @@ class SquadBuilder : public QObject {
     Q_PROPERTY(bool hasManager READ HasManager NOTIFY managerChanged)
     Q_PROPERTY(QString managerName MEMBER managerName NOTIFY managerChanged)
     Q_PROPERTY(QUrl managerFace READ ManagerFace NOTIFY managerChanged)
+    /// Whether the manager's playstyles count at full proficiency (a manager just chosen) or at his own values (one
+    /// back from a saved squad), in words; empty without a manager.
+    Q_PROPERTY(QString managerProficiency READ ManagerProficiency NOTIFY managerChanged)
     /// The selection icon is on every slot: a player waits, or a slot is picked for a swap.
     Q_PROPERTY(bool placementMode READ PlacementMode NOTIFY selectionChanged)
     Q_PROPERTY(int heldSlot READ HeldSlot NOTIFY selectionChanged)
+    /// A token's room in pitch units, its name included, as the pitch draws it; a drop keeps tokens this far apart.
+    Q_PROPERTY(QSizeF tokenSpan MEMBER tokenSpan)
+    /// How to swap two players, shown until the first swap.
+    Q_PROPERTY(bool swapHint READ SwapHint NOTIFY selectionChanged)
     Q_PROPERTY(int tactic READ GetTeamPlaystyle WRITE SetTeamPlaystyle NOTIFY figuresChanged)
     Q_PROPERTY(QStringList tactics READ Tactics NOTIFY figuresChanged)
     Q_PROPERTY(int teamPlayStyle READ GetTeamPlaystyleValue NOTIFY figuresChanged)
@@ -92,10 +90,11 @@ public:
     Q_INVOKABLE void StopViewingSquadPlayerStats();
 
     // The state others read.
-    [[nodiscard]] const std::array<SquadSlot, squadSlotCount>& AllSlots() const { return squadSlots; }
-    [[nodiscard]] const SquadManager& Manager() const { return manager; }
-    [[nodiscard]] const SquadFigures& Figures() const { return figures; }
-    [[nodiscard]] bool CheckSquadPlayerSelectMode() const { return playerId > 0; }
+    [[nodiscard]] const squad::Squad& Contents() const { return squad; }
+    [[nodiscard]] const std::array<SquadSlot, squadSlotCount>& AllSlots() const { return squad.Slots(); }
+    [[nodiscard]] const SquadManager& Manager() const { return squad.Manager(); }
+    [[nodiscard]] const SquadFigures& Figures() const { return squad.Figures(); }
+    [[nodiscard]] bool CheckSquadPlayerSelectMode() const { return std::holds_alternative<PlayerWaiting>(taps); }
     void ResetSquadPlayerSelectMode();
     [[nodiscard]] bool IsViewingSquadPlayerStats() const { return viewingSquadPlayerStats; }
     [[nodiscard]] int SelectedSlot() const { return selectedSquadBuilderPlayer; }
@@ -106,15 +105,20 @@ public:
     [[nodiscard]] SquadStarters Starters() const;
 
     // A saved squad.
+    /// Runs `steps` as one change of the squad, whose figures are then recomputed and told once.
+    void AsOneChange(const std::function<void()>& steps)
+    {
+        squad.Change([&](squad::Squad::Edit&) { steps(); });
+    }
     /// Empties the first `count` slots, as a removal does.
     void ClearSlots(int count);
     void PlaceStored(int index, SlotPlayer stored);
     void ChangeSquadBuilderTitle(const QString& newTitle);
     void SetTeamPlaystyle(int playStyle);
-    [[nodiscard]] int GetTeamPlaystyle() const { return tactic; }
-    [[nodiscard]] int GetTeamPlaystyleValue() const { return figures.teamPlayStyle; }
+    [[nodiscard]] int GetTeamPlaystyle() const { return squad.Tactic(); }
+    [[nodiscard]] int GetTeamPlaystyleValue() const { return squad.Figures().teamPlayStyle; }
     /// The team playstyle value, every shown overall, then the four figures.
-    void CalculateTeamPlaystyles();
+    void CalculateTeamPlaystyles() { squad.Recompute(); }
 
     // Taps.
     Q_INVOKABLE void Click(int index);
@@ -132,13 +136,15 @@ public:
     [[nodiscard]] QAbstractListModel* Slots() { return &model; }
     [[nodiscard]] QList<QPointF> Formation() const;
     [[nodiscard]] QString Title() const;
-    [[nodiscard]] bool HasManager() const { return manager.Id != 0; }
+    [[nodiscard]] bool HasManager() const { return squad.Manager().Id != 0; }
     [[nodiscard]] QUrl ManagerFace() const;
-    [[nodiscard]] bool PlacementMode() const { return playerPlacementMode; }
-    [[nodiscard]] int HeldSlot() const { return heldSlot; }
+    [[nodiscard]] QString ManagerProficiency() const;
+    [[nodiscard]] bool PlacementMode() const { return !std::holds_alternative<NothingPending>(taps); }
+    [[nodiscard]] int HeldSlot() const;
+    [[nodiscard]] bool SwapHint() const { return !swapped; }
     [[nodiscard]] QStringList Tactics() const;
-    [[nodiscard]] int TeamStrengthShown() const { return static_cast<int>(figures.teamStrength); }
-    [[nodiscard]] int Stars() const { return figures.stars; }
+    [[nodiscard]] int TeamStrengthShown() const { return static_cast<int>(squad.Figures().teamStrength); }
+    [[nodiscard]] int Stars() const { return squad.Figures().stars; }
     [[nodiscard]] QString PlayerCostText() const;
     [[nodiscard]] QString SquadCostText() const;
     [[nodiscard]] QString ContractCostText() const;
@@ -184,37 +190,39 @@ signals:
 
 private:
     [[nodiscard]] static bool IsPitch(int index) { return index < pitchSlotCount; }
-    [[nodiscard]] bool IsValid(int index) const { return index >= 0 && index < squadSlotCount; }
+    [[nodiscard]] static bool IsValid(int index) { return index >= 0 && index < squadSlotCount; }
+    /// Draws again what a change of the squad touched.
+    void Show(const SquadChange& change);
     void Fill(int index, SlotPlayer incoming);
     void Swap(int held, int other);
-    void ShowSelectedIcons();
-    void HideSelectedIcons();
+    /// A dropped token that would cover another moves to the nearest free spot of its zone.
+    [[nodiscard]] PitchPlace FreeSpot(int index, PitchPlace place) const;
+    void SetTaps(TapState state);
     void EndHoldOf(int index);
-    void OverallCalculation();
-    void CalculateTotals();
     void SquadPlayerSubstituteButton(int index);
     void PlayerObjectButton(int index);
     void ShowMenu(int index);
     void ViewPlayerStats(int index);
     void PlaceWaitingPlayer(int index);
+    /// Names each formation code that is no position, once per manager and slot.
+    void LogUnknownPositions(const tarnix::Manager& chosen);
+    /// The slot's name, and its card's own overall beside the rating that its token shows.
+    [[nodiscard]] QString MenuTitle(int index) const;
     /// The name and the overall over a pitch slot's figure; empty for an empty slot.
     [[nodiscard]] QString FigureLabel(int index) const;
 
     CardContext context;
     SquadSlotMenu& menu;
-    std::array<SquadSlot, squadSlotCount> squadSlots;
+    squad::Squad squad;
     SquadSlotModel model;
     int selectedSquadBuilderPlayer = -1;
-    PlayerId playerId = 0;
-    std::optional<SlotPlayer> newPlayer;
-    bool playerPlacementMode = false;
+    TapState taps;
     bool viewingSquadPlayerStats = false;
-    int heldSlot = -1;
-    SquadManager manager;
+    bool swapped = false;
+    QSizeF tokenSpan;
+    std::set<std::pair<int, int>> unknownPositionsLogged;
     QString managerName;
     QString title;
-    int tactic = 0;
-    SquadFigures figures;
     bool tacticsMode = false;
     bool pitchModel = true;
     bool landscapeBench = true;

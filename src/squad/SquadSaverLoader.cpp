@@ -3,6 +3,7 @@
 #include "platform/Guarded.h"
 #include "player_screens/CardProfile.h"
 #include "shell/popups/NotificationController.h"
+#include "squad/PitchUnits.h"
 #include "squad/SlotHandOver.h"
 #include "squad/SquadLog.h"
 #include "squad/SquadTotals.h"
@@ -64,32 +65,35 @@ void SquadSaverLoader::AddNewSQLSquad()
 
 void SquadSaverLoader::LoadSQLSquad(int id, const QString& name)
 {
-    squadBuilder.ClearSlots(squadSlotCount);
-    selectedSquadName = name;
-    selectedSquad = id;
-    Attempt("Loading a squad", [&] {
-        const StoredSquad stored = store.LoadSquad(id);
-        if (stored.header) {
-            squadBuilder.ChangeSquadBuilderTitle(stored.header->SquadName);
-            squadBuilder.SetTeamPlaystyle(static_cast<int>(stored.header->Tactic));
-        }
-        for (const auto& [index, record] : stored.players) {
-            const std::optional<Player> current
-                = CardContext::Fetch(record.PlayerID, [&] { return context.players.SearchPlayerId(record.PlayerID); });
-            squadBuilder.PlaceStored(index, StoredHandOver(record, current, context.game.Mode()));
-        }
-        if (stored.formation) {
-            std::array<BasicSlot<double>, pitchSlotCount> formation;
-            std::ranges::transform(*stored.formation, formation.begin(), [](const StoredPlace& slot) {
-                return BasicSlot<double> {slot.position, slot.place.y() / 2, slot.place.x()};
-            });
-            squadBuilder.Formation1(formation);
-        }
-        if (stored.manager) {
-            squadBuilder.AddManagerToSquad(*stored.manager, true);
-        }
-        squadBuilder.CalculateTeamPlaystyles();
-        store.UpdateSquadDate(id);
+    // One change of the squad: its figures follow once, from what was loaded.
+    squadBuilder.AsOneChange([&] {
+        squadBuilder.ClearSlots(squadSlotCount);
+        selectedSquadName = name;
+        selectedSquad = id;
+        Attempt("Loading a squad", [&] {
+            const StoredSquad stored = store.LoadSquad(id);
+            if (stored.header) {
+                squadBuilder.ChangeSquadBuilderTitle(stored.header->SquadName);
+                squadBuilder.SetTeamPlaystyle(static_cast<int>(stored.header->Tactic));
+            }
+            for (const auto& [index, record] : stored.players) {
+                const std::optional<Player> current = CardContext::Fetch(
+                    record.PlayerID, [&] { return context.players.SearchPlayerId(record.PlayerID); });
+                squadBuilder.PlaceStored(index, StoredHandOver(record, current, context.game.Mode()));
+            }
+            if (stored.formation) {
+                std::array<BasicSlot<double>, pitchSlotCount> formation;
+                std::ranges::transform(*stored.formation, formation.begin(), [](const StoredPlace& slot) {
+                    const QPointF location = PitchUnits::ToFormation(slot.place);
+                    return BasicSlot<double> {slot.position, location.x(), location.y()};
+                });
+                squadBuilder.Formation1(formation);
+            }
+            if (stored.manager) {
+                squadBuilder.AddManagerToSquad(*stored.manager, true);
+            }
+            store.UpdateSquadDate(id);
+        });
     });
     CloseSquadListPanelScreen();
     emit screenWanted();

@@ -8,6 +8,13 @@ namespace tarnix {
 inline constexpr int pitchSlotCount = 11;
 inline constexpr int squadSlotCount = 18;
 
+/// What a slot's role reads as: a code that names no position, as served formation data may hold, reads as the code
+/// 0, as a role text that names none does.
+[[nodiscard]] constexpr Position RatedAs(Position role)
+{
+    return EnumArray<Position>::Has(role) ? role : Position::GK;
+}
+
 /// A player placed in a slot, with the figures of the level chosen for him. It moves with him in a swap.
 struct SlotPlayer {
     [[nodiscard]] PlayerId Id() const { return player.PlayerID; }

@@ -82,16 +82,19 @@ private:
     QHash<QString, int> timesAsked;
 };
 
-quint32 WalkSeed()
+/// The usual seed and two more, each a test of its own; WALK_SEED walks that one alone.
+std::vector<quint32> WalkSeeds()
 {
-    constexpr int usualSeed = 1;
-    return static_cast<quint32>(Option("WALK_SEED", usualSeed));
+    if (qEnvironmentVariableIsSet("WALK_SEED")) {
+        return {static_cast<quint32>(qEnvironmentVariableIntValue("WALK_SEED"))};
+    }
+    return {1, 202, 505};
 }
 
 /// Uses the application at random, in stretches that each begin at a door: a way that a person takes from the home
 /// screen to some screen, so that every screen is reached within a bounded walk. WALK_SEED chooses another walk,
 /// WALK_STEPS its length and WALK_SECONDS the time after which it ends early.
-class RandomWalk : public Tour {
+class RandomWalk : public Tour, public testing::WithParamInterface<quint32> {
 protected:
     struct Door {
         QString name;
@@ -291,8 +294,19 @@ protected:
     void BuildASquad()
     {
         OpenFromMenu("managers");
-        // The entry shows the last results, if there were any.
+        // The entry shows the last list, which may have come out empty (a refused "My Managers" empties it, for
+        // one), or the form as the walk left it: then the door searches anew with the form's defaults.
         if (!IsShown("managerRow")) {
+            if (IsShown("managerSearch > newSearch")) {
+                Tap("managerSearch > newSearch");
+            }
+            Tap("managerSearch > defaults");
+            // The defaults keep both switches.
+            for (const QString& only : QStringList {"favouritesOnly", "myTeamOnly"}) {
+                if (Reveal("managerSearch > " + only).property("on").toBool()) {
+                    Tap("managerSearch > " + only);
+                }
+            }
             Tap("managerSearch > search");
         }
         LongPress("managerRow#0");
@@ -398,7 +412,7 @@ protected:
     }
 
     static constexpr int stepMs = 60;
-    const quint32 seed = WalkSeed();
+    const quint32 seed = GetParam();
     QRandomGenerator random {seed};
     FailingServer failing {seed};
     NoBrowser browser;
@@ -407,7 +421,7 @@ protected:
     QSet<QString> reached;
 };
 
-TEST_F(RandomWalk, NothingCrashesWarnsOrBlocksAndBackAlwaysLeadsHome)
+TEST_P(RandomWalk, NothingCrashesWarnsOrBlocksAndBackAlwaysLeadsHome)
 {
     std::cout << "WALK_SEED=" << seed << '\n';
     RecordProperty("seed", static_cast<int>(seed));
@@ -450,6 +464,8 @@ TEST_F(RandomWalk, NothingCrashesWarnsOrBlocksAndBackAlwaysLeadsHome)
               << std::min<std::size_t>(opened, doors.size()) << " of " << doors.size() << " doors; reached "
               << reached.size() << " screens, not " << unreached.join(", ").toStdString() << '\n';
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomWalk, testing::ValuesIn(WalkSeeds()));
 
 } // namespace
 } // namespace tarnix

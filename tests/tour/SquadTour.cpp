@@ -45,7 +45,10 @@ protected:
         const QQuickItem& token = Reveal("pitchSlot" + QString::number(slot));
         const QQuickItem& pitch = *token.parentItem();
         const QPointF from = token.mapToScene({token.width() / 2, token.height() / 3});
-        const QPointF to = pitch.mapToScene({across / 100 * pitch.width(), (100 - up) / 100 * pitch.height()});
+        // A pitch wider than tall lies on its side, the own goal at the left.
+        const bool lying = pitch.parentItem()->property("lying").toBool();
+        const QPointF to = lying ? pitch.mapToScene({up / 100 * pitch.width(), across / 100 * pitch.height()})
+                                 : pitch.mapToScene({across / 100 * pitch.width(), (100 - up) / 100 * pitch.height()});
         Drag(from.toPoint(), to.toPoint());
     }
 
@@ -156,11 +159,19 @@ TEST_F(SquadTour, TokensChangeRoleByZoneAndMenuSwapAndTrainOnThePlayerScreen)
     Back();
     WaitUntilGone("contextMenu");
 
-    // Two taps swap a starter and a substitute, either way round.
+    // A starter dropped onto another takes the nearest free spot of the zone he was dropped in.
+    const PitchPlace covered = Slot(6).place;
+    DragTo(7, covered.x(), covered.y());
+    EXPECT_EQ(Slot(6).place, covered) << "the other stays";
+    ExpectStartersApart();
+
+    // Two taps swap a starter and a substitute, either way round; the hint on how goes with the first swap.
+    EXPECT_TRUE(IsShown("swapHint"));
     const PlayerId starter = IdAt(10);
     const PlayerId substitute = IdAt(11);
     Tap("pitchSlot10");
     Tap("benchSlot11");
+    EXPECT_FALSE(IsShown("swapHint"));
     EXPECT_EQ(IdAt(10), substitute);
     EXPECT_EQ(IdAt(11), starter);
     EXPECT_EQ(Slot(11).shownOverall, BenchOverall(Slot(11).occupant->player));
@@ -194,6 +205,8 @@ TEST_F(SquadTour, ASavedRenamedSquadReturnsAfterARestartAndTheListManagesSquads)
     Tap("Long Ball");
     const PitchPlace place = Slot(9).place;
     const QString strength = Text("strength > value");
+    EXPECT_EQ(Text("managerProficiency"), "Manager's playstyles count at full proficiency (99)");
+    EXPECT_EQ(Text("teamPlaystyleCaption"), "Playstyle value");
     Tap("saveButton");
     EXPECT_EQ(scene->shell.toast.Text(), "Squad Saved");
     Tap("squadsButton");
@@ -212,6 +225,7 @@ TEST_F(SquadTour, ASavedRenamedSquadReturnsAfterARestartAndTheListManagesSquads)
     EXPECT_EQ(Slot(9).occupant->currentLvl, 20);
     EXPECT_EQ(Squad().GetTeamPlaystyle(), 3);
     EXPECT_EQ(Text("strength > value"), strength);
+    EXPECT_EQ(Text("managerProficiency"), "Manager's playstyles count at his own proficiency, as saved");
 
     Back();
     OpenFromMenu("mySquads");
@@ -255,6 +269,12 @@ TEST_F(SquadTour, TheBuilderFillsEighteenFromAPresetAndAStrengthAndAtTheCap)
     EXPECT_EQ(ids.size(), 18U);
     EXPECT_FALSE(ids.contains(0));
     ExpectStartersApart();
+    // On its side too.
+    const QSize size = window->size();
+    Resize(size.transposed());
+    ExpectStartersApart();
+    ExpectInWindow("benchSlot17");
+    Resize(size);
     Save("squad-built");
 
     // The squad's own menu leads to the game plan, which has the squad.

@@ -40,6 +40,10 @@ Tour::Tour()
     // A list may be preparing rows beyond its edge just when a test quits.
     ExpectError("in the process of being created at engine destruction");
     ExpectError("This plugin does not support");
+    // Qt 6.4's animation clock says this when it stops its driver after a wait had already stopped it (a QML timer
+    // that runs while nothing moves stops the driver and waits on a timer of its own): its own bookkeeping, which
+    // leaves the driver stopped as asked.
+    ExpectError("QUnifiedTimer::stopAnimationDriver: driver is not running");
 }
 
 void Tour::Open()
@@ -143,7 +147,9 @@ void Tour::Idle()
 void Tour::TearDown()
 {
     if (HasFailure() && window) {
-        SavePicture(QString("failed-") + testing::UnitTest::GetInstance()->current_test_info()->name());
+        // A test of a parameter is named "Test/parameter".
+        SavePicture(QString("failed-")
+            + QString(testing::UnitTest::GetInstance()->current_test_info()->name()).replace('/', '-'));
     }
     scene.reset();
     for (const QString& message : UnexpectedMessages()) {

@@ -16,6 +16,8 @@ Item {
     required property TacticsManager tactics
     required property OppositionManager opposition
     readonly property bool landscape: width > height
+    // On a screen on its side: as wide as half again its height, yet leaving the column beside it the room of its rows.
+    readonly property real pitchWidth: Math.min((height - bar.height - 2 * Theme.margin) * 1.5, width * 0.56, width - 3 * Theme.margin - 4.2 * Theme.tile)
 
     AppBar {
         id: bar
@@ -71,12 +73,14 @@ Item {
             id: pitchArea
 
             Layout.fillHeight: true
-            Layout.maximumWidth: page.landscape ? height * 0.85 : page.width
-            Layout.preferredWidth: page.landscape ? height * 0.85 : -1
+            // On a screen on its side the pitch lies on its side too, and leaves a column for the rest.
+            Layout.maximumWidth: page.landscape ? page.pitchWidth : page.width
+            Layout.preferredWidth: page.landscape ? page.pitchWidth : -1
             Layout.fillWidth: !page.landscape
-            Layout.rowSpan: page.landscape ? 5 : 1
 
             SquadPitch {
+                id: pitch
+
                 anchors.fill: parent
                 objectName: "pitch"
                 squad: page.squad
@@ -88,12 +92,11 @@ Item {
                 tactics: page.tactics
                 visible: page.tactics.tacticsMode && page.squad.pitchModel
             }
-            // In the own corner, where no token stands.
+            // In the own corner, where no token stands: bottom right, or bottom left on a pitch lying on its side.
             IconButton {
                 Accessible.checked: page.tactics.tacticsMode
-                anchors.bottom: parent.bottom
-                anchors.margins: Theme.small
-                anchors.right: parent.right
+                x: pitch.lying ? Theme.small : parent.width - width - Theme.small
+                y: parent.height - height - Theme.small
                 fill: Theme.shade
                 glyph: "view_in_ar"
                 objectName: "tacticsButton"
@@ -103,65 +106,77 @@ Item {
                 onClicked: page.tactics.tacticsMode ? page.tactics.DisableTacticsMode() : page.tactics.EnableTacticsMode()
             }
         }
-        TacticsControls {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.column: page.landscape ? 1 : 0
-            Layout.maximumWidth: Theme.column
-            Layout.fillWidth: true
-            Layout.row: page.landscape ? 2 : 1
-            tactics: page.tactics
-            visible: page.tactics.tacticsMode && page.squad.pitchModel
-        }
-        SquadFigures {
-            Layout.fillWidth: true
-            Layout.row: page.landscape ? 0 : 2
-            Layout.column: page.landscape ? 1 : 0
-            objectName: "figures"
-            squad: page.squad
-            // Beside the tactics view, the room goes to the pitch, the opponent and the tactics.
-            totals: !page.tactics.tacticsMode
-        }
-        OppositionButton {
-            Layout.fillWidth: true
-            Layout.row: page.landscape ? 1 : 3
-            Layout.column: page.landscape ? 1 : 0
-            fill: Theme.raised
-            opposition: page.opposition
-            radius: Theme.cardRadius
-            visible: page.tactics.tacticsMode
-        }
-        Bench {
-            Layout.fillWidth: true
-            Layout.row: page.landscape ? 3 : 4
-            Layout.column: page.landscape ? 1 : 0
-            objectName: "bench"
-            squad: page.squad
-            visible: !page.landscape || page.squad.landscapeBench
-        }
-        Item {
+        // Beside the pitch on a screen on its side, below it otherwise; the order of the rows changes with it.
+        GridLayout {
+            Layout.alignment: Qt.AlignTop
             Layout.fillHeight: page.landscape
-            Layout.column: page.landscape ? 1 : 0
-            Layout.row: page.landscape ? 4 : 5
-            visible: page.landscape
-        }
-    }
-    Rectangle {
-        border.color: Theme.accent
-        color: Theme.raised
-        height: Theme.touch
-        objectName: "placementHint"
-        radius: height / 2
-        visible: page.squad.placementMode
-        width: Math.min(pitchArea.width - 2 * Theme.margin, hint.implicitWidth + 2 * Theme.margin)
-        x: grid.x + pitchArea.x + (pitchArea.width - width) / 2
-        y: grid.y + pitchArea.y + Theme.small
+            Layout.fillWidth: true
+            // The rest of the width, whatever its rows would like.
+            Layout.minimumWidth: 0
+            Layout.preferredWidth: 0
+            columns: 1
+            rowSpacing: Theme.small
 
-        Label {
-            id: hint
+            TacticsControls {
+                Layout.alignment: Qt.AlignHCenter
+                Layout.maximumWidth: Theme.column
+                Layout.fillWidth: true
+                Layout.row: page.landscape ? 2 : 0
+                tactics: page.tactics
+                visible: page.tactics.tacticsMode && page.squad.pitchModel
+            }
+            // One line on what a tap does now: place the waiting player, finish a swap, or, until the first swap, how
+            // to make one.
+            RowLayout {
+                Layout.fillWidth: true
+                Layout.row: page.landscape ? 2 : 0
+                objectName: page.squad.placementMode ? "placementHint" : page.squad.swapHint ? "swapHint" : "hintRoom"
+                // It keeps its room when it has nothing to say, so that the pitch above keeps its size.
+                opacity: page.squad.placementMode || page.squad.swapHint ? 1 : 0
+                spacing: Theme.small
+                visible: !page.tactics.tacticsMode
 
-            anchors.centerIn: parent
-            text: page.squad.heldSlot >= 0 ? qsTr("Tap a slot to swap") : qsTr("Tap a slot to place the player")
-            width: Math.min(implicitWidth, parent.width - 2 * Theme.margin)
+                Icon {
+                    color: page.squad.placementMode ? Theme.accent : Theme.secondary
+                    name: page.squad.placementMode ? "touch_app" : "swap_horiz"
+                }
+                Label {
+                    Layout.fillWidth: true
+                    color: page.squad.placementMode ? Theme.text : Theme.secondary
+                    elide: Text.ElideRight
+                    objectName: "hint"
+                    size: Theme.smallSize
+                    text: page.squad.heldSlot >= 0 ? qsTr("Tap a slot to swap") : page.squad.placementMode ? qsTr("Tap a slot to place the player") : qsTr("Tap a player, then another, to swap them")
+                }
+            }
+            SquadFigures {
+                Layout.fillWidth: true
+                Layout.row: page.landscape ? 0 : 1
+                objectName: "figures"
+                squad: page.squad
+                // Beside the tactics view, the room goes to the pitch, the opponent and the tactics.
+                totals: !page.tactics.tacticsMode
+            }
+            OppositionButton {
+                Layout.fillWidth: true
+                Layout.row: page.landscape ? 1 : 2
+                fill: Theme.raised
+                opposition: page.opposition
+                radius: Theme.cardRadius
+                visible: page.tactics.tacticsMode
+            }
+            Bench {
+                Layout.fillWidth: true
+                Layout.row: 3
+                objectName: "bench"
+                squad: page.squad
+                visible: !page.landscape || page.squad.landscapeBench
+            }
+            Item {
+                Layout.fillHeight: page.landscape
+                Layout.row: 4
+                visible: page.landscape
+            }
         }
     }
     SquadList {

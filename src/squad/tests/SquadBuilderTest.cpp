@@ -1,7 +1,10 @@
+#include "game_plan/FigureLabel.h"
 #include "managers/SimpleManagerQuery.h"
 #include "progression/CardTraining.h"
 #include "ratings/OverallRatingCalculator.h"
 #include "squad/tests/SquadFixture.h"
+
+#include <QLineF>
 
 namespace tarnix {
 namespace {
@@ -92,8 +95,7 @@ TEST_F(SquadBuilderTest, APlayerAddedByHandBringsTheFiguresOfHisLevel)
     EXPECT_EQ(placed.contractCost, CalculateContractCost(card.Overall, 20, GameMode::Console));
     EXPECT_GT(placed.experience, 0);
     EXPECT_GT(placed.cost, 0);
-    EXPECT_EQ(squad.Describe(10).figureLabel,
-        QString("Card 1 <font color='red'><b>%1</b></font>").arg(Slot(10).shownOverall));
+    EXPECT_EQ(squad.Describe(10).figureLabel, FigureLabel("Card 1", QString::number(Slot(10).shownOverall)));
     EXPECT_GT(squad.Figures().experience, 0);
     EXPECT_EQ(squad.Figures().contractCostPerGame, placed.contractCost / 10);
 }
@@ -104,6 +106,7 @@ TEST_F(SquadBuilderTest, TwoTapsSwapStarterAndSubstituteWhoKeepTheirSlotsRoles)
     const Player back = AddCard(2, CB, 70);
     Put(10, striker);
     Put(12, back);
+    EXPECT_TRUE(squad.SwapHint()) << "until the first swap";
     for (const auto& [first, second] : {std::pair(10, 12), std::pair(10, 12)}) {
         squad.Click(first);
         EXPECT_EQ(squad.HeldSlot(), first);
@@ -114,6 +117,7 @@ TEST_F(SquadBuilderTest, TwoTapsSwapStarterAndSubstituteWhoKeepTheirSlotsRoles)
     squad.Click(10);
     EXPECT_EQ(IdAt(10), 2);
     EXPECT_EQ(IdAt(12), 1);
+    EXPECT_FALSE(squad.SwapHint());
     EXPECT_EQ(Slot(10).positionInt, CF) << "the slot keeps its role";
     EXPECT_EQ(squad.Describe(12).role, "CF") << "the bench shows his registered position";
     EXPECT_EQ(Slot(12).shownOverall, BenchOverall(striker));
@@ -271,6 +275,84 @@ TEST_F(SquadBuilderTest, RolesRatingsAndClampsGoByCodeInEveryLanguage)
     squad.DragTo(5, 50, 50.5);
     squad.EndDrag(5);
     EXPECT_EQ(Slot(5).place, PitchPlace(50, 50)) << "clamped to the zone of the DMF";
+}
+
+TEST_F(SquadBuilderTest, ADropOntoAnotherTokenTakesTheNearestFreeSpotOfTheZoneItChoseAndMovesNoOther)
+{
+    const QSizeF span(12, 14);
+    squad.setProperty("tokenSpan", span);
+    std::array<PitchPlace, pitchSlotCount> before;
+    for (int i = 0; i < pitchSlotCount; ++i) {
+        Put(i, AddCard(i + 1, TestManager().attacking[i].position, 80));
+        before[i] = Slot(i).place;
+    }
+    const auto covers = [&](int i, int j) {
+        return std::abs(Slot(i).place.x() - Slot(j).place.x()) < span.width()
+            && std::abs(Slot(i).place.y() - Slot(j).place.y()) < span.height();
+    };
+    // The defensive midfielder onto the central midfielder, both in the DMF zone; then a forward into the crowd of the
+    // forward zone.
+    for (const auto& [moved, onto, role] : {std::tuple(4, 5, DMF), std::tuple(9, 10, SS)}) {
+        squad.DragTo(moved, Slot(onto).place.x(), Slot(onto).place.y());
+        const PitchPlace target = Slot(onto).place;
+        squad.EndDrag(moved);
+        for (int i = 0; i < pitchSlotCount; ++i) {
+            EXPECT_TRUE(i == moved || !covers(moved, i)) << moved << " covers " << i;
+            EXPECT_TRUE(i == moved || Slot(i).place == before[i]) << "no other token moves";
+        }
+        EXPECT_EQ(Slot(moved).positionInt, role) << "the role of the zone the drop chose";
+        EXPECT_EQ(ClampPlayerPosition(Slot(moved).place, Slot(moved).position, role, Slot(moved).startingPosition.x(),
+                      Slot(moved).startingPosition.y()),
+            Slot(moved).place);
+        EXPECT_LE(QLineF(target, Slot(moved).place).length(), span.width()) << "the nearest free spot";
+        before[moved] = Slot(moved).place;
+    }
+    // A drop that covers nobody stays where it fell.
+    squad.DragTo(4, 45, 40);
+    squad.EndDrag(4);
+    EXPECT_EQ(Slot(4).place, PitchPlace(45, 40));
+}
+
+TEST_F(SquadBuilderTest, AFormationCodeThatNamesNoPositionIsLoggedOnceAndTheSlotStaysUsable)
+{
+    Manager odd = TestManager(5);
+    odd.attacking[9].position = static_cast<Position>(13);
+    squad.AddManagerToSquad(odd, false);
+    squad.AddManagerToSquad(odd, false);
+    EXPECT_EQ(log.Lines().filter("code 13 in slot 10").size(), 1) << log.Lines().join('\n').toStdString();
+    EXPECT_TRUE(log.Contains("Manager 5 (M. Oak)"));
+    EXPECT_EQ(squad.Describe(9).role, "") << "it names no position";
+
+    int searches = 0;
+    QObject::connect(&squad, &SquadBuilder::playerSearchWanted, [&] { ++searches; });
+    squad.Click(9);
+    EXPECT_EQ(searches, 1) << "the search opens from it";
+    Player card = AddCard(1, SS, 80);
+    card.proficiencies[GK] = 1;
+    squad.AddPlayerToSquad(Placed(card));
+    ASSERT_EQ(IdAt(9), 1);
+    EXPECT_EQ(Slot(9).shownOverall, CalculateOverall22(card, {.tps = squad.GetTeamPlaystyleValue(), .familiarity = 1}))
+        << "rated as a role text that names no position is, by the code 0";
+    squad.Hold(9);
+    QStringList keys;
+    for (const QVariant& entry : menu.Entries()) {
+        keys.append(entry.toMap().value("key").toString());
+    }
+    EXPECT_EQ(keys, (QStringList {"View Player Stats", "Remove"}));
+}
+
+TEST_F(SquadBuilderTest, ATokensMenuTellsTheCardsOverallFromTheRatingOfItsRole)
+{
+    Player card = AddCard(1, CF, 90);
+    card.proficiencies[CB] = 0;
+    Put(2, card);
+    squad.Hold(2);
+    EXPECT_EQ(menu.property("title").toString(),
+        QString("Card 1\nCard overall %1, rated %2 as CB").arg(card.Overall).arg(Slot(2).shownOverall));
+    EXPECT_LT(Slot(2).shownOverall, card.Overall);
+    Put(14, card);
+    squad.Hold(14);
+    EXPECT_EQ(menu.property("title").toString(), QString("Card 1\nCard overall %1").arg(card.Overall));
 }
 
 } // namespace

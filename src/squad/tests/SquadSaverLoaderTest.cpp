@@ -61,6 +61,51 @@ TEST_F(SquadSaverLoaderTest, ALoadedSquadHasItsFiguresPlacesRolesManagerAndTrain
     EXPECT_FALSE(fresh.AllSlots()[10].IsFilled()) << "once per run";
 }
 
+TEST_F(SquadSaverLoaderTest, AfterARestartASquadCountsItsManagersOwnProficienciesAndSaysSo)
+{
+    const Manager manager = TestManager();
+    squad.AddManagerToSquad(manager, false);
+    std::vector<Player> cards;
+    for (int i = 0; i < pitchSlotCount; ++i) {
+        cards.push_back(AddCard(i + 1, manager.attacking[i].position, 84));
+        Put(i, cards.back());
+    }
+    cards.push_back(AddCard(30, GK, 75));
+    Put(11, cards.back());
+    // The arithmetic of the team playstyle, the ratings and the strength, from the cards alone.
+    const auto expected = [&](int managerValue) {
+        const int value = CalculateTeamPlaystyle(managerValue, std::vector<int>(pitchSlotCount, 70));
+        std::vector<int> shown;
+        shown.reserve(cards.size());
+        for (int i = 0; i < pitchSlotCount; ++i) {
+            shown.push_back(PitchOverall(cards[i], manager.attacking[i].position, value));
+        }
+        shown.push_back(BenchOverall(cards.back()));
+        return std::pair(value, static_cast<int>(TeamStrength(shown)));
+    };
+    const auto [chosenValue, chosenStrength] = expected(99);
+    EXPECT_EQ(squad.GetTeamPlaystyleValue(), chosenValue);
+    EXPECT_EQ(squad.TeamStrengthShown(), chosenStrength);
+    EXPECT_EQ(squad.ManagerProficiency(), "Manager's playstyles count at full proficiency (99)");
+    saver.SaveSquad();
+
+    SimpleSquadQuery reopened;
+    ASSERT_TRUE(reopened.Open(folder.filePath("sqb2.bytes")));
+    SquadBuilder fresh {context, menu};
+    SquadSaverLoader loader {fresh, reopened, context, toast};
+    loader.LoadLatestSquadAtStartup();
+    loop.Skip(1s);
+    const auto [ownValue, ownStrength] = expected(manager.playstyles[Playstyle::PossessionGame]);
+    EXPECT_EQ(fresh.GetTeamPlaystyleValue(), ownValue);
+    EXPECT_EQ(fresh.TeamStrengthShown(), ownStrength);
+    EXPECT_LT(ownStrength, chosenStrength) << "his own 60 count less than 99";
+    EXPECT_EQ(fresh.ManagerProficiency(), "Manager's playstyles count at his own proficiency, as saved");
+    loader.ShowSquadListPanelScreen();
+    EXPECT_EQ(
+        loader.property("squads").toList().value(0).toMap().value("stars").toInt(), TeamStrengthStars(chosenStrength))
+        << "the list keeps the strength it was saved with";
+}
+
 TEST_F(SquadSaverLoaderTest, AHandOverRunsThePendingLoadFirst)
 {
     Put(10, AddCard(1, CF, 85));

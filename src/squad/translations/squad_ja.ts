@@ -96,6 +96,10 @@
         <source>Experience</source>
         <translation>経験値</translation>
     </message>
+    <message>
+        <source>Playstyle value</source>
+        <translation>チームスタイル値</translation>
+    </message>
 </context>
 <context>
     <name>SquadList</name>
@@ -170,6 +174,10 @@
         <source>Tactics view</source>
         <translation>戦術ビュー</translation>
     </message>
+    <message>
+        <source>Tap a player, then another, to swap them</source>
+        <translation>選手を2人続けてタップすると入れ替わります</translation>
+    </message>
 </context>
 <context>
     <name>Stars</name>
@@ -219,6 +227,22 @@
     <message>
         <source>SQUAD BUILDER</source>
         <translation>スカッド作成</translation>
+    </message>
+    <message>
+        <source>Manager&apos;s playstyles count at full proficiency (99)</source>
+        <translation>監督のチームスタイル習熟度は最大（99）で計算</translation>
+    </message>
+    <message>
+        <source>Manager&apos;s playstyles count at his own proficiency, as saved</source>
+        <translation>監督のチームスタイル習熟度は保存された本人の値で計算</translation>
+    </message>
+    <message>
+        <source>Card overall %1</source>
+        <translation>カード総合値 %1</translation>
+    </message>
+    <message>
+        <source>Card overall %1, rated %2 as %3</source>
+        <translation>カード総合値 %1、%3として %2</translation>
     </message>
 </context>
 <context>

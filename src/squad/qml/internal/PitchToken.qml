@@ -12,15 +12,20 @@ SlotToken {
     required property Item pitch
     required property int index
 
+    // The pitch lies on its side: up the pitch runs to the right, across it downwards.
+    property bool lying: false
     readonly property real unitX: pitch.width / 100
     readonly property real unitY: pitch.height / 100
+    // The centre of the picture as drawn, from the slot's place in pitch units.
+    readonly property real centreX: lying ? slot.up * unitX : slot.across * unitX
+    readonly property real centreY: lying ? slot.across * unitY : (100 - slot.up) * unitY
 
     Accessible.name: slot.filled ? slot.name : slot.role
     Accessible.role: Accessible.Button
     activeFocusOnTab: true
     objectName: "pitchSlot" + index
-    x: Math.max(0, Math.min(pitch.width - width, slot.across * unitX - width / 2))
-    y: Math.max(0, Math.min(pitch.height - height, (100 - slot.up) * unitY - width / 2))
+    x: Math.max(0, Math.min(pitch.width - width, centreX - width / 2))
+    y: Math.max(0, Math.min(pitch.height - height, centreY - width / 2))
     z: area.dragging ? 1 : 0
 
     MouseArea {
@@ -44,7 +49,10 @@ SlotToken {
                 dragging = true;
             }
             if (dragging) {
-                token.squad.DragTo(token.index, place.x / token.unitX, 100 - place.y / token.unitY);
+                if (token.lying)
+                    token.squad.DragTo(token.index, place.y / token.unitY, place.x / token.unitX);
+                else
+                    token.squad.DragTo(token.index, place.x / token.unitX, 100 - place.y / token.unitY);
             }
         }
         onPressed: mouse => {

@@ -20,7 +20,7 @@ ColumnLayout {
 
         Pressable {
             Layout.fillWidth: true
-            Layout.minimumWidth: Theme.tile * 1.5
+            Layout.minimumWidth: Theme.tile * 1.2
             fill: Theme.raised
             objectName: "manager"
             radius: Theme.cardRadius
@@ -59,11 +59,11 @@ ColumnLayout {
                 }
             }
         }
-        // As wide as the playstyle's name; while there is no manager, it gives way to the prompt for one.
+        // As wide as the playstyle's name, as long as the manager's name and the value keep their room.
         DropDown {
             Layout.fillWidth: true
             Layout.maximumWidth: implicitWidth
-            Layout.minimumWidth: Math.min(implicitWidth, figures.squad.hasManager ? Theme.column / 2 : Theme.tile * 1.5)
+            Layout.minimumWidth: Math.min(implicitWidth, Theme.tile * 1.5)
             Layout.preferredWidth: implicitWidth
             current: figures.squad.tactic
             objectName: "tactic"
@@ -71,16 +71,40 @@ ColumnLayout {
 
             onChosen: index => figures.squad.tactic = index
         }
-        Label {
-            Layout.minimumWidth: Theme.chip
-            color: Theme.accent
-            horizontalAlignment: Text.AlignHCenter
-            Accessible.name: qsTr("Team playstyle value")
-            objectName: "teamPlaystyle"
-            size: Theme.sectionSize
-            strong: true
-            text: figures.squad.teamPlayStyle
+        // The value that rates the starters, under its name.
+        ColumnLayout {
+            Layout.maximumWidth: Theme.tile * 1.6
+            Layout.minimumWidth: Math.min(valueCaption.implicitWidth, Theme.tile * 1.6)
+            spacing: 0
+
+            Caption {
+                id: valueCaption
+
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                elide: Text.ElideRight
+                objectName: "teamPlaystyleCaption"
+                text: qsTr("Playstyle value")
+            }
+            Label {
+                Accessible.name: qsTr("Team playstyle value")
+                Layout.fillWidth: true
+                color: Theme.accent
+                horizontalAlignment: Text.AlignHCenter
+                objectName: "teamPlaystyle"
+                size: Theme.sectionSize
+                strong: true
+                text: figures.squad.teamPlayStyle
+            }
         }
+    }
+    // Whether the manager's playstyles count at 99 or at his own values, which changes every rating on the pitch.
+    Caption {
+        Layout.fillWidth: true
+        elide: Text.ElideRight
+        objectName: "managerProficiency"
+        text: figures.squad.managerProficiency
+        visible: text !== ""
     }
     GridLayout {
         Layout.fillWidth: true

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "squad/PositionZones.h"
+
+namespace tarnix {
+
+/// The squad pitch's frames, converted here alone. A place is in pitch units: across from the left touchline and up
+/// from the own goal line, each 0 to 100 (the percentages that the squad store keeps). A formation location runs along
+/// at half scale: `x` its depth (0 to 50 for the own half), `y` across.
+namespace PitchUnits {
+
+[[nodiscard]] constexpr PitchPlace FromFormation(QPointF location)
+{
+    return {location.y(), 2 * location.x()};
+}
+
+[[nodiscard]] constexpr QPointF ToFormation(PitchPlace place)
+{
+    return {place.y() / 2, place.x()};
+}
+
+/// In fractions of the pitch as it is drawn: across, and down from its far end.
+[[nodiscard]] constexpr QPointF ToView(PitchPlace place)
+{
+    return {place.x() / 100, 1 - place.y() / 100};
+}
+
+} // namespace PitchUnits
+} // namespace tarnix
