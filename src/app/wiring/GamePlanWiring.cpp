@@ -26,7 +26,7 @@ GamePlanWiring::GamePlanWiring(
     connect(&shell.home, &TitleScreen::returnedHome, &gameplan, &GameplanManager::HideGameplanScreen);
 
     connect(
-        &opposition, &OppositionManager::managerDatabaseWanted, managers.searchButton, &CatergoryButtonScript::Click);
+        &opposition, &OppositionManager::managerDatabaseWanted, &managers.searchButton, &CatergoryButtonScript::Click);
     shell.managerMenu.makeOpposition
         = [this, &shell](int id) { opposition.SelectManager(id, shell.managerMenu.myTeam.Holds(id)); };
 }

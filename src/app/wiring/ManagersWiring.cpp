@@ -18,7 +18,7 @@ ManagersWiring::ManagersWiring(Services& services, DataWiring& data, ShellWiring
     , managerScreen(shell.navigation, shell.menu,
           shell.navigation.Register("managerScreen",
               View::Of("Managers/ManagerScreen", {{"navigation", &shell.navigation}, {"manager", &manager}})))
-    , searchButton(&shell.menu.Add(searchScreen,
+    , searchButton(shell.menu.Add(searchScreen,
           {.name = "managers",
               .label = [] { return tr("Managers"); },
               .icon = "sports",
@@ -47,7 +47,7 @@ ManagersWiring::ManagersWiring(Services& services, DataWiring& data, ShellWiring
 
 void ManagersWiring::ConnectSearchScreen(ShellWiring& shell, ListsWiring& lists)
 {
-    connect(&results, &ManagerResults::screenWanted, searchButton, &CatergoryButtonScript::CategoryButtonClicked);
+    connect(&results, &ManagerResults::screenWanted, &searchButton, &CatergoryButtonScript::CategoryButtonClicked);
 
     auto& myManagers = shell.menu.Add(searchScreen,
         {.name = "myManagers",

@@ -24,7 +24,7 @@ public:
     Screen& searchScreen;
     DetailScreen managerScreen;
     /// The manager database's own category.
-    CatergoryButtonScript* const searchButton;
+    CatergoryButtonScript& searchButton;
 
 private:
     void ConnectSearchScreen(ShellWiring& shell, ListsWiring& lists);

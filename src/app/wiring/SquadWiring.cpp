@@ -31,9 +31,7 @@ SquadWiring::SquadWiring(Services& services, DataWiring& data, ShellWiring& shel
             saver.LoadLatestSquadAtStartup();
             builder.CalculateTeamPlaystyles();
         }
-        if (&pressed != &search.button) {
-            search.results.SetSquadBuilderMode(false);
-        }
+        search.results.CategoryPreparing(&pressed == &search.button);
     });
     connect(&builder, &SquadBuilder::screenWanted, this, &SquadWiring::OpenScreen);
     connect(&saver, &SquadSaverLoader::screenWanted, this, &SquadWiring::OpenScreen);
@@ -90,19 +88,13 @@ void SquadWiring::ConnectHandOvers(
         search.button.CategoryButtonClicked();
         search.results.SetSquadBuilderMode(true);
     });
-    connect(
-        &search.results, &PlayerResults::squadPlayerWanted, this, [this, &search](PlayerId id, PlayerSource source) {
-            search.results.SetSquadBuilderMode(false);
-            builder.AddCardToSquad(id, source);
-        });
+    connect(&search.results, &PlayerResults::squadPlayerWanted, &builder,
+        [this](PlayerId id, PlayerSource source) { builder.AddCardToSquad(id, source); });
 
     shell.managerMenu.addToSquad
         = [this, &managers](int id) { builder.SquadBuilderSearchManagerId(managers.query, id, false); };
-    connect(&builder, &SquadBuilder::managerSearchWanted, this, [&managers] {
-        if (managers.searchButton) {
-            managers.searchButton->CategoryButtonClicked();
-        }
-    });
+    connect(&builder, &SquadBuilder::managerSearchWanted, &managers.searchButton,
+        &CatergoryButtonScript::CategoryButtonClicked);
     connect(&builder, &SquadBuilder::managerWanted, &shell.controller,
         [&shell](int id) { shell.controller.OpenManager(id); });
 

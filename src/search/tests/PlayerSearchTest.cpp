@@ -193,6 +193,29 @@ TEST_F(PlayerSearchTest, SortingAgainKeepsTheListThatIsShown)
     EXPECT_THAT(Page(), ElementsAre(2));
 }
 
+TEST_F(PlayerSearchTest, TheSquadsPickTakesOneRowAndEndsWithAnyOtherCategory)
+{
+    Add(1);
+    ASSERT_THAT(Search(), ElementsAre(1));
+    int handedOver = 0;
+    int opened = 0;
+    QObject::connect(&results, &PlayerResults::squadPlayerWanted, [&] { ++handedOver; });
+    QObject::connect(&results, &PlayerResults::playerWanted, [&] { ++opened; });
+
+    results.SetSquadBuilderMode(true);
+    results.CategoryPreparing(true);
+    results.SearchPlayerId(0);
+    results.SearchPlayerId(0);
+    EXPECT_EQ(handedOver, 1);
+    EXPECT_EQ(opened, 1);
+
+    results.SetSquadBuilderMode(true);
+    results.CategoryPreparing(false);
+    results.SearchPlayerId(0);
+    EXPECT_EQ(handedOver, 1);
+    EXPECT_EQ(opened, 2);
+}
+
 TEST_F(PlayerSearchTest, HostileInputGivesACountAndNeverAnError)
 {
     Add(1, [](Player& card) { card.Name = card.AccentedName = "Berg"; });
