@@ -27,9 +27,9 @@ SquadWiring::SquadWiring(Services& services, DataWiring& data, ShellWiring& shel
     shell.overlays.Add(Menus, View::Of("Shell/ContextMenuDialog", {{"menu", &slotMenu}}));
 
     connect(&shell.menu, &MainMenu::categoryPreparing, this, [this, &search](const CatergoryButtonScript& pressed) {
-        if (&pressed == &button || &pressed == squadsButton) {
-            saver.LoadLatestSquadAtStartup();
-            builder.CalculateTeamPlaystyles();
+        // The squad builder's own entry and My Squads both open this screen.
+        if (&pressed.Target() == &screen) {
+            saver.PrepareScreen();
         }
         search.results.CategoryPreparing(&pressed == &search.button);
     });
@@ -69,7 +69,6 @@ void SquadWiring::AddSquadsButton(MainMenu& menu, ListsWiring& lists)
             .icon = "folder_shared",
             .group = MenuGroup::Lists,
             .rank = 6});
-    squadsButton = &squads;
     squads.action = [this, &squads, &lists] {
         squads.CategoryButtonClicked();
         saver.ShowSquadListPanelScreen();
