@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "Finger.h"
+#include "ScriptCollections.h"
 #include "StepWatch.h"
 #include "support/WindowDriver.h"
 #include "tools/sample_content/Season.h"
@@ -119,25 +120,55 @@ void ViewCard(Scene& scene, WindowDriver& driver)
     driver.WaitUntilGone("contextMenu");
 }
 
+using Frames = std::vector<StepWatch::Clock::time_point>;
+
+/// Whether the window made a frame near the stretch of time, as opposed to at rest, when nothing on screen moves and
+/// no frame is due.
+bool Moving(const Frames& frames, StepWatch::Clock::time_point start, StepWatch::Clock::time_point end)
+{
+    constexpr std::chrono::milliseconds near(50);
+    const auto after = std::ranges::lower_bound(frames, start - near);
+    return after != frames.end() && *after <= end + near;
+}
+
+/// The time of each frame that the window makes while it lives.
+Frames& Framing(QQuickWindow& window, Frames& frames)
+{
+    QObject::connect(
+        &window, &QQuickWindow::afterAnimating, &window, [&] { frames.push_back(StepWatch::Clock::now()); });
+    return frames;
+}
+
 /// Runs the gesture once a round and reports the interface thread's longest step (the time of a round), how many
 /// took longer than a frame at 60 Hz, and how many there were; and the same of the time that the thread itself ran
-/// within its steps, which neither the render thread nor other programs on the machine lengthen.
+/// within its steps, which neither the render thread nor other programs on the machine lengthen. `movingLongestMs` is
+/// the longest of the thread's own times among the steps while the screen moves, which leaves out work done at rest,
+/// such as a collection of the script engine's garbage once a list stops.
 void Measure(benchmark::State& state, QQuickWindow& window, const Gesture& gesture)
 {
     Finger finger(window);
     finger.Rest(1500);
+    Frames frames;
+    Framing(window, frames);
     StepWatch watch;
     double longest = 0;
     double longestRun = 0;
+    double longestMoving = 0;
     int over = 0;
     int runOver = 0;
     std::size_t steps = 0;
     for ([[maybe_unused]] auto round : state) {
         watch.Restart();
+        frames.clear();
         gesture(finger);
         state.SetIterationTime(watch.Longest() / 1000);
         longest = std::max(longest, watch.Longest());
         longestRun = std::max(longestRun, watch.Longest(&StepWatch::Step::runMilliseconds));
+        for (const StepWatch::Step& step : watch.Steps()) {
+            if (Moving(frames, step.start, step.end)) {
+                longestMoving = std::max(longestMoving, step.runMilliseconds);
+            }
+        }
         over += watch.CountOver(frameBudgetMs);
         runOver += watch.CountOver(frameBudgetMs, &StepWatch::Step::runMilliseconds);
         steps += watch.Steps().size();
@@ -150,6 +181,7 @@ void Measure(benchmark::State& state, QQuickWindow& window, const Gesture& gestu
     state.counters["over16ms"] = over;
     state.counters["runLongestMs"] = longestRun;
     state.counters["runOver16ms"] = runOver;
+    state.counters["movingLongestMs"] = longestMoving;
     state.counters["steps"] = static_cast<double>(steps);
 }
 
@@ -186,25 +218,73 @@ void InterfaceSteps(benchmark::State& state, Opening open)
     Measure(state, scene.Window(), open(scene, driver));
 }
 
+/// The script engine's garbage collections while a hand flings a list: how many there were in three rounds and how
+/// many of them while the screen moved, the live objects and the heap at the largest, and the longest marking and
+/// sweeping. A collection lasts about as long as there are live objects; one that falls within a fling is a step over
+/// a frame. Goal: no collection while the list moves, which a collection made once it stops leaves room for.
+void ScriptHeap(benchmark::State& state, Opening open)
+{
+    ScriptCollections collections;
+    Application application;
+    Scene& scene = *application.scene;
+    WindowDriver driver;
+    driver.Drive(scene.Window());
+    const Gesture gesture = open(scene, driver);
+    Finger finger(scene.Window());
+    finger.Rest(1500);
+    Frames frames;
+    Framing(scene.Window(), frames);
+    collections.Restart();
+    StepWatch watch;
+    for ([[maybe_unused]] auto round : state) {
+        gesture(finger);
+    }
+    state.counters["collections"] = static_cast<double>(collections.Collections().size());
+    state.counters["whileMoving"] = static_cast<double>(
+        std::ranges::count_if(collections.Collections(), [&](const ScriptCollections::Collection& collection) {
+            return Moving(frames, collection.start, collection.start);
+        }));
+    state.counters["liveObjects"] = collections.Highest(&ScriptCollections::Collection::markedObjects);
+    state.counters["heapMB"] = collections.Highest(&ScriptCollections::Collection::heapBytes) / 1e6;
+    state.counters["usedMB"] = collections.Highest(&ScriptCollections::Collection::usedBytesBefore) / 1e6;
+    state.counters["markMs"] = collections.Highest(&ScriptCollections::Collection::markMilliseconds);
+    state.counters["sweepMs"] = collections.Highest(&ScriptCollections::Collection::sweepMilliseconds);
+    state.counters["runLongestMs"] = watch.Longest(&StepWatch::Step::runMilliseconds);
+}
+
 #define INTERFACE_STEPS(name, opening)                                                                                 \
     BENCHMARK_CAPTURE(InterfaceSteps, name, opening)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond)
 
-INTERFACE_STEPS(home, [](Scene&, WindowDriver& driver) { return Fling(ScrollingIn(driver.Reveal("home"))); });
-INTERFACE_STEPS(grid, [](Scene& scene, WindowDriver& driver) {
+Gesture FlingHome(Scene&, WindowDriver& driver)
+{
+    return Fling(ScrollingIn(driver.Reveal("home")));
+}
+
+Gesture FlingGrid(Scene& scene, WindowDriver& driver)
+{
     scene.grid.categories.ShowOSANewPlayers();
     driver.Find("grid > card");
     return Fling(ScrollingIn(driver.Reveal("grid")));
-});
-INTERFACE_STEPS(standardList, [](Scene& scene, WindowDriver& driver) {
+}
+
+Gesture FlingStandardList(Scene& scene, WindowDriver& driver)
+{
     Click(scene, "standardPlayers");
     driver.Find("grid > card");
     return Fling(ScrollingIn(driver.Reveal("grid")));
-});
-INTERFACE_STEPS(results, [](Scene& scene, WindowDriver& driver) {
+}
+
+Gesture FlingResults(Scene& scene, WindowDriver& driver)
+{
     scene.search.search.StringBuilderForButtons();
     driver.Find("rows > row");
     return Fling(ScrollingIn(driver.Reveal("rows")));
-});
+}
+
+INTERFACE_STEPS(home, FlingHome);
+INTERFACE_STEPS(grid, FlingGrid);
+INTERFACE_STEPS(standardList, FlingStandardList);
+INTERFACE_STEPS(results, FlingResults);
 INTERFACE_STEPS(searchSlider, [](Scene&, WindowDriver& driver) {
     driver.Tap("playersShortcut");
     driver.Tap("abilities > menuButton");
@@ -300,6 +380,14 @@ INTERFACE_STEPS(kits, [](Scene& scene, WindowDriver& driver) {
     const QQuickItem& view = driver.Reveal("kitView");
     return Carry(At(view, {0.3, 0.5}), At(view, {0.7, 0.5}));
 });
+
+#define SCRIPT_HEAP(name, opening)                                                                                     \
+    BENCHMARK_CAPTURE(ScriptHeap, name, opening)->Iterations(3)->Unit(benchmark::kMillisecond)
+
+SCRIPT_HEAP(home, FlingHome);
+SCRIPT_HEAP(grid, FlingGrid);
+SCRIPT_HEAP(standardList, FlingStandardList);
+SCRIPT_HEAP(results, FlingResults);
 
 } // namespace
 } // namespace tarnix

@@ -75,8 +75,9 @@ int StepWatch::CountOver(double milliseconds, double Step::*figure) const
 void StepWatch::Waits()
 {
     if (woke) {
-        steps.push_back({std::chrono::duration<double, std::milli>(Clock::now() - woke->clock).count(),
-            RunMilliseconds() - woke->run});
+        const Clock::time_point now = Clock::now();
+        steps.push_back({std::chrono::duration<double, std::milli>(now - woke->clock).count(),
+            RunMilliseconds() - woke->run, woke->clock, now});
     }
 }
 

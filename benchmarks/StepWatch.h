@@ -19,9 +19,12 @@ public:
 
     /// Forgets the steps so far.
     void Restart();
+    using Clock = std::chrono::steady_clock;
     struct Step {
         double milliseconds;
         double runMilliseconds;
+        Clock::time_point start;
+        Clock::time_point end;
     };
 
     /// In order.
@@ -31,7 +34,6 @@ public:
 
 private:
     friend struct StepWatchPoll;
-    using Clock = std::chrono::steady_clock;
 
     void Waits();
     void Woke();

@@ -1,6 +1,7 @@
 #include "Application.h"
 #include "FreshProcess.h"
 #include "HeavyScreens.h"
+#include "ScriptCollections.h"
 #include "support/WindowDriver.h"
 #include "tools/sample_content/Season.h"
 
@@ -12,8 +13,12 @@
 #include <QTest>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <ctime>
 #include <iostream>
+#include <malloc.h>
+#include <sqlite3.h>
+#include <vector>
 
 namespace tarnix {
 namespace {
@@ -45,10 +50,12 @@ void OpenEveryScreen(Scene& scene, const std::function<void(CatergoryButtonScrip
     }
 }
 
-/// A new process's time to its first frame, its wait for the content after it, and its peak memory.
+/// A new process's time to its first frame, its wait for the content after it, and its peak memory: once home is
+/// filled and, at the end, once every screen has been open.
 struct FreshStart {
     double firstFrameMs = 0;
     double homeFilledMs = 0;
+    double homePeakMB = 0;
     double peakMB = 0;
 };
 
@@ -63,39 +70,120 @@ FreshStart StartProcess(const QStringList& arguments)
     process.waitForFinished(-1);
     const QByteArrayList report = process.readAll().simplified().split(' ');
     start.homeFilledMs = report.value(1).toDouble();
-    start.peakMB = report.value(2).toDouble();
+    start.homePeakMB = report.value(2).toDouble();
+    start.peakMB = report.value(3).toDouble();
     return start;
 }
 
-/// Each round starts the application and an empty Qt Quick Controls window, the floor, in turn. Goals: a first frame
-/// within 1.3 times the floor's (`times`); home filled 0.3 s later, its fixed waits skipped; and, once every screen of
-/// the menu and every heavy screen has been open, a peak within twice the floor's (`peakTimes`). Figures are means.
+double Median(std::vector<double> figures)
+{
+    std::ranges::sort(figures);
+    const std::size_t middle = figures.size() / 2;
+    return figures.size() % 2 ? figures[middle] : (figures[middle - 1] + figures[middle]) / 2;
+}
+
+/// Each round starts the application and an empty Qt Quick Controls window, the floor, one after the other, the
+/// first of them in turn, and takes the ratio of their first frames. Goals: a median ratio within 1.3 (`times`, with
+/// the lowest and highest of the rounds beside it); home filled within 150 ms after the first frame, its fixed waits
+/// skipped; and a peak within 1.8 times the floor's at home, two seconds after it is filled (`homePeakTimes`), and
+/// within 2.2 times once every screen of the menu and every heavy screen has been open (`peakTimes`). Times are
+/// medians, peaks the highest.
 void FirstFrame(benchmark::State& state)
 {
     Application installed;
     installed.scene.reset();
     const QStringList arguments {installed.folder.path(), installed.server.Address()};
+    std::vector<double> ratios;
+    std::vector<double> firstFrames;
+    std::vector<double> floors;
+    std::vector<double> homeFills;
     FreshStart application;
-    FreshStart floor;
+    double floorPeakMB = 0;
     for ([[maybe_unused]] auto round : state) {
-        const FreshStart started = StartProcess(arguments);
-        const FreshStart empty = StartProcess({});
+        const bool floorFirst = ratios.size() % 2 == 1;
+        const FreshStart before = StartProcess(floorFirst ? QStringList() : arguments);
+        const FreshStart after = StartProcess(floorFirst ? arguments : QStringList());
+        const FreshStart& started = floorFirst ? after : before;
+        const FreshStart& empty = floorFirst ? before : after;
         state.SetIterationTime(started.firstFrameMs / 1000);
-        application.firstFrameMs += started.firstFrameMs;
-        application.homeFilledMs += started.homeFilledMs;
+        ratios.push_back(started.firstFrameMs / empty.firstFrameMs);
+        firstFrames.push_back(started.firstFrameMs);
+        floors.push_back(empty.firstFrameMs);
+        homeFills.push_back(started.homeFilledMs);
+        application.homePeakMB = std::max(application.homePeakMB, started.homePeakMB);
         application.peakMB = std::max(application.peakMB, started.peakMB);
-        floor.firstFrameMs += empty.firstFrameMs;
-        floor.peakMB = std::max(floor.peakMB, empty.peakMB);
+        floorPeakMB = std::max(floorPeakMB, empty.peakMB);
     }
-    const auto rounds = static_cast<double>(state.iterations());
-    state.counters["floorMs"] = floor.firstFrameMs / rounds;
-    state.counters["times"] = application.firstFrameMs / floor.firstFrameMs;
-    state.counters["homeFilledMs"] = application.homeFilledMs / rounds;
+    state.counters["firstFrameMs"] = Median(firstFrames);
+    state.counters["floorMs"] = Median(floors);
+    state.counters["times"] = Median(ratios);
+    state.counters["timesLowest"] = std::ranges::min(ratios);
+    state.counters["timesHighest"] = std::ranges::max(ratios);
+    state.counters["homeFilledMs"] = Median(homeFills);
+    state.counters["homePeakMB"] = application.homePeakMB;
     state.counters["peakMB"] = application.peakMB;
-    state.counters["floorPeakMB"] = floor.peakMB;
-    state.counters["peakTimes"] = application.peakMB / floor.peakMB;
+    state.counters["floorPeakMB"] = floorPeakMB;
+    state.counters["homePeakTimes"] = application.homePeakMB / floorPeakMB;
+    state.counters["peakTimes"] = application.peakMB / floorPeakMB;
 }
-BENCHMARK(FirstFrame)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstFrame)->Iterations(9)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// Resident megabytes of the files of this process's fonts, as far as they have been read.
+double FontMegabytes()
+{
+    static const QRegularExpression font(R"(\.(otf|ttf|ttc|woff2?)$)");
+    double kilobytes = 0;
+    bool inFont = false;
+    for (const QString line : ReadFile("/proc/self/smaps").split('\n')) {
+        if (!line.isEmpty() && !line.front().isUpper()) {
+            inFont = font.match(line.trimmed()).hasMatch();
+        } else if (inFont && line.startsWith("Rss:")) {
+            kilobytes += line.mid(4).trimmed().split(' ').value(0).toDouble();
+        }
+    }
+    return kilobytes / 1024;
+}
+
+/// Where the memory goes, at home two seconds after the start (`home…`), with the list of every standard card open
+/// (`cardList…`) and once every screen of the menu and every heavy screen has been open (`tour…`): what is resident,
+/// what the allocator holds, the fonts' files, SQLite (with its page caches), the script engine's heap and what of it
+/// is alive after a collection, and the decoded pictures.
+void MemoryShares(benchmark::State& state)
+{
+    ScriptCollections collections;
+    Application application;
+    Scene& scene = *application.scene;
+    const auto report = [&](const std::string& when) {
+        qmlEngine(&scene.Window())->collectGarbage();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        malloc_trim(0);
+        state.counters[when + "ResidentMB"] = Megabytes("VmRSS");
+        state.counters[when + "AllocatedMB"] = static_cast<double>(mallinfo2().uordblks) / 1e6;
+        state.counters[when + "FontsMB"] = FontMegabytes();
+        state.counters[when + "SqliteMB"] = static_cast<double>(sqlite3_memory_used()) / 1e6;
+        if (!collections.Collections().empty()) {
+            state.counters[when + "ScriptHeapMB"] = collections.Collections().back().heapBytes / 1e6;
+            state.counters[when + "ScriptLiveMB"] = collections.Collections().back().usedBytesAfter / 1e6;
+        }
+        state.counters[when + "PicturesMB"] = static_cast<double>(scene.services.pictures.MemoryBytes()) / 1e6;
+    };
+    for ([[maybe_unused]] auto round : state) {
+        QTest::qWait(2000);
+        report("home");
+        MenuEntry(scene, "standardPlayers").Click();
+        QTest::qWait(1500);
+        report("cardList");
+        OpenEveryScreen(scene, &CatergoryButtonScript::Click);
+        for (const HeavyScreen& screen : heavyScreens) {
+            screen.open(scene);
+            QTest::qWait(1000);
+        }
+        report("tour");
+    }
+    state.counters["sqlitePeakMB"] = static_cast<double>(sqlite3_memory_highwater(0)) / 1e6;
+    state.counters["peakMB"] = Megabytes("VmHWM");
+}
+BENCHMARK(MemoryShares)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 /// The first opening builds a screen's QML. Goal: 100 ms for the slowest. Each screen's own figure is a counter.
 void OpenEveryScreenOfTheMenu(benchmark::State& state)
@@ -289,6 +377,7 @@ int RunFreshProcess(int argc, char** argv)
 {
     const QGuiApplication application(argc, argv);
     double homeFilledMs = 0;
+    double homePeakMB = 0;
     if (const QStringList arguments = QCoreApplication::arguments().mid(2); arguments.isEmpty()) {
         QQmlApplicationEngine engine;
         engine.loadData("import QtQuick.Controls\nApplicationWindow { width: 412; height: 892; visible: true }");
@@ -299,13 +388,15 @@ int RunFreshProcess(int argc, char** argv)
         Scene scene(services, options);
         ReportFirstFrame(scene.Window());
         homeFilledMs = Milliseconds([&] { services.loop.RunUntil([&] { return !scene.update.panel.shown; }); });
+        QTest::qWait(2000);
+        homePeakMB = Megabytes("VmHWM");
         OpenEveryScreen(scene, &CatergoryButtonScript::Click);
         for (const HeavyScreen& screen : heavyScreens) {
             screen.open(scene);
             QTest::qWait(1000);
         }
     }
-    std::cout << homeFilledMs << ' ' << Megabytes("VmHWM") << std::endl;
+    std::cout << homeFilledMs << ' ' << homePeakMB << ' ' << Megabytes("VmHWM") << std::endl;
     return EXIT_SUCCESS;
 }
 

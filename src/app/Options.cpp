@@ -37,6 +37,11 @@ std::variant<Options, int> ParseOptions(int argc, const char* const* argv)
     Options options {.dataDir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)};
 
     CLI::App command("Player cards, ratings, training and lists for a football video game.", "tarnix");
+    command.footer("On the sample content: `tarnix-sample generate --out DIR`, then `tarnix-sample serve --dir DIR`,\n"
+                   "which prints its address; give that address to every host: --endpoint content=ADDRESS, and\n"
+                   "the same for backup, player-site, football, fixtures and video-archive.\n"
+                   "The language is chosen at the first start and under Language in the side menu, the theme under\n"
+                   "Settings. Without a GPU, Mesa draws the 3D screens in software; LIBGL_ALWAYS_SOFTWARE=1 insists.");
     command.failure_message(
         [](const CLI::App*, const CLI::Error& e) { return "tarnix: " + std::string(e.what()) + "\n"; });
     const auto option = [&command](const char* name, const char* type, const std::string& help, auto apply) {

@@ -84,7 +84,8 @@ QVariantList ManagerPitchFormationSearch::Zones() const
 {
     QVariantList list;
     for (const Zone& zone : ZonesOf(game)) {
-        list.append(QVariantMap {{"area", zone.area}, {"label", PlayerPosition(zone.position)}});
+        list.append(QVariantMap {
+            {"area", zone.area}, {"label", PlayerPosition(zone.position)}, {"name", ColumnName(zone.position)}});
     }
     return list;
 }

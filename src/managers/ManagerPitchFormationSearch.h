@@ -19,7 +19,7 @@ class ManagerPitchFormationSearch : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The search form owns it")
-    /// Each a map of `area` and `label`.
+    /// Each a map of `area`, `label` and the `name` of its position, the same in every language.
     Q_PROPERTY(QVariantList zones READ Zones NOTIFY zonesChanged)
     /// How many icons lie on each zone.
     Q_PROPERTY(QList<int> occupants READ Occupants NOTIFY iconsChanged)

@@ -22,6 +22,8 @@ public:
     /// The picture, reduced as far as it still covers `shown` pixels; a null image when it cannot be had.
     Task<QImage> Load(QUrl url, QSize shown);
     [[nodiscard]] FrameLoop& Loop() const { return loop; }
+    /// What the decoded pictures kept in memory take.
+    [[nodiscard]] qsizetype MemoryBytes() const { return memory.totalCost(); }
 
 private:
     struct Stored {

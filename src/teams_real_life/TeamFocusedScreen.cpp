@@ -68,6 +68,15 @@ void TeamFocusedScreen::ShowTeamFocusScreen(const TeamInfo& shown)
     emit teamShown(info.fixtureParams.team);
 }
 
+QList<QPointF> TeamFocusedScreen::ElevenPlaces() const
+{
+    QList<QPointF> places;
+    for (const ElevenSlot& slot : eleven.Rows()) {
+        places.append(slot.place);
+    }
+    return places;
+}
+
 void TeamFocusedScreen::Fill()
 {
     std::vector<ElevenSlot> placed;

@@ -26,6 +26,8 @@ class TeamFocusedScreen : public QObject {
     Q_PROPERTY(QUrl managerFace READ ManagerFace NOTIFY changed)
     /// Eleven rows of `place`, `label` and `group` for a `PitchMap`, `filled`, and the player's `card` and `arrow`.
     Q_PROPERTY(tarnix::RecordRows* eleven READ ElevenRows CONSTANT)
+    /// The places of the eleven, in their order, for sizing the pitch before any of them is drawn.
+    Q_PROPERTY(QList<QPointF> elevenPlaces READ ElevenPlaces NOTIFY changed)
     /// Rows of `card` and `arrow`, an index into the condition colours from red to green.
     Q_PROPERTY(tarnix::RecordRows* reserves READ ReserveRows CONSTANT)
     Q_PROPERTY(tarnix::RecordRows* icons READ IconRows CONSTANT)
@@ -63,6 +65,7 @@ public:
     [[nodiscard]] QString ManagerName() const;
     [[nodiscard]] QUrl ManagerFace() const;
     [[nodiscard]] RecordRows* ElevenRows() { return &eleven; }
+    [[nodiscard]] QList<QPointF> ElevenPlaces() const;
     [[nodiscard]] RecordRows* ReserveRows() { return &reserves; }
     [[nodiscard]] RecordRows* IconRows() { return &icons; }
     [[nodiscard]] RecordRows* FeaturedRows() { return &featured; }

@@ -100,7 +100,7 @@ TEST_F(DataPackTour, TheAppShowsThePackThatTheToolsPrepared)
         4);
     // Every card that the finder marked, in the grid of new players.
     Tap("newPlayersStrip > heading");
-    EXPECT_EQ(Text("gridScreen > title"), "New Players");
+    EXPECT_EQ(Text("gridScreen > title"), Tr("Term", "New Players"));
     const std::vector<PlayerId> marked = Ids("SELECT PlayerID FROM `player export` WHERE New = 1");
     WaitFor("the grid of new players", [&] { return scene->grid.adapter.Cards()->Ids().size() == marked.size(); });
     const std::vector<PlayerId> listed = scene->grid.adapter.Cards()->Ids();
@@ -114,7 +114,8 @@ TEST_F(DataPackTour, TheAppShowsThePackThatTheToolsPrepared)
     // The managers that the marker marked, and the formation that the converter wrote.
     Reveal("recentManagers");
     const QString recent = Text("recentManagers");
-    for (const QString& name : prepared.QueryColumn<QString>("SELECT coachesName FROM coaches WHERE New = 1")) {
+    for (const Manager& manager : prepared.Query<Manager>("SELECT * FROM coaches WHERE New = 1")) {
+        const QString name = ShownName(manager);
         EXPECT_TRUE(recent.contains(name)) << name.toStdString();
     }
     const Manager moved

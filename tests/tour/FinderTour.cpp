@@ -1,3 +1,4 @@
+#include "search/players/StatColumn.h"
 #include "tour/Tour.h"
 
 #include <gmock/gmock.h>
@@ -32,13 +33,15 @@ protected:
 TEST_F(FinderTour, RankingsListTheBestOfAPositionAndOpenThemAtTheLevelCap)
 {
     OpenFromMenu("rankings");
-    Find("The best of each position");
+    Find("rankingsMessage");
     Tap("rankingsScreen > 80–84");
-    Tap("rankingsScreen > AMF");
+    Tap("rankingsScreen > position" + QString::number(int(Position::AMF)));
     Save("rankings");
     Tap("rankingsScreen > 75–79");
     Tap("sortOrder");
-    Tap("options > Dribbling");
+    const auto& sortOrders = CreateSortOrderList();
+    const auto dribbling = std::ranges::find(sortOrders, QString("Dribbling"), &StatColumn::normalColumnName);
+    Tap("options > option" + QString::number(dribbling - sortOrders.begin()));
     const QString name = Text("ranking > row > name");
     EXPECT_EQ(Texts("ranking > row > keyStats").size(), 10);
     const QString rating = Text("ranking > row > rating");
@@ -47,7 +50,7 @@ TEST_F(FinderTour, RankingsListTheBestOfAPositionAndOpenThemAtTheLevelCap)
     const Player card = Card(opened.id);
     EXPECT_TRUE(opened.atLevelCap);
     EXPECT_EQ(card.RegisteredPosition, Position::AMF);
-    EXPECT_EQ(name, card.Name);
+    EXPECT_EQ(name, ShownName(card.PlayerID));
     EXPECT_EQ(rating.toInt(), card.OverallPotential);
     EXPECT_EQ(Text("playerScreen > title"), name);
     Back();
@@ -59,7 +62,8 @@ TEST_F(FinderTour, TheFinderTrainsAnEventsPlayersToTheTargets)
     OpenFromMenu("finder");
     Tap("event");
     Tap("autoAllocate > dropDown");
-    Tap("options > Main position");
+    // After "Keep unspent".
+    Tap("options > option1");
     Save("finder");
     Tap("abilities > menuButton");
     Type("abilities > Finishing > low", "88");
@@ -81,7 +85,7 @@ TEST_F(FinderTour, TheFinderTrainsAnEventsPlayersToTheTargets)
     Back();
     Find("grid > card");
     Back();
-    Find("abilities > 1 selected");
+    WaitFor("one ability chosen", [this] { return Find("abilities").property("count").toInt() == 1; });
     Save("finder-targets");
     Tap("abilities > menuButton");
     Type("team > editor", "a");
@@ -91,13 +95,14 @@ TEST_F(FinderTour, TheFinderTrainsAnEventsPlayersToTheTargets)
     Type("attributes > Age > low", "49");
     Save("finder-attributes");
     Tap("search");
-    Find("No Results");
+    WaitFor("no results",
+        [this] { return scene->shell.toast.Text() == Tr("tarnix::NotificationController", "No Results"); });
     Tap("positions > menuButton");
-    Tap("positions > CB");
+    Tap("positions > position" + QString::number(int(Position::CB)));
     Save("finder-positions");
 
-    Tap("Defaults");
-    WaitUntilGone("1 selected");
+    Tap("defaults");
+    WaitFor("no position chosen", [this] { return Find("positions").property("count").toInt() == 0; });
 }
 
 } // namespace

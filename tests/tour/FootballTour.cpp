@@ -174,7 +174,7 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
     Tap("fixtureDetail > retry");
     Find("fixtureDetail > statRow");
     EXPECT_FALSE(IsShown("fixtureDetail > requestFailed"));
-    EXPECT_EQ(Text("statRow#0 > name"), "Shots on Goal");
+    EXPECT_EQ(Text("statRow#0 > name"), Term("Shots on Goal"));
     // The service's own names are shown as terms, and the bars' colours have a key.
     const QStringList statNames = [&] {
         QStringList names;
@@ -183,7 +183,7 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
         }
         return names;
     }();
-    EXPECT_TRUE(statNames.contains("Shots inside the box"));
+    EXPECT_TRUE(statNames.contains(Term("Shots inside the box")));
     EXPECT_TRUE(statNames.filter("_").isEmpty());
     EXPECT_EQ(Find("legend > homeKey > name").property("name").toString(), first.homeTeam);
     Save("football-statistics");
@@ -296,7 +296,7 @@ TEST_F(FootballTour, ALeagueTableHighlightsTheClubAndListsTheLeaguesMatches)
     Save("football-standings-groups");
     const qsizetype asked = server.Requests().size();
     scene->football.ShowStandings(0, club.team);
-    EXPECT_EQ(scene->shell.toast.Text(), "Not Found!");
+    EXPECT_EQ(scene->shell.toast.Text(), Tr("Term", "Not Found!"));
     EXPECT_EQ(server.Requests().size(), asked);
 }
 

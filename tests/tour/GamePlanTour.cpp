@@ -85,7 +85,8 @@ TEST_F(GamePlanTour, TheMenuEntryShowsTheStadiumAndAnOpponentAndAsksForASquad)
 
     // The back key into the game plan shows its view again.
     Tap("opposition");
-    EXPECT_EQ(Text("managerScreen > title"), label.front());
+    const Manager opponent = scene->managers.query.Find(Opposition().Id(), ManagerSource::Main).value();
+    EXPECT_EQ(Text("managerScreen > title"), ShownName(opponent));
     Back();
     EXPECT_TRUE(Plan().IsShown());
     Find("gamePlanView");
@@ -176,7 +177,7 @@ TEST_F(GamePlanTour, TheSquadScreensTacticsButtonTurnsTheStartersIntoFiguresThat
     Tap("contextMenu > Add To Squad");
     WaitUntilGone("contextMenu");
     scene->shell.controller.OpenPlayer({landmarks::striker});
-    Tap("Add to squad");
+    Tap("addToSquad");
     Tap("pitchSlot10");
     const SquadBuilder& squad = scene->squad.builder;
     const SquadSlot& striker = squad.AllSlots()[10];
@@ -193,8 +194,8 @@ TEST_F(GamePlanTour, TheSquadScreensTacticsButtonTurnsTheStartersIntoFiguresThat
     EXPECT_THAT(tactics.Figures()->At(10).label.toStdString(),
         testing::HasSubstr(QString("<b>%1</b>").arg(striker.shownOverall).toStdString()));
     EXPECT_FALSE(tactics.OppositionShown());
-    EXPECT_EQ(Text("opposition > opponentName"), "Choose an opponent");
-    EXPECT_EQ(Text("opposition > opponentFormation"), "Hold a manager to choose him");
+    EXPECT_EQ(Text("opposition > opponentName"), Tr("OppositionButton", "Choose an opponent"));
+    EXPECT_EQ(Text("opposition > opponentFormation"), Tr("OppositionButton", "Hold a manager to choose him"));
     const QVector3D keeper = tactics.Figures()->At(0).at;
     const QVector3D forward = tactics.Figures()->At(10).at;
     Save("tactics-neutral");

@@ -54,11 +54,11 @@ TEST_F(HomeTour, TheHomeScreenLeadsToItsGroupsAndLists)
     EXPECT_NE(GroupIds(), before);
     Back();
     Tap("newPlayersStrip > heading");
-    EXPECT_EQ(Text("gridScreen > title"), "New Players");
+    EXPECT_EQ(Text("gridScreen > title"), Tr("Term", "New Players"));
     Back();
-    Reveal("dataPack");
-    Tap("dataPack > DATAPACK 3.0");
-    EXPECT_EQ(Text("gridScreen > title"), "DATAPACK 3.0 CHANGES");
+    EXPECT_EQ(Text("dataPackChanges"), Tr("tarnix::GridCategories", "DATAPACK %1").arg("3.0"));
+    Tap("dataPackChanges");
+    EXPECT_EQ(Text("gridScreen > title"), Tr("tarnix::GridCategories", "DATAPACK %1 CHANGES").arg("3.0"));
 }
 
 TEST_F(HomeTour, TheFeaturedCarouselStaysOnItsPageWhenTheScreenTurnsAndATapOpensNothing)

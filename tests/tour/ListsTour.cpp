@@ -1,3 +1,5 @@
+#include "search/ColumnLabel.h"
+#include "search/stores/SimpleMyClubQuery.h"
 #include "tools/sample_content/Season.h"
 #include "tour/Tour.h"
 
@@ -55,7 +57,7 @@ TEST_F(ListsTour, EveryCategoryListsItsCards)
     for (const auto& [button, condition] : lists) {
         const auto listed = OpenList(button);
         EXPECT_EQ(listed, Where(condition)) << button;
-        EXPECT_EQ(Notice(), QString("%1 Results").arg(listed.size()));
+        EXPECT_EQ(Notice(), QString("%1 %2").arg(listed.size()).arg(Tr("tarnix::NotificationController", "Results")));
         Find("grid > card");
     }
     Tap("grid > card");
@@ -73,7 +75,10 @@ TEST_F(ListsTour, TheGridBuildsOnlyWhatIsNearAndKeepsItsPlace)
     const auto listed = OpenList("standardPlayers");
     Find("grid > card");
     EXPECT_LT(FindAll("grid > card").size(), 10 * Find("grid").property("columns").toInt());
-    const QString name = scene->data.players.GetPlayerName(listed[30]);
+    const QString name = Shown(scene->data.players.GetPlayerName(listed[30]),
+        scene->data.databases.player
+            .QueryValue<QString>("SELECT JapName FROM `player export` WHERE PlayerID = ?", {listed[30]})
+            .value());
     ScrollUntil("grid", name);
     Tap("layout");
     Save("grid-compact");
@@ -132,21 +137,21 @@ TEST_F(ListsTour, TheFilterPanelSearchesAtEveryChange)
             QString("RegisteredPosition IN (9, 12) AND SS > 0 AND Age BETWEEN %1 AND %2").arg(bounds[0], bounds[1]))));
     Save("grid-filter");
 
-    Tap("Defaults");
+    Tap("gridFilters > defaults");
     EXPECT_EQ(Listed(), listed);
     EXPECT_TRUE(Find("positionsButton").property("selected").toBool()) << "the other positions stay";
     Tap("positionsButton");
     Tap("mainPositions > position8");
     EXPECT_THAT(Listed(), testing::UnorderedElementsAreArray(Where("RegisteredPosition = 8 AND SS > 0")));
     Back();
-    EXPECT_EQ(Text("gridScreen > title"), "Players");
+    EXPECT_EQ(Text("gridScreen > title"), Tr("tarnix::GridCategories", "Players"));
 }
 
 TEST_F(ListsTour, MyTeamAndTargetsAreEditedByLongPressAndSurviveARestart)
 {
     Launch();
     OpenList("myTeam");
-    EXPECT_EQ(Notice(), "Add players to your team to view them here");
+    EXPECT_EQ(Notice(), Tr("Term", "Add players to your team to view them here"));
     Save("my-team-empty");
 
     const auto icons = OpenList("iconPlayers");
@@ -155,15 +160,15 @@ TEST_F(ListsTour, MyTeamAndTargetsAreEditedByLongPressAndSurviveARestart)
     }
     Choose(1, "Add to Transfer Targets");
     Choose(0, "Remove from My Team");
-    EXPECT_EQ(Notice(), "Player removed from My Team");
-    EXPECT_EQ(Text("gridScreen > title"), "My Team");
+    EXPECT_EQ(Notice(), Tr("tarnix::SimpleMyClubQuery", "Player removed from My Team"));
+    EXPECT_EQ(Text("gridScreen > title"), Tr("Term", "My Team"));
 
     Launch();
     EXPECT_THAT(OpenList("myTeam"), testing::UnorderedElementsAre(icons[1], icons[2]));
     Save("my-team");
     Tap("sortOptions");
     Tap("sortOrder");
-    Tap("options > Ball Control");
+    Tap("options > option" + QString::number(SimpleMyClubQuery::SortKeyNames().indexOf(ColumnLabel("BallControl"))));
     EXPECT_EQ(Listed(),
         Where(QString("PlayerID IN (%1, %2) ORDER BY BallControl DESC, OverallPotential DESC")
                   .arg(icons[1])
@@ -182,7 +187,7 @@ TEST_F(ListsTour, MyTeamAndTargetsAreEditedByLongPressAndSurviveARestart)
     scene->grid.adapter.SearchTransferTargets();
     services->loop.Skip(1s);
     EXPECT_THAT(Listed(), testing::IsEmpty());
-    EXPECT_EQ(Notice(), "No Transfer Targets");
+    EXPECT_EQ(Notice(), Tr("Term", "No Transfer Targets"));
 }
 
 TEST_F(ListsTour, TheShortlistKeepsItsOrderAndItsLimit)
@@ -204,7 +209,7 @@ TEST_F(ListsTour, TheShortlistKeepsItsOrderAndItsLimit)
     Tap("shortListRow#1 > delete");
     EXPECT_THAT(scene->lists.shortListStore.GetAllPlayersFromShortlistSql(), ElementsAre(icons[2], icons[1]));
     Tap("shortListRow#0", {0.3, 0.5});
-    EXPECT_EQ(Text("playerScreen > title"), scene->data.players.GetPlayerName(icons[2]));
+    EXPECT_EQ(Text("playerScreen > title"), ShownName(icons[2]));
 
     WaitUntilGone("shortList");
 
@@ -213,12 +218,12 @@ TEST_F(ListsTour, TheShortlistKeepsItsOrderAndItsLimit)
     for (PlayerId id = 1; id <= 40; ++id) {
         scene->lists.shortList.InstantiatePlayerShortListItem(id);
     }
-    EXPECT_EQ(Notice(), "Shorltlist limit reached");
+    EXPECT_EQ(Notice(), Tr("tarnix::ShortListController", "Shorltlist limit reached"));
     EXPECT_EQ(scene->lists.shortList.Ids().size(), ShortListController::sortListMaxNumber);
     EXPECT_THAT(
         scene->lists.shortList.Ids(), ElementsAreArray(scene->lists.shortListStore.GetAllPlayersFromShortlistSql()));
     Tap("shortListTab");
-    Tap("shortList > Clear");
+    Tap("shortList > clear");
     WaitUntilGone("shortListTab");
     EXPECT_THAT(scene->lists.shortListStore.GetAllPlayersFromShortlistSql(), testing::IsEmpty());
 }
@@ -258,10 +263,10 @@ TEST_F(ListsTour, ADamagedStoreIsLeftAloneAndTheOthersWork)
     ExpectError("no database is open");
     Launch();
     OpenList("myTeam");
-    EXPECT_TRUE(Texts("emptyGrid").contains("This list cannot be read"));
+    EXPECT_TRUE(Texts("emptyGrid").contains(Tr("Term", "This list cannot be read")));
     OpenList("newPlayers");
     Choose(0, "Add to Transfer Targets");
-    EXPECT_EQ(Notice(), "Added to Transfer Targets");
+    EXPECT_EQ(Notice(), Tr("SimpleTransferTargetQuery", "Added to Transfer Targets"));
     EXPECT_EQ(ReadFile(file), damaged);
 }
 

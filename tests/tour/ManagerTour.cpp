@@ -6,11 +6,13 @@ namespace {
 
 class ManagerTour : public Tour {
 protected:
-    void Choose(const QString& field, const QString& option)
+    /// Entries are counted from "Any".
+    void Choose(const QString& field, int entry)
     {
+        const QString option = "options > option" + QString::number(entry);
         Tap("form > " + field + " > dropDown");
-        ScrollUntil("options", "options > " + option);
-        Tap("options > " + option);
+        ScrollUntil("options", option);
+        Tap(option);
         WaitUntilGone("options");
     }
 
@@ -50,11 +52,10 @@ TEST_F(ManagerTour, SearchesByTacticsInBothSetsAndByName)
     OpenFromMenu("managers");
     Save("managers-form");
     Search();
-    EXPECT_EQ(Text("managerRow#0 > name"), Stored(landmarks::firstManager + 2).coachesName);
+    EXPECT_EQ(Text("managerRow#0 > name"), ShownName(Stored(landmarks::firstManager + 2)));
     Save("managers-results");
     Tap("pages > 2");
-    const QString onPageTwo
-        = scene->managers.results.Managers().at(ManagerResults::searchResultLimitPublic).coachesName;
+    const QString onPageTwo = ShownName(scene->managers.results.Managers().at(ManagerResults::searchResultLimitPublic));
     EXPECT_EQ(Text("managerRow#0 > name"), onPageTwo);
     Tap("managerRow#0");
     EXPECT_EQ(Text("managerScreen > title"), onPageTwo);
@@ -64,14 +65,14 @@ TEST_F(ManagerTour, SearchesByTacticsInBothSetsAndByName)
     EXPECT_LT(scene->managers.results.Managers().front().Adaptability, 50);
 
     Tap("newSearch");
-    Choose("TacticType", "Possession Game");
+    Choose("TacticType", 1 + int(Playstyle::PossessionGame));
     Search();
-    EXPECT_EQ(Distinct("tactic"), QSet<QString> {"Possession Game"});
+    EXPECT_EQ(Distinct("tactic"), QSet {PlaystyleName(Playstyle::PossessionGame)});
 
     Tap("newSearch");
     Tap("defaults");
-    Tap("form > set > Defensive");
-    Choose("formation", "4-2-2-2");
+    Tap("form > set > defensive");
+    Choose("formation", int(scene->managers.form.FormationDropdown()->Labels().indexOf("4-2-2-2")));
     Search();
     EXPECT_EQ(Distinct("formation"), QSet<QString> {"4-2-2-2"});
     Tap("managerRow#0");
@@ -84,7 +85,7 @@ TEST_F(ManagerTour, SearchesByTacticsInBothSetsAndByName)
     const Manager wanted = Stored(landmarks::firstManager + 1);
     Type("nameField", wanted.Name.toLower());
     Tap("nameSearch");
-    EXPECT_EQ(Text("managerRow#0 > name"), wanted.coachesName);
+    EXPECT_EQ(Text("managerRow#0 > name"), ShownName(wanted));
 }
 
 TEST_F(ManagerTour, TheCountOfTheResultsLeavesWithThem)
@@ -104,14 +105,16 @@ TEST_F(ManagerTour, SearchesByAFormationDraggedTogether)
 {
     Launch();
     OpenFromMenu("managers");
-    Choose("formation", "Custom");
+    constexpr int custom = 1;
+    Choose("formation", custom);
     EXPECT_FALSE(IsShown("strikers"));
     for (const double across : {0.4, 0.62, 0.85}) {
         DragIcon("spareIcon", "zoneCB", across);
     }
     DragIcon("spareIcon", "zoneDMF", 0.5);
     DragIcon("placedIcon > DMF", "zoneAMF", 0.6);
-    EXPECT_EQ(Text("zoneCB") + Text("zoneDMF") + Text("zoneAMF"), "CB ×3DMFAMF ×1");
+    EXPECT_EQ(Text("zoneCB") + Text("zoneDMF") + Text("zoneAMF"),
+        PlayerPosition(Position::CB) + " ×3" + PlayerPosition(Position::DMF) + PlayerPosition(Position::AMF) + " ×1");
     Save("managers-pitch");
     Search();
     EXPECT_EQ(Distinct("formation"), QSet<QString> {"3-2-3-2"});
@@ -137,11 +140,13 @@ TEST_F(ManagerTour, LinksOpenManagersWithTheirFormationsAndCosts)
         EXPECT_EQ(shown.join(' '), figures);
     }
     const Manager manager = Stored(id - 1);
-    EXPECT_TRUE(Text("playstyles").contains("Out Wide " + QString::number(manager.playstyles[Playstyle::OutWide])));
+    EXPECT_TRUE(Text("playstyles")
+                    .contains(PlaystyleName(Playstyle::OutWide) + " "
+                        + QString::number(manager.playstyles[Playstyle::OutWide])));
     EXPECT_EQ(Text("managerScreen > formation"), "4-3-3");
     EXPECT_EQ(FindAll("managerScreen > slot").size(), slotCount);
     Save("manager");
-    Tap("managerScreen > set > Defensive");
+    Tap("managerScreen > set > defensive");
     EXPECT_EQ(Text("managerScreen > formation"), FormationCalculator(manager.defensive));
     EXPECT_EQ(FindAll("managerScreen > slot").size(), slotCount);
     Back();
@@ -178,7 +183,7 @@ TEST_F(ManagerTour, KeepsAChangedManagerInFavouritesAndMyTeamAcrossARestart)
     Back();
     Find("managerRow#0 > favouriteStar");
     LongPress("managerRow#0");
-    Tap("Add to My Team");
+    Tap("contextMenu > Add to My Team");
 
     Launch();
     OpenFromMenu("managers");
@@ -190,7 +195,7 @@ TEST_F(ManagerTour, KeepsAChangedManagerInFavouritesAndMyTeamAcrossARestart)
     OpenFromMenu("myManagers");
     EXPECT_EQ(Distinct("name"), QSet {name});
     LongPress("managerRow#0");
-    Tap("Remove from My Team");
+    Tap("contextMenu > Remove from My Team");
     Find("results > empty");
     Save("managers-empty");
 }

@@ -33,7 +33,7 @@ TEST_F(PlayerTour, ALinkOpensASpecialCardWithAllItsParts)
     ASSERT_EQ(QString::number(icon).size(), 14);
     options.link = QUrl(QString("tarnix://open?player=%1").arg(icon));
     Launch();
-    EXPECT_EQ(Text("playerScreen > title"), "T. Halvorsen");
+    EXPECT_EQ(Text("playerScreen > title"), ShownName(icon));
     EXPECT_GT(Stat(lowPass), 80);
     EXPECT_FALSE(Texts("skills").isEmpty());
     EXPECT_FALSE(Texts("techniques").isEmpty());
@@ -61,7 +61,7 @@ TEST_F(PlayerTour, TrainingSpendsAndReturnsPointsAndNeverOverspends)
     Show(landmarks::striker);
     const int base = Stat(finishing);
     EXPECT_EQ(Text("points"), "58/58");
-    Tap("MAX LEVEL");
+    Tap("maxLevel");
     QStringList counts;
     for (int group = 0; group < 6; ++group) {
         counts.append(Text(QString("group%1").arg(group)));
@@ -73,7 +73,8 @@ TEST_F(PlayerTour, TrainingSpendsAndReturnsPointsAndNeverOverspends)
     Drag("groupSlider", {0.45, 0.5}, {1, 0.5});
     EXPECT_EQ(Text("group0") + ' ' + Text("points"), "8 0/58");
     Save("player-training");
-    Tap("Reset");
+    EXPECT_EQ(Text("maxLevel"), Tr("MaxLevelButton", "Reset"));
+    Tap("maxLevel");
     EXPECT_EQ(Text("points"), "58/58");
 
     Tap("condition > E");
@@ -92,7 +93,7 @@ TEST_F(PlayerTour, TrainingSpendsAndReturnsPointsAndNeverOverspends)
     Press(Qt::Key_Return);
     EXPECT_EQ(Text("points"), "78/78");
     Tap("trainFor");
-    Tap("options > SS");
+    Tap("options > option" + QString::number(int(Position::SS)));
     EXPECT_EQ(Text("realOverall"), Text("position11"));
     EXPECT_EQ(Text("points"), "0/78");
 }
@@ -147,7 +148,7 @@ TEST_F(PlayerTour, TwoPlayersStandSideBySideAndAThirdAsksWhomToReplace)
     const QStringList row = Texts("ability6");
     const int lead = row.first().toInt() - row.last().toInt();
     ASSERT_GT(lead, 0);
-    EXPECT_THAT(row.mid(1, 3), ElementsAre(QString("+%1").arg(lead), "Finishing", QString::number(-lead)));
+    EXPECT_THAT(row.mid(1, 3), ElementsAre(QString("+%1").arg(lead), Tr("Term", "Finishing"), QString::number(-lead)));
     Save("compare");
     Tap("rightControls > train");
     Tap("sideTraining > group0");
@@ -161,7 +162,7 @@ TEST_F(PlayerTour, TwoPlayersStandSideBySideAndAThirdAsksWhomToReplace)
     Tap("contextMenu > Compare");
     Save("compare-replace");
     Tap("replaceLeft");
-    Find("left > S. O'Neil");
+    Find("left > " + ShownName(landmarks::striker));
 }
 
 TEST_F(PlayerTour, AStandardCardOpensAndComparesItsEarlierVersions)
@@ -179,19 +180,20 @@ TEST_F(PlayerTour, AStandardCardOpensAndComparesItsEarlierVersions)
     EXPECT_NE(before, now);
     Tap("version0");
     Tap("playerScreen > menu");
-    Tap("Show previous version");
+    Tap("contextMenu > Show previous version");
     EXPECT_EQ(Stat(stamina), before);
 
     WaitUntilGone("contextMenu");
     Tap("comparePrevious");
-    Find("right > DATAPACK 2.0");
+    Find("right > " + Tr("tarnix::FocusedPlayerScript", "DATAPACK %1").arg("2.0"));
     EXPECT_EQ(Texts("ability25").last().toInt(), before);
     Save("compare-previous");
     Back();
     Tap("compareHistory");
-    Tap("options > eF2023 Data Pack 1");
-    Find("left > Latest");
-    Find("right > eF2023 DataPack 1");
+    // After "Compare" and the newer Data Pack 2.
+    Tap("options > option2");
+    Find("left > " + Tr("tarnix::PlayerComparisonMain", "Latest"));
+    Find("right > " + Tr("tarnix::PlayerComparisonMain", "eF%1 DataPack %2").arg(2023).arg(1));
 }
 
 } // namespace

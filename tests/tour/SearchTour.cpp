@@ -1,3 +1,4 @@
+#include "search/players/StatColumn.h"
 #include "tools/sample_content/Season.h"
 #include "tour/Tour.h"
 
@@ -12,12 +13,20 @@ protected:
         Tap("playersShortcut");
     }
 
+    /// The place of a column in the table's options, and its heading.
+    static int TableColumn(const QString& column)
+    {
+        const auto& columns = TableColumns();
+        return int(std::ranges::find(columns, column, &StatColumn::normalColumnName) - columns.begin());
+    }
+    static QString Heading(const QString& column) { return TableColumns().at(TableColumn(column)).Label(); }
+
     QString CountWhere(const QString& condition)
     {
-        return scene->data.databases.player
-                   .QueryValue<QString>("SELECT COUNT(*) FROM `player export` WHERE PlayerType != 0 AND " + condition)
-                   .value()
-            + " Results";
+        return Tr("ResultTable", "%1 Results")
+            .arg(scene->data.databases.player
+                     .QueryValue<QString>("SELECT COUNT(*) FROM `player export` WHERE PlayerType != 0 AND " + condition)
+                     .value());
     }
 };
 
@@ -26,14 +35,14 @@ TEST_F(SearchTour, FiltersNarrowTheListAtLevelOneAndAtMaxStats)
     OpenSearch();
     Save("search-form");
     Tap("mainPosition > menuButton");
-    Tap("mainPosition > CF");
+    Tap("mainPosition > position" + QString::number(int(Position::CF)));
     Tap("abilities > menuButton");
     Type("Finishing > low", "80");
     Press(Qt::Key_Return);
     Save("search-abilities");
     Tap("search");
     EXPECT_EQ(Text("rowSize"), CountWhere("RegisteredPosition = 12 AND Finishing >= 80"));
-    Tap("statsLevel > Max");
+    Tap("statsLevel > max");
     EXPECT_EQ(Text("rowSize"), CountWhere("RegisteredPosition = 12 AND CAST(MAXFinishing AS INTEGER) >= 80"));
     EXPECT_EQ(Text("row > rating"), Texts("row > potential").first());
 
@@ -44,16 +53,16 @@ TEST_F(SearchTour, FiltersNarrowTheListAtLevelOneAndAtMaxStats)
     EXPECT_EQ(Text("row > rating"), Text("row > overall"));
 
     Tap("newSearch");
-    Tap("Defaults");
+    Tap("defaults");
     Tap("skills > menuButton");
-    Tap("skills > Double Touch");
+    Tap("skills > option" + QString::number(int(Skill::DoubleTouch)));
     Type("team > editor", "nordvik a");
     Tap("team > suggestion");
     Tap("search");
     EXPECT_EQ(Text("rowSize"), CountWhere("DoubleTouch = 1 AND TeamName = 'Nordvik Athletic'"));
 
     Tap("newSearch");
-    Tap("Defaults");
+    Tap("defaults");
     Type("nationality > editor", "norw");
     Tap("nationality > suggestion");
     Tap("search");
@@ -83,9 +92,9 @@ TEST_F(SearchTour, TheTableSortsPagesHighlightsAndKeepsItsColumnsAndItsPage)
     EXPECT_EQ(Find("pages").property("current"), 2);
 
     Tap("columns");
-    Tap("tableOptions > None");
-    Tap("tableOptions > Curl");
-    Tap("tableOptions > Heading");
+    Tap("tableOptions > none");
+    Tap("tableOptions > option" + QString::number(TableColumn("Curl")));
+    Tap("tableOptions > option" + QString::number(TableColumn("Heading")));
     Save("search-columns");
     Back();
     WaitUntilGone("tableOptions");
@@ -98,12 +107,15 @@ TEST_F(SearchTour, TheTableSortsPagesHighlightsAndKeepsItsColumnsAndItsPage)
 
     OpenSearch();
     Tap("search");
-    EXPECT_EQ(Texts("header").filter(QRegularExpression("^(Curl|Heading|Speed)$")), QStringList({"Curl", "Heading"}));
+    const QStringList headings {Heading("Curl"), Heading("Heading"), Heading("Speed")};
+    EXPECT_EQ(Texts("header").filter(QRegularExpression("^(" + headings.join('|') + ")$")), headings.mid(0, 2));
 }
 
 TEST_F(SearchTour, TheHomeFieldSuggestsPlayersAndManagersInEitherScript)
 {
     Launch();
+    // Latin names first, whatever the language.
+    scene->settings.localization.DisableJapNames();
     Type("homeSearch", "o'neil");
     Save("home-suggestions");
     Tap("suggestions > S. O'Neil");
@@ -146,19 +158,19 @@ TEST_F(SearchTour, TheComparisonOtherVersionsAndMyTeamAllLeadToTheTable)
     Type("nameSearch", "t. halvorsen");
     Press(Qt::Key_Return);
     LongPress("row > name");
-    Tap("Add to My Team");
+    Tap("contextMenu > Add to My Team");
     WaitUntilGone("contextMenu");
     Tap("row > name");
-    Tap("Other versions");
+    Tap("otherVersions");
     EXPECT_GT(scene->search.results.ResultCount(), 1);
 
     Tap("newSearch");
     Tap("myPlayersSwitch");
     Tap("search");
-    EXPECT_EQ(Text("rowSize"), "1 Results");
+    EXPECT_EQ(Text("rowSize"), Tr("ResultTable", "%1 Results").arg(1));
     LongPress("row > name");
-    Tap("Remove from My Team");
-    Find("results > No Results");
+    Tap("contextMenu > Remove from My Team");
+    Find("results > noResults");
 }
 
 } // namespace

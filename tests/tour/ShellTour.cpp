@@ -33,24 +33,24 @@ TEST_F(ShellTour, TheFirstStartAsksInOrderAndTheSecondGoesStraightHome)
     Open();
     Find("languageStep");
     Save("first-start-language");
-    Tap("OK");
+    Tap("languageStep > ok");
     Back();
-    Tap("controlStep > Choose the platform only");
+    Tap("controlStep > platformOnly");
     Save("first-start-platform");
-    Tap("platformStep > Mobile");
+    Tap("platformStep > mobile");
     Tap("mobileAlternative");
     Save("first-start-controls");
-    Tap("OK");
+    Tap("controlStep > ok");
     Back();
     Find("consentStep");
     Save("first-start-consent");
     EXPECT_THAT(server.Requests(), ElementsAre());
 
-    Tap("Allow");
+    Tap("consentStep > allow");
     WaitUntilGone("firstStart");
     WaitUntilReady();
     EXPECT_TRUE(services->ads.personalized);
-    Tap("notificationPrompt > Not now");
+    Tap("notificationPrompt > notNow");
     WaitUntilGone("notificationPrompt");
 
     Launch();
@@ -74,7 +74,7 @@ TEST_F(ShellTour, BackClosesOverlaysThenWalksTheHistoryAndNeverQuits)
     EXPECT_THAT(History(), ElementsAre("controlType", "language"));
 
     OpenFromMenu("settings");
-    Tap("Credits");
+    Tap("creditsLink");
     Save("credits");
     Back();
     WaitUntilGone("credits");
@@ -126,7 +126,7 @@ TEST_F(ShellTour, EverySettingTakesEffectAndSurvivesARestart)
     }
     Tap("frameRate");
     Tap("theme");
-    Tap("options > Dark");
+    Tap("options > dark");
     skipPerMoment = {};
     Tap("uiScale");
     Tap("scaleSlider", {0.01, 0.5});
@@ -138,7 +138,7 @@ TEST_F(ShellTour, EverySettingTakesEffectAndSurvivesARestart)
         for (qsizetype i = 0; i < switches.size(); ++i) {
             EXPECT_EQ(IsOn(switches[i]), flipped[i]) << switches[i].toStdString();
         }
-        EXPECT_EQ(Text("frameRate"), "FRAME RATE: 90 FPS");
+        EXPECT_EQ(Text("frameRate"), Tr("tarnix::PlatformManager", "FRAME RATE") + ": 90 FPS");
         EXPECT_EQ(services->loop.TargetFrameRate(), 90);
         EXPECT_EQ(scene->settings.game.Mode(), GameMode::Mobile);
         EXPECT_FALSE(services->haptics.enabled);
@@ -148,7 +148,7 @@ TEST_F(ShellTour, EverySettingTakesEffectAndSurvivesARestart)
         OpenFromMenu("settings");
     }
     Tap("uiScale");
-    Tap("scalePanel > Default");
+    Tap("scalePanel > default");
     EXPECT_EQ(Find("settingsScreen").width(), window->width());
     EXPECT_FALSE(services->settings.HasKey("uiScale"));
 }
@@ -157,7 +157,7 @@ TEST_F(ShellTour, JapaneseTurnsJapaneseNamesOnAndHasRealGlyphs)
 {
     Launch();
     OpenFromMenu("language");
-    Tap("日本語");
+    Tap("japanese");
     EXPECT_EQ(Text("title"), "言語");
     Launch();
     OpenFromMenu("settings");
@@ -190,6 +190,8 @@ TEST_F(ShellTour, TheMainScreensOpenInJapaneseInTheDarkTheme)
 TEST_F(ShellTour, ThePlayerMenuSharesALinkAndClosesOnBack)
 {
     Launch();
+    // Japanese names come on with the Japanese language.
+    scene->settings.localization.DisableJapNames();
     scene->data.databases.player.Execute(
         "INSERT INTO `player export` (PlayerID, Name, JapName) VALUES (52799912125109, '<b>A', 'エー')");
     scene->shell.playerMenu.ShowContextMenu(52'799'912'125'109);

@@ -69,11 +69,11 @@ TEST_F(SquadTour, AManagerLaysOutHisFormationAndCardsComeFromEveryWayIn)
 {
     Launch();
     OpenFromMenu("squad");
-    EXPECT_EQ(Text("managerName"), "Select Manager...");
+    EXPECT_EQ(Text("managerName"), Tr("SquadFigures", "Select Manager..."));
     ExpectInWindow("benchSlot17");
     Save("squad-empty");
     Tap("autoBuildButton");
-    EXPECT_EQ(scene->shell.toast.Text(), "Select Manager...");
+    EXPECT_EQ(scene->shell.toast.Text(), Tr("tarnix::AutoSquadBuilder", "Select Manager..."));
     EXPECT_FALSE(IsShown("autoBuild"));
 
     AddManager();
@@ -86,7 +86,7 @@ TEST_F(SquadTour, AManagerLaysOutHisFormationAndCardsComeFromEveryWayIn)
 
     // From the player screen: every slot is marked until back ends it, on this screen.
     scene->shell.controller.OpenPlayer({landmarks::striker});
-    Tap("Add to squad");
+    Tap("addToSquad");
     Find("squadScreen");
     EXPECT_TRUE(IsShown("placementHint"));
     Save("squad-placing");
@@ -94,7 +94,7 @@ TEST_F(SquadTour, AManagerLaysOutHisFormationAndCardsComeFromEveryWayIn)
     EXPECT_FALSE(IsShown("placementHint"));
     EXPECT_TRUE(IsShown("squadScreen"));
     scene->shell.controller.OpenPlayer({landmarks::striker});
-    Tap("Add to squad");
+    Tap("addToSquad");
     Tap("pitchSlot10");
     EXPECT_EQ(IdAt(10), landmarks::striker);
     EXPECT_FALSE(IsShown("placementHint"));
@@ -186,7 +186,7 @@ TEST_F(SquadTour, TokensChangeRoleByZoneAndMenuSwapAndTrainOnThePlayerScreen)
     ChooseInMenu("View Player Stats");
     Find("playerScreen");
     Tap("levelSlider", {0.99, 0.5});
-    Tap("MAX LEVEL");
+    Tap("maxLevel");
     Back();
     Find("squadScreen");
     EXPECT_GT(Slot(10).occupant->currentLvl, 1);
@@ -202,13 +202,13 @@ TEST_F(SquadTour, ASavedRenamedSquadReturnsAfterARestartAndTheListManagesSquads)
         HandOver(scene->data.players.SearchPlayerId(landmarks::striker).value(), 20, false, GameMode::Console));
     DragTo(9, 40, 80);
     Tap("tactic");
-    Tap("Long Ball");
+    Tap("options > option" + QString::number(int(Playstyle::LongBall)));
     const PitchPlace place = Slot(9).place;
     const QString strength = Text("strength > value");
     EXPECT_EQ(Text("managerProficiency"), "Manager's playstyles count at full proficiency (99)");
     EXPECT_EQ(Text("teamPlaystyleCaption"), "Playstyle value");
     Tap("saveButton");
-    EXPECT_EQ(scene->shell.toast.Text(), "Squad Saved");
+    EXPECT_EQ(scene->shell.toast.Text(), Tr("tarnix::SquadSaverLoader", "Squad Saved"));
     Tap("squadsButton");
     Type("squadRow > name", "Mine");
     Press(Qt::Key_Return);
@@ -220,7 +220,8 @@ TEST_F(SquadTour, ASavedRenamedSquadReturnsAfterARestartAndTheListManagesSquads)
     OpenFromMenu("squad");
     WaitFor("the saved squad", [this] { return IdAt(9) == landmarks::striker; });
     EXPECT_EQ(Text("squadScreen > title"), "Mine");
-    EXPECT_EQ(Text("managerName"), managerName);
+    // A stored squad names its manager as the database spells him.
+    EXPECT_EQ(Text("managerName"), scene->managers.query.Find(Squad().Manager().Id, ManagerSource::Main)->coachesName);
     EXPECT_EQ(Slot(9).place, place);
     EXPECT_EQ(Slot(9).occupant->currentLvl, 20);
     EXPECT_EQ(Squad().GetTeamPlaystyle(), 3);

@@ -12,11 +12,6 @@ protected:
             .QueryValue<QString>(QString("SELECT %1 FROM teams WHERE TeamId = ?").arg(column), {id})
             .value();
     }
-    /// As lists show it, in either script.
-    QString Shown(const QString& name, const QString& japName)
-    {
-        return scene->settings.localization.Shown(name, japName);
-    }
     int ClubOf(PlayerId id)
     {
         return scene->data.databases.player.QueryValue<int>("SELECT Club FROM `player export` WHERE PlayerID = ?", {id})

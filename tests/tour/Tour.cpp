@@ -25,8 +25,8 @@ Tour::Tour()
     }
     StoredSettings settings(DataFolder(dataDir.path()).SettingsFile("tarnix.ini"));
     settings.SetFlag("FirstTimeStart", false);
-    // TOUR_LANGUAGE=Japanese and TOUR_THEME=1 take the pictures in Japanese and in the dark theme; tests that read
-    // English texts then fail, but every screen they reach is still saved.
+    // TOUR_LANGUAGE=Japanese and TOUR_THEME=1 take the tour in Japanese and in the dark theme. Tests find controls by
+    // their object names, which are the same in every language, and compare texts through Tr().
     if (const QString language = qEnvironmentVariable("TOUR_LANGUAGE"); !language.isEmpty()) {
         settings.SetString("language", language);
     }
@@ -95,6 +95,21 @@ void Tour::OpenFromMenu(const QString& button)
     OpenMenu();
     Tap("sideMenu > " + button);
     WaitUntilGone("sideMenu");
+}
+
+QString Tour::Shown(const QString& name, const QString& japName)
+{
+    return scene->settings.localization.Shown(name, japName);
+}
+
+QString Tour::ShownName(PlayerId id)
+{
+    const auto name = [&](const char* column) {
+        return scene->data.databases.player
+            .QueryValue<QString>(QString("SELECT %1 FROM `player export` WHERE PlayerID = ?").arg(column), {id})
+            .value();
+    };
+    return Shown(name("Name"), name("JapName"));
 }
 
 void Tour::Save(const QString& name)

@@ -26,8 +26,14 @@ protected:
     void OpenMenu();
     void OpenFromMenu(const QString& button);
     void Back() { Press(Qt::Key_Escape); }
-    /// A text as the tour's language shows it, so that checks hold under TOUR_LANGUAGE too.
+    /// A text as the tour's language shows it, so that checks hold under TOUR_LANGUAGE too. Controls are found by
+    /// their object names instead; an entry of a list without names is "option" and its place.
     static QString Tr(const char* context, const char* text) { return QCoreApplication::translate(context, text); }
+    /// A name as lists show it, in either script.
+    QString Shown(const QString& name, const QString& japName);
+    /// A card's or a manager's name as lists show it.
+    QString ShownName(PlayerId id);
+    QString ShownName(const Manager& manager) { return Shown(manager.coachesName, manager.JapName); }
     /// Saves the screen, upright and on its side, to build/tour/.
     void Save(const QString& name);
     /// Checks that no two of the items cover each other, as players on a pitch.

@@ -13,12 +13,12 @@ TEST_F(UpdateTour, WithoutAServerThePanelOffersRetryAndBackDoesNotLeaveIt)
     server.Script("/quorvel22/database/TESTdatabase.xml", {.status = 503});
     server.Script("/database/TESTdatabase.xml", {.status = 503});
     Open();
-    Find("updatePanel > Retry");
+    Find("updatePanel > retry");
     Back();
     Save("update-failed");
-    EXPECT_FALSE(IsShown("Cancel"));
+    EXPECT_FALSE(IsShown("updatePanel > cancel"));
     server.Reset();
-    Tap("Retry");
+    Tap("updatePanel > retry");
     WaitUntilReady();
     EXPECT_EQ(scene->data.databases.player.QueryValue<int>("SELECT count(*) FROM `player export`"), 3000);
 
@@ -35,7 +35,7 @@ TEST_F(UpdateTour, WithoutAServerThePanelOffersRetryAndBackDoesNotLeaveIt)
     WaitUntilGone("announcement");
     const QSignalSpy reloads(&scene->update, &UpdateWiring::reloadRequested);
     OpenMenu();
-    Tap("Check for updates");
+    Tap("sideMenu > liveUpdate");
     EXPECT_EQ(reloads.size(), 1);
 }
 
@@ -67,10 +67,10 @@ TEST_F(UpdateTour, ASilentServerCanBeCancelledAndAnEarlyLinkWaitsForTheDatabase)
     options.link = QUrl("tarnix://open?showplayers=107189");
     Open();
     services->links.Deliver(QUrl("tarnix://open?player=nobody"));
-    Find("updatePanel > Cancel");
+    Find("updatePanel > cancel");
     Save("update");
     EXPECT_FALSE(log.Contains("T. Halvorsen"));
-    Tap("Cancel");
+    Tap("updatePanel > cancel");
     WaitUntilReady();
     EXPECT_TRUE(log.Contains("T. Halvorsen"));
 }

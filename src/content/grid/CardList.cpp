@@ -2,6 +2,7 @@
 
 #include "content/grid/MyGridItemModel.h"
 #include "platform/Guarded.h"
+#include "player_screens/CardNames.h"
 #include "player_screens/PlayerComparisonMain.h"
 #include "shell/navigation/Controller.h"
 #include "shell/popups/ContextMenuController.h"
@@ -12,11 +13,15 @@ CardList::CardList(const CardServices& services)
     : services(services)
 {
     connect(&services.context.localization, &LocalizationController::changed, this, [this] {
+        lastItem.reset();
+        emit namesChanged();
         if (!ids.empty()) {
             emit dataChanged(index(0), index(Count() - 1));
         }
     });
 }
+
+CardList::~CardList() = default;
 
 void CardList::SetItems(std::vector<PlayerId> cards, const CardOptions& chosen)
 {
@@ -41,6 +46,7 @@ void CardList::Reset(std::vector<PlayerId> newIds, std::vector<Player> newRecord
         [this] {
             ids.clear();
             records.clear();
+            lastItem.reset();
         },
         [&] {
             ids = std::move(newIds);
@@ -73,9 +79,92 @@ void CardList::AddPlayerToShortList(int row)
     services.menu.addToShortList(ids.at(row));
 }
 
-QVariant CardList::data(const QModelIndex& index, int /*role*/) const
+QHash<int, QByteArray> CardList::roleNames() const
 {
-    return QVariant::fromValue(MyGridItemModel::Of(CardAt(index.row()), options, services.context));
+    QHash<int, QByteArray> names {{NameRole, "name"}, {OverallRole, "overall"}, {PositionRole, "position"},
+        {PositionGroupRole, "positionGroup"}, {ConditionRole, "condition"}, {StarsRole, "stars"}, {ThemeRole, "theme"},
+        {FaceRole, "face"}, {BackgroundRole, "background"}, {ForegroundRole, "foreground"},
+        {PlayingStyleRole, "playingStyle"}, {LevelCapRole, "levelCap"}, {PotentialRole, "potential"},
+        {FootRole, "foot"}, {DetailsRole, "details"}, {PriceRole, "price"}, {ProficienciesRole, "proficiencies"},
+        {EmblemsRole, "emblems"}, {ProgressionRole, "progression"}, {RadarRole, "radar"}};
+    for (int rank = 0; rank < MyGridItemModel::keyStatCount; ++rank) {
+        names.insert(KeyStatRole + rank, "keyStat" + QByteArray::number(rank));
+        names.insert(KeyStatNameRole + rank, "keyStatName" + QByteArray::number(rank));
+    }
+    return names;
+}
+
+QStringList CardList::PositionNames()
+{
+    return CardNames::PositionNames();
+}
+
+QVariant CardList::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= Count()) {
+        return {};
+    }
+    const MyGridItemModel& item = ItemAt(index.row());
+    const CardFace& face = item.face;
+    if (role >= KeyStatRole && role < KeyStatRole + MyGridItemModel::keyStatCount) {
+        return item.keyStatValues.at(role - KeyStatRole);
+    }
+    if (role >= KeyStatNameRole && role < KeyStatNameRole + MyGridItemModel::keyStatCount) {
+        return item.keyStatNames.at(role - KeyStatNameRole);
+    }
+    switch (role) {
+    case NameRole:
+        return face.name;
+    case OverallRole:
+        return face.overall;
+    case PositionRole:
+        return face.position;
+    case PositionGroupRole:
+        return face.positionGroup;
+    case ConditionRole:
+        return face.condition;
+    case StarsRole:
+        return face.stars;
+    case ThemeRole:
+        return face.theme;
+    case FaceRole:
+        return face.face.toString();
+    case BackgroundRole:
+        return face.background.toString();
+    case ForegroundRole:
+        return face.foreground.toString();
+    case PlayingStyleRole:
+        return item.playingStyle;
+    case LevelCapRole:
+        return item.levelCap;
+    case PotentialRole:
+        return item.potential;
+    case FootRole:
+        return item.foot;
+    case DetailsRole:
+        return item.details;
+    case PriceRole:
+        return item.price;
+    case ProficienciesRole:
+        return QVariant::fromValue(item.proficiencies);
+    case EmblemsRole:
+        return item.emblems;
+    case ProgressionRole:
+        return item.progression;
+    case RadarRole:
+        return QVariant::fromValue(item.radar);
+    default:
+        return {};
+    }
+}
+
+const MyGridItemModel& CardList::ItemAt(int row) const
+{
+    if (!lastItem || lastItem->first != row) {
+        lastItem.emplace(
+            row, std::make_unique<MyGridItemModel>(MyGridItemModel::Of(CardAt(row), options, services.context)));
+    }
+    return *lastItem->second;
 }
 
 Player CardList::CardAt(int row) const

@@ -33,16 +33,47 @@ struct CardOptions {
     bool featured = false;
 };
 
-/// The cards behind any number of `TOTWCard`s, which take the role `card`, and what a press on each does.
-/// A card that is given by its identifier is read only when a view asks for it.
+struct MyGridItemModel;
+
+/// The cards behind any number of `TOTWCard`s, and what a press on each does. Each field of a card is a role of its
+/// own, an integer or a text, and a card that is given by its identifier is read only when a view asks for it.
 class CardList : public tarnix::RowList {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The scene owns it")
     Q_PROPERTY(int count READ Count NOTIFY countChanged)
+    /// By position code, for the proficiencies of every card.
+    Q_PROPERTY(QStringList positionNames READ PositionNames NOTIFY namesChanged)
 
 public:
+    enum Role {
+        NameRole = Qt::UserRole,
+        OverallRole,
+        PositionRole,
+        PositionGroupRole,
+        ConditionRole,
+        StarsRole,
+        ThemeRole,
+        FaceRole,
+        BackgroundRole,
+        ForegroundRole,
+        PlayingStyleRole,
+        LevelCapRole,
+        PotentialRole,
+        FootRole,
+        DetailsRole,
+        PriceRole,
+        ProficienciesRole,
+        EmblemsRole,
+        ProgressionRole,
+        RadarRole,
+        /// Six of each, highest first.
+        KeyStatRole,
+        KeyStatNameRole = KeyStatRole + 6,
+    };
+
     explicit CardList(const CardServices& services);
+    ~CardList() override;
 
     void SetItems(std::vector<PlayerId> cards, const CardOptions& chosen = {});
     void SetRecords(std::vector<Player> cards, const CardOptions& chosen = {});
@@ -57,21 +88,26 @@ public:
 
     [[nodiscard]] int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : Count(); }
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
-    [[nodiscard]] QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole, "card"}}; }
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+    [[nodiscard]] static QStringList PositionNames();
 
 signals:
     void countChanged();
+    void namesChanged();
 
 private:
     void Reset(std::vector<PlayerId> newIds, std::vector<Player> newRecords, const CardOptions& chosen);
     /// A blank one when it cannot be read.
     [[nodiscard]] Player CardAt(int row) const;
+    /// A view asks for every role of a row in turn, so the row last asked for is kept.
+    [[nodiscard]] const MyGridItemModel& ItemAt(int row) const;
 
     CardServices services;
     CardOptions options;
     std::vector<PlayerId> ids;
     /// Empty, or one for each of `ids`.
     std::vector<Player> records;
+    mutable std::optional<std::pair<int, std::unique_ptr<MyGridItemModel>>> lastItem;
 };
 
 } // namespace tarnix

@@ -10,14 +10,12 @@
 namespace tarnix {
 namespace {
 
-constexpr int keyStatCount = 6;
-
 QString Line(int value, const QString& name)
 {
     return QString::number(value) + ' ' + name;
 }
 
-QStringList Progression(const Player& player)
+QString Progression(const Player& player)
 {
     const QStringList names = CardNames::GroupNames();
     QStringList lines;
@@ -26,7 +24,7 @@ QStringList Progression(const Player& player)
             lines.append(Line(player.maxAllocation[group], names[static_cast<int>(group)]));
         }
     }
-    return lines;
+    return lines.join('\n');
 }
 
 } // namespace
@@ -42,9 +40,10 @@ MyGridItemModel MyGridItemModel::Of(const Player& player, const CardOptions& opt
     item.foot
         = QStringList {Term(QT_TRANSLATE_NOOP("Term", "Right foot")), Term(QT_TRANSLATE_NOOP("Term", "Left foot"))}
               .value(player.StrongerFoot);
-    item.details = {Line(player.Height, Term(QT_TRANSLATE_NOOP("Term", "Height"))),
+    item.details = QStringList {Line(player.Height, Term(QT_TRANSLATE_NOOP("Term", "Height"))),
         Line(player.Weight, Term(QT_TRANSLATE_NOOP("Term", "Weight"))),
-        Line(player.Age, Term(QT_TRANSLATE_NOOP("Term", "Age")))};
+        Line(player.Age, Term(QT_TRANSLATE_NOOP("Term", "Age")))}
+                       .join(" · ");
     QLocale locale;
     locale.setNumberOptions(QLocale::DefaultNumberOptions);
     item.price = player.Cost != 0 ? locale.toString(player.Cost) : QString();
@@ -52,12 +51,11 @@ MyGridItemModel MyGridItemModel::Of(const Player& player, const CardOptions& opt
     const Abilities& abilities = options.maxStats ? player.maxAbilities : player.abilities;
     auto ranked = allAbilities;
     std::ranges::stable_sort(ranked, std::greater(), [&](Ability ability) { return abilities[ability]; });
-    for (const Ability ability : std::span(ranked).first(keyStatCount)) {
-        item.keyStatNames.append(AbilityName(ability));
-        item.keyStatValues.append(abilities[ability]);
+    for (std::size_t rank = 0; rank < keyStatCount; ++rank) {
+        item.keyStatNames.at(rank) = AbilityName(ranked.at(rank));
+        item.keyStatValues.at(rank) = abilities[ranked.at(rank)];
     }
 
-    item.positionNames = CardNames::PositionNames();
     for (const int proficiency : player.proficiencies.values) {
         item.proficiencies.append(proficiency == 1 || proficiency == fullProficiency ? proficiency : 0);
     }
@@ -66,8 +64,10 @@ MyGridItemModel MyGridItemModel::Of(const Player& player, const CardOptions& opt
         item.progression = Progression(player);
         item.radar = SetRadarChartValues(abilities);
         if (player.PlayerType < CardType::Featured) {
-            item.emblems = {context.urls.GetLeagueImageUrl(player.LeagueID), context.urls.GetTeamImageUrl(player.Club),
-                context.urls.GetCountryImageUrl(player.Country)};
+            for (const QUrl& emblem : {context.urls.GetLeagueImageUrl(player.LeagueID),
+                     context.urls.GetTeamImageUrl(player.Club), context.urls.GetCountryImageUrl(player.Country)}) {
+                item.emblems.append(emblem.toString());
+            }
         }
     }
     return item;

@@ -87,8 +87,9 @@ void OSASearchPlayerDatabaseScript::Publish()
 {
     shownRanges.clear();
     for (const Range& range : ranges) {
-        shownRanges.append(QVariantMap {{"name", ColumnLabel(range.databaseColumnName)}, {"minRange", range.minRange},
-            {"maxRange", range.maxRange}, {"minValue", range.minValue}, {"maxValue", range.maxValue},
+        shownRanges.append(QVariantMap {{"name", ColumnLabel(range.databaseColumnName)},
+            {"column", range.databaseColumnName}, {"minRange", range.minRange}, {"maxRange", range.maxRange},
+            {"minValue", range.minValue}, {"maxValue", range.maxValue},
             {"narrowed", range.minRange < range.minValue || range.maxValue < range.maxRange}});
     }
     emit changed();

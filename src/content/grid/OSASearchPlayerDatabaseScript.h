@@ -13,7 +13,7 @@ class OSASearchPlayerDatabaseScript : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The scene owns it")
     Q_PROPERTY(tarnix::SlideOutPanelScript* panel READ Panel CONSTANT)
-    /// Each a map of `name`, `minRange`, `maxRange`, `minValue`, `maxValue` and `narrowed`.
+    /// Each a map of `name`, its `column`, `minRange`, `maxRange`, `minValue`, `maxValue` and `narrowed`.
     Q_PROPERTY(QVariantList ranges READ Ranges NOTIFY changed)
     /// The range that the slider edits; -1 while it is hidden.
     Q_PROPERTY(int edited MEMBER edited NOTIFY controlsChanged)

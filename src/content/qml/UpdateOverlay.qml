@@ -51,6 +51,7 @@ Dialog {
     }
     Button {
         Layout.fillWidth: true
+        objectName: "cancel"
         primary: false
         text: qsTr("Cancel")
         visible: dialog.panel.cancellable

@@ -27,6 +27,8 @@ public:
     /// The labels are the columns' own.
     RangeGroup(const Terms& terms, std::vector<Range> ranges);
 
+    /// Names the row in every language.
+    Q_INVOKABLE QString Column(int index) const { return ranges.at(index).column; }
     Q_INVOKABLE int MinValue(int index) const { return ranges.at(index).minValue; }
     Q_INVOKABLE int MaxValue(int index) const { return ranges.at(index).maxValue; }
     /// Each bound stops at the other and at the end of the range. A text that is no number unsets it.

@@ -19,12 +19,14 @@ Dialog {
     }
     Button {
         Layout.fillWidth: true
+        objectName: "allow"
         text: qsTr("Allow notifications")
 
         onClicked: dialog.push.EnableNotificationsButton()
     }
     Button {
         Layout.fillWidth: true
+        objectName: "notNow"
         primary: false
         text: qsTr("Not now")
 

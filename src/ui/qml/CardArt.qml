@@ -2,11 +2,15 @@ import QtQuick
 import Tarnix.Platform
 import Tarnix.Ui
 
-// A card's pictures over a placeholder in its category's colour.
+// A card's pictures over a placeholder in its category's colour. Give it the fields that it shows, or a card face
+// as a whole in `card`, from which they follow.
 Rectangle {
     id: art
 
-    required property var card
+    property var card: null
+    property int theme: card ? card.theme : 0
+    property url background: card ? card.background : ""
+    property url face: card ? card.face : ""
     // The face is a square of this side, standing on `faceBottom`.
     property real faceSize: width
     property real faceBottom: height
@@ -16,11 +20,11 @@ Rectangle {
 
     gradient: Gradient {
         GradientStop {
-            color: Theme.cards[art.card.theme]
+            color: Theme.cards[art.theme]
             position: 0
         }
         GradientStop {
-            color: Qt.darker(Theme.cards[art.card.theme], 2.5)
+            color: Qt.darker(Theme.cards[art.theme], 2.5)
             position: 1
         }
     }
@@ -29,20 +33,20 @@ Rectangle {
         anchors.fill: parent
         crop: true
         radius: art.radius
-        source: art.card.background
+        source: art.background
     }
     Icon {
-        anchors.fill: face
+        anchors.fill: portrait
         color: Theme.pressed
         name: "person"
         size: Math.max(1, art.faceSize)
-        visible: !face.ready
+        visible: !portrait.ready
     }
     WebPicture {
-        id: face
+        id: portrait
 
         height: art.faceSize
-        source: art.card.face
+        source: art.face
         width: art.faceSize
         x: (art.width - width) / 2 + art.faceShift
         y: art.faceBottom - height

@@ -8,6 +8,9 @@ Pressable {
     id: control
 
     property var options: []
+    /// Object names of the entries, in the order of the options; the same in every language. An entry without one is
+    /// named by its place: option0, option1 and on.
+    property var names: []
     property int current: 0
 
     signal chosen(int index)
@@ -68,6 +71,7 @@ Pressable {
                 required property string modelData
 
                 height: Theme.touch
+                objectName: control.names[index] ?? "option" + index
                 selected: index === control.current
                 text: modelData
                 width: popup.availableWidth

@@ -13,8 +13,14 @@ CardArt {
     property string info
     property url leagueLogo
     property url flag
+    property string name: card ? card.name : ""
+    property int overall: card ? card.overall : 0
+    property string position: card ? card.position : ""
+    property int stars: card ? card.stars : 0
+    property int condition: card ? card.condition : 2
+    property url foreground: card ? card.foreground : ""
 
-    Accessible.name: card.name
+    Accessible.name: name
     faceBottom: plate.y
     faceShift: 8 * unit
     faceSize: 84 * unit
@@ -44,7 +50,7 @@ CardArt {
             objectName: "cardName"
             size: Math.max(Theme.tinySize, 11 * root.unit)
             strong: true
-            text: root.card.name
+            text: root.name
             visible: root.named
             width: 92 * root.unit
             x: 4 * root.unit
@@ -73,7 +79,7 @@ CardArt {
         }
         Icon {
             color: Theme.star
-            name: "grade".repeat(root.card.stars)
+            name: "grade".repeat(root.stars)
             size: unlit.size
             x: unlit.x
             y: unlit.y
@@ -83,7 +89,7 @@ CardArt {
         anchors.fill: parent
         crop: true
         radius: root.radius
-        source: root.card.foreground
+        source: root.foreground
     }
     Column {
         spacing: -2 * root.unit
@@ -94,12 +100,12 @@ CardArt {
             objectName: "overall"
             size: Math.max(1, 25 * root.unit)
             strong: true
-            text: root.card.overall
+            text: root.overall
         }
         Label {
             size: Math.max(1, 11 * root.unit)
             strong: true
-            text: root.card.position
+            text: root.position
         }
     }
     Column {
@@ -132,10 +138,10 @@ CardArt {
 
         Label {
             anchors.centerIn: parent
-            color: Theme.conditions[PlayerDisplay.PlayerConditionColor(root.card.condition)]
+            color: Theme.conditions[PlayerDisplay.PlayerConditionColor(root.condition)]
             size: Math.max(1, 11 * root.unit)
             strong: true
-            text: PlayerDisplay.PlayerCondition(root.card.condition)
+            text: PlayerDisplay.PlayerCondition(root.condition)
         }
     }
 }

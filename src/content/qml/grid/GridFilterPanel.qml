@@ -31,6 +31,7 @@ SidePanel {
 
             Chip {
                 Layout.rightMargin: Theme.gap
+                objectName: "defaults"
                 text: qsTr("Defaults")
 
                 onClicked: side.filter.DefaultsButton()
@@ -87,6 +88,7 @@ SidePanel {
                     Chip {
                         required property int index
 
+                        objectName: side.ranges[index].column
                         outline: index === side.filter.edited ? Theme.text : selected ? Theme.accent : Theme.line
                         selected: side.ranges[index].narrowed
                         text: side.ranges[index].name

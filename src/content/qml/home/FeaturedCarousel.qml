@@ -79,14 +79,30 @@ Rectangle {
         delegate: Item {
             id: page
 
-            required property var card
+            required property string name
+            required property int overall
+            required property string position
+            required property int condition
+            required property int stars
+            required property int theme
+            required property string face
+            required property string background
+            required property string foreground
 
             height: pager.height
             width: pager.width
 
             PlayerCard {
                 anchors.horizontalCenter: parent.horizontalCenter
-                card: page.card.face
+                background: page.background
+                condition: page.condition
+                face: page.face
+                foreground: page.foreground
+                name: page.name
+                overall: page.overall
+                position: page.position
+                stars: page.stars
+                theme: page.theme
                 width: Theme.smallCard
                 y: Theme.margin
             }

@@ -91,6 +91,7 @@ Item {
 
             LinkRow {
                 glyph: "published_with_changes"
+                objectName: "dataPackChanges"
                 text: root.categories.dataPack
 
                 onClicked: root.categories.ShowOSADataPackChangesPlayers()

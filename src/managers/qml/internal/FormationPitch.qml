@@ -29,7 +29,7 @@ Item {
                 readonly property int occupants: board.pitch.occupants[index] ?? 0
 
                 height: modelData.area.height * field.height
-                objectName: "zone" + modelData.label
+                objectName: "zone" + modelData.name
                 width: modelData.area.width * field.width
                 x: modelData.area.x * field.width
                 y: modelData.area.y * field.height

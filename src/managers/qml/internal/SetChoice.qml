@@ -10,6 +10,7 @@ Segmented {
 
     Layout.fillWidth: true
     current: defensive ? 1 : 0
+    names: ["attacking", "defensive"]
     objectName: "set"
     options: [qsTr("Attacking"), qsTr("Defensive")]
 

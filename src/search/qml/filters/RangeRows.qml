@@ -33,7 +33,7 @@ GridLayout {
             Layout.preferredWidth: 1
             columnSpacing: Theme.small
             columns: 3
-            objectName: modelData
+            objectName: grid.group.Column(index)
             rowSpacing: Theme.tiny
 
             Label {

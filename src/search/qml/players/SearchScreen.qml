@@ -157,11 +157,13 @@ Item {
                 text: qsTr("Columns")
             }
             Chip {
+                objectName: "all"
                 text: qsTr("All")
 
                 onClicked: page.table.SelectAllTableTogglesButton()
             }
             Chip {
+                objectName: "none"
                 text: qsTr("None")
 
                 onClicked: page.table.DisableAllTableTogglesButton()

@@ -114,6 +114,7 @@ ColumnLayout {
 
                     Selector {
                         choice: screen.charts.position
+                        objectName: "position" + index
                     }
                 }
             }
@@ -128,6 +129,7 @@ ColumnLayout {
 
             Message {
                 glyph: screen.charts.failed ? "error_outline" : "leaderboard"
+                objectName: "rankingsMessage"
                 text: screen.charts.failed ? "" : qsTr("Choose an overall band and a position.")
                 title: screen.charts.failed ? qsTr("The search failed") : screen.charts.asked ? qsTr("No Results") : qsTr("The best of each position")
                 visible: list.count === 0

@@ -118,6 +118,7 @@ Item {
 
                 Button {
                     Layout.fillWidth: true
+                    objectName: "clear"
                     primary: false
                     text: qsTr("Clear")
 

@@ -58,6 +58,7 @@ Scrim {
             }
             Action {
                 Layout.topMargin: Theme.gap
+                objectName: "ok"
                 text: qsTr("OK")
 
                 onClicked: root.setup.FirstTimeStartupLanguageOKButton()
@@ -78,11 +79,13 @@ Scrim {
             }
             Action {
                 Layout.topMargin: Theme.gap
+                objectName: "ok"
                 text: qsTr("OK")
 
                 onClicked: root.setup.FirstTimeStartupControlTypeOKButton()
             }
             Action {
+                objectName: "platformOnly"
                 primary: false
                 text: qsTr("Choose the platform only")
 
@@ -101,6 +104,7 @@ Scrim {
             }
             ChoiceRow {
                 glyph: "smartphone"
+                objectName: "mobile"
                 selected: root.game.mobileVersion
                 text: qsTr("Mobile")
 
@@ -108,6 +112,7 @@ Scrim {
             }
             ChoiceRow {
                 glyph: "sports_esports"
+                objectName: "console"
                 selected: !root.game.mobileVersion
                 text: qsTr("Console")
 
@@ -126,11 +131,13 @@ Scrim {
                 title: qsTr("Personalised ads")
             }
             Action {
+                objectName: "allow"
                 text: qsTr("Allow")
 
                 onClicked: root.consent.RelevantAdsButton()
             }
             Action {
+                objectName: "deny"
                 primary: false
                 text: qsTr("Don't allow")
 

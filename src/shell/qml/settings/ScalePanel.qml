@@ -45,6 +45,7 @@ Item {
                 onAsked: value => root.uiScale.UIScaleSlider(value)
             }
             Button {
+                objectName: "default"
                 text: qsTr("Default")
 
                 onClicked: root.uiScale.DefaultUIButton()

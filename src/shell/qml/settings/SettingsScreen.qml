@@ -80,6 +80,7 @@ MenuPage {
 
                     Layout.preferredWidth: 2 * Theme.tile
                     current: page.appSettings.theme
+                    names: ["floodlight", "dark"]
                     objectName: "theme"
                     options: [qsTr("Floodlight"), qsTr("Dark")]
 
@@ -181,6 +182,7 @@ MenuPage {
             }
             LinkRow {
                 glyph: "info"
+                objectName: "creditsLink"
                 text: qsTr("Credits")
 
                 onClicked: page.credits.Show()

@@ -55,6 +55,7 @@ Item {
             Layout.alignment: Qt.AlignHCenter
             Layout.preferredWidth: Math.min(parent.width - 2 * Theme.margin, Theme.readingWidth)
             current: page.views.indexOf(page.detail.screen)
+            names: ["events", "statistics", "lineups"]
             objectName: "tabs"
             options: [qsTr("Events"), qsTr("Statistics"), qsTr("Line-ups")]
 

@@ -16,8 +16,8 @@ PitchMap {
     // The least height at which no name covers the player behind, such as the keeper.
     function heightApart(lowest: real): real {
         const places = [];
-        for (let i = 0; i < team.eleven.length; ++i)
-            places.push(Qt.point(team.eleven[i].place.x, 1 - team.eleven[i].place.y));
+        for (const place of team.elevenPlaces)
+            places.push(Qt.point(place.x, 1 - place.y));
         return PitchFit.FieldHeight(places, width, inset, Qt.size(tileWidth, tallest), lowest, 2 * lowest);
     }
 

@@ -7,13 +7,65 @@ import Tarnix.Ui
 Item {
     id: root
 
-    required property var card
     required property rect picture
+    required property string playingStyle
+    required property string levelCap
+    required property string foot
+    required property int potential
+    required property string details
+    required property string price
+    required property var positionNames
+    required property var proficiencies
+    // The six highest abilities, highest first.
+    required property int keyStat0
+    required property int keyStat1
+    required property int keyStat2
+    required property int keyStat3
+    required property int keyStat4
+    required property int keyStat5
+    required property string keyStatName0
+    required property string keyStatName1
+    required property string keyStatName2
+    required property string keyStatName3
+    required property string keyStatName4
+    required property string keyStatName5
+    // A featured group's card also has a radar, emblems and its progression.
+    required property bool charted
+    required property var radar
+    required property var emblems
+    required property string progression
     readonly property real start: picture.x + picture.width + Theme.gap
     readonly property real end: width - Theme.gap
-    readonly property real foot: picture.y + picture.height
+    readonly property real base: picture.y + picture.height
 
     signal shortListed
+
+    component KeyStat: Row {
+        id: stat
+
+        required property int value
+        required property string name
+
+        height: map.height / 6
+
+        Figure {
+            id: figure
+
+            height: stat.height
+            horizontalAlignment: Text.AlignLeft
+            size: Theme.smallSize
+            value: stat.value
+            width: Theme.large
+        }
+        Caption {
+            color: figure.color
+            fontSizeMode: Text.HorizontalFit
+            height: stat.height
+            minimumPixelSize: Theme.tinySize
+            text: stat.name
+            width: stats.width - figure.width
+        }
+    }
 
     Column {
         width: potential.x - x - Theme.tiny
@@ -22,11 +74,11 @@ Item {
 
         Label {
             strong: true
-            text: root.card.playingStyle
+            text: root.playingStyle
             width: parent.width
         }
         Caption {
-            text: [root.card.levelCap, root.card.foot].filter(part => part).join(" · ")
+            text: root.foot ? root.levelCap + " · " + root.foot : root.levelCap
             width: parent.width
         }
     }
@@ -42,7 +94,7 @@ Item {
             horizontalAlignment: Text.AlignRight
             objectName: "potential"
             size: Theme.titleSize
-            value: root.card.potential
+            value: root.potential
             width: Theme.touch
         }
         Caption {
@@ -59,52 +111,47 @@ Item {
         x: root.start
         y: map.y
 
-        Repeater {
-            model: root.card.keyStatValues.length
-
-            Row {
-                id: stat
-
-                required property int index
-
-                height: map.height / 6
-
-                Figure {
-                    id: figure
-
-                    height: stat.height
-                    horizontalAlignment: Text.AlignLeft
-                    size: Theme.smallSize
-                    value: root.card.keyStatValues[stat.index]
-                    width: Theme.large
-                }
-                Caption {
-                    color: figure.color
-                    fontSizeMode: Text.HorizontalFit
-                    height: stat.height
-                    minimumPixelSize: Theme.tinySize
-                    text: root.card.keyStatNames[stat.index]
-                    width: stats.width - figure.width
-                }
-            }
+        KeyStat {
+            name: root.keyStatName0
+            value: root.keyStat0
+        }
+        KeyStat {
+            name: root.keyStatName1
+            value: root.keyStat1
+        }
+        KeyStat {
+            name: root.keyStatName2
+            value: root.keyStat2
+        }
+        KeyStat {
+            name: root.keyStatName3
+            value: root.keyStat3
+        }
+        KeyStat {
+            name: root.keyStatName4
+            value: root.keyStat4
+        }
+        KeyStat {
+            name: root.keyStatName5
+            value: root.keyStat5
         }
     }
     PositionMap {
         id: map
 
-        names: root.card.positionNames
+        names: root.positionNames
         pitch: Theme.margin
-        proficiencies: root.card.proficiencies
+        proficiencies: root.proficiencies
         width: Theme.tile + Theme.margin
         x: root.end - width
-        y: root.foot - height
+        y: root.base - height
     }
     Caption {
         height: Theme.touch
-        text: root.card.details.join(" · ")
+        text: root.details
         width: price.x - x - Theme.tiny
         x: root.picture.x
-        y: root.foot
+        y: root.base
     }
     Label {
         id: price
@@ -113,8 +160,8 @@ Item {
         height: Theme.touch
         size: Theme.smallSize
         strong: true
-        text: root.card.price ? qsTr("GP %1").arg(root.card.price) : ""
-        y: root.foot
+        text: root.price ? qsTr("GP %1").arg(root.price) : ""
+        y: root.base
     }
     IconButton {
         id: add
@@ -124,19 +171,19 @@ Item {
         text: qsTr("Add player to shortlist")
         tint: Theme.secondary
         x: root.width - width
-        y: root.foot
+        y: root.base
 
         onClicked: root.shortListed()
     }
     Repeater {
-        model: root.card.radar.length > 0 ? 1 : 0
+        model: root.charted ? 1 : 0
 
         Row {
             x: root.picture.x
-            y: root.foot + Theme.touch - Theme.gap
+            y: root.base + Theme.touch - Theme.gap
 
             RadarChart {
-                values: root.card.radar
+                values: root.radar
                 width: root.width / 2
             }
             Column {
@@ -148,10 +195,10 @@ Item {
                     spacing: Theme.small
 
                     Repeater {
-                        model: root.card.emblems
+                        model: root.emblems
 
                         WebPicture {
-                            required property url modelData
+                            required property string modelData
 
                             height: Theme.icon
                             source: modelData
@@ -161,7 +208,7 @@ Item {
                 }
                 Caption {
                     objectName: "progression"
-                    text: root.card.progression.join("\n")
+                    text: root.progression
                 }
             }
         }

@@ -34,6 +34,10 @@ GridView {
     T.ScrollBar.vertical: ScrollBar {
     }
 
+    GarbageAtRest {
+        list: view
+    }
+
     Connections {
         function onRowsReplaced() {
             view.positionViewAtBeginning();

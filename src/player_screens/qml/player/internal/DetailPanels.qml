@@ -175,6 +175,7 @@ ColumnLayout {
         }
         ListRow {
             glyph: "add_circle_outline"
+            objectName: "addToSquad"
             text: qsTr("Add to squad")
             visible: panels.player.offersSquad
 

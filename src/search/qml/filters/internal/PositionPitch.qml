@@ -28,6 +28,7 @@ GridLayout {
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             Layout.row: pitch.cells[index][0]
+            objectName: "position" + index
             selected: pitch.chosen.includes(index)
             text: modelData
 

@@ -22,6 +22,7 @@ Flow {
 
             glyph: selected ? "check" : ""
             leftInset: Theme.tiny / 2
+            objectName: "option" + index
             rightInset: leftInset
             selected: chips.chosen.includes(index)
             text: modelData

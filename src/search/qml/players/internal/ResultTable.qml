@@ -114,6 +114,7 @@ Flickable {
     }
     Message {
         glyph: "search_off"
+        objectName: "noResults"
         title: table.results.failed ? qsTr("The search failed") : qsTr("No Results")
         visible: rows.count === 0
         width: table.width

@@ -12,12 +12,14 @@ ColumnLayout {
     spacing: Theme.small
 
     ChoiceRow {
+        objectName: "english"
         selected: !choice.localization.japanese
         text: "English"
 
         onClicked: choice.localization.SetLanguage(false)
     }
     ChoiceRow {
+        objectName: "japanese"
         selected: choice.localization.japanese
         text: "日本語"
 

@@ -1,0 +1,28 @@
+import QtQuick
+
+// Collects the script engine's garbage a moment after a list has stopped, once its scroll bar has faded, rather than
+// letting the collection fall by chance within a fling, during which the rows that went by leave the most of it.
+Item {
+    id: rest
+
+    required property Flickable list
+
+    Timer {
+        id: wait
+
+        interval: 250
+
+        onTriggered: gc()
+    }
+    Connections {
+        function onMovementEnded() {
+            wait.restart();
+        }
+
+        function onMovementStarted() {
+            wait.stop();
+        }
+
+        target: rest.list
+    }
+}
