@@ -66,7 +66,7 @@ void OpenGamePlan(benchmark::State& state)
     Application application;
     QQuickWindow& window = application.scene->Window();
     CatergoryButtonScript& gamePlan = application.scene->gamePlan.button;
-    CatergoryButtonScript& home = *application.scene->managers.searchButton;
+    CatergoryButtonScript& home = application.scene->managers.searchButton;
     state.counters["first_ms"] = UntilNextFrame(window, [&] { gamePlan.Click(); });
     for ([[maybe_unused]] auto round : state) {
         state.PauseTiming();

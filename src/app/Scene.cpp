@@ -16,62 +16,25 @@ Scene::Scene(Services& services, const Options& options)
     , outside(services, shell)
     , settings(services, shell, outside)
     , guide(services, shell, settings)
-    , update(services, data, shell, settings)
-    , playerScreens(services, data, shell, settings, update)
+    , update(services, data, shell, outside, settings)
+    , playerScreens(services, data, shell, settings, update, guide)
     , lists(services, data, shell, update, playerScreens)
     , search(services, data, shell, settings, playerScreens, lists)
     , finder(services, data, shell, settings, update)
-    , grid(services, shell, playerScreens, lists)
+    , grid(services, shell, playerScreens, lists, search, finder)
     , home(services, data, shell, update, playerScreens, grid)
-    , managers(services, data, shell, settings, update, playerScreens, lists)
+    , managers(services, data, shell, settings, update, playerScreens, lists, search)
     , gamePlan(services, data, shell, settings, managers)
     , squad(services, data, shell, playerScreens, lists, search, managers, gamePlan)
     , teams(services, data, shell, settings, update, playerScreens, search, managers)
-    , media(services, data, shell, settings, update, playerScreens)
-    , football(services, data, shell, update, playerScreens)
+    , media(services, data, shell, settings, update, playerScreens, gamePlan, teams)
+    , football(services, data, shell, update, playerScreens, teams)
 {
-    QObject::connect(&finder.finder, &HiddenGemFinder::found, &grid.categories, &GridCategories::OSAShowHiddenGems);
-    QObject::connect(&playerScreens.comparison, &PlayerComparisonMain::playerListWanted, &search,
-        [this] { shell.navigation.CheckForPreviousPlayerSearchResultScreen(search.button, grid.screen); });
-    QObject::connect(
-        &search.autoComplete, &AutoCompleteManager::cardsWanted, &grid.categories, &GridCategories::OSAShowPlayers);
-    managers.Suggest(search.autoComplete);
-    guide.OpenTechniquesOf(playerScreens);
-    ConnectClubs();
-
-    // The game plan's stadium films the pack reveal, and the game plan's look ends it.
-    StadiumController& stadium = *gamePlan.gameplan.Stadium();
-    QObject::connect(&media.opener, &PackOpenerController::packOpenerModeWanted, &stadium, [this, &stadium] {
-        stadium.PackOpenerMode();
-        gamePlan.gameplan.Camera()->PackOpenerCamMode();
-    });
-    QObject::connect(
-        &stadium, &StadiumController::packOpenerHideWanted, &media.opener, &PackOpenerController::HidePackOpenerScreen);
-    media.stadium.Add(0, View::Of("GamePlan/GamePlanStadium", {{"gameplan", &gamePlan.gameplan}}));
-    media.opener.SetAvailable(true);
-    // The first start's update and the notification prompt would stand one over the other.
-    QObject::connect(
-        &update.panel, &UpdatePanel::changed, &outside.push, [this] { outside.push.HoldBack(update.panel.shown); });
-    outside.push.HoldBack(update.panel.shown);
-
     settings.firstStart.Start();
     if (!options.link.isEmpty()) {
         services.links.Deliver(options.link);
     }
     OpenWindow(options.size);
-}
-
-void Scene::ConnectClubs()
-{
-    QObject::connect(&teams.teamMenu, &TeamInfoContextMenu::fixturesWanted, &football, &FootballWiring::ShowFixtures);
-    QObject::connect(&teams.teamMenu, &TeamInfoContextMenu::standingsWanted, &football, &FootballWiring::ShowStandings);
-    QObject::connect(
-        &teams.team, &TeamFocusedScreen::teamShown, &football.fixtures, &FixtureFocusScreen::SetTeamViewed);
-    QObject::connect(&football.teamLoading, &LoadingIndicator::shownChanged, &teams.team,
-        [this] { football.teamLoading.IsShown() ? teams.team.ShowLoadingIcon() : teams.team.HideLoadingIcon(); });
-    QObject::connect(&football.standings, &StandingsFocusScreen::teamInfoWanted, &teams, &TeamsWiring::ShowTeamFromAPI);
-    QObject::connect(
-        &teams.teamMenu, &TeamInfoContextMenu::kitsWanted, &media.kitScreen, &FocusedKitScreen::ShowFocusedKitScreen);
 }
 
 Scene::PendingDeletions::~PendingDeletions()

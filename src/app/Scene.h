@@ -47,8 +47,6 @@ public:
     FootballWiring football;
 
 private:
-    /// A club's screen leads to its real-life football and its kits.
-    void ConnectClubs();
     void OpenWindow(QSize size);
 
     /// Deletes, once the engine is gone, the items that its views and loaders let go of with `deleteLater`, while

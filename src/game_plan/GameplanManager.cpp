@@ -205,6 +205,12 @@ void GameplanManager::CameraToggle()
     Wake();
 }
 
+void GameplanManager::PackOpenerMode()
+{
+    stadium.PackOpenerMode();
+    camera.PackOpenerCamMode();
+}
+
 float GameplanManager::OffsideLineX() const
 {
     return simulation ? simulation->lines.OffsideLineGameobject().x() : 0;

@@ -65,6 +65,8 @@ public:
     Q_INVOKABLE void ToggleHUD();
     /// The view switch between the top-down and the side view.
     Q_INVOKABLE void CameraToggle();
+    /// The stadium dressed and filmed for the pack reveal.
+    void PackOpenerMode();
 
     [[nodiscard]] bool IsShown() const { return shown; }
     [[nodiscard]] bool BuildSquadMessage() const { return buildSquadMessage; }

@@ -32,6 +32,13 @@ void GuideController::Open(ControlButtonScript& entry)
     }
 }
 
+void GuideController::OpenTechnique(const ControlsGuide& guide, const Technique& technique)
+{
+    if (ControlButtonScript* entry = guide.EntryFor(technique)) {
+        Open(*entry);
+    }
+}
+
 void GuideController::ShowFocusedScreen(ControlButtonScript& entry)
 {
     if (focusedScreen.Show(entry, game.ConsoleControlType())) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "guide/AdditionalMenuScript.h"
+#include "guide/ControlsGuide.h"
 #include "guide/FocusedScreen.h"
 #include "guide/GuideCategory.h"
 #include "guide/PossessionButtonScript.h"
@@ -36,6 +37,8 @@ public:
 
     /// What a press on an entry does: a group opens its menu, any other entry its view.
     void Open(ControlButtonScript& entry);
+    /// The entry of a technique of the player cards; a technique that the guide does not list opens nothing.
+    void OpenTechnique(const ControlsGuide& guide, const Technique& technique);
     void ShowFocusedScreen(ControlButtonScript& entry);
     void ShowAdditionalScreen(ControlButtonScript& entry);
 

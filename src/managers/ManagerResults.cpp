@@ -52,13 +52,14 @@ void ManagerResults::HomeScreenManagerNameSearch(const QString& name)
     }
 }
 
-bool ManagerResults::ShowMyClubManagers()
+void ManagerResults::ShowMyClubManagers()
 {
     ShowManagerResults({context.query.All(ManagerSource::MyTeam), ManagerSource::MyTeam});
     if (list.managers.empty()) {
         toast.ShowNotification(tr("Add managers to your team first"));
+    } else {
+        emit myClubManagersShown();
     }
-    return !list.managers.empty();
 }
 
 void ManagerResults::NextPage(int pageNo)

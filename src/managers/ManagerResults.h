@@ -37,8 +37,8 @@ public:
     void ShowUpdatedManagers();
     // Neither heeds the form's filters.
     void HomeScreenManagerNameSearch(const QString& name);
-    /// False when no manager is kept.
-    bool ShowMyClubManagers();
+    /// Lists the managers of My Team and emits `myClubManagersShown`; with none kept, only tells so.
+    void ShowMyClubManagers();
 
     /// Pages count from 1.
     Q_INVOKABLE void NextPage(int pageNo);
@@ -63,6 +63,7 @@ signals:
     void rowsChanged();
     /// A search from another screen has found someone.
     void screenWanted();
+    void myClubManagersShown();
     void managerWanted(int id, tarnix::ManagerSource source, tarnix::FormationSet set);
     void menuWanted(int id);
 

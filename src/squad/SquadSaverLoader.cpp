@@ -185,6 +185,12 @@ void SquadSaverLoader::LoadLatestSquadAtStartup()
     tasks.Start(WaitForInitialSquadLoadOnStartup());
 }
 
+void SquadSaverLoader::PrepareScreen()
+{
+    LoadLatestSquadAtStartup();
+    squadBuilder.CalculateTeamPlaystyles();
+}
+
 void SquadSaverLoader::RunPendingLoad()
 {
     if (!latestSquadLoadedAtStartup) {

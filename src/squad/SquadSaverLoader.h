@@ -40,6 +40,8 @@ public:
 
     /// Each press of the screen's menu entry: 0.3 s after the first, the latest squad comes back.
     void LoadLatestSquadAtStartup();
+    /// The set-up of a press of any of the squad's categories: the latest squad, and the team's playstyles.
+    void PrepareScreen();
     /// Runs the first load now if it is still to come, so that it replaces nothing handed over afterwards.
     void RunPendingLoad();
 

@@ -55,6 +55,7 @@ public:
     Q_INVOKABLE void ShowTeamMenu();
     void ShowLoadingIcon() { SetLoading(true); }
     void HideLoadingIcon() { SetLoading(false); }
+    void SetLoading(bool on);
 
     /// The red, orange, yellow, light green or green arrow, as 0 to 4; a condition outside 0..4 gets yellow.
     [[nodiscard]] static int ConditionArrowTexture(int cond);
@@ -100,7 +101,6 @@ private:
         PlayerRows();
     };
 
-    void SetLoading(bool on);
     void Fill();
     [[nodiscard]] TeamRow Row(const Player& player) const;
     [[nodiscard]] const Player* Find(int list, int index) const;

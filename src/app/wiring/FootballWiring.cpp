@@ -1,8 +1,8 @@
 #include "app/wiring/FootballWiring.h"
 
 namespace tarnix {
-FootballWiring::FootballWiring(
-    Services& services, DataWiring& data, ShellWiring& shell, UpdateWiring& update, PlayerScreensWiring& playerScreens)
+FootballWiring::FootballWiring(Services& services, DataWiring& data, ShellWiring& shell, UpdateWiring& update,
+    PlayerScreensWiring& playerScreens, TeamsWiring& clubs)
     : teams {data.databases.player}
     , client(services.web, services.endpoints, shell.toast,
           FootballSettings::Read(services.configuration, QDate::currentDate()))
@@ -36,6 +36,17 @@ FootballWiring::FootballWiring(
         &CatergoryButtonScript::CategoryButtonClicked);
 
     ConnectSeason(shell, update, playerScreens);
+    ConnectClubs(clubs);
+}
+
+void FootballWiring::ConnectClubs(TeamsWiring& clubs)
+{
+    connect(&clubs.teamMenu, &TeamInfoContextMenu::fixturesWanted, this, &FootballWiring::ShowFixtures);
+    connect(&clubs.teamMenu, &TeamInfoContextMenu::standingsWanted, this, &FootballWiring::ShowStandings);
+    connect(&clubs.team, &TeamFocusedScreen::teamShown, &fixtures, &FixtureFocusScreen::SetTeamViewed);
+    connect(&teamLoading, &LoadingIndicator::shownChanged, &clubs.team,
+        [this, &team = clubs.team] { team.SetLoading(teamLoading.IsShown()); });
+    connect(&standings, &StandingsFocusScreen::teamInfoWanted, &clubs, &TeamsWiring::ShowTeamFromAPI);
 }
 
 CatergoryButtonScript& FootballWiring::AddScreen(ShellWiring& shell, const QString& name, const View& view)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/wiring/PlayerScreensWiring.h"
+#include "app/wiring/TeamsWiring.h"
 #include "teams_real_life/football/FixtureFocusScreen.h"
 #include "teams_real_life/football/FixtureInfoController.h"
 #include "teams_real_life/football/RLFixtureRequests.h"
@@ -17,7 +17,7 @@ class FootballWiring : public QObject {
 
 public:
     FootballWiring(Services& services, DataWiring& data, ShellWiring& shell, UpdateWiring& update,
-        PlayerScreensWiring& playerScreens);
+        PlayerScreensWiring& playerScreens, TeamsWiring& clubs);
 
     /// The team menu's "Fixtures": the club's matches, marked for that club. By the football service's id.
     void ShowFixtures(int apiTeamId);
@@ -41,6 +41,8 @@ public:
 private:
     CatergoryButtonScript& AddScreen(ShellWiring& shell, const QString& name, const View& view);
     void ConnectSeason(ShellWiring& shell, UpdateWiring& update, PlayerScreensWiring& playerScreens);
+    /// A club's screen leads to its fixtures and its league's table, and a row of the table to its club.
+    void ConnectClubs(TeamsWiring& clubs);
 };
 
 } // namespace tarnix

@@ -25,11 +25,8 @@ GamePlanWiring::GamePlanWiring(
     connect(&shell.navigation, &UXManager::screensDisabled, &gameplan, &GameplanManager::HideGameplanScreen);
     connect(&shell.home, &TitleScreen::returnedHome, &gameplan, &GameplanManager::HideGameplanScreen);
 
-    connect(&opposition, &OppositionManager::managerDatabaseWanted, this, [&managers] {
-        if (managers.searchButton) {
-            managers.searchButton->Click();
-        }
-    });
+    connect(
+        &opposition, &OppositionManager::managerDatabaseWanted, &managers.searchButton, &CatergoryButtonScript::Click);
     shell.managerMenu.makeOpposition
         = [this, &shell](int id) { opposition.SelectManager(id, shell.managerMenu.myTeam.Holds(id)); };
 }

@@ -2,7 +2,8 @@
 
 namespace tarnix {
 
-GridWiring::GridWiring(Services& services, ShellWiring& shell, PlayerScreensWiring& playerScreens, ListsWiring& lists)
+GridWiring::GridWiring(Services& services, ShellWiring& shell, PlayerScreensWiring& playerScreens, ListsWiring& lists,
+    SearchWiring& search, FinderWiring& finder)
     : cardServices {playerScreens.context, shell.controller, shell.playerMenu, playerScreens.comparison}
     , filter(shell.navigation)
     , adapter(cardServices,
@@ -21,6 +22,13 @@ GridWiring::GridWiring(Services& services, ShellWiring& shell, PlayerScreensWiri
 
     QObject::connect(&lists.myTeam, &SimpleMyClubQuery::playerRemoved, &categories, &GridCategories::PlayerLeftMyTeam);
     QObject::connect(&services.terms, &Terms::languageChanged, &filter, &OSASearchPlayerDatabaseScript::Publish);
+
+    // The hidden gems, the home search's cards and the comparison's way back to its list open in the grid.
+    QObject::connect(&finder.finder, &HiddenGemFinder::found, &categories, &GridCategories::OSAShowHiddenGems);
+    QObject::connect(&playerScreens.comparison, &PlayerComparisonMain::playerListWanted, &search,
+        [this, &shell, &search] { shell.navigation.CheckForPreviousPlayerSearchResultScreen(search.button, screen); });
+    QObject::connect(
+        &search.autoComplete, &AutoCompleteManager::cardsWanted, &categories, &GridCategories::OSAShowPlayers);
 }
 
 } // namespace tarnix

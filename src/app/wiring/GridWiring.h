@@ -1,13 +1,15 @@
 #pragma once
 
-#include "app/wiring/ListsWiring.h"
+#include "app/wiring/FinderWiring.h"
+#include "app/wiring/SearchWiring.h"
 #include "content/grid/GridCategories.h"
 
 namespace tarnix {
 
 /// The card grid with its categories and its filter panel.
 struct GridWiring {
-    GridWiring(Services& services, ShellWiring& shell, PlayerScreensWiring& playerScreens, ListsWiring& lists);
+    GridWiring(Services& services, ShellWiring& shell, PlayerScreensWiring& playerScreens, ListsWiring& lists,
+        SearchWiring& search, FinderWiring& finder);
 
     /// For every `CardList`.
     const CardServices cardServices;

@@ -57,22 +57,4 @@ void GuideWiring::AddCategories(ShellWiring& shell)
     }
 }
 
-void GuideWiring::OpenTechniquesOf(PlayerScreensWiring& playerScreens)
-{
-    for (PlayerPotentials* card :
-        {playerScreens.player.Card(), playerScreens.comparison.Left(), playerScreens.comparison.Right()}) {
-        QObject::connect(card, &PlayerPotentials::techniqueWanted, &controller, [this](const Technique& technique) {
-            if (ControlButtonScript* entry = catalogue.EntryFor(technique)) {
-                controller.Open(*entry);
-            }
-        });
-    }
-    const auto pause = [this, &playerScreens] {
-        const bool paused = focusedScreen.PausesDetailScreens();
-        playerScreens.playerScreen.HistoryButton().Target().SetPaused(paused);
-        playerScreens.comparisonScreen->SetPaused(paused);
-    };
-    QObject::connect(&focusedScreen, &FocusedScreen::pausesDetailScreensChanged, &controller, pause);
-}
-
 } // namespace tarnix

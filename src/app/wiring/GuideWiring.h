@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/wiring/PlayerScreensWiring.h"
+#include "app/wiring/SettingsWiring.h"
 #include "guide/ControlsGuide.h"
 #include "guide/GuideController.h"
 #include "guide/VideoDownloader.h"
@@ -10,9 +10,6 @@ namespace tarnix {
 /// The controls guide: its categories in the side menu, its overlay, and the techniques of the player screens.
 struct GuideWiring {
     GuideWiring(Services& services, ShellWiring& shell, SettingsWiring& settings);
-
-    /// A tap on a technique of the player screen or of a comparison side opens its entry over that screen.
-    void OpenTechniquesOf(PlayerScreensWiring& playerScreens);
 
     ControlsGuide catalogue;
     Guarded<VideoDownloader> videoDownloader;

@@ -5,7 +5,7 @@
 namespace tarnix {
 
 ManagersWiring::ManagersWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings,
-    UpdateWiring& update, PlayerScreensWiring& playerScreens, ListsWiring& lists)
+    UpdateWiring& update, PlayerScreensWiring& playerScreens, ListsWiring& lists, SearchWiring& search)
     : query(data.databases)
     , context {query, playerScreens.favourites, data.urls, settings.localization, settings.game}
     , form(services.terms, settings.game, playerScreens.favourites)
@@ -18,9 +18,17 @@ ManagersWiring::ManagersWiring(Services& services, DataWiring& data, ShellWiring
     , managerScreen(shell.navigation, shell.menu,
           shell.navigation.Register("managerScreen",
               View::Of("Managers/ManagerScreen", {{"navigation", &shell.navigation}, {"manager", &manager}})))
+    , searchButton(shell.menu.Add(searchScreen,
+          {.name = "managers",
+              .label = [] { return tr("Managers"); },
+              .icon = "sports",
+              .group = MenuGroup::Database,
+              .rank = 5,
+              .shortcut = true}))
 {
     ConnectSearchScreen(shell, lists);
     ConnectManagerScreen(shell);
+    search.autoComplete.sources[AutoCompleteManager::Managers] = ManagerSuggestions(context, results);
 
     shell.home.Sections()->Add(
         TitleScreen::Managers, View::Of("Managers/RecentManagers", {{"changes", &recentChanges}}));
@@ -37,22 +45,9 @@ ManagersWiring::ManagersWiring(Services& services, DataWiring& data, ShellWiring
     connect(&settings.game, &GameSettings::gameModeChanged, this, &ManagersWiring::Refresh);
 }
 
-void ManagersWiring::Suggest(AutoCompleteManager& autoComplete)
-{
-    autoComplete.sources[AutoCompleteManager::Managers] = ManagerSuggestions(context, results);
-}
-
 void ManagersWiring::ConnectSearchScreen(ShellWiring& shell, ListsWiring& lists)
 {
-    auto& search = shell.menu.Add(searchScreen,
-        {.name = "managers",
-            .label = [] { return tr("Managers"); },
-            .icon = "sports",
-            .group = MenuGroup::Database,
-            .rank = 5,
-            .shortcut = true});
-    connect(&results, &ManagerResults::screenWanted, &search, &CatergoryButtonScript::CategoryButtonClicked);
-    searchButton = &search;
+    connect(&results, &ManagerResults::screenWanted, &searchButton, &CatergoryButtonScript::CategoryButtonClicked);
 
     auto& myManagers = shell.menu.Add(searchScreen,
         {.name = "myManagers",
@@ -60,12 +55,10 @@ void ManagersWiring::ConnectSearchScreen(ShellWiring& shell, ListsWiring& lists)
             .icon = "assignment_ind",
             .group = MenuGroup::Lists,
             .rank = 5});
-    myManagers.action = [this, &myManagers, &lists] {
-        if (results.ShowMyClubManagers()) {
-            myManagers.CategoryButtonClicked();
-            lists.myClubController.HideMyTeamPanel();
-        }
-    };
+    myManagers.action = [this] { results.ShowMyClubManagers(); };
+    connect(&results, &ManagerResults::myClubManagersShown, &myManagers, &CatergoryButtonScript::CategoryButtonClicked);
+    connect(
+        &results, &ManagerResults::myClubManagersShown, &lists.myClubController, &MyClubController::HideMyTeamPanel);
     connect(&lists.myTeam, &SimpleMyClubQuery::managerRemoved, &myManagers, &CatergoryButtonScript::Click);
 
     shell.navigation.AddDirectReturn(

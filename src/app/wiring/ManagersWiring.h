@@ -1,10 +1,9 @@
 #pragma once
 
-#include "app/wiring/ListsWiring.h"
+#include "app/wiring/SearchWiring.h"
 #include "managers/FocusedManagerScript.h"
 #include "managers/ManagerResults.h"
 #include "managers/RecentManagerChangesManager.h"
-#include "search/players/AutoCompleteManager.h"
 
 namespace tarnix {
 
@@ -14,9 +13,7 @@ class ManagersWiring : public QObject {
 
 public:
     ManagersWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings,
-        UpdateWiring& update, PlayerScreensWiring& playerScreens, ListsWiring& lists);
-
-    void Suggest(AutoCompleteManager& autoComplete);
+        UpdateWiring& update, PlayerScreensWiring& playerScreens, ListsWiring& lists, SearchWiring& search);
 
     const SimpleManagerQuery query;
     const ManagerContext context;
@@ -25,9 +22,9 @@ public:
     Guarded<FocusedManagerScript> manager;
     Guarded<RecentManagerChangesManager> recentChanges;
     Screen& searchScreen;
-    /// The manager database's own category.
-    CatergoryButtonScript* searchButton = nullptr;
     DetailScreen managerScreen;
+    /// The manager database's own category.
+    CatergoryButtonScript& searchButton;
 
 private:
     void ConnectSearchScreen(ShellWiring& shell, ListsWiring& lists);

@@ -3,7 +3,7 @@
 namespace tarnix {
 
 MediaWiring::MediaWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings,
-    UpdateWiring& update, PlayerScreensWiring& playerScreens)
+    UpdateWiring& update, PlayerScreensWiring& playerScreens, GamePlanWiring& gamePlan, TeamsWiring& clubs)
     : folders(MediaFolders::Read(services.settings, services.platform,
         services.endpoints.At(Endpoints::Host::Content, "/quorvel22/images/kits/")))
     , card(data.players, data.urls, services.pictures, settings.localization, shell.toast)
@@ -24,8 +24,9 @@ MediaWiring::MediaWiring(Services& services, DataWiring& data, ShellWiring& shel
 {
     ConnectCardScreen(shell, playerScreens);
     ConnectEditorScreen(shell);
-    ConnectRevealScreen(shell);
+    ConnectRevealScreen(shell, gamePlan);
     ConnectKitScreen(shell, update, playerScreens);
+    connect(&clubs.teamMenu, &TeamInfoContextMenu::kitsWanted, &kitScreen, &FocusedKitScreen::ShowFocusedKitScreen);
 }
 
 void MediaWiring::ConnectCardScreen(ShellWiring& shell, PlayerScreensWiring& playerScreens)
@@ -54,7 +55,7 @@ void MediaWiring::ConnectEditorScreen(ShellWiring& shell)
     shell.playerMenu.editPlayer = [this](PlayerId id) { editor.SetPlayerToEdit(id); };
 }
 
-void MediaWiring::ConnectRevealScreen(ShellWiring& shell)
+void MediaWiring::ConnectRevealScreen(ShellWiring& shell, GamePlanWiring& gamePlan)
 {
     Screen& screen = shell.navigation.Register("packOpener",
         View::Of("Media/PackOpenerScreen",
@@ -64,6 +65,14 @@ void MediaWiring::ConnectRevealScreen(ShellWiring& shell)
     connect(&opener, &PackOpenerController::screenWanted, &button, &CatergoryButtonScript::CategoryButtonClicked);
     // Nothing animates unseen.
     connect(&screen, &Screen::closed, &opener, &PackOpenerController::HidePackOpenerScreen);
+
+    // The game plan's stadium films the pack reveal, and the game plan's look ends it.
+    GameplanManager& gameplan = gamePlan.gameplan;
+    connect(&opener, &PackOpenerController::packOpenerModeWanted, &gameplan, &GameplanManager::PackOpenerMode);
+    connect(gameplan.Stadium(), &StadiumController::packOpenerHideWanted, &opener,
+        &PackOpenerController::HidePackOpenerScreen);
+    stadium.Add(0, View::Of("GamePlan/GamePlanStadium", {{"gameplan", &gameplan}}));
+    opener.SetAvailable(true);
 }
 
 void MediaWiring::ConnectKitScreen(ShellWiring& shell, UpdateWiring& update, PlayerScreensWiring& playerScreens)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/wiring/PlayerScreensWiring.h"
+#include "app/wiring/GamePlanWiring.h"
+#include "app/wiring/TeamsWiring.h"
 #include "data/WorldQueries.h"
 #include "media/card/PlayerBackGroundTextureDownloader.h"
 #include "media/card/PlayerCard.h"
@@ -25,7 +26,7 @@ class MediaWiring : public QObject {
 
 public:
     MediaWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings,
-        UpdateWiring& update, PlayerScreensWiring& playerScreens);
+        UpdateWiring& update, PlayerScreensWiring& playerScreens, GamePlanWiring& gamePlan, TeamsWiring& clubs);
 
     const MediaFolders folders;
     Guarded<PlayerCard> card;
@@ -50,7 +51,8 @@ public:
 private:
     void ConnectCardScreen(ShellWiring& shell, PlayerScreensWiring& playerScreens);
     void ConnectEditorScreen(ShellWiring& shell);
-    void ConnectRevealScreen(ShellWiring& shell);
+    /// The reveal plays in the game plan's stadium.
+    void ConnectRevealScreen(ShellWiring& shell, GamePlanWiring& gamePlan);
     void ConnectKitScreen(ShellWiring& shell, UpdateWiring& update, PlayerScreensWiring& playerScreens);
 };
 

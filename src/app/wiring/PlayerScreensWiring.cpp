@@ -2,8 +2,8 @@
 
 namespace tarnix {
 
-PlayerScreensWiring::PlayerScreensWiring(
-    Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings, UpdateWiring& update)
+PlayerScreensWiring::PlayerScreensWiring(Services& services, DataWiring& data, ShellWiring& shell,
+    SettingsWiring& settings, UpdateWiring& update, GuideWiring& guide)
     : favourites(services.folder.File(stores::favourites))
     , boosts(data.databases.player)
     , context {services.loop, services.haptics, data.players, boosts, data.urls, settings.localization, settings.game}
@@ -19,6 +19,7 @@ PlayerScreensWiring::PlayerScreensWiring(
 {
     ConnectPlayerScreen(shell);
     ConnectComparison(shell, settings);
+    ConnectGuide(guide);
     connect(&update.live, &LiveUpdate::maxLevelSwitchWanted, &maxStats, &SearchByMaxStatScript::Offer);
     connect(&services.terms, &Terms::languageChanged, &names, &CardNames::changed);
 
@@ -87,6 +88,20 @@ void PlayerScreensWiring::ConnectComparison(ShellWiring& shell, SettingsWiring& 
     shell.playerMenu.compare = [this](PlayerId id, bool myPlayer) {
         comparison.SearchPlayerId({id, myPlayer ? PlayerSource::MyTeam : PlayerSource::Main});
     };
+}
+
+void PlayerScreensWiring::ConnectGuide(GuideWiring& guide)
+{
+    for (PlayerPotentials* card : {player.Card(), comparison.Left(), comparison.Right()}) {
+        connect(card, &PlayerPotentials::techniqueWanted, &guide.controller,
+            [&guide](const Technique& technique) { guide.controller.OpenTechnique(guide.catalogue, technique); });
+    }
+    const auto pause = [this, &focusedScreen = guide.focusedScreen] {
+        const bool paused = focusedScreen.PausesDetailScreens();
+        playerScreen.HistoryButton().Target().SetPaused(paused);
+        comparisonScreen->SetPaused(paused);
+    };
+    connect(&guide.focusedScreen, &FocusedScreen::pausesDetailScreensChanged, &guide.controller, pause);
 }
 
 } // namespace tarnix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/wiring/GuideWiring.h"
 #include "app/wiring/UpdateWiring.h"
 #include "data/SimpleFavoritesQuery.h"
 #include "player_screens/CardNames.h"
@@ -14,8 +15,8 @@ class PlayerScreensWiring : public QObject {
     Q_OBJECT
 
 public:
-    PlayerScreensWiring(
-        Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings, UpdateWiring& update);
+    PlayerScreensWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings,
+        UpdateWiring& update, GuideWiring& guide);
 
     SimpleFavoritesQuery favourites;
     PlayerSpecialBoostManager boosts;
@@ -33,6 +34,8 @@ private:
     void OpenPlayer(const PlayerRequest& request);
     void ConnectPlayerScreen(ShellWiring& shell);
     void ConnectComparison(ShellWiring& shell, SettingsWiring& settings);
+    /// A tap on a technique of the player screen or of a comparison side opens its entry over that screen.
+    void ConnectGuide(GuideWiring& guide);
 };
 
 } // namespace tarnix

@@ -27,13 +27,11 @@ SquadWiring::SquadWiring(Services& services, DataWiring& data, ShellWiring& shel
     shell.overlays.Add(Menus, View::Of("Shell/ContextMenuDialog", {{"menu", &slotMenu}}));
 
     connect(&shell.menu, &MainMenu::categoryPreparing, this, [this, &search](const CatergoryButtonScript& pressed) {
-        if (&pressed == &button || &pressed == squadsButton) {
-            saver.LoadLatestSquadAtStartup();
-            builder.CalculateTeamPlaystyles();
+        // The squad builder's own entry and My Squads both open this screen.
+        if (&pressed.Target() == &screen) {
+            saver.PrepareScreen();
         }
-        if (&pressed != &search.button) {
-            search.results.SetSquadBuilderMode(false);
-        }
+        search.results.CategoryPreparing(&pressed == &search.button);
     });
     connect(&builder, &SquadBuilder::screenWanted, this, &SquadWiring::OpenScreen);
     connect(&saver, &SquadSaverLoader::screenWanted, this, &SquadWiring::OpenScreen);
@@ -71,7 +69,6 @@ void SquadWiring::AddSquadsButton(MainMenu& menu, ListsWiring& lists)
             .icon = "folder_shared",
             .group = MenuGroup::Lists,
             .rank = 6});
-    squadsButton = &squads;
     squads.action = [this, &squads, &lists] {
         squads.CategoryButtonClicked();
         saver.ShowSquadListPanelScreen();
@@ -90,19 +87,13 @@ void SquadWiring::ConnectHandOvers(
         search.button.CategoryButtonClicked();
         search.results.SetSquadBuilderMode(true);
     });
-    connect(
-        &search.results, &PlayerResults::squadPlayerWanted, this, [this, &search](PlayerId id, PlayerSource source) {
-            search.results.SetSquadBuilderMode(false);
-            builder.AddCardToSquad(id, source);
-        });
+    connect(&search.results, &PlayerResults::squadPlayerWanted, &builder,
+        [this](PlayerId id, PlayerSource source) { builder.AddCardToSquad(id, source); });
 
     shell.managerMenu.addToSquad
         = [this, &managers](int id) { builder.SquadBuilderSearchManagerId(managers.query, id, false); };
-    connect(&builder, &SquadBuilder::managerSearchWanted, this, [&managers] {
-        if (managers.searchButton) {
-            managers.searchButton->CategoryButtonClicked();
-        }
-    });
+    connect(&builder, &SquadBuilder::managerSearchWanted, &managers.searchButton,
+        &CatergoryButtonScript::CategoryButtonClicked);
     connect(&builder, &SquadBuilder::managerWanted, &shell.controller,
         [&shell](int id) { shell.controller.OpenManager(id); });
 

@@ -27,7 +27,6 @@ public:
     Guarded<AutoSquadBuilder> autoBuilder;
     Screen& screen;
     CatergoryButtonScript& button;
-    CatergoryButtonScript* squadsButton = nullptr;
 
 private:
     void ConnectHandOvers(

@@ -2,7 +2,8 @@
 
 namespace tarnix {
 
-UpdateWiring::UpdateWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings)
+UpdateWiring::UpdateWiring(
+    Services& services, DataWiring& data, ShellWiring& shell, ServicesWiring& outside, SettingsWiring& settings)
     : cleaner(services.folder)
     , context {services.loop, services.folder, services.settings, services.web, cleaner}
     , live(context, services.endpoints, services.platform, data.databases, panel)
@@ -34,6 +35,9 @@ UpdateWiring::UpdateWiring(Services& services, DataWiring& data, ShellWiring& sh
             shell.announcement.Announcement(*file.announcement);
         }
     });
+    // The first start's update and the notification prompt would stand one over the other.
+    connect(&panel, &UpdatePanel::changed, &outside.push, [this, &outside] { outside.push.HoldBack(panel.shown); });
+    outside.push.HoldBack(panel.shown);
 }
 
 } // namespace tarnix

@@ -12,7 +12,8 @@ class UpdateWiring : public QObject {
     Q_OBJECT
 
 public:
-    UpdateWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings);
+    UpdateWiring(
+        Services& services, DataWiring& data, ShellWiring& shell, ServicesWiring& outside, SettingsWiring& settings);
 
     DirectoryCleaner cleaner;
     const UpdateContext context;

@@ -13,36 +13,43 @@ float Decay(float smoothTime, float seconds, float& omega)
     return 1 / (1 + k + 0.48F * k * k + 0.235F * k * k * k);
 }
 
-} // namespace
+/// How far `b` runs along `a`: only its sign is read.
+float Along(float a, float b)
+{
+    return a * b;
+}
 
-QVector3D SmoothDamp(QVector3D current, QVector3D target, QVector3D& velocity, float smoothTime, float seconds)
+float Along(QVector3D a, QVector3D b)
+{
+    return QVector3D::dotProduct(a, b);
+}
+
+template<class Value>
+Value Damp(Value current, Value target, Value& velocity, float smoothTime, float seconds)
 {
     float omega = 0;
     const float e = Decay(smoothTime, seconds, omega);
-    const QVector3D delta = current - target;
-    const QVector3D m = (velocity + omega * delta) * seconds;
+    const Value delta = current - target;
+    const Value m = (velocity + omega * delta) * seconds;
     velocity = (velocity - omega * m) * e;
-    QVector3D next = target + (delta + m) * e;
-    if (QVector3D::dotProduct(target - current, next - target) > 0) {
+    Value next = target + (delta + m) * e;
+    if (Along(target - current, next - target) > 0) {
         next = target;
         velocity = {};
     }
     return next;
 }
 
+} // namespace
+
+QVector3D SmoothDamp(QVector3D current, QVector3D target, QVector3D& velocity, float smoothTime, float seconds)
+{
+    return Damp(current, target, velocity, smoothTime, seconds);
+}
+
 float SmoothDamp(float current, float target, float& velocity, float smoothTime, float seconds)
 {
-    float omega = 0;
-    const float e = Decay(smoothTime, seconds, omega);
-    const float delta = current - target;
-    const float m = (velocity + omega * delta) * seconds;
-    velocity = (velocity - omega * m) * e;
-    float next = target + (delta + m) * e;
-    if ((target - current) * (next - target) > 0) {
-        next = target;
-        velocity = 0;
-    }
-    return next;
+    return Damp(current, target, velocity, smoothTime, seconds);
 }
 
 float SmoothDampAngle(float current, float target, float& velocity, float smoothTime, float seconds)

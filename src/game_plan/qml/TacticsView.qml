@@ -11,31 +11,17 @@ Item {
     required property OppositionManager opposition
     readonly property bool canDraw: GraphicsInfo.api !== GraphicsInfo.Software
 
-    readonly property bool wanted: canDraw && tactics.tacticsMode
-
-    // Loaded by address, so that Qt Quick 3D loads with the first tactics view and not with the squad screen; once
-    // built, the scene stays until its screen goes, so that a later opening only shows it.
-    onWantedChanged: {
-        if (wanted) {
-            scene.active = true;
-        }
-    }
-    Component.onCompleted: wantedChanged()
-
-    Loader {
-        id: scene
-
-        active: false
+    // Loaded by address, so that Qt Quick 3D loads with the first tactics view and not with the squad screen.
+    LazyLoader {
+        address: Qt.resolvedUrl("TacticsScene.qml")
         anchors.fill: parent
         objectName: "tacticsView"
-        visible: view.tactics.tacticsMode
-
-        onActiveChanged: {
-            setSource(Qt.resolvedUrl("TacticsScene.qml"), {
+        properties: ({
                 "tactics": view.tactics,
                 "opposition": view.opposition
-            });
-        }
+            })
+        visible: view.tactics.tacticsMode
+        wanted: view.canDraw && view.tactics.tacticsMode
     }
     Message {
         anchors.centerIn: parent

@@ -83,6 +83,12 @@ TEST_F(GuideTest, TheTechniquesOfTheCardsAreEntriesAndAGroupListsItsSkillsLastFi
             EXPECT_TRUE(entry->HasContent()) << technique.term;
         }
     }
+    guide.OpenTechnique(catalogue, ShootingTechniques().back());
+    EXPECT_TRUE(view.IsShown() || menu.IsShown());
+    guide.CloseFocusScreen();
+    guide.CloseAdditionalScreen();
+    loop.Skip(1s);
+
     const auto entries = catalogue.dribbling.Entries();
     guide.CategoryButtonClicked(dribblingButton);
     auto* group = qobject_cast<ControlButtonScript*>(catalogue.dribbling.Entries().at(0));

@@ -11,6 +11,7 @@
 #include "shell/popups/NotificationController.h"
 #include "support/Printers.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -177,13 +178,16 @@ TEST_F(ManagerSearchTest, AManagerSuggestedInJapaneseIsListedByHisName)
 
 TEST_F(ManagerSearchTest, AListKeepsItsSourceIsFilteredOnceAndStartsOnPageOne)
 {
-    EXPECT_FALSE(results.ShowMyClubManagers());
+    QSignalSpy shown(&results, &ManagerResults::myClubManagersShown);
+    results.ShowMyClubManagers();
+    EXPECT_EQ(shown.count(), 0);
     EXPECT_EQ(toast.Text(), "Add managers to your team first");
     for (int id = 1; id <= managerCount; ++id) {
         myTeam.AddManagerToMyclub(id);
     }
     form.Strikers()->Choose(3);
-    EXPECT_TRUE(results.ShowMyClubManagers());
+    results.ShowMyClubManagers();
+    EXPECT_EQ(shown.count(), 1);
     EXPECT_EQ(results.Pagination(), 3);
     results.NextPage(3);
     EXPECT_EQ(Rows().size(), 5);

@@ -9,6 +9,7 @@
 #include "player_screens/Charts.h"
 #include "player_screens/FocusedPlayerScript.h"
 #include "player_screens/SearchByMaxStatScript.h"
+#include "support/CardFixture.h"
 #include "support/LogCapture.h"
 #include "support/TestCard.h"
 #include "ui/PlayerDisplay.h"
@@ -21,7 +22,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-class PlayerScreensTest : public testing::Test {
+class PlayerScreensTest : public testing::Test, protected CardFixture {
 protected:
     PlayerScreensTest()
     {
@@ -40,19 +41,6 @@ protected:
     const CardFigures& Figures() { return screen.Card()->Figures(); }
 
     LogCapture log;
-    QTemporaryDir folder;
-    StoredSettings settings {folder.filePath("settings.ini")};
-    Terms terms {settings};
-    FrameLoop loop {FrameLoop::FrozenClock()};
-    DesktopHaptics haptics;
-    Databases databases;
-    SimplePlayerQuery players {databases};
-    PlayerSpecialBoostManager boosts {databases.player};
-    Endpoints endpoints;
-    UrlHelper urls {endpoints};
-    LocalizationController localization {settings, terms};
-    GameSettings game {settings};
-    CardContext context {loop, haptics, players, boosts, urls, localization, game};
     UXManager navigation;
     SimpleFavoritesQuery favourites {folder.filePath("fav.bytes")};
     SearchByMaxStatScript maxStats;

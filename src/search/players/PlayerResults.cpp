@@ -127,10 +127,18 @@ QVariant PlayerResults::data(const QModelIndex& index, int role) const
     return QVariant::fromValue(row);
 }
 
+void PlayerResults::CategoryPreparing(bool searchOwn)
+{
+    if (!searchOwn) {
+        squadBuilderMode = false;
+    }
+}
+
 void PlayerResults::SearchPlayerId(int row)
 {
     const PlayerId id = rows.at(row).Id;
     if (squadBuilderMode) {
+        squadBuilderMode = false;
         emit squadPlayerWanted(id, source);
     } else {
         emit playerWanted({id, source});

@@ -39,8 +39,11 @@ public:
     Q_INVOKABLE void ComparePlayers() { SetComparing(true); }
     Q_INVOKABLE void SetNormalColors() { SetComparing(false); }
     Q_INVOKABLE void SearchPlayerId(int row);
-    /// While on, a tapped row is handed to the squad that asked for a player instead of opening him.
+    /// While on, a tapped row is handed to the squad that asked for a player instead of opening him; the hand-over
+    /// ends it.
     void SetSquadBuilderMode(bool on) { squadBuilderMode = on; }
+    /// A category press: any category but the search's own ends the squad's pick.
+    void CategoryPreparing(bool searchOwn);
     Q_INVOKABLE void ShowContextMenu(int row) { emit menuWanted(rows.at(row).Id, false); }
 
     [[nodiscard]] int ResultCount() const { return static_cast<int>(players.size()); }

@@ -2,7 +2,6 @@
 
 #include "search/tests/SearchFixture.h"
 #include "shell/navigation/Controller.h"
-#include "shell/settings/LocalizationController.h"
 
 namespace tarnix {
 namespace {
@@ -26,8 +25,6 @@ protected:
         return ids;
     }
 
-    SimplePlayerQuery players {databases};
-    LocalizationController localization {settings, terms};
     Controller controller;
     RankedPlayers rows {terms, urls, controller};
     PlayerCharts charts {loop, terms, players, localization, rows};

@@ -3,7 +3,6 @@
 #include "search/players/PlayerSuggestions.h"
 
 #include "data/SimpleFavoritesQuery.h"
-#include "platform/device/DesktopServices.h"
 #include "search/tests/SearchFixture.h"
 #include "shell/popups/NotificationController.h"
 
@@ -37,12 +36,6 @@ protected:
             static_cast<int>(std::ranges::find(keys, column, &StatColumn::normalColumnName) - keys.begin()));
     }
 
-    DesktopHaptics haptics;
-    SimplePlayerQuery players {databases};
-    PlayerSpecialBoostManager boosts {database};
-    LocalizationController localization {settings, terms};
-    GameSettings game {settings};
-    const CardContext context {loop, haptics, players, boosts, urls, localization, game};
     SimpleFavoritesQuery favourites {folder.filePath("favourites")};
     Ids targets;
     SearchByMaxStatScript maxStats;
@@ -198,6 +191,29 @@ TEST_F(PlayerSearchTest, SortingAgainKeepsTheListThatIsShown)
     search.ShowEpicPlayers();
     search.PlayerSearchDropdown();
     EXPECT_THAT(Page(), ElementsAre(2));
+}
+
+TEST_F(PlayerSearchTest, TheSquadsPickTakesOneRowAndEndsWithAnyOtherCategory)
+{
+    Add(1);
+    ASSERT_THAT(Search(), ElementsAre(1));
+    int handedOver = 0;
+    int opened = 0;
+    QObject::connect(&results, &PlayerResults::squadPlayerWanted, [&] { ++handedOver; });
+    QObject::connect(&results, &PlayerResults::playerWanted, [&] { ++opened; });
+
+    results.SetSquadBuilderMode(true);
+    results.CategoryPreparing(true);
+    results.SearchPlayerId(0);
+    results.SearchPlayerId(0);
+    EXPECT_EQ(handedOver, 1);
+    EXPECT_EQ(opened, 1);
+
+    results.SetSquadBuilderMode(true);
+    results.CategoryPreparing(false);
+    results.SearchPlayerId(0);
+    EXPECT_EQ(handedOver, 1);
+    EXPECT_EQ(opened, 2);
 }
 
 TEST_F(PlayerSearchTest, HostileInputGivesACountAndNeverAnError)

@@ -1,26 +1,22 @@
 #pragma once
 
 #include "data/Schema.h"
-#include "platform/FrameLoop.h"
-#include "platform/StoredSettings.h"
-#include "platform/Terms.h"
-#include "platform/device/DesktopServices.h"
 #include "player_screens/SearchByMaxStatScript.h"
 #include "shell/popups/NotificationController.h"
 #include "squad/AutoSquadBuilder.h"
 #include "squad/SlotHandOver.h"
 #include "squad/SquadSaverLoader.h"
 #include "squad/internal/SquadTotals.h"
+#include "support/CardFixture.h"
 #include "support/LogCapture.h"
 #include "support/TestCard.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace tarnix {
 
 /// A squad screen over a small player database, with its store in a folder of its own.
-class SquadFixture : public testing::Test {
+class SquadFixture : public testing::Test, protected CardFixture {
 protected:
     SquadFixture()
     {
@@ -72,19 +68,6 @@ protected:
     [[nodiscard]] PlayerId IdAt(int index) const { return Slot(index).IsFilled() ? Slot(index).occupant->Id() : 0; }
 
     LogCapture log;
-    QTemporaryDir folder;
-    StoredSettings settings {folder.filePath("settings.ini")};
-    Terms terms {settings};
-    FrameLoop loop {FrameLoop::FrozenClock()};
-    DesktopHaptics haptics;
-    Databases databases;
-    SimplePlayerQuery players {databases};
-    Endpoints endpoints;
-    UrlHelper urls {endpoints};
-    PlayerSpecialBoostManager boosts {databases.player};
-    LocalizationController localization {settings, terms};
-    GameSettings game {settings};
-    CardContext context {loop, haptics, players, boosts, urls, localization, game};
     UXManager navigation;
     NotificationController toast {loop};
     SquadSlotMenu menu {navigation, haptics};

@@ -22,23 +22,17 @@ Item {
         onLeadingClicked: page.navigation.BackButton()
     }
     // The 3D view is made once the screen's first picture is out, so that the buttons come first.
-    Loader {
+    LazyLoader {
         id: sphere
 
+        address: Qt.resolvedUrl("Globe.qml")
+        afterFirstFrame: true
         height: page.wide ? page.height - bar.height : Math.min(page.width * 0.8, (page.height - bar.height) * 0.42)
+        properties: ({
+                "globe": page.globe
+            })
         width: page.wide ? Math.min(page.width / 2, height * 1.1) : page.width
         y: bar.height
-
-    }
-    Connections {
-        function onFrameSwapped() {
-            enabled = false;
-            sphere.setSource(Qt.resolvedUrl("Globe.qml"), {
-                    "globe": page.globe
-                });
-        }
-
-        target: page.Window.window
     }
     // The clubs are brought into sight once they come, after the flight, so that a quick second tap still lands where
     // it was aimed.

@@ -1,23 +1,19 @@
 #pragma once
 
 #include "data/Schema.h"
-#include "platform/FrameLoop.h"
-#include "platform/StoredSettings.h"
-#include "platform/Terms.h"
-#include "platform/device/DesktopServices.h"
 #include "shell/navigation/UXManager.h"
 #include "shell/popups/NotificationController.h"
+#include "support/CardFixture.h"
 #include "support/TestCard.h"
 #include "teams_real_life/TeamFocusedScreen.h"
 #include "teams_real_life/TeamInfoContextMenu.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace tarnix {
 
 /// A player database on disk with club 9, "Rovers", whose manager is 4 and whose squad `Squad` writes.
-class TeamsFixture : public testing::Test {
+class TeamsFixture : public testing::Test, protected CardFixture {
 protected:
     static constexpr int club = 9;
 
@@ -87,19 +83,6 @@ protected:
         return names;
     }
 
-    QTemporaryDir folder;
-    StoredSettings settings {folder.filePath("settings.ini")};
-    Terms terms {settings};
-    FrameLoop loop {FrameLoop::FrozenClock()};
-    DesktopHaptics haptics;
-    Databases databases;
-    SimplePlayerQuery players {databases};
-    PlayerSpecialBoostManager boosts {databases.player};
-    Endpoints endpoints;
-    UrlHelper urls {endpoints};
-    LocalizationController localization {settings, terms};
-    GameSettings game {settings};
-    CardContext context {loop, haptics, players, boosts, urls, localization, game};
     NotificationController toast {loop};
     UXManager navigation;
     TeamInfoContextMenu menu {navigation, haptics};

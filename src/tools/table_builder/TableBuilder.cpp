@@ -1,5 +1,6 @@
 #include "tools/table_builder/TableBuilder.h"
 
+#include "data/WorldRecords.h"
 #include "platform/Guarded.h"
 #include "tools/table_builder/BuilderLog.h"
 #include "tools/table_builder/IdentifierText.h"
@@ -95,6 +96,19 @@ void TableBuilder::Debug(const QString& line) const
     if (showDebug) {
         Report(line);
     }
+}
+
+std::optional<TableBuilder::Named> TableBuilder::LeagueOfClub(int teamID)
+{
+    static const QString sql = "SELECT CompetitionEntry.LeagueID, Regulation.LeagueName FROM teams "
+                               "LEFT JOIN CompetitionEntry ON CompetitionEntry.TeamId = teams.TeamId "
+                               "LEFT JOIN Regulation ON Regulation.IdCompetition = CompetitionEntry.LeagueID "
+                               "WHERE teams.TeamId = ?";
+    const std::optional<League> league = dbManager.QueryFirst<League>(sql, {teamID});
+    if (!league) {
+        return std::nullopt;
+    }
+    return Named {league->LeagueID, league->LeagueName};
 }
 
 } // namespace tarnix

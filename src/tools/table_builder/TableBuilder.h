@@ -146,6 +146,8 @@ protected:
     [[nodiscard]] std::optional<Player> FindPlayer(PlayerId id);
     [[nodiscard]] Player ExistingPlayer(PlayerId id);
     [[nodiscard]] const std::vector<Listed>& WorkingList() const;
+    /// The league of the competitions that a club enters; none when `teams` has no row for the club.
+    [[nodiscard]] std::optional<Named> LeagueOfClub(int teamID);
     void Debug(const QString& line) const;
     /// Runs one player's work so that its failure is logged, naming him, and counted, but ends nothing else.
     bool AttemptPlayer(PlayerId id, const std::function<void()>& work);

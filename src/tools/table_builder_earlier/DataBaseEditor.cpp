@@ -1,6 +1,5 @@
 #include "tools/table_builder_earlier/DataBaseEditor.h"
 
-#include "data/WorldRecords.h"
 #include "ratings/PlayerFormCalculator.h"
 #include "tools/table_builder/BuilderLog.h"
 #include "tools/table_builder/ColumnCatalogue.h"
@@ -208,15 +207,11 @@ TableBuilder::Named DataBaseEditor::GetLeagueInfo(int teamID)
     if (teamID < 1) {
         return {0, noValue};
     }
-    static const QString sql = "SELECT CompetitionEntry.LeagueID, Regulation.LeagueName FROM teams "
-                               "LEFT JOIN CompetitionEntry ON CompetitionEntry.TeamId = teams.TeamId "
-                               "LEFT JOIN Regulation ON Regulation.IdCompetition = CompetitionEntry.LeagueID "
-                               "WHERE teams.TeamId = ?";
-    const std::optional<League> league = dbManager.QueryFirst<League>(sql, {teamID});
+    std::optional<Named> league = LeagueOfClub(teamID);
     if (!league) {
         throw std::runtime_error("team " + std::to_string(teamID) + " is not in the table teams");
     }
-    return {league->LeagueID, league->LeagueName};
+    return *std::move(league);
 }
 
 CardType DataBaseEditor::CalculatePlayerType(PlayerId id, int hidden)

@@ -1,4 +1,3 @@
-#include "data/WorldRecords.h"
 #include "tools/table_builder/BuilderLog.h"
 #include "tools/table_builder/RowUpdate.h"
 #include "tools/table_builder_later/Zuz22DatabaseEditor.h"
@@ -42,12 +41,7 @@ Zuz22DatabaseEditor::Named Zuz22DatabaseEditor::GetLeagueInfo(int teamID, CardTy
     if (playerType == CardType::Icon || teamID < 1) {
         return {0, noValue};
     }
-    static const QString sql = "SELECT CompetitionEntry.LeagueID, Regulation.LeagueName FROM teams "
-                               "LEFT JOIN CompetitionEntry ON CompetitionEntry.TeamId = teams.TeamId "
-                               "LEFT JOIN Regulation ON Regulation.IdCompetition = CompetitionEntry.LeagueID "
-                               "WHERE teams.TeamId = ?";
-    const std::optional<League> league = dbManager.QueryFirst<League>(sql, {teamID});
-    return league ? Named {league->LeagueID, league->LeagueName} : Named {0, noValue};
+    return LeagueOfClub(teamID).value_or(Named {0, noValue});
 }
 
 void Zuz22DatabaseEditor::SetClubAndLeague(RowUpdate& update, int club, int hiddenPlayer, CardType type)

@@ -138,26 +138,19 @@ Item {
                         }
                     }
                 }
-                // Built the first time a side's training is folded out, not with the screen, then kept.
-                Loader {
-                    readonly property bool wanted: page.training !== null && page.training.filled
-
-                    function load() {
-                        if (wanted && status === Loader.Null)
-                            setSource(Qt.resolvedUrl("SideTraining.qml"), {
-                                    "comparison": page.comparison,
-                                    "names": page.names
-                                });
-                    }
-
+                // Built the first time a side's training is folded out.
+                LazyLoader {
                     Layout.alignment: Qt.AlignTop
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
+                    address: Qt.resolvedUrl("SideTraining.qml")
                     objectName: "sideTraining"
+                    properties: ({
+                            "comparison": page.comparison,
+                            "names": page.names
+                        })
                     visible: wanted
-
-                    Component.onCompleted: load()
-                    onWantedChanged: load()
+                    wanted: page.training !== null && page.training.filled
                 }
                 Message {
                     Layout.topMargin: Theme.large
