@@ -1,7 +1,7 @@
 #include "squad/Squad.h"
 
-#include "squad/internal/PitchUnits.h"
 #include "squad/SlotHandOver.h"
+#include "squad/internal/PitchUnits.h"
 #include "squad/internal/SquadTotals.h"
 
 namespace tarnix::squad {

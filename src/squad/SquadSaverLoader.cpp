@@ -3,8 +3,8 @@
 #include "platform/Guarded.h"
 #include "player_screens/CardProfile.h"
 #include "shell/popups/NotificationController.h"
-#include "squad/internal/PitchUnits.h"
 #include "squad/SlotHandOver.h"
+#include "squad/internal/PitchUnits.h"
 #include "squad/internal/SquadLog.h"
 #include "squad/internal/SquadTotals.h"
 
