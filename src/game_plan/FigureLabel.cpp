@@ -1,6 +1,6 @@
 #include "game_plan/FigureLabel.h"
 
-#include "game_plan/FigureName.h"
+#include "game_plan/internal/FigureName.h"
 #include "platform/RichText.h"
 
 namespace tarnix {

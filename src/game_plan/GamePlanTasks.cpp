@@ -1,7 +1,7 @@
 #include "game_plan/GamePlanTasks.h"
 
-#include "game_plan/internal/BehaviourSettings.h"
 #include "game_plan/PitchCoordinates.h"
+#include "game_plan/internal/BehaviourSettings.h"
 
 #include <cmath>
 #include <limits>

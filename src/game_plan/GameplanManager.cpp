@@ -2,8 +2,8 @@
 
 #include "data/Position.h"
 #include "game_plan/FigureLabel.h"
-#include "game_plan/internal/GamePlanLog.h"
 #include "game_plan/OppositionQuery.h"
+#include "game_plan/internal/GamePlanLog.h"
 #include "platform/FrameLoop.h"
 #include "shell/navigation/CatergoryButtonScript.h"
 

@@ -1,7 +1,7 @@
 #include "guide/FocusedScreen.h"
 
-#include "guide/internal/GuideLog.h"
 #include "guide/VideoDownloader.h"
+#include "guide/internal/GuideLog.h"
 #include "platform/Awaitables.h"
 #include "platform/WebClient.h"
 

@@ -4,8 +4,8 @@
 #include "player_screens/SearchByMaxStatScript.h"
 #include "shell/popups/NotificationController.h"
 #include "squad/SlotHandOver.h"
-#include "squad/SquadLog.h"
-#include "squad/SquadTotals.h"
+#include "squad/internal/SquadLog.h"
+#include "squad/internal/SquadTotals.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "squad/SimpleSquadQuery.h"
 
-#include "squad/SquadLog.h"
+#include "squad/internal/SquadLog.h"
 
 #include <QDateTime>
 

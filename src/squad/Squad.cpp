@@ -1,8 +1,8 @@
 #include "squad/Squad.h"
 
-#include "squad/PitchUnits.h"
 #include "squad/SlotHandOver.h"
-#include "squad/SquadTotals.h"
+#include "squad/internal/PitchUnits.h"
+#include "squad/internal/SquadTotals.h"
 
 namespace tarnix::squad {
 namespace {

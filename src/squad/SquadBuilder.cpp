@@ -6,10 +6,10 @@
 #include "player_screens/CardProfile.h"
 #include "ratings/OverallRatingCalculator.h"
 #include "ratings/PlayerFormCalculator.h"
-#include "squad/PitchUnits.h"
 #include "squad/SlotHandOver.h"
-#include "squad/SquadLog.h"
-#include "squad/SquadTotals.h"
+#include "squad/internal/PitchUnits.h"
+#include "squad/internal/SquadLog.h"
+#include "squad/internal/SquadTotals.h"
 #include "ui/PlayerDisplay.h"
 
 namespace tarnix {

@@ -3,10 +3,10 @@
 #include "platform/Guarded.h"
 #include "player_screens/CardProfile.h"
 #include "shell/popups/NotificationController.h"
-#include "squad/PitchUnits.h"
 #include "squad/SlotHandOver.h"
-#include "squad/SquadLog.h"
-#include "squad/SquadTotals.h"
+#include "squad/internal/PitchUnits.h"
+#include "squad/internal/SquadLog.h"
+#include "squad/internal/SquadTotals.h"
 
 namespace tarnix {
 

@@ -5,7 +5,7 @@
 #include "platform/Terms.h"
 #include "shell/popups/NotificationController.h"
 #include "teams_real_life/TeamInfoContextMenu.h"
-#include "teams_real_life/TeamsLog.h"
+#include "teams_real_life/internal/TeamsLog.h"
 
 namespace tarnix {
 

@@ -2,10 +2,10 @@
 
 namespace tarnix {
 
-void SetTriangles(QQuick3DGeometry& geometry, QByteArray vertices, int stride, const std::vector<quint32>& corners,
-    std::initializer_list<MeshAttribute> attributes)
+void SetTriangles(QQuick3DGeometry& geometry, const QByteArray& vertices, int stride,
+    const std::vector<quint32>& corners, std::initializer_list<MeshAttribute> attributes)
 {
-    geometry.setVertexData(std::move(vertices));
+    geometry.setVertexData(vertices);
     geometry.setIndexData(QByteArray(
         reinterpret_cast<const char*>(corners.data()), static_cast<qsizetype>(corners.size() * sizeof(quint32))));
     geometry.setStride(stride);

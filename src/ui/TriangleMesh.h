@@ -15,8 +15,8 @@ struct MeshAttribute {
 
 /// Gives a geometry its triangles: raw vertices of `stride` bytes, three corners a triangle, and the attributes after
 /// the position, all of them 32-bit floats.
-void SetTriangles(QQuick3DGeometry& geometry, QByteArray vertices, int stride, const std::vector<quint32>& corners,
-    std::initializer_list<MeshAttribute> attributes);
+void SetTriangles(QQuick3DGeometry& geometry, const QByteArray& vertices, int stride,
+    const std::vector<quint32>& corners, std::initializer_list<MeshAttribute> attributes);
 
 template<class Vertex>
 void SetTriangles(QQuick3DGeometry& geometry, const std::vector<Vertex>& vertices, const std::vector<quint32>& corners,

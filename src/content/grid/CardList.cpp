@@ -1,6 +1,6 @@
 #include "content/grid/CardList.h"
 
-#include "content/grid/MyGridItemModel.h"
+#include "content/grid/internal/MyGridItemModel.h"
 #include "platform/Guarded.h"
 #include "player_screens/CardNames.h"
 #include "player_screens/PlayerComparisonMain.h"

@@ -1,6 +1,6 @@
 #include "content/home/LatestNews.h"
 
-#include "content/ContentLog.h"
+#include "content/internal/ContentLog.h"
 #include "platform/FrameLoop.h"
 #include "platform/WebClient.h"
 #include "platform/device/Browser.h"

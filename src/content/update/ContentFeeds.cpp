@@ -1,6 +1,6 @@
 #include "content/update/ContentFeeds.h"
 
-#include "content/ContentLog.h"
+#include "content/internal/ContentLog.h"
 #include "platform/StoredSettings.h"
 #include "progression/PlayerSpecialBoostManager.h"
 #include "tools/table_builder_later/Zuz22DatabaseEditor.h"

@@ -1,6 +1,6 @@
 #include "content/update/DataPackLoader.h"
 
-#include "content/ContentLog.h"
+#include "content/internal/ContentLog.h"
 #include "content/update/DirectoryCleaner.h"
 
 namespace tarnix {

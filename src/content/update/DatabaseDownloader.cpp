@@ -1,6 +1,6 @@
 #include "content/update/DatabaseDownloader.h"
 
-#include "content/ContentLog.h"
+#include "content/internal/ContentLog.h"
 #include "content/update/ControlFile.h"
 #include "platform/Endpoints.h"
 #include "platform/Guarded.h"

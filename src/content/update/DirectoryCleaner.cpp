@@ -1,6 +1,6 @@
 #include "content/update/DirectoryCleaner.h"
 
-#include "content/ContentLog.h"
+#include "content/internal/ContentLog.h"
 #include "data/Databases.h"
 #include "platform/DataFolder.h"
 

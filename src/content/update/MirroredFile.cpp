@@ -1,6 +1,6 @@
 #include "content/update/MirroredFile.h"
 
-#include "content/ContentLog.h"
+#include "content/internal/ContentLog.h"
 #include "data/Feeds.h"
 #include "platform/Endpoints.h"
 

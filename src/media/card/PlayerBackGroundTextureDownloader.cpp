@@ -1,8 +1,8 @@
 #include "media/card/PlayerBackGroundTextureDownloader.h"
 
-#include "media/internal/MediaLog.h"
 #include "media/card/PlayerCard.h"
 #include "media/card/internal/WebFolderListing.h"
+#include "media/internal/MediaLog.h"
 #include "platform/PictureLoader.h"
 
 namespace tarnix {

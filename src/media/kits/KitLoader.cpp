@@ -1,8 +1,8 @@
 #include "media/kits/KitLoader.h"
 
 #include "data/WorldQueries.h"
-#include "media/internal/MediaLog.h"
 #include "media/card/internal/WebFolderListing.h"
+#include "media/internal/MediaLog.h"
 #include "platform/Awaitables.h"
 #include "platform/WebClient.h"
 #include "shell/popups/NotificationController.h"

@@ -2,7 +2,7 @@
 
 #include "data/Manager.h"
 #include "search/ColumnLabel.h"
-#include "search/stores/MyTeamTables.h"
+#include "search/stores/internal/MyTeamTables.h"
 #include "shell/popups/NotificationController.h"
 
 namespace tarnix {

@@ -1,6 +1,6 @@
 #include "shell/links/DeepLinkController.h"
-#include "shell/navigation/internal/BootSceneController.h"
 #include "shell/navigation/DetailScreen.h"
+#include "shell/navigation/internal/BootSceneController.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>

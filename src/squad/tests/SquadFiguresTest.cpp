@@ -1,5 +1,5 @@
 #include "squad/PositionZones.h"
-#include "squad/SquadTotals.h"
+#include "squad/internal/SquadTotals.h"
 
 #include <gtest/gtest.h>
 

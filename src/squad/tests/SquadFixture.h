@@ -6,7 +6,7 @@
 #include "squad/AutoSquadBuilder.h"
 #include "squad/SlotHandOver.h"
 #include "squad/SquadSaverLoader.h"
-#include "squad/SquadTotals.h"
+#include "squad/internal/SquadTotals.h"
 #include "support/CardFixture.h"
 #include "support/LogCapture.h"
 #include "support/TestCard.h"

@@ -2,7 +2,7 @@
 
 #include "platform/Terms.h"
 #include "shell/popups/NotificationController.h"
-#include "teams_real_life/football/FootballLog.h"
+#include "teams_real_life/football/internal/FootballLog.h"
 
 namespace tarnix {
 

@@ -1,6 +1,6 @@
 #include "teams_real_life/football/FootballJson.h"
 
-#include "teams_real_life/football/FootballLog.h"
+#include "teams_real_life/football/internal/FootballLog.h"
 
 #include <charconv>
 #include <cmath>

@@ -5,7 +5,7 @@
 #include "shell/popups/NotificationController.h"
 #include "teams_real_life/football/FootballClient.h"
 #include "teams_real_life/football/FootballJson.h"
-#include "teams_real_life/football/SeasonRating.h"
+#include "teams_real_life/football/internal/SeasonRating.h"
 
 namespace tarnix {
 namespace {

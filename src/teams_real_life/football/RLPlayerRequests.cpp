@@ -1,7 +1,7 @@
 #include "teams_real_life/football/RLPlayerRequests.h"
 
-#include "teams_real_life/football/FootballLog.h"
 #include "teams_real_life/football/RLPlayerFocusScreen.h"
+#include "teams_real_life/football/internal/FootballLog.h"
 
 namespace tarnix {
 

@@ -4,8 +4,8 @@
 #include "shell/popups/NotificationController.h"
 #include "teams_real_life/football/FootballClient.h"
 #include "teams_real_life/football/FootballJson.h"
-#include "teams_real_life/football/FootballLog.h"
 #include "teams_real_life/football/RLFixtureRequests.h"
+#include "teams_real_life/football/internal/FootballLog.h"
 
 namespace tarnix {
 

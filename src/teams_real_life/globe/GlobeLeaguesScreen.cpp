@@ -2,8 +2,8 @@
 
 #include "data/UrlHelper.h"
 #include "platform/Awaitables.h"
-#include "teams_real_life/TeamsLog.h"
-#include "teams_real_life/globe/GlobePainter.h"
+#include "teams_real_life/globe/internal/GlobePainter.h"
+#include "teams_real_life/internal/TeamsLog.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 #include "teams_real_life/globe/GlobeManager.h"
 
-#include "teams_real_life/TeamsLog.h"
+#include "teams_real_life/internal/TeamsLog.h"
 
 #include <QSaveFile>
 

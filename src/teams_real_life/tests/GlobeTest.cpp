@@ -1,7 +1,7 @@
 #include "support/LogCapture.h"
 #include "teams_real_life/globe/GlobeLeaguesScreen.h"
 #include "teams_real_life/globe/GlobeManager.h"
-#include "teams_real_life/globe/GlobePainter.h"
+#include "teams_real_life/globe/internal/GlobePainter.h"
 #include "teams_real_life/tests/TeamsFixture.h"
 
 #include <QCoreApplication>

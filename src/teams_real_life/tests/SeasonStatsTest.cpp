@@ -1,5 +1,5 @@
 #include "teams_real_life/football/RLPlayerFocusScreen.h"
-#include "teams_real_life/football/SeasonRating.h"
+#include "teams_real_life/football/internal/SeasonRating.h"
 #include "teams_real_life/tests/FootballFixture.h"
 
 namespace tarnix {

@@ -83,7 +83,8 @@ ShirtGeometry::ShirtGeometry(QQuick3DObject* parent)
             }
         }
     }
-    SetTriangles(*this, vertices, indexes, {{QQuick3DGeometry::Attribute::NormalSemantic, offsetof(Vertex, normal)},
+    SetTriangles(*this, vertices, indexes,
+        {{QQuick3DGeometry::Attribute::NormalSemantic, offsetof(Vertex, normal)},
             {QQuick3DGeometry::Attribute::TexCoord0Semantic, offsetof(Vertex, u)}});
     setBounds({-1, bottom, -0.3F}, {1, top, 0.3F});
 }

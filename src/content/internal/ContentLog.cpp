@@ -1,4 +1,4 @@
-#include "content/ContentLog.h"
+#include "content/internal/ContentLog.h"
 
 namespace tarnix {
 

@@ -1,4 +1,4 @@
-#include "content/grid/MyGridItemModel.h"
+#include "content/grid/internal/MyGridItemModel.h"
 
 #include "data/PlayingStyle.h"
 #include "platform/Terms.h"

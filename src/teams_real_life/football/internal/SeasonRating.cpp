@@ -1,4 +1,4 @@
-#include "teams_real_life/football/SeasonRating.h"
+#include "teams_real_life/football/internal/SeasonRating.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "squad/SquadLog.h"
+#include "squad/internal/SquadLog.h"
 
 namespace tarnix {
 

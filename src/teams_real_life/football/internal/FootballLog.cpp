@@ -1,4 +1,4 @@
-#include "teams_real_life/football/FootballLog.h"
+#include "teams_real_life/football/internal/FootballLog.h"
 
 namespace tarnix {
 

@@ -1,4 +1,4 @@
-#include "squad/SquadTotals.h"
+#include "squad/internal/SquadTotals.h"
 
 #include <algorithm>
 #include <array>

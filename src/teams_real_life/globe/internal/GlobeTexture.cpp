@@ -1,4 +1,4 @@
-#include "teams_real_life/globe/GlobeTexture.h"
+#include "teams_real_life/globe/internal/GlobeTexture.h"
 
 namespace tarnix {
 

@@ -1,4 +1,4 @@
-#include "teams_real_life/TeamsLog.h"
+#include "teams_real_life/internal/TeamsLog.h"
 
 namespace tarnix {
 

@@ -1,4 +1,4 @@
-#include "search/stores/MyTeamTables.h"
+#include "search/stores/internal/MyTeamTables.h"
 
 #include "data/Schema.h"
 

@@ -1,4 +1,4 @@
-#include "game_plan/FigureName.h"
+#include "game_plan/internal/FigureName.h"
 
 namespace tarnix {
 namespace {

@@ -1,4 +1,4 @@
-#include "teams_real_life/globe/GlobePainter.h"
+#include "teams_real_life/globe/internal/GlobePainter.h"
 
 #include <QPainter>
 #include <QPainterPath>
