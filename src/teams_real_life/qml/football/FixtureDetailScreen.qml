@@ -67,11 +67,13 @@ Item {
 
             MatchEvents {
                 anchors.fill: parent
+                loading: page.detail.loading.shown
                 rows: page.detail.events.rows
                 visible: page.detail.screen === 3 && !page.detail.events.failure.failed
             }
             MatchStatistics {
                 anchors.fill: parent
+                loading: page.detail.loading.shown
                 awayName: page.detail.awayName
                 homeName: page.detail.homeName
                 rows: page.detail.statistics.rows
@@ -79,6 +81,7 @@ Item {
             }
             MatchLineups {
                 anchors.fill: parent
+                loading: page.detail.loading.shown
                 away: page.detail.lineups.away
                 awayName: page.detail.awayName
                 home: page.detail.lineups.home

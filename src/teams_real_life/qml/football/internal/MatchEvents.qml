@@ -8,6 +8,8 @@ import Tarnix.Ui
 ScrollList {
     id: list
 
+    // A request runs: nothing is said to be missing yet.
+    property bool loading: false
     required property RecordRows rows
 
     bottomMargin: Theme.margin
@@ -96,6 +98,6 @@ ScrollList {
     Caption {
         anchors.centerIn: parent
         text: qsTr("No events yet")
-        visible: list.count === 0
+        visible: list.count === 0 && !list.loading
     }
 }

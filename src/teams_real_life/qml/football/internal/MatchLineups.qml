@@ -8,6 +8,8 @@ import Tarnix.Ui
 ScrollColumn {
     id: view
 
+    // A request runs: nothing is said to be missing yet.
+    property bool loading: false
     required property LineupSideView home
     required property LineupSideView away
     required property string homeName
@@ -39,7 +41,7 @@ ScrollColumn {
         glyph: "groups"
         text: qsTr("The line-ups of this match are not known.")
         title: qsTr("No line-ups")
-        visible: view.home.lines === 0 && view.away.lines === 0
+        visible: view.home.lines === 0 && view.away.lines === 0 && !view.loading
     }
 
     // One club: its lines of starters, centred, and its substitutes.

@@ -8,6 +8,8 @@ import Tarnix.Ui
 Item {
     id: root
 
+    // A request runs: nothing is said to be missing yet.
+    property bool loading: false
     required property RecordRows rows
     required property string homeName
     required property string awayName
@@ -113,7 +115,7 @@ Item {
     Caption {
         anchors.centerIn: parent
         text: qsTr("No statistics for this match")
-        visible: list.count === 0
+        visible: list.count === 0 && !root.loading
     }
 
     // A club's colour in the bars, beside its name.
