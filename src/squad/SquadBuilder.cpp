@@ -211,6 +211,15 @@ void SquadBuilder::ResetSquadPlayerSelectMode()
     SetTaps(NothingPending {});
 }
 
+bool SquadBuilder::Back()
+{
+    if (!CheckSquadPlayerSelectMode()) {
+        return false;
+    }
+    ResetSquadPlayerSelectMode();
+    return true;
+}
+
 void SquadBuilder::SelectSlot(int index)
 {
     selectedSquadBuilderPlayer = IsValid(index) ? index : -1;

@@ -96,6 +96,8 @@ public:
     [[nodiscard]] const SquadFigures& Figures() const { return squad.Figures(); }
     [[nodiscard]] bool CheckSquadPlayerSelectMode() const { return std::holds_alternative<PlayerWaiting>(taps); }
     void ResetSquadPlayerSelectMode();
+    /// The back key ends the wait of a slot for its player; whether one waited.
+    bool Back();
     [[nodiscard]] bool IsViewingSquadPlayerStats() const { return viewingSquadPlayerStats; }
     [[nodiscard]] int SelectedSlot() const { return selectedSquadBuilderPlayer; }
     void SelectSlot(int index);

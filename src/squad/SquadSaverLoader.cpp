@@ -144,6 +144,13 @@ void SquadSaverLoader::CloseSquadListPanelScreen()
     }
 }
 
+bool SquadSaverLoader::Back()
+{
+    const bool open = listOpen;
+    CloseSquadListPanelScreen();
+    return open;
+}
+
 void SquadSaverLoader::Retranslate()
 {
     if (listOpen) {

@@ -33,6 +33,8 @@ public:
     Q_INVOKABLE void SetSQLSquadName(const QString& name, int id);
     Q_INVOKABLE void ShowSquadListPanelScreen();
     Q_INVOKABLE void CloseSquadListPanelScreen();
+    /// The back key closes the list of saved squads if it is open; whether it did.
+    bool Back();
     void LoadSquadListSql();
     [[nodiscard]] bool IsListOpen() const { return listOpen; }
     /// An open list shows the tactics in the current language.

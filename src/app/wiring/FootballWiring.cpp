@@ -22,12 +22,8 @@ FootballWiring::FootballWiring(Services& services, DataWiring& data, ShellWiring
 
     auto& detailButton = AddScreen(shell, "fixtureDetail",
         View::Of("TeamsRealLife/FixtureDetailScreen", {{"navigation", &shell.navigation}, {"detail", &detail}}));
-    connect(&detail, &FixtureInfoController::screenWanted, this, [&detailButton, &shell] {
-        // Another tab of the detail shown stays the same screen.
-        if (shell.navigation.GetCurrentScreen() != &detailButton) {
-            detailButton.CategoryButtonClicked();
-        }
-    });
+    // Another tab of the detail shown stays the same screen.
+    connect(&detail, &FixtureInfoController::screenWanted, &detailButton, &CatergoryButtonScript::PressUnlessCurrent);
 
     auto& standingsButton = AddScreen(shell, "standings",
         View::Of("TeamsRealLife/StandingsScreen",

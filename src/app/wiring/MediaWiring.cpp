@@ -38,9 +38,9 @@ void MediaWiring::ConnectCardScreen(ShellWiring& shell, PlayerScreensWiring& pla
     auto& button = shell.menu.Add(screen, {.name = "cardCreator"});
     connect(&card, &PlayerCard::opening, &button, &CatergoryButtonScript::CategoryButtonClicked);
     connect(&card, &PlayerCard::opening, &fileBrowser, &OpenFileBrowser::Close);
-    shell.navigation.AddBackHandler(BackRank::CardCreatorScreen, [this, &shell, &button] {
-        return shell.navigation.GetCurrentScreen() == &button && (fileBrowser.Back() || editMode.Back());
-    });
+    // The file window lies over the editor.
+    shell.navigation.AddBackHandler(
+        BackRank::CardCreatorScreen, button, [this] { return fileBrowser.Back() || editMode.Back(); });
 
     shell.playerMenu.viewCard = [this](PlayerId id) { card.ShowPlayerCard(id); };
     connect(&playerScreens.player, &FocusedPlayerScript::cardWanted, &card, &PlayerCard::ShowPlayerCard);
@@ -87,11 +87,8 @@ void MediaWiring::ConnectKitScreen(ShellWiring& shell, UpdateWiring& update, Pla
     connect(&kitScreen, &FocusedKitScreen::screenWanted, &button, &CatergoryButtonScript::CategoryButtonClicked);
     connect(&screen, &Screen::closed, &kitScreen, &FocusedKitScreen::CloseFocusScreen);
 
-    connect(&update.live, &LiveUpdate::controlFileRead, this, [this](const ControlFile& file) {
-        if (file.kits) {
-            kits.EnableKitsView(file.kits->url, file.kits->imageUrl);
-        }
-    });
+    connect(
+        &update.live, &LiveUpdate::controlFileRead, &kits, [this](const ControlFile& file) { kits.Follow(file.kits); });
     connect(
         &playerScreens.player, &FocusedPlayerScript::kitsWanted, &kitScreen, &FocusedKitScreen::ShowFocusedKitScreen);
 }

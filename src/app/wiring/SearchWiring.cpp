@@ -36,20 +36,12 @@ SearchWiring::SearchWiring(Services& services, DataWiring& data, ShellWiring& sh
 
 void SearchWiring::ConnectScreen(ShellWiring& shell, PlayerScreensWiring& playerScreens)
 {
-    connect(&search, &PlayerSearch::screenWanted, this, [this] {
-        if (!screen.IsShown()) {
-            button.CategoryButtonClicked();
-        }
-    });
+    connect(&search, &PlayerSearch::screenWanted, &button, &CatergoryButtonScript::PressUnlessShown);
     // A card may have become a favourite meanwhile.
     shell.navigation.AddDirectReturn(
         BackRank::PlayerDatabaseSearchScreen, [this](const auto& previous) { return &previous == &button; },
         [this] { results.ReloadPage(); });
-    shell.navigation.AddBackHandler(BackRank::PlayerDatabaseSearchScreen, [this] {
-        const bool open = table.AreOptionsOpen();
-        table.CloseTableViewOptionsAndRefreshTable();
-        return open;
-    });
+    shell.navigation.AddBackHandler(BackRank::PlayerDatabaseSearchScreen, [this] { return table.Back(); });
     connect(&screen, &Screen::closed, &table, &PlayerDBTableView::CloseTableViewOptionsAndRefreshTable);
 
     connect(&results, &PlayerResults::playerWanted, &shell.controller, &Controller::OpenPlayer);

@@ -17,11 +17,8 @@ ServicesWiring::ServicesWiring(Services& services, ShellWiring& shell)
     shell.bottomBar.Add(0, View::Of("App/BannerPlaceholder", {{"ads", &services.ads}}));
     shell.overlays.Add(FullScreenAd, View::Of("App/FullScreenAdPlaceholder", {{"ads", &services.ads}}));
     shell.overlays.Add(Popups, View::Of("Shell/NotificationPrompt", {{"push", &push}}));
-    shell.navigation.AddBackHandler(BackRank::FullScreenAd, [&client = services.ads] {
-        const bool shown = !client.fullScreenUnit.isEmpty();
-        client.CloseFullScreen();
-        return shown;
-    });
+    shell.navigation.AddBackHandler(
+        BackRank::FullScreenAd, [&client = services.ads] { return client.CloseFullScreen(); });
 
     QObject::connect(&shell.menu, &MainMenu::interstitialRequested, &ads, &AdManager::ShowInterstitial);
     QObject::connect(&shell, &ShellWiring::bannerRequested, &ads,

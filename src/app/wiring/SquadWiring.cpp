@@ -33,8 +33,8 @@ SquadWiring::SquadWiring(Services& services, DataWiring& data, ShellWiring& shel
         }
         search.results.CategoryPreparing(&pressed == &search.button);
     });
-    connect(&builder, &SquadBuilder::screenWanted, this, &SquadWiring::OpenScreen);
-    connect(&saver, &SquadSaverLoader::screenWanted, this, &SquadWiring::OpenScreen);
+    connect(&builder, &SquadBuilder::screenWanted, &button, &CatergoryButtonScript::PressUnlessShown);
+    connect(&saver, &SquadSaverLoader::screenWanted, &button, &CatergoryButtonScript::PressUnlessShown);
     ConnectHandOvers(shell, playerScreens, search, managers);
     // Roles, playstyles and the list's tactics are shown in the current language.
     connect(&services.terms, &Terms::languageChanged, &builder, &SquadBuilder::Retranslate);
@@ -111,30 +111,10 @@ void SquadWiring::ConnectHandOvers(
 
 void SquadWiring::ConnectBack(UXManager& navigation)
 {
-    navigation.AddBackHandler(BackRank::SquadPlayerSelection, [this] {
-        if (!screen.IsShown() || !builder.CheckSquadPlayerSelectMode()) {
-            return false;
-        }
-        builder.ResetSquadPlayerSelectMode();
-        return true;
-    });
-    navigation.AddBackHandler(BackRank::SquadBuilder, [this] {
-        if (!screen.IsShown()) {
-            return false;
-        }
-        if (saver.IsListOpen()) {
-            saver.CloseSquadListPanelScreen();
-            return true;
-        }
-        return autoBuilder.CloseAutoSquadBuilderPanel();
-    });
-}
-
-void SquadWiring::OpenScreen()
-{
-    if (!screen.IsShown()) {
-        button.CategoryButtonClicked();
-    }
+    navigation.AddBackHandler(BackRank::SquadPlayerSelection, screen, [this] { return builder.Back(); });
+    // The list of saved squads lies over the automatic builder's panel.
+    navigation.AddBackHandler(
+        BackRank::SquadBuilder, screen, [this] { return saver.Back() || autoBuilder.CloseAutoSquadBuilderPanel(); });
 }
 
 } // namespace tarnix

@@ -36,7 +36,6 @@ private:
     void ConnectGamePlan(ManagersWiring& managers, GamePlanWiring& gamePlan);
     /// The saved squads among the personal lists.
     void AddSquadsButton(MainMenu& menu, ListsWiring& lists);
-    void OpenScreen();
 };
 
 } // namespace tarnix

@@ -38,12 +38,15 @@ void DesktopAdClient::ShowBanner(const QString& unit)
     emit shownChanged();
 }
 
-void DesktopAdClient::CloseFullScreen()
+bool DesktopAdClient::CloseFullScreen()
 {
-    if (const QString unit = std::exchange(fullScreenUnit, {}); !unit.isEmpty()) {
-        emit shownChanged();
-        emit closed(unit);
+    const QString unit = std::exchange(fullScreenUnit, {});
+    if (unit.isEmpty()) {
+        return false;
     }
+    emit shownChanged();
+    emit closed(unit);
+    return true;
 }
 
 void DesktopAdClient::Log(const QString& line) const

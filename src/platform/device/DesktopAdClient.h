@@ -28,7 +28,8 @@ public:
     void ShowBanner(const QString& unit) override;
     void HideBanner() override { ShowBanner({}); }
 
-    Q_INVOKABLE void CloseFullScreen();
+    /// Whether one was shown.
+    Q_INVOKABLE bool CloseFullScreen();
 
     // How the pretended network behaves.
     QString advertisingId;

@@ -34,6 +34,13 @@ void PlayerDBTableView::CloseTableViewOptionsAndRefreshTable()
     }
 }
 
+bool PlayerDBTableView::Back()
+{
+    const bool open = optionsOpen;
+    CloseTableViewOptionsAndRefreshTable();
+    return open;
+}
+
 void PlayerDBTableView::SelectAllTableTogglesButton()
 {
     ChooseWhere([](const StatColumn&) { return true; });

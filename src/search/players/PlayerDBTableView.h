@@ -19,6 +19,8 @@ public:
 
     Q_INVOKABLE void OpenCloseTableViewOptions();
     Q_INVOKABLE void CloseTableViewOptionsAndRefreshTable();
+    /// The back key closes the options if they are open; whether it did.
+    bool Back();
     Q_INVOKABLE void SelectAllTableTogglesButton();
     Q_INVOKABLE void DisableAllTableTogglesButton() { SetChosen({}); }
     void LoadDefaultToggles();

@@ -32,4 +32,18 @@ void CatergoryButtonScript::CategoryButtonClicked()
     menu.Press(*this);
 }
 
+void CatergoryButtonScript::PressUnlessShown()
+{
+    if (!target.IsShown()) {
+        CategoryButtonClicked();
+    }
+}
+
+void CatergoryButtonScript::PressUnlessCurrent()
+{
+    if (!menu.IsCurrent(*this)) {
+        CategoryButtonClicked();
+    }
+}
+
 } // namespace tarnix

@@ -44,6 +44,10 @@ public:
     Q_INVOKABLE void Click();
     /// The plain press, which makes its screen the current one.
     void CategoryButtonClicked();
+    /// The press, unless its screen is shown already, by this button or another, so that what it shows stays in place.
+    void PressUnlessShown();
+    /// The press, unless this button is the latest in the history already.
+    void PressUnlessCurrent();
 
     const Setup setup;
     /// For a button that does more than the press, such as starting the list that its screen shows.

@@ -20,6 +20,11 @@ CatergoryButtonScript& MainMenu::Add(Screen& target, const CatergoryButtonScript
     return button;
 }
 
+bool MainMenu::IsCurrent(const CatergoryButtonScript& button) const
+{
+    return navigation.GetCurrentScreen() == &button;
+}
+
 void MainMenu::Press(CatergoryButtonScript& button)
 {
     navigation.AddToUXHistory(button);

@@ -35,6 +35,8 @@ public:
     Q_INVOKABLE void ToggleFold(int code);
 
     [[nodiscard]] const CatergoryButtonScript* SelectedCategory() const { return selectedCategory; }
+    /// Whether the button is the latest in the history.
+    [[nodiscard]] bool IsCurrent(const CatergoryButtonScript& button) const;
     [[nodiscard]] SlideOutPanelScript* Panel() { return &panel; }
     /// The rows above the groups.
     [[nodiscard]] ViewSlot* Switches() { return &switches; }

@@ -68,6 +68,17 @@ void UXManager::AddBackHandler(BackRank rank, std::function<bool()> handler)
     backHandlers.emplace_hint(backHandlers.lower_bound(rank), rank, std::move(handler));
 }
 
+void UXManager::AddBackHandler(BackRank rank, const Screen& screen, std::function<bool()> handler)
+{
+    AddBackHandler(rank, [&screen, handler = std::move(handler)] { return screen.IsShown() && handler(); });
+}
+
+void UXManager::AddBackHandler(BackRank rank, const Button& current, std::function<bool()> handler)
+{
+    AddBackHandler(
+        rank, [this, &current, handler = std::move(handler)] { return GetCurrentScreen() == &current && handler(); });
+}
+
 void UXManager::AddDirectReturn(
     BackRank rank, std::function<bool(const Button&)> returnsTo, std::function<void()> returned)
 {

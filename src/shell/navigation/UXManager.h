@@ -62,6 +62,10 @@ public:
 
     /// `handler` tells whether it took the press. Within a rank the one added last is asked first.
     void AddBackHandler(BackRank rank, std::function<bool()> handler);
+    /// The same, asked only while `screen` is shown.
+    void AddBackHandler(BackRank rank, const Screen& screen, std::function<bool()> handler);
+    /// The same, asked only while `current` is the latest in the history.
+    void AddBackHandler(BackRank rank, const Button& current, std::function<bool()> handler);
     /// When the entry before the current one is a button that `returnsTo` accepts, back shows that button's screen as
     /// it was left instead of pressing the button again, and then calls `returned`.
     void AddDirectReturn(

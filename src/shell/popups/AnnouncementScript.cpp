@@ -19,6 +19,13 @@ void AnnouncementScript::Announcement(const AnnouncementContent& announced)
     }
 }
 
+void AnnouncementScript::Follow(const std::optional<AnnouncementContent>& announced)
+{
+    if (announced) {
+        Announcement(*announced);
+    }
+}
+
 void AnnouncementScript::OpenLinkButton() const
 {
     OpenInBrowser(content.webLink);

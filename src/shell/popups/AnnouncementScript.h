@@ -28,6 +28,8 @@ public:
     AnnouncementScript(FrameLoop& loop, UXManager& navigation);
 
     void Announcement(const AnnouncementContent& announced);
+    /// The control file's section, which may be missing.
+    void Follow(const std::optional<AnnouncementContent>& announced);
     Q_INVOKABLE void OpenLinkButton() const;
     Q_INVOKABLE void CloseAnnouncementScreen() { Hide(); }
 

@@ -47,6 +47,26 @@ TEST_F(NavigationTest, APressRunsItsStepsInOrder)
     EXPECT_TRUE(b.IsSelected() && !a.IsSelected());
 }
 
+TEST_F(NavigationTest, APressUnlessShownAsksTheScreenAndUnlessCurrentAsksTheHistory)
+{
+    // A second way to a's screen, as two menu entries open one list.
+    CatergoryButtonScript& other = menu.Add(a.Target(), {.name = "other"});
+    a.Click();
+    Taken();
+    other.PressUnlessShown();
+    EXPECT_EQ(Taken(), "");
+    EXPECT_EQ(navigation.GetCurrentScreen(), &a);
+    other.PressUnlessCurrent();
+    EXPECT_EQ(Taken(), "-a +a");
+    EXPECT_EQ(navigation.GetCurrentScreen(), &other);
+    other.PressUnlessCurrent();
+    EXPECT_EQ(Taken(), "");
+    b.PressUnlessShown();
+    EXPECT_EQ(Taken(), "-a +b");
+    b.PressUnlessCurrent();
+    EXPECT_EQ(Taken(), "");
+}
+
 TEST_F(NavigationTest, OnlyTheLatestThreeScreensKeepTheirViews)
 {
     CatergoryButtonScript& c = Add("c");
@@ -66,6 +86,33 @@ TEST_F(NavigationTest, OnlyTheLatestThreeScreensKeepTheirViews)
     EXPECT_EQ(kept(), "acd");
     b.Click();
     EXPECT_EQ(kept(), "abd");
+}
+
+TEST_F(NavigationTest, AScreensBackHandlerIsAskedOnlyWhileItIsShownAndAButtonsWhileItIsCurrent)
+{
+    CatergoryButtonScript& other = menu.Add(a.Target(), {.name = "other"});
+    QStringList asked;
+    navigation.AddBackHandler(BackRank::SettingsScreen, a.Target(), [&] {
+        asked << "screen";
+        return false;
+    });
+    navigation.AddBackHandler(BackRank::SettingsScreen, a, [&] {
+        asked << "button";
+        return true;
+    });
+    const auto back = [&] {
+        asked.clear();
+        navigation.BackButton();
+        return asked.join(' ');
+    };
+    b.Click();
+    a.Click();
+    EXPECT_EQ(back(), "button") << "the one added last is asked first, and took it";
+    b.Click();
+    other.Click();
+    EXPECT_EQ(back(), "screen") << "its screen, through another button";
+    EXPECT_EQ(navigation.GetCurrentScreen(), &b);
+    EXPECT_EQ(back(), "");
 }
 
 TEST_F(NavigationTest, BackAsksByRankAndADirectReturnDoesNotPressAgain)

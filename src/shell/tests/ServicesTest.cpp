@@ -38,7 +38,8 @@ protected:
     {
         ask();
         QString unit = client.fullScreenUnit;
-        client.CloseFullScreen();
+        EXPECT_EQ(client.CloseFullScreen(), !unit.isEmpty());
+        EXPECT_FALSE(client.CloseFullScreen());
         loop.RunFrame();
         return unit;
     }
@@ -246,6 +247,9 @@ TEST_F(ServicesTest, ReopeningTheScalePanelRestartsItsOneCountdown)
 TEST_F(ServicesTest, AnAnnouncementShowsOncePerRun)
 {
     AnnouncementScript announcement(loop, navigation);
+    announcement.Follow(std::nullopt);
+    loop.Skip(3s);
+    EXPECT_FALSE(announcement.IsOpen()) << "a control file without the section";
     for (const bool first : {true, false}) {
         announcement.Announcement({.title = "News", .timerSeconds = 2});
         loop.Skip(1s);

@@ -68,8 +68,9 @@ TEST_F(SquadBuilderTest, APlayerWaitsForATapWhenNoSlotCanTakeHimAndBackEndsTheWa
     EXPECT_TRUE(squad.CheckSquadPlayerSelectMode());
     EXPECT_TRUE(squad.PlacementMode());
     EXPECT_EQ(screens, 1);
-    squad.ResetSquadPlayerSelectMode();
+    EXPECT_TRUE(squad.Back());
     EXPECT_FALSE(squad.CheckSquadPlayerSelectMode());
+    EXPECT_FALSE(squad.Back()) << "nothing waits, so back goes on to the screen";
     EXPECT_FALSE(squad.PlacementMode());
 
     squad.AddPlayerToSquad(Placed(card));

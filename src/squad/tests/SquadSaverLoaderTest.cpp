@@ -149,7 +149,8 @@ TEST_F(SquadSaverLoaderTest, TheOpenListCoversThePitchAndTheBenchUntilItCloses)
         saver.ShowSquadListPanelScreen();
         EXPECT_FALSE(squad.PitchModelShown());
         EXPECT_FALSE(squad.LandscapeBenchShown());
-        saver.CloseSquadListPanelScreen();
+        EXPECT_TRUE(saver.Back());
+        EXPECT_FALSE(saver.Back()) << "a closed list leaves back to the screen";
         EXPECT_TRUE(squad.PitchModelShown());
         EXPECT_EQ(squad.LandscapeBenchShown(), !tactics);
     }
