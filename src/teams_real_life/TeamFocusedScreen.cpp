@@ -57,6 +57,13 @@ bool TeamFocusedScreen::ShowTeamInfo(int id)
     return true;
 }
 
+bool TeamFocusedScreen::ShowTeamFromAPI(int apiID)
+{
+    int id = 0;
+    return Attempt("Looking up a club of the football service", [&] { id = query.GetTeamIDFromAPI(apiID); })
+        && ShowTeamInfo(id);
+}
+
 void TeamFocusedScreen::ShowTeamFocusScreen(const TeamInfo& shown)
 {
     info = shown;

@@ -47,6 +47,8 @@ public:
     /// Looks the club up and shows it. A club without a row, a manager or a formation leaves everything as it was,
     /// tells "Team not found" and gives false.
     bool ShowTeamInfo(int id);
+    /// The same for the club that the football service knows by `apiID`; one that `IDTeam` lacks is not found.
+    bool ShowTeamFromAPI(int apiID);
     void ShowTeamFocusScreen(const TeamInfo& info);
 
     Q_INVOKABLE void SearchPlayerId(int list, int index);

@@ -22,6 +22,13 @@ void TeamInfoContextMenu::EnableKits()
     showKitBool = true;
 }
 
+void TeamInfoContextMenu::FollowKits(const std::optional<PictureLink>& kits)
+{
+    if (kits) {
+        EnableKits();
+    }
+}
+
 void TeamInfoContextMenu::ShowContextMenu(int teamId)
 {
     selectedTeamID = teamId;

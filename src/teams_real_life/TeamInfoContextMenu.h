@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/update/ControlFile.h"
 #include "shell/popups/ContextMenu.h"
 
 namespace tarnix {
@@ -19,6 +20,8 @@ public:
     void SetTeamID(int id, int id2, int m_leagueID, const QString& name);
     /// Kits are offered from the next opening on, while something listens to `kitsWanted`.
     void EnableKits();
+    /// The control file's section of the kits: a missing one switches nothing.
+    void FollowKits(const std::optional<PictureLink>& kits);
 
     Q_INVOKABLE void ShowContextMenuForButtons() { ShowContextMenu(selectedTeamID); }
     void ShowContextMenu(int teamId);

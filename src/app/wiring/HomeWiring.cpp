@@ -44,11 +44,8 @@ HomeWiring::HomeWiring(Services& services, DataWiring& data, ShellWiring& shell,
             [&categories = grid.categories](
                 const QString& newVersionName) { categories.EnableDataPackChangesButtons(newVersionName); });
     }
-    QObject::connect(&update.live, &LiveUpdate::controlFileRead, &notice, [this](const ControlFile& file) {
-        if (file.notice) {
-            notice.ShowHomeScreenNotice(*file.notice);
-        }
-    });
+    QObject::connect(&update.live, &LiveUpdate::controlFileRead, &notice,
+        [this](const ControlFile& file) { notice.Follow(file.notice); });
 }
 
 } // namespace tarnix

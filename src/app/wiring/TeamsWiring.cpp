@@ -31,11 +31,8 @@ TeamsWiring::TeamsWiring(Services& services, DataWiring& data, ShellWiring& shel
     connect(&managers.manager, &FocusedManagerScript::teamWanted, this, &TeamsWiring::ShowTeamInfo);
     search.autoComplete.sources[AutoCompleteManager::Teams]
         = TeamSuggestions(query, settings.localization, [this](int id) { ShowTeamInfo(id); });
-    connect(&update.live, &LiveUpdate::controlFileRead, &teamMenu, [this](const ControlFile& file) {
-        if (file.kits) {
-            teamMenu.EnableKits();
-        }
-    });
+    connect(&update.live, &LiveUpdate::controlFileRead, &teamMenu,
+        [this](const ControlFile& file) { teamMenu.FollowKits(file.kits); });
 }
 
 void TeamsWiring::ShowTeamInfo(int id)
@@ -45,18 +42,17 @@ void TeamsWiring::ShowTeamInfo(int id)
     }
 }
 
+void TeamsWiring::ShowTeamFromAPI(int apiID)
+{
+    if (team.ShowTeamFromAPI(apiID)) {
+        teamScreen.ShowFocusedScreen();
+    }
+}
+
 void TeamsWiring::ConnectGlobe()
 {
-    connect(&globeScreen, &Screen::shownChanged, &globe, [this] {
-        if (globeScreen.IsShown()) {
-            globe.Open();
-        }
-    });
-    connect(&globeScreen, &Screen::keptChanged, &globe, [this] {
-        if (!globeScreen.IsKept()) {
-            globe.Release();
-        }
-    });
+    connect(&globeScreen, &Screen::shownChanged, &globe, [this] { globe.FollowShown(globeScreen.IsShown()); });
+    connect(&globeScreen, &Screen::keptChanged, &globe, [this] { globe.FollowKept(globeScreen.IsKept()); });
     connect(&globe, &GlobeLeaguesScreen::teamWanted, this, &TeamsWiring::ShowTeamInfo);
 }
 

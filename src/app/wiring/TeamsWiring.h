@@ -19,7 +19,7 @@ public:
     /// The one way to a club: it is looked up before its screen opens.
     void ShowTeamInfo(int id);
     /// The club that the football service knows by `apiID`.
-    void ShowTeamFromAPI(int apiID) { ShowTeamInfo(query.GetTeamIDFromAPI(apiID)); }
+    void ShowTeamFromAPI(int apiID);
 
     const SimpleTeamQuery query;
     Guarded<TeamInfoContextMenu> teamMenu;

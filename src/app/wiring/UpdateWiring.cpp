@@ -30,11 +30,8 @@ UpdateWiring::UpdateWiring(
     connect(
         &live, &LiveUpdate::databaseReady, &shell.deepLinks, &DeepLinkController::DatabaseReady, Qt::QueuedConnection);
     connect(&live, &LiveUpdate::frameRateOptionsWanted, &settings.frameRate, &PlatformManager::Refresh);
-    connect(&live, &LiveUpdate::controlFileRead, this, [&shell](const ControlFile& file) {
-        if (file.announcement) {
-            shell.announcement.Announcement(*file.announcement);
-        }
-    });
+    connect(&live, &LiveUpdate::controlFileRead, &shell.announcement,
+        [&shell](const ControlFile& file) { shell.announcement.Follow(file.announcement); });
     // The first start's update and the notification prompt would stand one over the other.
     connect(&panel, &UpdatePanel::changed, &outside.push, [this, &outside] { outside.push.HoldBack(panel.shown); });
     outside.push.HoldBack(panel.shown);

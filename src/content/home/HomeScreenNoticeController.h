@@ -21,6 +21,14 @@ public:
         emit changed();
     }
 
+    /// The control file's section: a missing one leaves the banner as it was.
+    void Follow(const std::optional<PictureLink>& named)
+    {
+        if (named) {
+            ShowHomeScreenNotice(*named);
+        }
+    }
+
     Q_INVOKABLE void CallToAction() const { OpenInBrowser(notice.url); }
 
     [[nodiscard]] QUrl Image() const { return notice.imageUrl; }

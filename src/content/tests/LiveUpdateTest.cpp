@@ -1,3 +1,4 @@
+#include "content/home/HomeScreenNoticeController.h"
 #include "content/tests/UpdateFixture.h"
 #include "content/update/DatabaseDownloader.h"
 #include "progression/PlayerSpecialBoostManager.h"
@@ -249,6 +250,16 @@ TEST_F(LiveUpdateTest, AControlFileIsReadUpToItsFirstFault)
     const ControlFile cut = ControlFile::Parse(Control("v1").replace("</r>", rest).replace("PreviousDP", "Other"));
     EXPECT_EQ(cut.playerBoostUpdateVersion, 1);
     EXPECT_TRUE(cut.historyPack.version.isEmpty() && !cut.footballApi);
+}
+
+TEST(HomeScreenNoticeTest, AControlFileWithoutTheSectionKeepsTheBannerShown)
+{
+    HomeScreenNoticeController notice;
+    notice.Follow(PictureLink {QUrl("https://a.test/page"), QUrl("https://a.test/banner.png")});
+    notice.Follow(std::nullopt);
+    EXPECT_EQ(notice.Image(), QUrl("https://a.test/banner.png"));
+    notice.Follow(PictureLink {QUrl("https://a.test/other"), QUrl()});
+    EXPECT_TRUE(notice.Image().isEmpty());
 }
 
 } // namespace

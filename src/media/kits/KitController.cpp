@@ -21,6 +21,13 @@ void KitController::EnableKitsView(const QUrl& url, const QUrl& imageUrl)
     SetKitMakersImage();
 }
 
+void KitController::Follow(const std::optional<PictureLink>& kits)
+{
+    if (kits) {
+        EnableKitsView(kits->url, kits->imageUrl);
+    }
+}
+
 void KitController::SetKitMakersImage()
 {
     logo.Fetch(kitMakerLogoUrl);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/update/ControlFile.h"
 #include "media/card/CardPicture.h"
 
 #include <QObject>
@@ -23,6 +24,8 @@ public:
     KitController(PictureLoader& pictures, FocusedPlayerScript& focusedPlayerScript);
 
     void EnableKitsView(const QUrl& url, const QUrl& imageUrl);
+    /// The control file's section of the kits: a missing one switches nothing.
+    void Follow(const std::optional<PictureLink>& kits);
     Q_INVOKABLE void GotToKitMakersWebsite();
 
     [[nodiscard]] CardPicture* Logo() { return &logo; }

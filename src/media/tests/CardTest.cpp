@@ -12,6 +12,7 @@
 #include "shell/settings/LocalizationController.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackServer.h"
+#include "support/PlayerCardFixture.h"
 #include "support/TestCard.h"
 
 #include <QBuffer>
@@ -33,7 +34,7 @@ QByteArray Png(QSize size, QColor color = Qt::red)
 }
 
 /// Cards by their stored category; a few have no pictures on the server.
-class CardTest : public testing::Test {
+class CardTest : public testing::Test, protected PlayerCardFixture {
 protected:
     static constexpr PlayerId standardId = 101;
     static constexpr PlayerId featuredId = 102;
@@ -85,19 +86,6 @@ protected:
 
     LogCapture log;
     LoopbackServer server;
-    QTemporaryDir folder;
-    StoredSettings settings {folder.filePath("settings.ini")};
-    Terms terms {settings};
-    LocalizationController localization {settings, terms};
-    FrameLoop loop;
-    NotificationController toast {loop};
-    Endpoints endpoints;
-    UrlHelper urls {endpoints};
-    Databases databases;
-    SimplePlayerQuery players {databases};
-    WebClient web;
-    PictureLoader pictures {loop, web, folder.filePath("cache")};
-    PlayerCard card {players, urls, pictures, localization, toast};
     PlayerBackGroundTextureDownloader downloader {
         web, pictures, card, {QUrl(server.Address("/backgrounds/")), QUrl(server.Address("/foregrounds/"))}};
     PlayerCardEditMode editMode {card, downloader};

@@ -12,6 +12,7 @@
 #include "shell/popups/NotificationController.h"
 #include "shell/settings/LocalizationController.h"
 #include "support/LogCapture.h"
+#include "support/PlayerCardFixture.h"
 #include "support/RunTask.h"
 
 #include <QBuffer>
@@ -24,7 +25,7 @@
 namespace tarnix {
 namespace {
 
-class SaveTest : public testing::Test {
+class SaveTest : public testing::Test, protected PlayerCardFixture {
 protected:
     SaveTest()
     {
@@ -49,19 +50,6 @@ protected:
     }
 
     LogCapture log;
-    QTemporaryDir folder;
-    StoredSettings settings {folder.filePath("settings.ini")};
-    Terms terms {settings};
-    LocalizationController localization {settings, terms};
-    FrameLoop loop;
-    NotificationController toast {loop};
-    Endpoints endpoints;
-    UrlHelper urls {endpoints};
-    Databases databases;
-    SimplePlayerQuery players {databases};
-    WebClient web;
-    PictureLoader pictures {loop, web, folder.filePath("cache")};
-    PlayerCard card {players, urls, pictures, localization, toast};
     Album album {folder.filePath("Tarnix 21 Images")};
     Album recordings {folder.filePath("Tarnix 21 Images")};
     ScreenShotHelperController saver {loop, card, toast, album, recordings};

@@ -210,6 +210,20 @@ Task<> GlobeLeaguesScreen::PaintCountries()
     emit countriesChanged();
 }
 
+void GlobeLeaguesScreen::FollowShown(bool shown)
+{
+    if (shown) {
+        Open();
+    }
+}
+
+void GlobeLeaguesScreen::FollowKept(bool kept)
+{
+    if (!kept) {
+        Release();
+    }
+}
+
 void GlobeLeaguesScreen::Release()
 {
     painting.StopAll();

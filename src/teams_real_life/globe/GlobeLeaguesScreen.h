@@ -83,6 +83,9 @@ public:
     void Open();
     /// Lets go of the painted layers, which the next opening paints again.
     void Release();
+    /// Its screen: shown, it opens; no longer kept, it lets go.
+    void FollowShown(bool shown);
+    void FollowKept(bool kept);
 
     [[nodiscard]] RecordRows* Leagues() { return &leagues; }
     [[nodiscard]] const std::vector<LeagueButton>& Buttons() const { return leagues.Rows(); }

@@ -222,6 +222,21 @@ TEST_F(GlobeTest, ReleasingDropsTheLayersAndOpeningPaintsThemAgain)
     EXPECT_TRUE(loop.RunUntil([&] { return globe.HasCountries() && globe.HasHighlight(); }));
 }
 
+TEST_F(GlobeTest, TheGlobePaintsOnceItsScreenIsShownAndLetsGoOnceTheScreenIsNoLongerKept)
+{
+    globe.FollowShown(false);
+    globe.FollowKept(true);
+    Pass(1s);
+    EXPECT_FALSE(globe.HasCountries());
+    globe.FollowShown(true);
+    ASSERT_TRUE(loop.RunUntil([&] { return globe.HasCountries(); }));
+    globe.FollowShown(false);
+    globe.FollowKept(true);
+    EXPECT_TRUE(globe.HasCountries()) << "a screen kept keeps its layers";
+    globe.FollowKept(false);
+    EXPECT_FALSE(globe.HasCountries());
+}
+
 TEST_F(GlobeTest, ADamagedListOfLeaguesIsLoggedAndSaidAndEachCountryIndexIsCheckedAgainstItsName)
 {
     LogCapture log;

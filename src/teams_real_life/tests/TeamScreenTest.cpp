@@ -148,6 +148,20 @@ TEST_F(TeamScreenTest, EveryShowingTellsTheServiceIdsToTheMenuAndTheFixtures)
     EXPECT_EQ(standings, (QList<QList<QVariant>> {{44, 33}, {-1, -1}}));
 }
 
+TEST_F(TeamScreenTest, TheFootballServicesIdFindsItsClubAndAnUnmappedOneIsNotFound)
+{
+    Squad(1);
+    Execute("IDTeam VALUES (9, 33, 44)");
+    ASSERT_TRUE(screen.ShowTeamFromAPI(33));
+    EXPECT_EQ(screen.TeamId(), club);
+    for (const int apiID : {44, 9, -1}) {
+        toast.ShowNotification("");
+        EXPECT_FALSE(screen.ShowTeamFromAPI(apiID)) << apiID;
+        EXPECT_EQ(toast.Text(), "Team not found") << apiID;
+    }
+    EXPECT_EQ(screen.TeamId(), club);
+}
+
 TEST_F(TeamScreenTest, TheMenuOffersOnlyWhatSomethingListensTo)
 {
     Squad(1);
@@ -168,7 +182,9 @@ TEST_F(TeamScreenTest, TheMenuOffersOnlyWhatSomethingListensTo)
     QList<int> kits;
     QObject::connect(&menu, &TeamInfoContextMenu::kitsWanted, &listener, [&](int id) { kits.append(id); });
     EXPECT_TRUE(keys().isEmpty()) << "kits wait for the control file";
-    menu.EnableKits();
+    menu.FollowKits(std::nullopt);
+    EXPECT_TRUE(keys().isEmpty()) << "a control file without the section";
+    menu.FollowKits(PictureLink {});
     QObject::connect(&menu, &TeamInfoContextMenu::fixturesWanted, &listener, [](int) {});
     EXPECT_EQ(keys(), QStringList {"Kits"}) << "fixtures go with standings";
     QObject::connect(&menu, &TeamInfoContextMenu::standingsWanted, &listener, [](int, int) {});
