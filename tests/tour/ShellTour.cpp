@@ -126,7 +126,8 @@ TEST_F(ShellTour, EverySettingTakesEffectAndSurvivesARestart)
     }
     Tap("frameRate");
     Tap("theme");
-    Tap("options > dark");
+    // The other theme than the one the tour started in.
+    Tap(scene->settings.appSettings.property("theme").toInt() == 1 ? "options > floodlight" : "options > dark");
     skipPerMoment = {};
     Tap("uiScale");
     Tap("scaleSlider", {0.01, 0.5});

@@ -85,9 +85,7 @@ void PlayerScreensWiring::ConnectComparison(ShellWiring& shell, SettingsWiring& 
             .rank = 1,
             .shortcut = true});
     connect(&comparison, &PlayerComparisonMain::opening, &button, &CatergoryButtonScript::CategoryButtonClicked);
-    shell.playerMenu.compare = [this](PlayerId id, bool myPlayer) {
-        comparison.SearchPlayerId({id, myPlayer ? PlayerSource::MyTeam : PlayerSource::Main});
-    };
+    shell.playerMenu.compare = [this](PlayerId id, PlayerSource source) { comparison.SearchPlayerId({id, source}); };
 }
 
 void PlayerScreensWiring::ConnectGuide(GuideWiring& guide)

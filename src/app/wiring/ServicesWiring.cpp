@@ -21,8 +21,7 @@ ServicesWiring::ServicesWiring(Services& services, ShellWiring& shell)
         BackRank::FullScreenAd, [&client = services.ads] { return client.CloseFullScreen(); });
 
     QObject::connect(&shell.menu, &MainMenu::interstitialRequested, &ads, &AdManager::ShowInterstitial);
-    QObject::connect(&shell, &ShellWiring::bannerRequested, &ads,
-        [this](bool shown) { shown ? ads.ShowBanner() : ads.HideBanner(); });
+    QObject::connect(&shell, &ShellWiring::bannerRequested, &ads, &AdManager::SetBannerShown);
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &ads,
         [this](Qt::ApplicationState state) { ads.SetForeground(state == Qt::ApplicationActive); });
 

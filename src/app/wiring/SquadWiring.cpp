@@ -80,9 +80,7 @@ void SquadWiring::ConnectHandOvers(
     ShellWiring& shell, PlayerScreensWiring& playerScreens, SearchWiring& search, ManagersWiring& managers)
 {
     connect(&playerScreens.player, &FocusedPlayerScript::squadWanted, &builder, &SquadBuilder::AddTrainedCardToSquad);
-    shell.playerMenu.addToSquad = [this](PlayerId id, bool myPlayer) {
-        builder.AddCardToSquad(id, myPlayer ? PlayerSource::MyTeam : PlayerSource::Main);
-    };
+    shell.playerMenu.addToSquad = [this](PlayerId id, PlayerSource source) { builder.AddCardToSquad(id, source); };
     connect(&builder, &SquadBuilder::playerSearchWanted, this, [&search] {
         search.button.CategoryButtonClicked();
         search.results.SetSquadBuilderMode(true);

@@ -21,8 +21,9 @@ void ContextMenuController::ShowContextMenu(PlayerId id, bool previousVersionBoo
 {
     const QString name = nameOf ? nameOf(id) : QString();
     const bool myPlayer = myTeam.Holds(id);
-    const std::function<void()> compareThis = [this, id, myPlayer] { compare(id, myPlayer); };
-    const std::function<void()> addThis = [this, id, myPlayer] { addToSquad(id, myPlayer); };
+    const PlayerSource source = myPlayer ? PlayerSource::MyTeam : PlayerSource::Main;
+    const std::function<void()> compareThis = [this, id, source] { compare(id, source); };
+    const std::function<void()> addThis = [this, id, source] { addToSquad(id, source); };
     Open(titleOf ? titleOf(id) : name,
         {
             {QT_TRANSLATE_NOOP("Term", "Compare"), "compare_arrows", compare ? compareThis : nullptr},

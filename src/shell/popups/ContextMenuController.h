@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/CardIdentity.h"
+#include "data/PlayerRequest.h"
 #include "shell/popups/ContextMenu.h"
 
 namespace tarnix {
@@ -20,16 +21,16 @@ public:
     std::function<QString(PlayerId)> nameOf;
     /// The heading, in the script that the lists show; without it the heading is `nameOf`.
     std::function<QString(PlayerId)> titleOf;
-    /// Also told whether the card is in My Team.
-    std::function<void(PlayerId, bool)> compare;
+    /// Told `PlayerSource::MyTeam` for a card in My Team, so that its trained figures come along.
+    std::function<void(PlayerId, PlayerSource)> compare;
     std::function<void(PlayerId)> addToShortList;
     Membership<PlayerId> myTeam;
     Membership<PlayerId> transferTargets;
     std::function<void(PlayerId)> showPreviousVersion;
     std::function<void(PlayerId)> viewCard;
     std::function<void(PlayerId)> editPlayer;
-    /// Also told whether the card is in My Team.
-    std::function<void(PlayerId, bool)> addToSquad;
+    /// Told the card's source as `compare` is.
+    std::function<void(PlayerId, PlayerSource)> addToSquad;
 
 private:
     ShareController& share;

@@ -41,6 +41,7 @@ public:
     void InitPlaywireSDK();
     void ShowBanner();
     void HideBanner();
+    void SetBannerShown(bool shown) { shown ? ShowBanner() : HideBanner(); }
     void ShowInterstitial();
     void ResetAdTimer() { RestartCooldown(timings.betweenAds); }
     /// A first run leaves longer pauses.

@@ -89,8 +89,10 @@ TEST_F(ServicesTest, AdsStartAfterThePassedCheckOnceOnlineAndRetryFailedLoads)
 
     client.loadsFail = false;
     loop.Skip(2s);
-    ads.ShowBanner();
+    ads.SetBannerShown(true);
     EXPECT_EQ(client.bannerUnit, "banner-320x50");
+    ads.SetBannerShown(false);
+    EXPECT_EQ(client.bannerUnit, "");
 }
 
 TEST_F(ServicesTest, InterstitialsKeepTheirDistanceInForegroundTimeEvenAfterAFailedShow)
