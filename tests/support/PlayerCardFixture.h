@@ -16,8 +16,9 @@
 
 namespace tarnix {
 
-/// What the card creator's card stands on: settings and a picture cache in a folder of the test's own, a running frame
-/// loop and the databases, which each test opens as it needs them. `endpoints` names no host until the test sets one.
+/// What the card creator's card and the kit viewer stand on: settings and a picture cache in a folder of the test's
+/// own, a running frame loop, the web and the databases, which each test opens as it needs them. `endpoints` names no
+/// host until the test sets one.
 struct PlayerCardFixture {
     QTemporaryDir folder;
     StoredSettings settings {folder.filePath("settings.ini")};

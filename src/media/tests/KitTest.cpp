@@ -14,6 +14,7 @@
 #include "shell/settings/LocalizationController.h"
 #include "support/LogCapture.h"
 #include "support/LoopbackServer.h"
+#include "support/PlayerCardFixture.h"
 
 #include <QBuffer>
 #include <QQmlComponent>
@@ -46,7 +47,7 @@ QByteArray Folder(const QStringList& files)
     return page;
 }
 
-class KitTest : public testing::Test {
+class KitTest : public testing::Test, protected PlayerCardFixture {
 protected:
     KitTest()
     {
@@ -59,9 +60,10 @@ protected:
             server.Script(QString("/kits/5/%1.png").arg(name), {.body = Png(colour)});
         }
         server.Script("/kits/7/ONLY.png", {.body = "not a picture"});
-        database.Open(":memory:");
-        CreatePlayerDatabase(database);
-        database.Execute("INSERT INTO teams (TeamId, Name, NameJapanese) VALUES (5, 'Harbour City', 'ハーバーシティ')");
+        databases.player.Open(":memory:");
+        CreatePlayerDatabase(databases.player);
+        databases.player.Execute(
+            "INSERT INTO teams (TeamId, Name, NameJapanese) VALUES (5, 'Harbour City', 'ハーバーシティ')");
     }
 
     void Settle()
@@ -73,15 +75,7 @@ protected:
 
     LogCapture log;
     LoopbackServer server;
-    QTemporaryDir folder;
-    StoredSettings settings {folder.filePath("settings.ini")};
-    Terms terms {settings};
-    LocalizationController localization {settings, terms};
-    DatabaseManager database;
-    SimpleTeamQuery teams {database};
-    FrameLoop loop;
-    WebClient web;
-    NotificationController toast {loop};
+    SimpleTeamQuery teams {databases.player};
     KitLoader loader {loop, web, toast, QUrl(server.Address("/kits/")), teams, localization};
     RotateKit rotation;
     FocusedKitScreen screen {loader, rotation};
