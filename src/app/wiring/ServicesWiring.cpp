@@ -11,7 +11,7 @@ ServicesWiring::ServicesWiring(Services& services, ShellWiring& shell)
     , ads(services.loop, services.ads, adConfiguration)
     , consent(services.settings, services.ads, adConfiguration.consentNeeded, services.platform == PlatformKind::IPhone)
     , push(services.loop, shell.navigation, services.settings, services.push,
-          services.configuration.GetString("push/appId").value_or("00000000-0000-0000-0000-000000000000"))
+          OnesignalControllerScript::AppIdOf(services.configuration))
     , checks(services.loop)
 {
     shell.bottomBar.Add(0, View::Of("App/BannerPlaceholder", {{"ads", &services.ads}}));

@@ -22,7 +22,7 @@ UpdateWiring::UpdateWiring(
         .action
         = [this] { emit reloadRequested(); };
 
-    const bool useOlder = services.configuration.GetFlag("update/older").value_or(false);
+    const bool useOlder = DatabaseDownloader::IsChosen(services.configuration);
     connect(&settings.firstStart, &FirstTimeStart::finished, this,
         [this, useOlder] { useOlder ? older.Start() : live.Start(); });
     connect(&older, &DatabaseDownloader::databaseReady, &live, &LiveUpdate::databaseReady);

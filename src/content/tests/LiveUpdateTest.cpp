@@ -224,6 +224,17 @@ TEST_F(LiveUpdateTest, AKillAtAnyMomentLeavesAFolderThatTheNextStartCompletes)
     }
 }
 
+TEST(DatabaseDownloaderTest, IsChosenOnlyByTheConfiguration)
+{
+    QTemporaryDir folder;
+    StoredSettings configuration {folder.filePath("configuration.ini")};
+    EXPECT_FALSE(DatabaseDownloader::IsChosen(configuration));
+    for (const bool older : {true, false}) {
+        configuration.SetFlag("update/older", older);
+        EXPECT_EQ(DatabaseDownloader::IsChosen(configuration), older);
+    }
+}
+
 TEST_F(LiveUpdateTest, TheOlderDownloaderSavesNoErrorPage)
 {
     AppRun app(data.path(), endpoints);

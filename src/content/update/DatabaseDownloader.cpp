@@ -4,8 +4,14 @@
 #include "content/update/ControlFile.h"
 #include "platform/Endpoints.h"
 #include "platform/Guarded.h"
+#include "platform/StoredSettings.h"
 
 namespace tarnix {
+
+bool DatabaseDownloader::IsChosen(const StoredSettings& configuration)
+{
+    return configuration.GetFlag("update/older").value_or(false);
+}
 
 DatabaseDownloader::DatabaseDownloader(
     const UpdateContext& context, const Endpoints& endpoints, BundleStore& store, UpdatePanel& panel)

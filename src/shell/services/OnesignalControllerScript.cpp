@@ -15,6 +15,11 @@ constexpr int daysBetweenNotifPermPrompts = 14;
 
 } // namespace
 
+QString OnesignalControllerScript::AppIdOf(const StoredSettings& configuration)
+{
+    return configuration.GetString("push/appId").value_or("00000000-0000-0000-0000-000000000000");
+}
+
 OnesignalControllerScript::OnesignalControllerScript(
     FrameLoop& loop, UXManager& navigation, StoredSettings& settings, PushClient& client, const QString& appId)
     : SlideOutPanelScript(navigation, BackRank::Popup)

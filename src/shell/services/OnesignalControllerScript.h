@@ -20,6 +20,9 @@ public:
     OnesignalControllerScript(
         FrameLoop& loop, UXManager& navigation, StoredSettings& settings, PushClient& client, const QString& appId);
 
+    /// The configuration's `push/appId`, or the all-zero one, which no service knows.
+    [[nodiscard]] static QString AppIdOf(const StoredSettings& configuration);
+
     /// Does nothing within 14 days of a dismissal.
     void ShowNotificationPrompt();
     /// While another dialog has the screen, a prompt that falls due waits until it is let go, and an open one steps

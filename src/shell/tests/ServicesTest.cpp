@@ -148,6 +148,14 @@ TEST_F(ServicesTest, TheNotificationPromptStaysAwayForFourteenDaysOrOnceAllowed)
     EXPECT_FALSE(promptsAtStart(&OnesignalControllerScript::EnableNotificationsButton));
 }
 
+TEST_F(ServicesTest, ThePushAppIdComesFromTheConfigurationOrIsAllZeros)
+{
+    StoredSettings configuration {folder.filePath("configuration.ini")};
+    EXPECT_EQ(OnesignalControllerScript::AppIdOf(configuration), "00000000-0000-0000-0000-000000000000");
+    configuration.SetString("push/appId", "mine");
+    EXPECT_EQ(OnesignalControllerScript::AppIdOf(configuration), "mine");
+}
+
 TEST_F(ServicesTest, TheNotificationPromptWaitsUntilTheDialogBeforeItHasGone)
 {
     DesktopPushClient push(settings);
