@@ -99,11 +99,11 @@ TEST_F(TeamsTour, ALeagueTurnsTheGlobeToItsCountryAndListsItsClubsOneByOne)
     WaitFor("the painted land", [&] { return globe.HasCountries(); });
     ExpectInWindow("globeScreen > chooseLeague");
     Save("globe");
-    // Choosing a league moves no button among the others, so that a quick second tap lands where it was aimed.
+    // Choosing a league moves no button on the screen, so that a quick second tap lands where it was aimed.
     const auto places = [&] {
         std::vector<QRectF> rects;
         for (const QQuickItem* league : FindAll("leagues > league")) {
-            rects.push_back(league->mapRectToItem(&Find("leagues"), QRectF(0, 0, league->width(), league->height())));
+            rects.push_back(league->mapRectToScene(QRectF(0, 0, league->width(), league->height())));
         }
         return rects;
     };
@@ -129,7 +129,16 @@ TEST_F(TeamsTour, ALeagueTurnsTheGlobeToItsCountryAndListsItsClubsOneByOne)
     WaitFor("the emblems", [&] { return PicturesArrived("clubs > club"); });
     Save("globe-league");
 
+    // Nor when it is made from far down the clubs: the list that goes with it leaves the leagues where they are.
+    Reveal("clubs > " + clubs.back().Name);
+    Reveal("leagues > Atlántica League");
+    const std::vector<QRectF> listed = places();
     Tap("leagues > Atlántica League");
+    const std::vector<QRectF> relisting = places();
+    ASSERT_EQ(relisting.size(), listed.size());
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        EXPECT_NEAR(relisting[i].y(), listed[i].y(), 0.5) << "the clubs going with a choice scroll nothing";
+    }
     WaitFor("a fresh list", [&] { return FindAll("clubs > club").size() < std::ssize(clubs); });
     WaitFor("every club", [&] { return std::ssize(FindAll("clubs > club")) == std::ssize(clubs); });
     Tap("clubs > " + clubs.front().Name);

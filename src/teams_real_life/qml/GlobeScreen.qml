@@ -43,9 +43,12 @@ Item {
 
         target: page.globe
     }
+    // Only arriving clubs are followed: the clubs of the league before go at once with a choice, and following them
+    // would move the leagues under a quick second tap.
     Connections {
         function onCountChanged() {
-            view.follow();
+            if (page.globe.teams.count > 0)
+                view.follow();
         }
 
         target: page.globe.teams
