@@ -98,6 +98,8 @@ TEST_F(TeamsTour, ALeagueTurnsTheGlobeToItsCountryAndListsItsClubsOneByOne)
     GlobeLeaguesScreen& globe = scene->teams.globe;
     WaitFor("the painted land", [&] { return globe.HasCountries(); });
     ExpectInWindow("globeScreen > chooseLeague");
+    // The camera fits the globe to its view's height, so a narrower view would cut its sides, as on a tablet.
+    EXPECT_GE(Find("globe").width(), Find("globe").height());
     Save("globe");
     // Choosing a league moves no button on the screen, so that a quick second tap lands where it was aimed.
     const auto places = [&] {
