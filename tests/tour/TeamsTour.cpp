@@ -53,6 +53,9 @@ TEST_F(TeamsTour, TheSameClubOpensFromAPlayerAManagerAndTheHomeSearch)
     for (const QQuickItem* slot : FindAll("teamScreen > slot")) {
         EXPECT_GT(slot->findChild<QObject*>("overall")->property("text").toInt(), 0);
         EXPECT_TRUE(slot->findChild<QObject*>("condition")->property("visible").toBool());
+        // A long name, such as many a Japanese one, takes a second line rather than being cut.
+        EXPECT_FALSE(slot->findChild<QObject*>("name")->property("truncated").toBool())
+            << slot->findChild<QObject*>("name")->property("text").toString().toStdString();
     }
     Save("team");
     // The back line and the keeper, the tightest part of any formation.

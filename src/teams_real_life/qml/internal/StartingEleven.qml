@@ -37,8 +37,9 @@ PitchMap {
 
         size: Theme.tinySize
         strong: true
-        // Japanese script draws taller lines.
-        text: "Mあ"
+        // Japanese script draws taller lines; a long name takes two.
+        lineHeight: 0.9
+        text: "Mあ\nMあ"
         visible: false
     }
     Repeater {
