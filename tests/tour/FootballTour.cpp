@@ -229,8 +229,8 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
     server.Script(nextStatistics,
         {.body = QString(R"({"get":"fixtures/statistics","parameters":{"fixture":"%1"},"errors":[],"results":0,)"
                          R"("paging":{"current":1,"total":1},"response":[]})")
-                .arg(nextId)
-                .toUtf8()});
+                     .arg(nextId)
+                     .toUtf8()});
     Tap(TabOf("Statistics"));
     Find("fixtureDetail > noStatistics");
     EXPECT_FALSE(IsShown("fixtureDetail > statRow"));
