@@ -250,7 +250,7 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
         = std::ranges::find_if(shown, [&](QQuickItem* item) { return item->property("cellIndex").toInt() == later; });
     ASSERT_NE(cell, shown.end());
     const qsizetype k = cell - shown.begin();
-    EXPECT_EQ(Text(QString("fixtureList > fixtureCell#%1 > status").arg(k)), "Not Started");
+    EXPECT_EQ(Text(QString("fixtureList > fixtureCell#%1 > status").arg(k)), Term("Not Started"));
 }
 
 TEST_F(FootballTour, ALeagueTableHighlightsTheClubAndListsTheLeaguesMatches)

@@ -35,10 +35,10 @@ PitchMap {
     Label {
         id: nameLine
 
+        lineHeight: 0.9
         size: Theme.tinySize
         strong: true
         // Japanese script draws taller lines; a long name takes two.
-        lineHeight: 0.9
         text: "Mあ\nMあ"
         visible: false
     }
