@@ -224,6 +224,20 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
         EXPECT_TRUE(names.contains(row->property("name").toString()));
     }
 
+    // A match of which the service keeps no statistics says so, without a key to bars that are not there.
+    const QString nextStatistics = QString("/default/footballApiFixtureStatistics?fixture=%1").arg(nextId);
+    server.Script(nextStatistics,
+        {.body = QString(R"({"get":"fixtures/statistics","parameters":{"fixture":"%1"},"errors":[],"results":0,)"
+                         R"("paging":{"current":1,"total":1},"response":[]})")
+                     .arg(nextId)
+                     .toUtf8()});
+    Tap(TabOf("Statistics"));
+    Find("fixtureDetail > noStatistics");
+    EXPECT_FALSE(IsShown("fixtureDetail > statRow"));
+    EXPECT_FALSE(IsShown("fixtureDetail > legend"));
+    Save("football-no-statistics");
+    server.Reset();
+
     // A match that has not begun fills the header and opens nothing.
     Back();
     const int later = CellOf([](const CellModel2& cell) { return cell.status == "Not Started"; });
@@ -263,10 +277,18 @@ TEST_F(FootballTour, ALeagueTableHighlightsTheClubAndListsTheLeaguesMatches)
     }
     const auto& rows = scene->football.standings.Standings();
     EXPECT_EQ(std::ranges::count(rows, true, &LeagueStandingsObject::highlighted), 1);
-    // Beside the highlighted club's row, no text of the table is bold, the points included.
-    for (const QQuickItem* cell : FindAll("standings > standingRow > cell9")) {
-        const bool highlighted = cell->parentItem()->parentItem()->property("highlighted").toBool();
-        EXPECT_EQ(cell->property("font").value<QFont>().bold(), highlighted);
+    // The highlighted club's row is green with every text bold and black; beside it no text of the table is bold, the
+    // points included, and every one is white.
+    for (int column = 0; column < 10; ++column) {
+        for (const QQuickItem* cell : FindAll(QString("standings > standingRow > cell%1").arg(column))) {
+            const QQuickItem* row = cell->parentItem()->parentItem();
+            const bool highlighted = row->property("highlighted").toBool();
+            EXPECT_EQ(cell->property("font").value<QFont>().bold(), highlighted) << column;
+            EXPECT_EQ(cell->property("color").value<QColor>(), QColor(highlighted ? Qt::black : Qt::white)) << column;
+            if (highlighted) {
+                EXPECT_EQ(row->property("fill").value<QColor>(), QColor(Qt::green));
+            }
+        }
     }
     EXPECT_TRUE(rows.front().header);
     EXPECT_EQ(rows.at(1).cells[0], "1");

@@ -198,6 +198,10 @@ TEST_F(ListsTour, TheShortlistKeepsItsOrderAndItsLimit)
         Choose(card, "Add player to shortlist");
     }
     Tap("grid > card#1 > addToShortList");
+    // The tab is drawn within the screens' margin of 16, so that it covers no figure at their right.
+    const QQuickItem& tab = Find("shortListTab");
+    EXPECT_LE(tab.width() - tab.property("leftInset").toReal(), 16);
+    EXPECT_EQ(tab.mapToScene(QPointF(tab.width(), 0)).x(), window->width());
     Save("shortlist-tab");
 
     Launch();

@@ -100,7 +100,14 @@ TEST_F(ShellTour, TheMenusEdgeTabSaysWhatItOpensAndLeavesTheBannerFree)
     Launch();
     services->loop.Skip(21s);
     Find("swipeHint");
-    EXPECT_EQ(Text("swipeHint"), Tr("HomeScreen", "Menu"));
+    EXPECT_EQ(Text("swipeHint").remove(' '), Tr("HomeScreen", "Menu"));
+    // One letter under the other: a mark that lies along a horizontal line, such as the long vowel mark, stands turned.
+    const QList<QQuickItem*> letters = FindAll("swipeHint > letter");
+    ASSERT_EQ(letters.size(), Tr("HomeScreen", "Menu").size());
+    for (const QQuickItem* letter : letters) {
+        const bool along = QStringLiteral("ー-~").contains(letter->property("text").toString());
+        EXPECT_EQ(letter->rotation(), along ? 90 : 0) << letter->property("text").toString().toStdString();
+    }
     for (int turn = 0; turn < 2; ++turn) {
         ExpectApart({"swipeHint", "carousel"});
         Resize(window->size().transposed());

@@ -53,6 +53,9 @@ TEST_F(TeamsTour, TheSameClubOpensFromAPlayerAManagerAndTheHomeSearch)
     for (const QQuickItem* slot : FindAll("teamScreen > slot")) {
         EXPECT_GT(slot->findChild<QObject*>("overall")->property("text").toInt(), 0);
         EXPECT_TRUE(slot->findChild<QObject*>("condition")->property("visible").toBool());
+        // A long name, such as many a Japanese one, takes a second line rather than being cut.
+        EXPECT_FALSE(slot->findChild<QObject*>("name")->property("truncated").toBool())
+            << slot->findChild<QObject*>("name")->property("text").toString().toStdString();
     }
     Save("team");
     // The back line and the keeper, the tightest part of any formation.
@@ -98,12 +101,14 @@ TEST_F(TeamsTour, ALeagueTurnsTheGlobeToItsCountryAndListsItsClubsOneByOne)
     GlobeLeaguesScreen& globe = scene->teams.globe;
     WaitFor("the painted land", [&] { return globe.HasCountries(); });
     ExpectInWindow("globeScreen > chooseLeague");
+    // The camera fits the globe to its view's height, so a narrower view would cut its sides, as on a tablet.
+    EXPECT_GE(Find("globe").width(), Find("globe").height());
     Save("globe");
-    // Choosing a league moves no button among the others, so that a quick second tap lands where it was aimed.
+    // Choosing a league moves no button on the screen, so that a quick second tap lands where it was aimed.
     const auto places = [&] {
         std::vector<QRectF> rects;
         for (const QQuickItem* league : FindAll("leagues > league")) {
-            rects.push_back(league->mapRectToItem(&Find("leagues"), QRectF(0, 0, league->width(), league->height())));
+            rects.push_back(league->mapRectToScene(QRectF(0, 0, league->width(), league->height())));
         }
         return rects;
     };
@@ -129,7 +134,16 @@ TEST_F(TeamsTour, ALeagueTurnsTheGlobeToItsCountryAndListsItsClubsOneByOne)
     WaitFor("the emblems", [&] { return PicturesArrived("clubs > club"); });
     Save("globe-league");
 
+    // Nor when it is made from far down the clubs: the list that goes with it leaves the leagues where they are.
+    Reveal("clubs > " + clubs.back().Name);
+    Reveal("leagues > Atlántica League");
+    const std::vector<QRectF> listed = places();
     Tap("leagues > Atlántica League");
+    const std::vector<QRectF> relisting = places();
+    ASSERT_EQ(relisting.size(), listed.size());
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+        EXPECT_NEAR(relisting[i].y(), listed[i].y(), 0.5) << "the clubs going with a choice scroll nothing";
+    }
     WaitFor("a fresh list", [&] { return FindAll("clubs > club").size() < std::ssize(clubs); });
     WaitFor("every club", [&] { return std::ssize(FindAll("clubs > club")) == std::ssize(clubs); });
     Tap("clubs > " + clubs.front().Name);

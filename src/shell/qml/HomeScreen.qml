@@ -93,21 +93,36 @@ Item {
             color: Theme.accent
             radius: Theme.badgeRadius
         }
-        // Upright letters, one under the other, read alike in every language.
-        Label {
+        // Upright letters, one under the other, read alike in every language. A mark that lies along the line in
+        // horizontal writing, such as the long vowel mark, turns with the line, as vertical writing has it.
+        Column {
             id: label
 
-            color: Theme.ink
-            elide: Text.ElideNone
-            font.capitalization: Font.AllUppercase
-            horizontalAlignment: Text.AlignHCenter
-            lineHeight: 0.85
-            size: Theme.tinySize
-            strong: true
-            text: qsTr("Menu")
+            readonly property string text: qsTr("Menu")
+            readonly property string turning: "ー－〜～…‥—–-~()（）「」"
+
             width: parent.width
-            wrapMode: Text.WrapAnywhere
             y: Theme.small
+
+            Repeater {
+                model: Array.from(label.text)
+
+                Label {
+                    required property string modelData
+
+                    color: Theme.ink
+                    elide: Text.ElideNone
+                    font.capitalization: Font.AllUppercase
+                    horizontalAlignment: Text.AlignHCenter
+                    lineHeight: 0.85
+                    objectName: "letter"
+                    rotation: label.turning.includes(modelData) ? 90 : 0
+                    size: Theme.tinySize
+                    strong: true
+                    text: modelData
+                    width: label.width
+                }
+            }
         }
         Icon {
             id: chevron

@@ -27,12 +27,13 @@ Item {
 
         address: Qt.resolvedUrl("Globe.qml")
         afterFirstFrame: true
-        height: page.wide ? page.height - bar.height : Math.min(page.width * 0.8, (page.height - bar.height) * 0.42)
+        // The camera fits the globe to the view's height: a view narrower than that would cut its sides.
+        height: page.wide ? Math.min(page.height - bar.height, page.width / 2 / 1.1) : Math.min(page.width * 0.8, (page.height - bar.height) * 0.42)
         properties: ({
                 "globe": page.globe
             })
-        width: page.wide ? Math.min(page.width / 2, height * 1.1) : page.width
-        y: bar.height
+        width: page.wide ? height * 1.1 : page.width
+        y: page.wide ? bar.height + (page.height - bar.height - height) / 2 : bar.height
     }
     // The clubs are brought into sight once they come, after the flight, so that a quick second tap still lands where
     // it was aimed.
@@ -43,9 +44,12 @@ Item {
 
         target: page.globe
     }
+    // Only arriving clubs are followed: the clubs of the league before go at once with a choice, and following them
+    // would move the leagues under a quick second tap.
     Connections {
         function onCountChanged() {
-            view.follow();
+            if (page.globe.teams.count > 0)
+                view.follow();
         }
 
         target: page.globe.teams

@@ -28,6 +28,10 @@ QtObject {
     readonly property color better: "#7BE06A"
     readonly property color pitch: "#123A2E"
     readonly property color pitchLine: "#2EFFFFFF"
+    // A league table's club highlighted: its row and its texts, and the texts of every other club's row beside it.
+    readonly property color chosenRow: "#00FF00"
+    readonly property color chosenRowText: "#000000"
+    readonly property color otherRowText: "#FFFFFF"
 
     // By stat band and by condition code, lowest first.
     readonly property var bands: ["#FF6B6B", "#FF9F45", "#FFD54A", "#7BE06A", "#38E1D0"]

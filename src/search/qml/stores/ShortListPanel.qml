@@ -11,16 +11,19 @@ Item {
     required property ShortListController shortList
     readonly property var rows: shortList.rows
 
+    // Drawn within the margin beside the content, as the menu's edge tab is, so that it covers no figure at the right
+    // of a screen; it takes taps on a full touch target's width.
     Pressable {
         anchors.bottom: parent.bottom
         anchors.bottomMargin: parent.height / 5
         anchors.right: parent.right
         fill: Theme.accent
         leftInset: leftPadding
-        leftPadding: Theme.margin
+        leftPadding: Theme.touch - Theme.margin + 2 * Theme.stroke
         objectName: "shortListTab"
         radius: Theme.small
         rightInset: -radius
+        rightPadding: 0
         text: qsTr("Shortlist")
         verticalPadding: Theme.small
         visible: root.rows.length > 0
@@ -29,13 +32,14 @@ Item {
             Icon {
                 color: Theme.ink
                 name: "bookmarks"
-                size: Theme.margin
+                size: Theme.gap
                 width: parent.width
             }
             Label {
                 color: Theme.ink
+                elide: Text.ElideNone
                 horizontalAlignment: Text.AlignHCenter
-                size: Theme.smallSize
+                size: Theme.tinySize
                 strong: true
                 text: root.rows.length
                 width: parent.width

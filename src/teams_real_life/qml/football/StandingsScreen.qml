@@ -11,8 +11,10 @@ Item {
     required property UXManager navigation
     required property StandingsFocusScreen standings
     required property RLFixtureRequests requests
+    // No wider than a reading column, so that a club's figures stay beside its name.
+    readonly property real tableWidth: Math.min(width, Theme.readingWidth)
     // All ten columns on every width: the figures narrow down to what two digits and a sign need, the team takes the rest.
-    readonly property real figureWidth: Math.min(Theme.large + Theme.small, Math.max(Theme.large - Theme.tiny, (width - 2 * Theme.margin - Theme.tile - Theme.large - Theme.small) / 9))
+    readonly property real figureWidth: Math.min(Theme.large + Theme.small, Math.max(Theme.large - Theme.tiny, (tableWidth - 2 * Theme.margin - Theme.tile - Theme.large - Theme.small) / 9))
     readonly property var headings: ["#", qsTr("Team"), qsTr("P"), qsTr("W"), qsTr("D"), qsTr("L"), qsTr("GF"), qsTr("GA"), qsTr("GD"), qsTr("Pts")]
     readonly property bool loading: requests.loading.shown
     readonly property bool failed: standings.failure.failed
@@ -43,7 +45,8 @@ Item {
         figureWidth: page.figureWidth
         heading: true
         visible: !page.failed
-        width: parent.width
+        width: page.tableWidth
+        x: (parent.width - width) / 2
     }
     ScrollList {
         id: list
@@ -75,7 +78,8 @@ Item {
             cells: [position, team, played, won, drawn, lost, goalsFor, goalsAgainst, goalDifference, points]
             figureWidth: page.figureWidth
             group: header
-            width: ListView.view.width
+            width: page.tableWidth
+            x: (ListView.view.width - width) / 2
 
             onClicked: page.standings.SearchTeamButton(index)
         }

@@ -102,16 +102,19 @@ Item {
             y: parent.height - height
         }
     }
-    Label {
+    // A long name, as Japanese ones often are, takes a second line before it is cut.
+    FittedName {
         id: name
 
         anchors.top: face.bottom
+        fullSize: Theme.tinySize
         horizontalAlignment: Text.AlignHCenter
+        lineHeight: 0.9
+        name: slot.filled ? slot.card.name : ""
         objectName: "name"
-        size: Theme.tinySize
         strong: true
-        text: slot.filled ? slot.card.name : ""
         width: slot.width
+        wrapMode: Text.Wrap
     }
     LongPressArea {
         enabled: slot.filled

@@ -35,10 +35,11 @@ PitchMap {
     Label {
         id: nameLine
 
+        lineHeight: 0.9
         size: Theme.tinySize
         strong: true
-        // Japanese script draws taller lines.
-        text: "Mあ"
+        // Japanese script draws taller lines; a long name takes two.
+        text: "Mあ\nMあ"
         visible: false
     }
     Repeater {

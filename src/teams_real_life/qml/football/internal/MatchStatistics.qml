@@ -114,6 +114,7 @@ Item {
     }
     Caption {
         anchors.centerIn: parent
+        objectName: "noStatistics"
         text: qsTr("No statistics for this match")
         visible: list.count === 0 && !root.loading
     }

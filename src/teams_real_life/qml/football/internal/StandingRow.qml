@@ -13,16 +13,16 @@ Pressable {
     property bool group: false
     property bool highlighted: false
     property bool odd: false
-    // Every text in normal weight: another club is highlighted.
+    // Every text in normal weight and white: another club is highlighted.
     property bool plain: false
     // The width of each figure's column; the team takes the rest.
     property real figureWidth: Theme.large + Theme.tiny
     readonly property bool narrow: figureWidth < Theme.large + Theme.tiny
-    readonly property color ink: highlighted ? Theme.ink : heading ? Theme.secondary : Theme.text
+    readonly property color ink: highlighted ? Theme.chosenRowText : plain ? Theme.otherRowText : heading ? Theme.secondary : Theme.text
 
     Accessible.name: cells[1] ?? ""
     enabled: !heading && !group
-    fill: highlighted ? Theme.accent : group ? Theme.raised : odd ? Theme.panel : Theme.none
+    fill: highlighted ? Theme.chosenRow : group ? Theme.raised : odd ? Theme.panel : Theme.none
     implicitHeight: group || heading ? Theme.touch : Theme.touch + Theme.tiny
     leftPadding: Theme.margin
     objectName: group ? "groupRow" : heading ? "headingRow" : "standingRow"
