@@ -88,12 +88,15 @@ Item {
             }
             TacticsView {
                 anchors.fill: parent
+                keepClear: [tacticsButton]
                 opposition: page.opposition
                 tactics: page.tactics
                 visible: page.tactics.tacticsMode && page.squad.pitchModel
             }
             // In the own corner, where no token stands: bottom right, or bottom left on a pitch lying on its side.
             IconButton {
+                id: tacticsButton
+
                 Accessible.checked: page.tactics.tacticsMode
                 x: pitch.lying ? Theme.small : parent.width - width - Theme.small
                 y: parent.height - height - Theme.small

@@ -10,6 +10,8 @@ Item {
 
     required property TacticsManager tactics
     required property OppositionManager opposition
+    /// Controls laid over the view, which the names keep clear of.
+    property list<Item> keepClear
 
     View3D {
         id: scene
@@ -156,6 +158,7 @@ Item {
     FigureLabelSpread {
         id: spread
 
+        keepClear: scene3d.keepClear
         repeater: names
         running: scene3d.visible
     }
