@@ -171,7 +171,10 @@ Item {
             Bench {
                 Layout.fillWidth: true
                 Layout.row: 3
+                // Upright the seven fill the width; in the tall column of a tablet on its side they take two rows.
+                largestWidth: !page.landscape || page.height >= 700 ? Theme.smallCard : Theme.tile
                 objectName: "bench"
+                perRow: page.landscape && page.height >= 700 ? 4 : 7
                 squad: page.squad
                 visible: !page.landscape || page.squad.landscapeBench
             }

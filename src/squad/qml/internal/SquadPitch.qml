@@ -19,8 +19,9 @@ Rectangle {
             drawn.push(Qt.point(1 - squad.formation[i].y, squad.formation[i].x));
         return drawn;
     }
-    // As wide as the room allows, yet never so wide that a name covers the player behind, such as the keeper.
-    readonly property real tileWidth: PitchFit.TileWidth(places, Qt.size(field.width, field.height), lying ? Math.min(Theme.tile, field.width / 8.5, field.height / 5.6) : Math.min(Theme.tile, field.width / 5.6, field.height / 8.5), Theme.chip * 0.75, Theme.small + nameProbe.implicitHeight, labelSpan)
+    // As wide as the room allows, as the bench on a tablet, yet never so wide that a name covers the player behind,
+    // such as the keeper.
+    readonly property real tileWidth: PitchFit.TileWidth(places, Qt.size(field.width, field.height), lying ? Math.min(Theme.smallCard, field.width / 8.5, field.height / 5.6) : Math.min(Theme.smallCard, field.width / 5.6, field.height / 8.5), Theme.chip * 0.75, Theme.small + nameProbe.implicitHeight, labelSpan)
     // A name is wider than a small token.
     readonly property real labelSpan: 1.3
 
