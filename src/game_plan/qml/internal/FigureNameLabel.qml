@@ -16,6 +16,8 @@ Rectangle {
     property real lift
     /// Pixels rightward from its place centred over the head, set by FigureLabelSpread.
     property real shift
+    /// Smaller type, for a small view with many names.
+    property bool compact: false
     /// Set by FigureLabelSpread when no place near the head is free.
     property bool crowded: false
     readonly property real baseX: anchorPoint.x - width / 2
@@ -38,7 +40,7 @@ Rectangle {
         anchors.centerIn: parent
         color: Theme.text
         font.family: Theme.family
-        font.pixelSize: Theme.smallSize
+        font.pixelSize: tag.compact ? Theme.tinySize : Theme.smallSize
         text: tag.label
         textFormat: Text.RichText
     }

@@ -146,6 +146,8 @@ Item {
             required property real mapY
             required property int position
 
+            // Eleven names fit a pitch of a small phone in the smaller type.
+            compact: scene3d.height < 320
             anchorPoint: {
                 scene3d.tactics.pitchRotation;
                 scene.width;
