@@ -10,7 +10,7 @@ Item {
     required property TacticsManager tactics
     required property OppositionManager opposition
     /// Controls laid over the view, which the names keep clear of.
-    property list<Item> keepClear
+    property var keepClear: []
     readonly property bool canDraw: GraphicsInfo.api !== GraphicsInfo.Software
 
     // Loaded by address, so that Qt Quick 3D loads with the first tactics view and not with the squad screen.

@@ -11,7 +11,7 @@ Item {
 
     required property Repeater repeater
     /// Controls over the labels' area that no label may cover.
-    property list<Item> keepClear
+    property var keepClear: []
     property bool running: true
     property int frame: 0
 

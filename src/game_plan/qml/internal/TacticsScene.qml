@@ -11,7 +11,7 @@ Item {
     required property TacticsManager tactics
     required property OppositionManager opposition
     /// Controls laid over the view, which the names keep clear of.
-    property list<Item> keepClear
+    property var keepClear: []
 
     View3D {
         id: scene
@@ -146,8 +146,6 @@ Item {
             required property real mapY
             required property int position
 
-            // Eleven names fit a pitch of a small phone in the smaller type.
-            compact: scene3d.height < 320
             anchorPoint: {
                 scene3d.tactics.pitchRotation;
                 scene.width;
@@ -155,6 +153,8 @@ Item {
                 // Before the first frame the view maps every point to its corner.
                 return spread.frame > 0 ? scene.mapFrom3DScene(pitch.mapPositionToScene(Qt.vector3d(mapX, mapY, 4.2))) : Qt.vector3d(0, 0, -1);
             }
+            // Eleven names fit a pitch of a small phone in the smaller type.
+            compact: scene3d.height < 320
         }
     }
     FigureLabelSpread {
