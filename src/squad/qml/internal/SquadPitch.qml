@@ -8,8 +8,9 @@ Rectangle {
     id: board
 
     required property SquadBuilder squad
-    // Wider than tall, the pitch lies on its side: the team attacks to the right, its left touchline at the top.
-    readonly property bool lying: width > height * 1.15
+    // Clearly wider than tall, the pitch lies on its side: the team attacks to the right, its left touchline at the
+    // top. A room nearly square, as upright on a small phone, keeps it upright in every language.
+    readonly property bool lying: width > height * 1.3
     // The formation's places as drawn, in fractions across and down the field.
     readonly property var places: {
         if (!lying)
