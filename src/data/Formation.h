@@ -20,9 +20,33 @@ using FormationSlot = BasicSlot<int>;
 /// The goalkeeper comes first.
 using FormationSlots = std::array<FormationSlot, slotCount>;
 
+/// A band across the pitch.
+enum class Flank { Left, Centre, Right };
+
+/// Where the flanks part from the centre, in percent of the width from the left touchline; both bounds belong to
+/// their flank.
+struct FlankBands {
+    double leftFlankEnd = 0;
+    double rightFlankStart = 0;
+
+    [[nodiscard]] constexpr Flank Of(double across) const
+    {
+        if (across <= leftFlankEnd) {
+            return Flank::Left;
+        }
+        return across >= rightFlankStart ? Flank::Right : Flank::Centre;
+    }
+};
+
+/// A formation's: its centre holds 21 to 82.
+inline constexpr FlankBands formationBands {20, 83};
+/// One wider to the right, with everything above 20 and below 84 central: the squad pitch reads a slot's spot, which
+/// may have fractions, by these, and the manager search counts strikers and attacking midfielders in them.
+inline constexpr FlankBands widerCentreBands {20, 84};
+
 constexpr bool IsCentral(const FormationSlot& slot)
 {
-    return slot.y >= 21 && slot.y <= 82;
+    return formationBands.Of(slot.y) == Flank::Centre;
 }
 
 constexpr bool IsAdvanced(const FormationSlot& slot)

@@ -8,7 +8,6 @@ namespace {
 
 using enum Position;
 
-constexpr int leftFlankEnd = 20;
 constexpr int mobileStrikerDepth = 40;
 
 /// The slots from this number on; the goalkeeper's is 1.
@@ -17,19 +16,21 @@ std::span<const FormationSlot> From(int number, const FormationSlots& formation)
     return std::span(formation).subspan(number - 1);
 }
 
-/// One wider than the band of `IsCentral`.
 bool IsInCountedBand(const FormationSlot& slot)
 {
-    constexpr int rightFlankStart = 83;
-    return slot.y > leftFlankEnd && slot.y <= rightFlankStart;
+    return widerCentreBands.Of(slot.y) == Flank::Centre;
 }
 
 Position ByBand(const FormationSlot& slot, Position left, Position centre, Position right)
 {
-    if (IsCentral(slot)) {
+    switch (formationBands.Of(slot.y)) {
+    case Flank::Left:
+        return left;
+    case Flank::Right:
+        return right;
+    default:
         return centre;
     }
-    return slot.y <= leftFlankEnd ? left : right;
 }
 
 Position ZoneOf(const FormationSlot& slot, bool mobileMode)

@@ -1,5 +1,7 @@
 #include "squad/PositionZones.h"
 
+#include "data/Formation.h"
+
 #include <QLineF>
 
 #include <algorithm>
@@ -41,16 +43,6 @@ constexpr std::array zones {
     Zone {Position::CB, centre, {10, 30}},
 };
 
-enum class Flank { Left, Centre, Right };
-
-Flank FlankOf(double across)
-{
-    if (across <= 20) {
-        return Flank::Left;
-    }
-    return across >= 84 ? Flank::Right : Flank::Centre;
-}
-
 } // namespace
 
 std::optional<Position> ZoneAt(PitchPlace place)
@@ -75,7 +67,7 @@ std::vector<Position> PitchRoleOptions(const PitchRoleRules& rules)
 {
     using enum Position;
     const bool strikerFree = rules.strikers <= 1;
-    const Flank flank = FlankOf(rules.across);
+    const Flank flank = widerCentreBands.Of(rules.across);
     switch (rules.truePosition) {
     case DMF:
         return {DMF, CMF};
@@ -116,7 +108,7 @@ std::vector<Position> BenchRoleOptions(Position position, double across, double 
     case CF:
         return {CF, SS};
     case SS:
-        switch (FlankOf(across)) {
+        switch (widerCentreBands.Of(across)) {
         case Flank::Left:
             return {SS, LWF};
         case Flank::Right:
@@ -162,7 +154,7 @@ const Zone* ZoneOf(Position position)
 const Zone* ClampZone(Position position, double across, double along)
 {
     using enum Position;
-    const Flank flank = FlankOf(across);
+    const Flank flank = widerCentreBands.Of(across);
     switch (position) {
     case SS:
         return ZoneOf(flank == Flank::Left ? LWF : flank == Flank::Right ? RWF : CF);

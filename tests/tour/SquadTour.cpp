@@ -280,6 +280,19 @@ TEST_F(SquadTour, TheBuilderFillsEighteenFromAPresetAndAStrengthAndAtTheCap)
     Resize(size);
     Save("squad-built");
 
+    // Every starter's name finds room in the tactics view, upright and on its side.
+    Tap("tacticsButton");
+    Find("tacticsView");
+    WaitFor("the figures", [this] { return !scene->gamePlan.tactics.IsMoving(); });
+    Save("tactics-full");
+    for (int turn = 0; turn < 2; ++turn) {
+        Settle();
+        EXPECT_EQ(FindAll("tacticsView > figureName").size(), slotCount) << "a name waits for room";
+        ExpectApart({"tacticsView > figureName", "tacticsButton"});
+        Resize(window->size().transposed());
+    }
+    Tap("tacticsButton");
+
     // The squad's own menu leads to the game plan, which has the squad.
     Tap("squadMenu");
     ChooseInMenu("GAME PLAN");

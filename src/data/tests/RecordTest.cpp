@@ -85,6 +85,31 @@ TEST(RecordTest, CodesHaveNamesOrAFallback)
     }
 }
 
+TEST(RecordTest, AFormationsCentreEndsAt82AndTheWiderOneBelow84)
+{
+    using enum Flank;
+    const struct {
+        double across;
+        Flank formation;
+        Flank wider;
+    } cases[] = {
+        {20, Left, Left},
+        {20.5, Centre, Centre},
+        {21, Centre, Centre},
+        {82, Centre, Centre},
+        {82.5, Centre, Centre},
+        {83, Right, Centre},
+        {83.5, Right, Centre},
+        {84, Right, Right},
+    };
+    for (const auto& [across, formation, wider] : cases) {
+        EXPECT_EQ(formationBands.Of(across), formation) << across;
+        EXPECT_EQ(widerCentreBands.Of(across), wider) << across;
+    }
+    EXPECT_TRUE(IsCentral({Position::CB, 10, 82}));
+    EXPECT_FALSE(IsCentral({Position::CB, 10, 83}));
+}
+
 TEST(UrlHelperTest, EachCardTableHasItsOwnEdges)
 {
     const Endpoints endpoints;

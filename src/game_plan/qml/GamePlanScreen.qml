@@ -11,9 +11,12 @@ Rectangle {
     required property GameplanManager gameplan
     required property OppositionManager opposition
     readonly property bool canDraw: GraphicsInfo.api !== GraphicsInfo.Software && gameplan.failure === ""
-    /// On its side the opponent and the shapes stand in a column beside the stadium, upright above and below it, so
-    /// that they never cover the pitch.
+    /// The opponent and the shapes never cover the pitch. Upright they stand above and below the stadium; on a low
+    /// screen on its side, in a column beside it; on a tablet on its side, side by side in one row above it, so that
+    /// the stadium takes the whole width and no column stands half empty.
     readonly property bool landscape: width > height
+    readonly property bool sideColumn: landscape && height < 600
+    readonly property bool oneRow: landscape && !sideColumn
     readonly property real sideWidth: Math.min(Theme.column, Math.max(264, width * 0.3))
 
     color: Theme.background
@@ -24,11 +27,11 @@ Rectangle {
         active: page.canDraw
         anchors.bottom: page.landscape ? parent.bottom : shape.top
         anchors.bottomMargin: page.landscape ? 0 : Theme.small
-        anchors.left: page.landscape ? opponent.right : parent.left
-        anchors.leftMargin: page.landscape ? Theme.margin : 0
+        anchors.left: page.sideColumn ? opponent.right : parent.left
+        anchors.leftMargin: page.sideColumn ? Theme.margin : 0
         anchors.right: parent.right
-        anchors.top: page.landscape ? bar.bottom : opponent.bottom
-        anchors.topMargin: page.landscape ? 0 : Theme.small
+        anchors.top: page.sideColumn ? bar.bottom : opponent.bottom
+        anchors.topMargin: page.sideColumn ? 0 : Theme.small
         objectName: "gamePlanView"
 
         sourceComponent: GamePlanStadium {
@@ -78,7 +81,7 @@ Rectangle {
         radius: Theme.cardRadius
         visible: page.canDraw
         width: page.landscape ? page.sideWidth : Math.min(parent.width - 2 * Theme.margin, Theme.readingWidth)
-        x: page.landscape ? Theme.margin : (parent.width - width) / 2
+        x: page.sideColumn ? Theme.margin : page.oneRow ? (parent.width - width - Theme.large - shape.width) / 2 : (parent.width - width) / 2
     }
     Rectangle {
         anchors.centerIn: stadium
@@ -102,15 +105,14 @@ Rectangle {
     Segmented {
         id: shape
 
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.margin
         current: page.gameplan.mode
         names: ["neutral", "defend", "attack"]
         objectName: "shape"
         options: [qsTr("Neutral"), qsTr("Defend"), qsTr("Attack")]
         visible: page.canDraw
         width: page.landscape ? page.sideWidth : Math.min(parent.width - 2 * Theme.margin, Theme.column)
-        x: page.landscape ? Theme.margin : (parent.width - width) / 2
+        x: page.sideColumn ? Theme.margin : page.oneRow ? opponent.x + opponent.width + Theme.large : (parent.width - width) / 2
+        y: page.oneRow ? opponent.y + (opponent.height - height) / 2 : parent.height - height - Theme.margin
 
         onChosen: index => {
             if (index === 0) {

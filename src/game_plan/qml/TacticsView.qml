@@ -9,6 +9,8 @@ Item {
 
     required property TacticsManager tactics
     required property OppositionManager opposition
+    /// Controls laid over the view, which the names keep clear of.
+    property var keepClear: []
     readonly property bool canDraw: GraphicsInfo.api !== GraphicsInfo.Software
 
     // Loaded by address, so that Qt Quick 3D loads with the first tactics view and not with the squad screen.
@@ -18,7 +20,8 @@ Item {
         objectName: "tacticsView"
         properties: ({
                 "tactics": view.tactics,
-                "opposition": view.opposition
+                "opposition": view.opposition,
+                "keepClear": view.keepClear
             })
         visible: view.tactics.tacticsMode
         wanted: view.canDraw && view.tactics.tacticsMode

@@ -16,6 +16,8 @@ Item {
     required property TacticsManager tactics
     required property OppositionManager opposition
     readonly property bool landscape: width > height
+    // A tablet on its side: the column beside the pitch has room for the totals and a bench in two rows.
+    readonly property bool tallColumn: landscape && height >= 700
     // On a screen on its side: as wide as half again its height, yet leaving the column beside it the room of its rows.
     readonly property real pitchWidth: Math.min((height - bar.height - 2 * Theme.margin) * 1.5, width * 0.56, width - 3 * Theme.margin - 4.2 * Theme.tile)
 
@@ -88,12 +90,15 @@ Item {
             }
             TacticsView {
                 anchors.fill: parent
+                keepClear: [tacticsButton]
                 opposition: page.opposition
                 tactics: page.tactics
                 visible: page.tactics.tacticsMode && page.squad.pitchModel
             }
             // In the own corner, where no token stands: bottom right, or bottom left on a pitch lying on its side.
             IconButton {
+                id: tacticsButton
+
                 Accessible.checked: page.tactics.tacticsMode
                 x: pitch.lying ? Theme.small : parent.width - width - Theme.small
                 y: parent.height - height - Theme.small
@@ -154,8 +159,9 @@ Item {
                 Layout.row: page.landscape ? 0 : 1
                 objectName: "figures"
                 squad: page.squad
-                // Beside the tactics view, the room goes to the pitch, the opponent and the tactics.
-                totals: !page.tactics.tacticsMode
+                // Beside the tactics view, the room goes to the pitch, the opponent and the tactics, unless a tablet
+                // on its side has room for all.
+                totals: !page.tactics.tacticsMode || page.tallColumn
             }
             OppositionButton {
                 Layout.fillWidth: true
@@ -168,7 +174,10 @@ Item {
             Bench {
                 Layout.fillWidth: true
                 Layout.row: 3
+                // Upright the seven fill the width; in the tall column of a tablet on its side they take two rows.
+                largestWidth: !page.landscape || page.tallColumn ? Theme.smallCard : Theme.tile
                 objectName: "bench"
+                perRow: page.tallColumn ? 4 : 7
                 squad: page.squad
                 visible: !page.landscape || page.squad.landscapeBench
             }

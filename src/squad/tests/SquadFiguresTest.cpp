@@ -77,6 +77,29 @@ TEST(SquadFiguresTest, MenusOfferRolesByZoneStrikersAndModeAndTheBenchByItsOwnPo
     EXPECT_EQ(BenchRoleOptions(CMF, 50, 20), (Roles {CMF, DMF}));
 }
 
+TEST(SquadFiguresTest, ASlotsSpotIsCentralAbove20AndBelow84)
+{
+    using Roles = std::vector<Position>;
+    const struct {
+        double across;
+        Roles midfielder;
+        Roles substituteStriker;
+        double clampedStrikerAcross;
+    } cases[] = {
+        {20, {CMF, LMF}, {SS, LWF}, 27},
+        {21, {CMF, AMF}, {SS, CF}, 50},
+        {82, {CMF, AMF}, {SS, CF}, 50},
+        {83, {CMF, AMF}, {SS, CF}, 50},
+        {83.5, {CMF, AMF}, {SS, CF}, 50},
+        {84, {CMF, RMF}, {SS, RWF}, 77},
+    };
+    for (const auto& [across, midfielder, substituteStriker, clampedStrikerAcross] : cases) {
+        EXPECT_EQ(PitchRoleOptions({.truePosition = CMF, .across = across, .along = 30}), midfielder) << across;
+        EXPECT_EQ(BenchRoleOptions(SS, across, 40), substituteStriker) << across;
+        EXPECT_EQ(ClampPlayerPosition({50, 80}, SS, SS, across, 40).x(), clampedStrikerAcross) << across;
+    }
+}
+
 TEST(SquadFiguresTest, TheClampKeepsATokenInItsPositionsZone)
 {
     EXPECT_EQ(ClampPlayerPosition({10, 70}, CF, CF, 52, 44), PitchPlace(28, 75));

@@ -9,10 +9,9 @@ namespace {
 const QString join
     = "SELECT * FROM 'coaches' INNER JOIN teams ON coach = Id INNER JOIN formations ON formationid = teamid";
 
-/// Low outer band, central band, high outer band.
-int LateralBand(const FormationSlot& slot)
+Flank LateralBand(const FormationSlot& slot)
 {
-    return slot.y <= 20 ? 0 : IsCentral(slot) ? 1 : 2;
+    return formationBands.Of(slot.y);
 }
 
 bool SameCoordinates(const FormationSlots& one, const FormationSlots& other)

@@ -3,12 +3,15 @@ import QtQuick
 // Keeps the name labels of `repeater` on their figures and from covering one another. After every frame that the
 // window draws while `running`, the labels map their figures again (a 3D view maps its points with the camera of the
 // frame it last drew, so that `frame` is 0 until it has drawn one), and from the lowest on the screen up each takes
-// the first free place of: above its figure's head, just below it, then a row higher or lower. A label that finds none
-// near its figure waits, hidden, until there is room. Once nothing moves, no frame is drawn and nothing runs.
+// the first free place of: above its figure's head, just below it, then one row higher or lower, and so on up to
+// four rows; on each, straight over the head or with the head under either end of it. A label that finds none near
+// its figure waits, hidden, until there is room. Once nothing moves, no frame is drawn and nothing runs.
 Item {
     id: spread
 
     required property Repeater repeater
+    /// Controls over the labels' area that no label may cover.
+    property var keepClear: []
     property bool running: true
     property int frame: 0
 
@@ -21,27 +24,55 @@ Item {
             }
         }
         labels.sort((a, b) => b.baseY - a.baseY);
+        if (labels.length === 0) {
+            return;
+        }
         const placed = [];
-        // Where the label stands with a lift, kept on the screen as the label keeps itself.
+        for (let i = 0; i < keepClear.length; ++i) {
+            const item = keepClear[i];
+            if (item && item.visible) {
+                placed.push(item.mapToItem(labels[0].parent, 0, 0, item.width, item.height));
+            }
+        }
+        // Where the label stands with a lift and a shift, kept on the screen as the label keeps itself.
         const top = (label, lift) => Math.max(0, Math.min(label.parent.height - label.height, label.baseY - lift));
-        const free = (label, y) => placed.every(other => label.x >= other.x + other.width || other.x >= label.x + label.width
+        const left = (label, shift) => Math.max(0, Math.min(label.parent.width - label.width, label.baseX + shift));
+        const free = (label, x, y) => placed.every(other => x >= other.x + other.width || other.x >= x + label.width
                 || y >= other.y + other.height || other.y >= y + label.height);
         for (const label of labels) {
             const row = label.height + 1;
             // Below the head leaves room for the figure under it.
             const below = -(label.height + row / 2);
-            const lifts = [0, below, row, below - row, 2 * row, below - 2 * row];
-            const lift = lifts.find(candidate => free(label, top(label, candidate)));
-            if (label.crowded !== (lift === undefined)) {
-                label.crowded = lift === undefined;
+            const lifts = [0, below];
+            for (let rows = 1; rows <= 4; ++rows) {
+                lifts.push(rows * row, below - rows * row);
             }
-            if (lift !== undefined) {
-                if (label.lift !== lift) {
-                    label.lift = lift;
+            // On each row straight over the figure first, then with its head under one end of the label.
+            const shifts = [0, -label.width / 2 + 4, label.width / 2 - 4];
+            let spot;
+            for (const lift of lifts) {
+                const shift = shifts.find(candidate => free(label, left(label, candidate), top(label, lift)));
+                if (shift !== undefined) {
+                    spot = {
+                        "lift": lift,
+                        "shift": shift
+                    };
+                    break;
+                }
+            }
+            if (label.crowded !== (spot === undefined)) {
+                label.crowded = spot === undefined;
+            }
+            if (spot !== undefined) {
+                if (label.lift !== spot.lift) {
+                    label.lift = spot.lift;
+                }
+                if (label.shift !== spot.shift) {
+                    label.shift = spot.shift;
                 }
                 placed.push({
-                    "x": label.x,
-                    "y": top(label, lift),
+                    "x": left(label, spot.shift),
+                    "y": top(label, spot.lift),
                     "width": label.width,
                     "height": label.height
                 });

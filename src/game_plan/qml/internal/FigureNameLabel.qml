@@ -2,8 +2,8 @@ import QtQuick
 import Tarnix.Ui
 
 // The name over a figure, on a dark backing that reads on the grass, so that the red bold tag stands out. It stands
-// above `anchorPoint` (the head, in its parent's pixels), lifted by `lift` where another would cover it, and never
-// leaves its parent.
+// above `anchorPoint` (the head, in its parent's pixels), lifted by `lift` and moved aside by `shift` where another
+// would cover it, and never leaves its parent.
 Rectangle {
     id: tag
 
@@ -14,8 +14,13 @@ Rectangle {
     property bool wanted: true
     /// Pixels upward from its place above the head (negative below it), set by FigureLabelSpread.
     property real lift
+    /// Pixels rightward from its place centred over the head, set by FigureLabelSpread.
+    property real shift
+    /// Smaller type, for a small view with many names.
+    property bool compact: false
     /// Set by FigureLabelSpread when no place near the head is free.
     property bool crowded: false
+    readonly property real baseX: anchorPoint.x - width / 2
     readonly property real baseY: anchorPoint.y - height
     readonly property bool present: wanted && label !== "" && anchorPoint.z > 0 && anchorPoint.x >= 0
         && anchorPoint.x <= parent.width && anchorPoint.y >= 0 && anchorPoint.y <= parent.height
@@ -26,7 +31,7 @@ Rectangle {
     radius: 4
     visible: present && !crowded
     width: text.implicitWidth + 8
-    x: Math.max(0, Math.min(parent.width - width, anchorPoint.x - width / 2))
+    x: Math.max(0, Math.min(parent.width - width, baseX + shift))
     y: Math.max(0, Math.min(parent.height - height, baseY - lift))
 
     Text {
@@ -35,7 +40,7 @@ Rectangle {
         anchors.centerIn: parent
         color: Theme.text
         font.family: Theme.family
-        font.pixelSize: Theme.smallSize
+        font.pixelSize: tag.compact ? Theme.tinySize : Theme.smallSize
         text: tag.label
         textFormat: Text.RichText
     }

@@ -219,6 +219,8 @@ Item {
                 // Before the first frame the view maps every point to its corner.
                 return spread.frame > 0 ? view.mapFrom3DScene(Qt.vector3d(figureX, 2.3, figureZ)) : Qt.vector3d(0, 0, -1);
             }
+            // Eleven long names keep near their figures on a small phone in the smaller type.
+            compact: scene.width < 400 || scene.height < 320
             wanted: scene.gameplan.hud && scene.dressing.teams
         }
     }

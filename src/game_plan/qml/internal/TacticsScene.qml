@@ -10,6 +10,8 @@ Item {
 
     required property TacticsManager tactics
     required property OppositionManager opposition
+    /// Controls laid over the view, which the names keep clear of.
+    property var keepClear: []
 
     View3D {
         id: scene
@@ -151,11 +153,14 @@ Item {
                 // Before the first frame the view maps every point to its corner.
                 return spread.frame > 0 ? scene.mapFrom3DScene(pitch.mapPositionToScene(Qt.vector3d(mapX, mapY, 4.2))) : Qt.vector3d(0, 0, -1);
             }
+            // Eleven names fit a pitch of a small phone in the smaller type.
+            compact: scene3d.height < 320
         }
     }
     FigureLabelSpread {
         id: spread
 
+        keepClear: scene3d.keepClear
         repeater: names
         running: scene3d.visible
     }

@@ -8,9 +8,10 @@ Flow {
     id: bench
 
     required property SquadBuilder squad
-    property real tokenWidth: Theme.tile
-    // All seven in one row.
-    readonly property real fittingWidth: Math.floor(Math.min(Theme.tile, (width - 6 * spacing) / 7))
+    /// How many substitutes a row holds, and how wide one may grow to fill it.
+    property int perRow: 7
+    property real largestWidth: Theme.tile
+    readonly property real fittingWidth: Math.floor(Math.min(largestWidth, (width - (perRow - 1) * spacing) / perRow))
 
     spacing: Theme.small
 

@@ -8,8 +8,9 @@ Rectangle {
     id: board
 
     required property SquadBuilder squad
-    // Wider than tall, the pitch lies on its side: the team attacks to the right, its left touchline at the top.
-    readonly property bool lying: width > height * 1.15
+    // Clearly wider than tall, the pitch lies on its side: the team attacks to the right, its left touchline at the
+    // top. A room nearly square, as upright on a small phone, keeps it upright in every language.
+    readonly property bool lying: width > height * 1.3
     // The formation's places as drawn, in fractions across and down the field.
     readonly property var places: {
         if (!lying)
@@ -19,8 +20,9 @@ Rectangle {
             drawn.push(Qt.point(1 - squad.formation[i].y, squad.formation[i].x));
         return drawn;
     }
-    // As wide as the room allows, yet never so wide that a name covers the player behind, such as the keeper.
-    readonly property real tileWidth: PitchFit.TileWidth(places, Qt.size(field.width, field.height), lying ? Math.min(Theme.tile, field.width / 8.5, field.height / 5.6) : Math.min(Theme.tile, field.width / 5.6, field.height / 8.5), Theme.chip * 0.75, Theme.small + nameProbe.implicitHeight, labelSpan)
+    // As wide as the room allows, as the bench on a tablet, yet never so wide that a name covers the player behind,
+    // such as the keeper.
+    readonly property real tileWidth: PitchFit.TileWidth(places, Qt.size(field.width, field.height), lying ? Math.min(Theme.smallCard, field.width / 8.5, field.height / 5.6) : Math.min(Theme.smallCard, field.width / 5.6, field.height / 8.5), Theme.chip * 0.75, Theme.small + nameProbe.implicitHeight, labelSpan)
     // A name is wider than a small token.
     readonly property real labelSpan: 1.3
 
