@@ -334,8 +334,11 @@ TEST_F(CardTest, ListedPicturesDropThePagesOwnLinksAndAFailedListIsReadAgain)
     EXPECT_EQ(downloader.ForegroundOptions().mid(1), QStringList({"a.png", "b c.png"})) << "asked twice, listed once";
 
     server.Script("/backgrounds/", {.body = "<a href=\"x\">only</a>\n"});
-    downloader.GetAllImagesURLs();
-    ASSERT_TRUE(loop.RunUntil([&] { return downloader.IsLoaded(PlayerBackGroundTextureDownloader::background); }));
+    // Asked again until the failed answer has been taken in: a list on its way is not asked twice.
+    ASSERT_TRUE(loop.RunUntil([&] {
+        downloader.GetAllImagesURLs();
+        return downloader.IsLoaded(PlayerBackGroundTextureDownloader::background);
+    }));
     EXPECT_EQ(downloader.Files(PlayerBackGroundTextureDownloader::background), QStringList {"only"});
     EXPECT_EQ(downloader.BackgroundOptions().size(), 1) << "a lone link is kept but not offered";
     EXPECT_EQ(server.Requests().count("/foregrounds/"), 1) << "a list read once is not read again";
