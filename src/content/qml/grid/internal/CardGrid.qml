@@ -49,6 +49,8 @@ Item {
         }
 
         GarbageAtRest {
+            id: columnGarbage
+
             list: column
         }
         delegate: TOTWCard {
@@ -82,6 +84,8 @@ Item {
         }
 
         GarbageAtRest {
+            id: gridGarbage
+
             list: grid
         }
         delegate: TOTWCard {
@@ -96,6 +100,7 @@ Item {
     Connections {
         function onRowsReplaced() {
             root.list.positionViewAtBeginning();
+            (root.single ? columnGarbage : gridGarbage).filled();
         }
 
         target: root.cards
