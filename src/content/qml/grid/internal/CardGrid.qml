@@ -21,9 +21,10 @@ Item {
     readonly property real detailedHeight: Theme.cardAspect * Theme.smallCard + Theme.gap + Theme.touch + (featured ? Theme.column / 2 : 0)
     readonly property real cellHeight: Theme.gap + (compact ? Theme.cardAspect * (cellWidth - Theme.gap) : detailedHeight)
     readonly property real cellWidth: Math.floor((room + Theme.gap) / columns)
-    // The view that shows the cards now.
     readonly property bool single: columns === 1
-    readonly property Flickable list: single ? column : grid
+    // The view that shows the cards now: a list view or a grid view, whose common functions are not those of a type
+    // that QML knows.
+    readonly property var list: single ? column : grid
 
     anchors.leftMargin: Theme.margin
 
