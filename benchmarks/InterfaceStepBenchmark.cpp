@@ -6,6 +6,7 @@
 #include "tools/sample_content/Season.h"
 
 #include <QQmlApplicationEngine>
+#include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTest>
 #include <benchmark/benchmark.h>
@@ -380,6 +381,46 @@ INTERFACE_STEPS(kits, [](Scene& scene, WindowDriver& driver) {
     const QQuickItem& view = driver.Reveal("kitView");
     return Carry(At(view, {0.3, 0.5}), At(view, {0.7, 0.5}));
 });
+
+/// What a hand leaves to the script engine's collector on a screen: the objects still alive in a collection made at
+/// rest, once the screen is open, and how much the engine allocates in one round of the gesture, between a
+/// collection before it and one after it. A list whose rows were reused would leave little; one whose rows are built
+/// anew as they come into view, and destroyed as they leave it, leaves each row's objects behind.
+void ScriptGarbage(benchmark::State& state, Opening open)
+{
+    ScriptCollections collections;
+    Application application;
+    Scene& scene = *application.scene;
+    WindowDriver driver;
+    driver.Drive(scene.Window());
+    const Gesture gesture = open(scene, driver);
+    Finger finger(scene.Window());
+    finger.Rest(1500);
+    QJSEngine& engine = *qmlEngine(&scene.Window());
+    double allocated = 0;
+    double alive = 0;
+    for ([[maybe_unused]] auto round : state) {
+        collections.Restart();
+        engine.collectGarbage();
+        alive = std::max(alive, collections.Collections().back().markedObjects);
+        gesture(finger);
+        engine.collectGarbage();
+        const auto& all = collections.Collections();
+        for (std::size_t next = 1; next < all.size(); ++next) {
+            allocated += all[next].usedBytesBefore - all[next - 1].usedBytesAfter;
+        }
+    }
+    state.counters["liveAtRest"] = alive;
+    state.counters["allocatedMBPerRound"] = allocated / 1e6 / static_cast<double>(state.iterations());
+}
+
+#define SCRIPT_GARBAGE(name, opening)                                                                                  \
+    BENCHMARK_CAPTURE(ScriptGarbage, name, opening)->Iterations(2)->Unit(benchmark::kMillisecond)
+
+SCRIPT_GARBAGE(home, FlingHome);
+SCRIPT_GARBAGE(grid, FlingGrid);
+SCRIPT_GARBAGE(standardList, FlingStandardList);
+SCRIPT_GARBAGE(results, FlingResults);
 
 #define SCRIPT_HEAP(name, opening)                                                                                     \
     BENCHMARK_CAPTURE(ScriptHeap, name, opening)->Iterations(3)->Unit(benchmark::kMillisecond)

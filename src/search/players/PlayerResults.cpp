@@ -114,17 +114,60 @@ QList<int> PlayerResults::Best() const
     return best;
 }
 
+QHash<int, QByteArray> PlayerResults::roleNames() const
+{
+    return {{NameRole, "name"}, {OverallRole, "overall"}, {PositionRole, "position"},
+        {PositionGroupRole, "positionGroup"}, {ConditionRole, "condition"}, {ThemeRole, "theme"}, {FaceRole, "face"},
+        {BackgroundRole, "background"}, {PlayingStyleRole, "playingStyle"}, {FavouriteRole, "favourite"},
+        {RatingRole, "rating"}, {PotentialRole, "potential"}, {LevelCapRole, "levelCap"}, {ValuesRole, "values"},
+        {LagsRole, "lags"}};
+}
+
 QVariant PlayerResults::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || role != Qt::UserRole) {
+    if (!index.isValid() || index.row() >= rowCount({})) {
         return {};
     }
-    DBResultObject row = rows[index.row()];
-    const QList<int> best = Best();
-    if (!best.isEmpty()) {
-        std::ranges::transform(row.values, best, std::back_inserter(row.lags), std::minus());
+    const DBResultObject& row = rows[index.row()];
+    const CardFace& card = row.card;
+    switch (role) {
+    case NameRole:
+        return card.name;
+    case OverallRole:
+        return card.overall;
+    case PositionRole:
+        return card.position;
+    case PositionGroupRole:
+        return card.positionGroup;
+    case ConditionRole:
+        return card.condition;
+    case ThemeRole:
+        return card.theme;
+    case FaceRole:
+        return card.face.toString();
+    case BackgroundRole:
+        return card.background.toString();
+    case PlayingStyleRole:
+        return row.playingStyle;
+    case FavouriteRole:
+        return row.favourite;
+    case RatingRole:
+        return row.rating;
+    case PotentialRole:
+        return row.potential;
+    case LevelCapRole:
+        return row.levelCap;
+    case ValuesRole:
+        return QVariantList(row.values.begin(), row.values.end());
+    case LagsRole: {
+        QVariantList lags;
+        const QList<int> best = Best();
+        std::ranges::transform(row.values, best, std::back_inserter(lags), std::minus());
+        return lags;
     }
-    return QVariant::fromValue(row);
+    default:
+        return {};
+    }
 }
 
 void PlayerResults::CategoryPreparing(bool searchOwn)

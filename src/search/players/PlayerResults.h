@@ -11,7 +11,8 @@ namespace tarnix {
 
 class SimpleFavoritesQuery;
 
-/// The current result list, as identifiers, and the rows of the page shown. Only that page is read in full.
+/// The current result list, as identifiers, and the rows of the page shown. Only that page is read in full. Each
+/// field of a row is a role of its own.
 class PlayerResults : public QAbstractListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -24,6 +25,26 @@ class PlayerResults : public QAbstractListModel {
     Q_PROPERTY(bool comparing MEMBER comparing NOTIFY comparingChanged)
 
 public:
+    enum Role {
+        NameRole = Qt::UserRole,
+        OverallRole,
+        PositionRole,
+        PositionGroupRole,
+        ConditionRole,
+        ThemeRole,
+        FaceRole,
+        BackgroundRole,
+        PlayingStyleRole,
+        FavouriteRole,
+        RatingRole,
+        PotentialRole,
+        LevelCapRole,
+        ValuesRole,
+        /// While the rows are compared, each value minus the best of its column: 0 at the best, below 0 elsewhere.
+        /// Otherwise empty.
+        LagsRole,
+    };
+
     static constexpr int searchResultLimitPublic = 25;
     static constexpr int maxPageButtonLimit = 2000;
 
@@ -58,7 +79,7 @@ public:
         return parent.isValid() ? 0 : static_cast<int>(rows.size());
     }
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
-    [[nodiscard]] QHash<int, QByteArray> roleNames() const override { return {{Qt::UserRole, "result"}}; }
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
 signals:
     void pageChanged();

@@ -64,10 +64,10 @@ TEST_F(PlayerSearchTest, MaxStatsFilterSortAndShowAsNumbersEvenWhenStoredAsText)
     EXPECT_EQ(results.Rows()[1].values.first(), 91);
     results.ComparePlayers();
     EXPECT_EQ(results.Best().first(), 100);
-    EXPECT_EQ(results.data(results.index(1), Qt::UserRole).value<DBResultObject>().lags.first(), -9);
+    EXPECT_EQ(results.data(results.index(1), PlayerResults::LagsRole).toList().first(), -9);
     results.NextPage(1);
     EXPECT_TRUE(results.Best().isEmpty());
-    EXPECT_TRUE(results.data(results.index(1), Qt::UserRole).value<DBResultObject>().lags.isEmpty());
+    EXPECT_TRUE(results.data(results.index(1), PlayerResults::LagsRole).toList().isEmpty());
     search.ShowPlayerSearchPanel();
     search.ChooseMaxStats(false);
     EXPECT_EQ(results.ResultCount(), 2) << "a list behind the form waits for its next search";

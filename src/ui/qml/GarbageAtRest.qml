@@ -1,11 +1,18 @@
 import QtQuick
 
-// Collects the script engine's garbage a moment after a list has stopped, once its scroll bar has faded, rather than
-// letting the collection fall by chance within a fling, during which the rows that went by leave the most of it.
+// Collects the script engine's garbage a moment after a list has stopped, once its scroll bar has faded, and a moment
+// after it has been filled anew, rather than letting the collection fall by chance within a fling, during which the
+// rows that went by leave the most of it.
 Item {
     id: rest
 
     required property Flickable list
+
+    // The list has been filled anew.
+    function filled() {
+        if (!list.moving)
+            wait.restart();
+    }
 
     Timer {
         id: wait

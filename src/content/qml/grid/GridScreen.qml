@@ -13,15 +13,17 @@ Item {
     required property OSASearchPlayerDatabaseScript filter
     required property MyClubController myClub
 
-    // The same cards stay in view, and keep moving if they were.
+    // The same cards stay in view, and keep moving if they were, in whichever view shows the new layout.
     function switchLayout() {
-        const first = view.indexAt(1, view.contentY + 1);
-        const velocity = view.verticalVelocity;
+        const before = view.list;
+        const first = before.indexAt(1, before.contentY + 1);
+        const velocity = before.verticalVelocity;
         grid.ChooseCellLayout();
-        view.forceLayout();
-        view.positionViewAtIndex(Math.max(0, first), GridView.Beginning);
+        const after = view.list;
+        after.forceLayout();
+        after.positionViewAtIndex(Math.max(0, first), GridView.Beginning);
         if (velocity !== 0)
-            view.flick(0, -velocity);
+            after.flick(0, -velocity);
     }
 
     AppBar {

@@ -6,14 +6,26 @@ Rectangle {
     id: row
 
     required property int index
-    required property var result
+    required property string name
+    required property int overall
+    required property string position
+    required property int positionGroup
+    required property int condition
+    required property int theme
+    required property string face
+    required property string background
+    required property string playingStyle
+    required property bool favourite
+    required property int rating
+    required property int potential
+    required property int levelCap
+    // One for each column shown, and while the rows are compared, how far each lies below the best of its column.
+    required property var values
+    required property var lags
     property real nameWidth
     property real cellWidth
     property real scrolled
     property bool named
-    readonly property var card: result.card
-    readonly property var values: Array.from(result.values)
-    readonly property var lags: Array.from(result.lags)
 
     signal shortPress
     signal longPress
@@ -26,7 +38,7 @@ Rectangle {
         y: (parent.height + Theme.smallIcon) / 2
     }
 
-    Accessible.name: card.name
+    Accessible.name: name
     Accessible.role: Accessible.Button
     color: index % 2 === 1 ? Theme.panel : Theme.background
     height: Theme.row
@@ -35,19 +47,19 @@ Rectangle {
     Figure {
         height: row.height
         objectName: "overall"
-        value: row.card.overall
+        value: row.overall
         width: row.cellWidth
         x: row.nameWidth
     }
     Figure {
         height: row.height
         objectName: "potential"
-        value: row.result.potential
+        value: row.potential
         width: row.cellWidth
         x: row.nameWidth + width
 
         Note {
-            text: qsTr("LVL %1").arg(row.result.levelCap)
+            text: qsTr("LVL %1").arg(row.levelCap)
         }
     }
     Repeater {
@@ -86,8 +98,10 @@ Rectangle {
         CardArt {
             id: art
 
-            card: row.card
+            background: row.background
+            face: row.face
             height: Theme.touch
+            theme: row.theme
             width: Theme.touch
             x: Theme.small
             y: (row.height - height) / 2
@@ -97,41 +111,41 @@ Rectangle {
                 name: "grade"
                 objectName: "favourite"
                 size: Theme.bodySize
-                visible: row.result.favourite
+                visible: row.favourite
             }
         }
         Label {
             objectName: "name"
             strong: true
-            text: row.card.name
+            text: row.name
             visible: row.named
             width: ball.x - x - Theme.tiny
-            x: position.x
+            x: badge.x
             y: Theme.small
         }
         PositionBadge {
-            id: position
+            id: badge
 
-            group: row.card.positionGroup
+            group: row.positionGroup
             objectName: "position"
-            text: row.card.position
+            text: row.position
             x: art.x + art.width + Theme.tiny + (row.named ? Theme.tiny : 0)
             y: row.height / 2 + Theme.stroke
         }
         Label {
             color: Theme.secondary
-            height: position.height
+            height: badge.height
             size: Theme.tinySize
-            text: row.result.playingStyle
+            text: row.playingStyle
             visible: row.named
-            width: condition.x - x
-            x: position.x + position.width + Theme.tiny
-            y: position.y
+            width: conditionLabel.x - x
+            x: badge.x + badge.width + Theme.tiny
+            y: badge.y
         }
         Rectangle {
             id: ball
 
-            color: Theme.bands[PlayerDisplay.PlayerBallColor(row.card.overall)]
+            color: Theme.bands[PlayerDisplay.PlayerBallColor(row.overall)]
             height: Theme.icon
             radius: height / 2
             width: height
@@ -144,21 +158,21 @@ Rectangle {
                 objectName: "rating"
                 size: Theme.smallSize
                 strong: true
-                text: row.result.rating
+                text: row.rating
             }
         }
         Label {
-            id: condition
+            id: conditionLabel
 
-            color: Theme.conditions[PlayerDisplay.PlayerConditionColor(row.card.condition)]
-            height: position.height
+            color: Theme.conditions[PlayerDisplay.PlayerConditionColor(row.condition)]
+            height: badge.height
             horizontalAlignment: Text.AlignHCenter
             size: Theme.smallSize
             strong: true
-            text: PlayerDisplay.PlayerCondition(row.card.condition)
+            text: PlayerDisplay.PlayerCondition(row.condition)
             width: ball.width
             x: ball.x
-            y: position.y + Theme.stroke
+            y: badge.y + Theme.stroke
         }
         Rectangle {
             anchors.right: parent.right
