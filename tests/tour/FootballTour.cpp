@@ -57,27 +57,36 @@ protected:
         return found == cells.end() ? -1 : static_cast<int>(found - cells.begin());
     }
 
-    /// Scrolls the list until the cell of the grid's cell `index` is in full view, and taps it.
-    void TapCell(int index)
+    /// Scrolls the list until the cell of the grid's cell `index` is in full view: its path.
+    QString ShowCell(int index)
     {
         constexpr int mostSwipes = 40;
         for (int swipe = 0; swipe < mostSwipes; ++swipe) {
+            const QQuickItem& view = Find("fixtureList");
+            const QRectF list = view.mapRectToScene(QRectF(0, 0, view.width(), view.height()));
             const QList<QQuickItem*> shown = FindAll("fixtureList > fixtureCell");
+            bool above = false;
             for (qsizetype k = 0; k < shown.size(); ++k) {
                 const QQuickItem& cell = *shown[k];
                 const QRectF area = cell.mapRectToScene(QRectF(0, 0, cell.width(), cell.height()));
-                const QRectF list
-                    = Find("fixtureList")
-                          .mapRectToScene(QRectF(0, 0, Find("fixtureList").width(), Find("fixtureList").height()));
-                if (cell.property("cellIndex").toInt() == index && list.contains(area)) {
-                    Tap(QString("fixtureList > fixtureCell#%1").arg(k));
-                    return;
+                if (cell.property("cellIndex").toInt() == index) {
+                    if (list.contains(area)) {
+                        return QString("fixtureList > fixtureCell#%1").arg(k);
+                    }
+                    above = area.top() < list.top();
                 }
             }
-            Drag("fixtureList", {0.5, 0.8}, {0.5, 0.4});
+            if (above) {
+                Drag("fixtureList", {0.5, 0.4}, {0.5, 0.8});
+            } else {
+                Drag("fixtureList", {0.5, 0.8}, {0.5, 0.4});
+            }
         }
         ADD_FAILURE() << "no cell " << index;
+        return "fixtureList";
     }
+
+    void TapCell(int index) { Tap(ShowCell(index)); }
 
     static constexpr int firstClub = 101;
 };
@@ -244,13 +253,9 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
     ASSERT_GE(later, 0);
     TapCell(later);
     EXPECT_TRUE(IsShown("fixtures"));
-    // It says so, and its 0 - 0 is not taken for a result.
-    const QList<QQuickItem*> shown = FindAll("fixtureList > fixtureCell");
-    const auto cell
-        = std::ranges::find_if(shown, [&](QQuickItem* item) { return item->property("cellIndex").toInt() == later; });
-    ASSERT_NE(cell, shown.end());
-    const qsizetype k = cell - shown.begin();
-    EXPECT_EQ(Text(QString("fixtureList > fixtureCell#%1 > status").arg(k)), Term("Not Started"));
+    // It says so, and its 0 - 0 is not taken for a result. The list builds only the rows in view, and the filled
+    // header may have pushed this one out.
+    EXPECT_EQ(Text(ShowCell(later) + " > status"), Term("Not Started"));
 }
 
 TEST_F(FootballTour, ALeagueTableHighlightsTheClubAndListsTheLeaguesMatches)

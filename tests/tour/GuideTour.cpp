@@ -1,6 +1,7 @@
 #include "tools/sample_content/Season.h"
 #include "tour/Tour.h"
 
+#include <QTest>
 #include <QVideoSink>
 
 #include <thread>
@@ -268,6 +269,25 @@ TEST_F(GuideTour, AClipThatFailsLeavesTheRestOfTheView)
         Close();
     }
     EXPECT_TRUE(log.Contains("Video Failed to Load!"));
+}
+
+TEST_F(GuideTour, AViewClosedWhileItsClipIsPreparedHoldsNothingUpAndTheNextClipPlays)
+{
+    Launch();
+    OpenFromMenu("matchControls");
+    // A close in the clip's first moments once stopped the player while its thread waited for this one, which Qt
+    // reports as a blocked main thread.
+    constexpr int rounds = 80;
+    for (int round = 0; round < rounds && UnexpectedMessages().isEmpty(); ++round) {
+        Tap(round % 2 == 0 ? "First touch" : "Shot");
+        QTest::qWait(round % 13 * 10);
+        Back();
+        WaitUntilGone("focusView");
+    }
+    Tap("Shot");
+    EXPECT_EQ(View().Video(), server.Address("/quorvel22/guide/videos/shot.webm"));
+    WaitForFrames();
+    EXPECT_EQ(Find("focusVideo").opacity(), 1);
 }
 
 } // namespace

@@ -57,6 +57,8 @@ Pressable {
         }
         contentItem: ScrollList {
             currentIndex: control.current
+            // The few options are all built at once, beyond the list's edge as well, never in the background.
+            displayMarginEnd: control.options.length * Theme.touch
             focus: true
             model: popup.visible ? control.options : []
             objectName: "options"

@@ -27,53 +27,54 @@ private:
     int shown = 0;
 };
 
-TEST(RowListTest, AViewStillBuildingRowsInTheBackgroundTakesFewerRowsQuietly)
+TEST(RowListTest, AListTakesFewerRowsWhileItBuildsSomeAndClosesQuietly)
 {
     const LogCapture log;
     Numbers numbers;
     QQmlApplicationEngine engine;
     engine.setInitialProperties({{"rows", QVariant::fromValue(&numbers)}});
-    // Rows slow to build, and a buffer far beyond the edge, keep the view building some in the background while the
-    // rows change every few milliseconds, long and short by turns.
+    // Rows slow to build keep a list that builds them ahead of its edge at it in the background. Qt 6.4 forgets a row
+    // that goes while it is being built, and cancels it by its old place when the list closes or is reset, with a
+    // warning.
     engine.loadData(R"(
         import QtQuick
+        import Tarnix.Ui
         Window {
             id: root
             required property var rows
             width: 300
-            height: 300
+            height: 100
             visible: true
-            ListView {
-                objectName: "list"
+            Loader {
+                objectName: "loader"
                 anchors.fill: parent
-                cacheBuffer: 2000
-                model: root.rows
-                delegate: Item {
-                    width: 300
-                    height: 40
-                    Repeater {
-                        model: 200
-                        Rectangle { x: index; width: 1; height: 1 }
+                active: false
+                sourceComponent: ScrollList {
+                    model: root.rows
+                    delegate: Item {
+                        width: 300
+                        height: 20
+                        Repeater {
+                            model: 200
+                            Rectangle { x: index; width: 1; height: 1 }
+                        }
                     }
                 }
             }
-            // Odd, so that the last turn leaves a short list.
-            readonly property int rounds: 99
-            property int round: 0
-            Timer {
-                interval: 7
-                repeat: true
-                running: root.round < root.rounds
-                onTriggered: { root.round++; root.rows.Show(root.round % 2 ? root.round % 5 : 200) }
-            }
         })");
     ASSERT_EQ(engine.rootObjects().size(), 1);
-    const auto* list = engine.rootObjects().front()->findChild<QObject*>("list");
-    QObject& root = *engine.rootObjects().front();
-    const int rounds = root.property("rounds").toInt();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return root.property("round").toInt() == rounds; }, 120'000));
-    QTest::qWait(50);
-    EXPECT_EQ(list->property("count").toInt(), rounds % 5);
+    auto* loader = engine.rootObjects().front()->findChild<QObject*>("loader");
+    constexpr int rounds = 20;
+    for (int round = 0; round < rounds; ++round) {
+        numbers.Show(30);
+        loader->setProperty("active", true);
+        // At a new moment of the building each time.
+        QTest::qWait(round * 3);
+        numbers.Show(9);
+        QTest::qWait(5);
+        loader->setProperty("active", false);
+        QTest::qWait(5);
+    }
     EXPECT_THAT(log.Lines().filter("DelegateModel"), testing::IsEmpty());
 }
 

@@ -11,16 +11,14 @@ VideoOutput {
     fillMode: VideoOutput.PreserveAspectFit
     objectName: "focusVideo"
 
+    // The old clip's picture does not stand in for the wanted one.
+    opacity: clipSwitch.waiting ? 0 : 1
+
     MediaPlayer {
         id: clip
 
-        source: output.view.video
         videoOutput: output
 
-        Component.onCompleted: {
-            if (output.view.videoShown)
-                play();
-        }
         onErrorOccurred: (error, errorString) => output.view.VideoFailed(errorString)
         // The player's own looping stops after the first round on some backends.
         onMediaStatusChanged: {
@@ -28,12 +26,11 @@ VideoOutput {
                 output.view.LoopVideo(clip);
         }
         onPositionChanged: output.view.LoopVideo(clip)
-        onSourceChanged: () => {
-            // The loop opens the same clip again by way of no source.
-            if (output.view.videoShown && clip.source.toString() !== "")
-                clip.play();
-            else
-                clip.stop();
-        }
+    }
+    ClipSwitch {
+        id: clipSwitch
+
+        player: clip
+        wanted: output.view.video
     }
 }

@@ -69,6 +69,8 @@ Rectangle {
 
         anchors.fill: parent
         anchors.topMargin: where.y + where.height + Theme.small
+        // Another folder may have fewer files: rows are built only as they come into view (see ScrollList).
+        cacheBuffer: 0
         clip: true
         objectName: "files"
 

@@ -18,6 +18,8 @@ GridView {
     Layout.leftMargin: Theme.gap
     Layout.rightMargin: Theme.gap
     boundsBehavior: Flickable.StopAtBounds
+    // Another position may rank fewer players: rows are built only as they come into view (see ScrollList).
+    cacheBuffer: 0
     cellHeight: Theme.row + Theme.tile
     cellWidth: Math.floor(width / Math.max(1, Theme.columnsIn(width - Theme.tile)))
     clip: true
