@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 #include <QFont>
 
+#include <optional>
+
 namespace tarnix {
 namespace {
 
@@ -65,17 +67,22 @@ protected:
             const QQuickItem& view = Find("fixtureList");
             const QRectF list = view.mapRectToScene(QRectF(0, 0, view.width(), view.height()));
             const QList<QQuickItem*> shown = FindAll("fixtureList > fixtureCell");
-            bool above = false;
+            // A cell that is not built yet lies above when every built one comes after it in the grid.
+            bool above = !shown.isEmpty();
+            std::optional<bool> foundAbove;
             for (qsizetype k = 0; k < shown.size(); ++k) {
                 const QQuickItem& cell = *shown[k];
                 const QRectF area = cell.mapRectToScene(QRectF(0, 0, cell.width(), cell.height()));
-                if (cell.property("cellIndex").toInt() == index) {
+                const int cellIndex = cell.property("cellIndex").toInt();
+                above = above && cellIndex > index;
+                if (cellIndex == index) {
                     if (list.contains(area)) {
                         return QString("fixtureList > fixtureCell#%1").arg(k);
                     }
-                    above = area.top() < list.top();
+                    foundAbove = area.top() < list.top();
                 }
             }
+            above = foundAbove.value_or(above);
             if (above) {
                 Drag("fixtureList", {0.5, 0.4}, {0.5, 0.8});
             } else {
