@@ -338,11 +338,11 @@ INTERFACE_STEPS(globe, [](Scene& scene, WindowDriver&) {
     });
 });
 INTERFACE_STEPS(team, [](Scene& scene, WindowDriver& driver) {
-    scene.teams.ShowTeamInfo(101);
+    scene.teams.team.ShowTeamInfo(101);
     return Fling(ScrollingIn(driver.Reveal("teamScreen")));
 });
 INTERFACE_STEPS(fixtures, [](Scene& scene, WindowDriver& driver) {
-    scene.teams.ShowTeamFromAPI(scene.football.teams.SetFixtureParams(101).team);
+    scene.teams.team.ShowTeamFromAPI(scene.football.teams.SetFixtureParams(101).team);
     driver.Tap("teamScreen > menu");
     driver.Tap("contextMenu > Fixtures");
     driver.Find("fixtures > fixtureCell");

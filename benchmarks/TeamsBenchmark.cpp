@@ -78,11 +78,11 @@ void DrawAClub(benchmark::State& state)
 {
     Application application;
     Scene& scene = *application.scene;
-    scene.teams.ShowTeamInfo(firstClub);
+    scene.teams.team.ShowTeamInfo(firstClub);
     QTest::qWait(1500);
     int club = firstClub;
     for ([[maybe_unused]] auto round : state) {
-        state.SetIterationTime(UntilDrawn(scene.Window(), [&] { scene.teams.ShowTeamInfo(++club); }) / 1000);
+        state.SetIterationTime(UntilDrawn(scene.Window(), [&] { scene.teams.team.ShowTeamInfo(++club); }) / 1000);
         QTest::qWait(300);
     }
 }

@@ -88,7 +88,7 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
     const FixtureParams club = FirstClub();
     ASSERT_GT(club.team, 0);
     // The club's own screen leads there, by its menu as by its button.
-    scene->teams.ShowTeamFromAPI(club.team);
+    scene->teams.team.ShowTeamFromAPI(club.team);
     Tap("teamScreen > menu");
     Tap("contextMenu > Fixtures");
     WaitUntilGone("contextMenu");
@@ -246,7 +246,7 @@ TEST_F(FootballTour, ALeagueTableHighlightsTheClubAndListsTheLeaguesMatches)
     std::vector<int> wanted;
     QObject::connect(
         &scene->football.standings, &StandingsFocusScreen::teamInfoWanted, [&](int id) { wanted.push_back(id); });
-    scene->teams.ShowTeamFromAPI(club.team);
+    scene->teams.team.ShowTeamFromAPI(club.team);
     const QString table
         = PathOf(scene->football.client.Address(FootballQuery::LeagueStandings, {.league = club.league}));
     server.Script(table, {.body = "{}", .status = 503});

@@ -161,7 +161,7 @@ TEST_F(TeamsTour, AMissingClubLeavesTheScreenAndTheHistoryAlone)
     Launch();
     scene->shell.controller.OpenPlayer({landmarks::striker});
     Find("playerScreen");
-    scene->teams.ShowTeamInfo(99'999);
+    scene->teams.team.ShowTeamInfo(99'999);
     EXPECT_EQ(Text("toast"), QCoreApplication::translate("tarnix::TeamFocusedScreen", "Team not found"));
     EXPECT_TRUE(IsShown("playerScreen"));
     EXPECT_FALSE(IsShown("teamScreen"));
@@ -172,23 +172,23 @@ TEST_F(TeamsTour, AMissingClubLeavesTheScreenAndTheHistoryAlone)
 TEST_F(TeamsTour, AShortSquadShowsFreeSlotsAndAClubWithoutServiceIdsOpensAlike)
 {
     Launch();
-    scene->teams.ShowTeamInfo(landmarks::shortSquadTeam);
+    scene->teams.team.ShowTeamInfo(landmarks::shortSquadTeam);
     ExpectClub(landmarks::shortSquadTeam);
     EXPECT_EQ(FindAll("teamScreen > freeSlot").size(), 4);
     Find("reserves > empty");
     Save("team-short");
-    scene->teams.ShowTeamInfo(landmarks::elevenTeam);
+    scene->teams.team.ShowTeamInfo(landmarks::elevenTeam);
     EXPECT_EQ(FindAll("teamScreen > slot").size(), slotCount);
     Find("reserves > empty");
     // The third formation has central midfielders far enough forward to play either role.
-    scene->teams.ShowTeamInfo(103);
+    scene->teams.team.ShowTeamInfo(103);
     ExpectApart({"teamScreen > slot", "teamScreen > freeSlot"});
     QStringList labels;
     for (const QQuickItem* slot : FindAll("teamScreen > slot")) {
         labels.append(slot->findChild<QObject*>("position")->property("text").toString());
     }
     EXPECT_THAT(labels, testing::Contains(PlayerPosition(Position::CMF) + '\n' + PlayerPosition(Position::AMF)));
-    scene->teams.ShowTeamInfo(landmarks::unlistedTeam);
+    scene->teams.team.ShowTeamInfo(landmarks::unlistedTeam);
     ExpectClub(landmarks::unlistedTeam);
     EXPECT_EQ(FindAll("teamScreen > slot").size(), slotCount);
 }

@@ -42,7 +42,7 @@ void FootballWiring::ConnectClubs(TeamsWiring& clubs)
     connect(&clubs.team, &TeamFocusedScreen::teamShown, &fixtures, &FixtureFocusScreen::SetTeamViewed);
     connect(&teamLoading, &LoadingIndicator::shownChanged, &clubs.team,
         [this, &team = clubs.team] { team.SetLoading(teamLoading.IsShown()); });
-    connect(&standings, &StandingsFocusScreen::teamInfoWanted, &clubs, &TeamsWiring::ShowTeamFromAPI);
+    connect(&standings, &StandingsFocusScreen::teamInfoWanted, &clubs.team, &TeamFocusedScreen::ShowTeamFromAPI);
 }
 
 CatergoryButtonScript& FootballWiring::AddScreen(ShellWiring& shell, const QString& name, const View& view)

@@ -17,7 +17,8 @@ ManagersWiring::ManagersWiring(Services& services, DataWiring& data, ShellWiring
               {{"navigation", &shell.navigation}, {"form", &form}, {"results", &results}})))
     , managerScreen(shell.navigation, shell.menu,
           shell.navigation.Register("managerScreen",
-              View::Of("Managers/ManagerScreen", {{"navigation", &shell.navigation}, {"manager", &manager}})))
+              View::Of("Managers/ManagerScreen", {{"navigation", &shell.navigation}, {"manager", &manager}})),
+          DetailScreen::Banner::Kept)
     , searchButton(shell.menu.Add(searchScreen,
           {.name = "managers",
               .label = [] { return tr("Managers"); },
@@ -68,16 +69,14 @@ void ManagersWiring::ConnectSearchScreen(ShellWiring& shell, ListsWiring& lists)
 
 void ManagersWiring::ConnectManagerScreen(ShellWiring& shell)
 {
-    shell.Connect(managerScreen, true);
-    connect(&results, &ManagerResults::managerWanted, this, &ManagersWiring::OpenManager);
-    connect(&shell.controller, &Controller::managerRequested, this, [this](int id, bool fromMyTeam) {
-        OpenManager(id, fromMyTeam ? ManagerSource::MyTeam : ManagerSource::Main, FormationSet::Attacking);
-    });
-    connect(&shell.deepLinks, &DeepLinkController::managerRequested, this, [this](int id) {
-        if (manager.SearchManagerId(id, ManagerSource::Main)) {
-            managerScreen.DeepLinkShowFocusedScreen();
-        }
-    });
+    shell.Connect(managerScreen);
+    connect(&results, &ManagerResults::managerWanted, &manager, &FocusedManagerScript::Open);
+    connect(&shell.controller, &Controller::managerRequested, &manager, &FocusedManagerScript::OpenRequested);
+    connect(&shell.deepLinks, &DeepLinkController::managerRequested, &manager, &FocusedManagerScript::OpenFromLink);
+    connect(
+        &manager, &FocusedManagerScript::screenWanted, &managerScreen, [this] { managerScreen.ShowFocusedScreen(); });
+    connect(
+        &manager, &FocusedManagerScript::linkedScreenWanted, &managerScreen, &DetailScreen::DeepLinkShowFocusedScreen);
 
     connect(&manager, &FocusedManagerScript::favouritesEdited, &results, &ManagerResults::RefreshRows);
     connect(
@@ -99,13 +98,6 @@ void ManagersWiring::AddUpdatesButton(MainMenu& menu)
         results.ShowUpdatedManagers();
     };
     connect(&recentChanges, &RecentManagerChangesManager::listWanted, &button, &CatergoryButtonScript::Click);
-}
-
-void ManagersWiring::OpenManager(int id, ManagerSource source, FormationSet set)
-{
-    if (manager.SearchManagerId(id, source, set)) {
-        managerScreen.ShowFocusedScreen();
-    }
 }
 
 void ManagersWiring::Refresh()

@@ -30,7 +30,6 @@ private:
     void ConnectSearchScreen(ShellWiring& shell, ListsWiring& lists);
     void ConnectManagerScreen(ShellWiring& shell);
     void AddUpdatesButton(MainMenu& menu);
-    void OpenManager(int id, ManagerSource source, FormationSet set);
     void Refresh();
 };
 

@@ -28,16 +28,9 @@ PlayerScreensWiring::PlayerScreensWiring(Services& services, DataWiring& data, S
     connect(&update.live.previousPack, &DataPackLoader::packReady, &player, &FocusedPlayerScript::PreviousPackReady);
 }
 
-void PlayerScreensWiring::OpenPlayer(const PlayerRequest& request)
-{
-    if (player.SearchPlayerId(request)) {
-        playerScreen.ShowFocusedScreen();
-    }
-}
-
 void PlayerScreensWiring::ConnectPlayerScreen(ShellWiring& shell)
 {
-    shell.Connect(playerScreen, false);
+    shell.Connect(playerScreen);
     shell.navigation.AddDirectReturn(
         BackRank::PlayerFocusScreen,
         [this](const auto& previous) { return &previous == &playerScreen.HistoryButton(); },
@@ -48,15 +41,13 @@ void PlayerScreensWiring::ConnectPlayerScreen(ShellWiring& shell)
     connect(
         &playerScreen.HistoryButton().Target(), &Screen::closed, &player, &FocusedPlayerScript::HidePlayerPotential);
 
-    connect(&shell.controller, &Controller::playerRequested, this, &PlayerScreensWiring::OpenPlayer);
-    connect(&player, &FocusedPlayerScript::playerWanted, this, &PlayerScreensWiring::OpenPlayer);
-    connect(&shell.deepLinks, &DeepLinkController::playerRequested, this, [this](PlayerId id) {
-        if (player.SearchPlayerId({id})) {
-            playerScreen.DeepLinkShowFocusedScreen();
-        }
-    });
+    connect(&shell.controller, &Controller::playerRequested, &player, &FocusedPlayerScript::Open);
+    connect(&player, &FocusedPlayerScript::playerWanted, &player, &FocusedPlayerScript::Open);
+    connect(&shell.deepLinks, &DeepLinkController::playerRequested, &player, &FocusedPlayerScript::OpenFromLink);
+    connect(&player, &FocusedPlayerScript::screenWanted, &playerScreen, [this] { playerScreen.ShowFocusedScreen(); });
+    connect(&player, &FocusedPlayerScript::linkedScreenWanted, &playerScreen, &DetailScreen::DeepLinkShowFocusedScreen);
     shell.playerMenu.titleOf = std::bind_front(&CardContext::TitleOf, &context);
-    shell.playerMenu.showPreviousVersion = [this](PlayerId id) { OpenPlayer({id, PlayerSource::PreviousPack}); };
+    shell.playerMenu.showPreviousVersion = [this](PlayerId id) { player.Open({id, PlayerSource::PreviousPack}); };
     connect(&player, &FocusedPlayerScript::menuWanted, &shell.playerMenu, &ContextMenuController::ShowContextMenu);
     connect(&player, &FocusedPlayerScript::webPageWanted, &shell.outsideLinks, &OutsideLinks::OpenPlayerPage);
 

@@ -31,7 +31,6 @@ public:
     Screen* comparisonScreen = nullptr;
 
 private:
-    void OpenPlayer(const PlayerRequest& request);
     void ConnectPlayerScreen(ShellWiring& shell);
     void ConnectComparison(ShellWiring& shell, SettingsWiring& settings);
     /// A tap on a technique of the player screen or of a comparison side opens its entry over that screen.

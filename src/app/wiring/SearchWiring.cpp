@@ -37,6 +37,8 @@ SearchWiring::SearchWiring(Services& services, DataWiring& data, ShellWiring& sh
 void SearchWiring::ConnectScreen(ShellWiring& shell, PlayerScreensWiring& playerScreens)
 {
     connect(&search, &PlayerSearch::screenWanted, &button, &CatergoryButtonScript::PressUnlessShown);
+    connect(&shell.menu, &MainMenu::categoryPreparing, &results,
+        [this](const CatergoryButtonScript& pressed) { results.CategoryPreparing(&pressed == &button); });
     // A card may have become a favourite meanwhile.
     shell.navigation.AddDirectReturn(
         BackRank::PlayerDatabaseSearchScreen, [this](const auto& previous) { return &previous == &button; },

@@ -27,15 +27,11 @@ ShellWiring::ShellWiring(Services& services, DataWiring& data)
     connect(&home, &TitleScreen::returnedHome, &toast, &NotificationController::HideResultCount);
 }
 
-void ShellWiring::Connect(DetailScreen& screen, bool keepsBanner)
+void ShellWiring::Connect(DetailScreen& screen)
 {
-    connect(&screen, &DetailScreen::opening, this, [this, keepsBanner] {
-        playerMenu.Hide();
-        managerMenu.Hide();
-        if (!keepsBanner) {
-            emit bannerRequested(false);
-        }
-    });
+    connect(&screen, &DetailScreen::opening, &playerMenu, &ContextMenu::Hide);
+    connect(&screen, &DetailScreen::opening, &managerMenu, &ContextMenu::Hide);
+    connect(&screen, &DetailScreen::bannerHidden, this, [this] { emit bannerRequested(false); });
 }
 
 } // namespace tarnix

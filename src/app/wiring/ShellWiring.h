@@ -24,8 +24,8 @@ class ShellWiring : public QObject {
 public:
     ShellWiring(Services& services, DataWiring& data);
 
-    /// Makes menus get out of the way of a detail screen, and the banner too unless it `keepsBanner`.
-    void Connect(DetailScreen& screen, bool keepsBanner);
+    /// Makes menus get out of the way of a detail screen, and the banner when the screen hides it.
+    void Connect(DetailScreen& screen);
     void ShowBanner(bool shown) { emit bannerRequested(shown); }
 
     Guarded<UXManager> navigation;

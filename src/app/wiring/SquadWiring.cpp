@@ -26,13 +26,8 @@ SquadWiring::SquadWiring(Services& services, DataWiring& data, ShellWiring& shel
     Attempt("Opening the saved squads", [&] { store.Open(services.folder.File(stores::squads)); });
     shell.overlays.Add(Menus, View::Of("Shell/ContextMenuDialog", {{"menu", &slotMenu}}));
 
-    connect(&shell.menu, &MainMenu::categoryPreparing, this, [this, &search](const CatergoryButtonScript& pressed) {
-        // The squad builder's own entry and My Squads both open this screen.
-        if (&pressed.Target() == &screen) {
-            saver.PrepareScreen();
-        }
-        search.results.CategoryPreparing(&pressed == &search.button);
-    });
+    // The squad builder's own entry and My Squads both open this screen.
+    connect(&screen, &Screen::preparing, &saver, &SquadSaverLoader::PrepareScreen);
     connect(&builder, &SquadBuilder::screenWanted, &button, &CatergoryButtonScript::PressUnlessShown);
     connect(&saver, &SquadSaverLoader::screenWanted, &button, &CatergoryButtonScript::PressUnlessShown);
     ConnectHandOvers(shell, playerScreens, search, managers);

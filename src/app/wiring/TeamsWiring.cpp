@@ -12,7 +12,8 @@ TeamsWiring::TeamsWiring(Services& services, DataWiring& data, ShellWiring& shel
     , teamScreen(shell.navigation, shell.menu,
           shell.navigation.Register("teamScreen",
               View::Of("TeamsRealLife/TeamScreen",
-                  {{"navigation", &shell.navigation}, {"team", &team}, {"teamMenu", &teamMenu}})))
+                  {{"navigation", &shell.navigation}, {"team", &team}, {"teamMenu", &teamMenu}})),
+          DetailScreen::Banner::Kept)
     , leagueQuery {data.databases.player}
     , globe(services.loop, leagueQuery, data.urls, std::make_shared<const WorldMap>(WorldMap::FromResource()),
           OfferedLeagues())
@@ -27,38 +28,25 @@ TeamsWiring::TeamsWiring(Services& services, DataWiring& data, ShellWiring& shel
 {
     ConnectTeamScreen(shell);
     ConnectGlobe();
-    connect(&playerScreens.player, &FocusedPlayerScript::teamWanted, this, &TeamsWiring::ShowTeamInfo);
-    connect(&managers.manager, &FocusedManagerScript::teamWanted, this, &TeamsWiring::ShowTeamInfo);
+    connect(&playerScreens.player, &FocusedPlayerScript::teamWanted, &team, &TeamFocusedScreen::ShowTeamInfo);
+    connect(&managers.manager, &FocusedManagerScript::teamWanted, &team, &TeamFocusedScreen::ShowTeamInfo);
     search.autoComplete.sources[AutoCompleteManager::Teams]
-        = TeamSuggestions(query, settings.localization, [this](int id) { ShowTeamInfo(id); });
+        = TeamSuggestions(query, settings.localization, [this](int id) { team.ShowTeamInfo(id); });
     connect(&update.live, &LiveUpdate::controlFileRead, &teamMenu,
         [this](const ControlFile& file) { teamMenu.FollowKits(file.kits); });
-}
-
-void TeamsWiring::ShowTeamInfo(int id)
-{
-    if (team.ShowTeamInfo(id)) {
-        teamScreen.ShowFocusedScreen();
-    }
-}
-
-void TeamsWiring::ShowTeamFromAPI(int apiID)
-{
-    if (team.ShowTeamFromAPI(apiID)) {
-        teamScreen.ShowFocusedScreen();
-    }
 }
 
 void TeamsWiring::ConnectGlobe()
 {
     connect(&globeScreen, &Screen::shownChanged, &globe, [this] { globe.FollowShown(globeScreen.IsShown()); });
     connect(&globeScreen, &Screen::keptChanged, &globe, [this] { globe.FollowKept(globeScreen.IsKept()); });
-    connect(&globe, &GlobeLeaguesScreen::teamWanted, this, &TeamsWiring::ShowTeamInfo);
+    connect(&globe, &GlobeLeaguesScreen::teamWanted, &team, &TeamFocusedScreen::ShowTeamInfo);
 }
 
 void TeamsWiring::ConnectTeamScreen(ShellWiring& shell)
 {
-    shell.Connect(teamScreen, true);
+    shell.Connect(teamScreen);
+    connect(&team, &TeamFocusedScreen::screenWanted, &teamScreen, [this] { teamScreen.ShowFocusedScreen(); });
     shell.overlays.Add(Menus, View::Of("Shell/ContextMenuDialog", {{"menu", &teamMenu}}));
     connect(&teamScreen, &DetailScreen::opening, &teamMenu, &ContextMenu::Hide);
     connect(&team, &TeamFocusedScreen::playerWanted, &shell.controller, &Controller::OpenPlayer);

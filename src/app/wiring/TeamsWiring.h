@@ -16,11 +16,6 @@ public:
     TeamsWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings,
         UpdateWiring& update, PlayerScreensWiring& playerScreens, SearchWiring& search, ManagersWiring& managers);
 
-    /// The one way to a club: it is looked up before its screen opens.
-    void ShowTeamInfo(int id);
-    /// The club that the football service knows by `apiID`.
-    void ShowTeamFromAPI(int apiID);
-
     const SimpleTeamQuery query;
     Guarded<TeamInfoContextMenu> teamMenu;
     Guarded<TeamFocusedScreen> team;

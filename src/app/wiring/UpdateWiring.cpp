@@ -22,9 +22,7 @@ UpdateWiring::UpdateWiring(
         .action
         = [this] { emit reloadRequested(); };
 
-    const bool useOlder = DatabaseDownloader::IsChosen(services.configuration);
-    connect(&settings.firstStart, &FirstTimeStart::finished, this,
-        [this, useOlder] { useOlder ? older.Start() : live.Start(); });
+    connect(&settings.firstStart, &FirstTimeStart::finished, this, ChosenUpdate(services.configuration, live, older));
     connect(&older, &DatabaseDownloader::databaseReady, &live, &LiveUpdate::databaseReady);
     // Queued, so that every feature has heard of the database before a link opens one of their screens.
     connect(
