@@ -16,6 +16,17 @@ public:
     TeamsWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings,
         UpdateWiring& update, PlayerScreensWiring& playerScreens, SearchWiring& search, ManagersWiring& managers);
 
+    [[nodiscard]] const SimpleTeamQuery& Query() const { return query; }
+    [[nodiscard]] TeamInfoContextMenu& TeamMenu() { return teamMenu; }
+    [[nodiscard]] TeamFocusedScreen& Team() { return team; }
+    [[nodiscard]] const SimpleLeagueQuery& LeagueQuery() const { return leagueQuery; }
+    [[nodiscard]] GlobeLeaguesScreen& Globe() { return globe; }
+    [[nodiscard]] CatergoryButtonScript& GlobeButton() const { return globeButton; }
+
+private:
+    void ConnectTeamScreen(ShellWiring& shell);
+    void ConnectGlobe();
+
     const SimpleTeamQuery query;
     Guarded<TeamInfoContextMenu> teamMenu;
     Guarded<TeamFocusedScreen> team;
@@ -24,10 +35,6 @@ public:
     Guarded<GlobeLeaguesScreen> globe;
     Screen& globeScreen;
     CatergoryButtonScript& globeButton;
-
-private:
-    void ConnectTeamScreen(ShellWiring& shell);
-    void ConnectGlobe();
 };
 
 } // namespace tarnix
