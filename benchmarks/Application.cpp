@@ -14,8 +14,8 @@ Application::Application()
     services.settings.SetFlag("FirstTimeStart", false);
     services.settings.SetFlag(DesktopPushClient::permissionKey, true);
     scene.emplace(services, options);
-    services.loop.RunUntil([this] { return !scene->update.panel.shown && !scene->update.live.IsBusy(); });
-    scene->shell.announcement.Hide();
+    services.loop.RunUntil([this] { return !scene->update.Panel().shown && !scene->update.Live().IsBusy(); });
+    scene->shell.Announcement().Hide();
 }
 
 } // namespace tarnix

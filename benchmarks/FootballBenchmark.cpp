@@ -190,7 +190,7 @@ void ScrollTheFixtures(benchmark::State& state)
     Application application;
     application.services.endpoints.Set("fixtures", application.server.Address());
     FootballWiring& football = application.scene->football;
-    football.ShowFixtures(football.teams.SetFixtureParams(101).team);
+    football.ShowFixtures(football.Teams().SetFixtureParams(101).team);
     QTest::qWait(settleMs);
     WindowDriver driver;
     driver.Drive(application.scene->Window());
@@ -201,7 +201,7 @@ void ScrollTheFixtures(benchmark::State& state)
         view.setProperty("contentY", next > end ? 0 : next);
         QTest::qWait(1);
     }
-    state.counters["matches"] = football.fixtures.Grid()->MatchCount();
+    state.counters["matches"] = football.Fixtures().Grid()->MatchCount();
 }
 BENCHMARK(ScrollTheFixtures)->Iterations(200)->Unit(benchmark::kMillisecond);
 

@@ -65,8 +65,8 @@ void OpenGamePlan(benchmark::State& state)
 {
     Application application;
     QQuickWindow& window = application.scene->Window();
-    CatergoryButtonScript& gamePlan = application.scene->gamePlan.button;
-    CatergoryButtonScript& home = application.scene->managers.searchButton;
+    CatergoryButtonScript& gamePlan = application.scene->gamePlan.Button();
+    CatergoryButtonScript& home = application.scene->managers.SearchButton();
     state.counters["first_ms"] = UntilNextFrame(window, [&] { gamePlan.Click(); });
     for ([[maybe_unused]] auto round : state) {
         state.PauseTiming();
@@ -89,8 +89,8 @@ void GamePlanFrames(benchmark::State& state, bool stadiumShown)
     Application application;
     QQuickWindow& window = application.scene->Window();
     window.resize(int(state.range(0)), int(state.range(1)));
-    GameplanManager& plan = application.scene->gamePlan.gameplan;
-    application.scene->gamePlan.button.Click();
+    GameplanManager& plan = application.scene->gamePlan.Gameplan();
+    application.scene->gamePlan.Button().Click();
     WindowDriver driver;
     driver.Drive(window);
     driver.Find("stadiumView").setVisible(stadiumShown);

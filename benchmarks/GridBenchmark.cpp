@@ -17,8 +17,8 @@ using namespace std::chrono_literals;
 QQuickItem& OpenGridOfAllCards(Application& application)
 {
     constexpr int settleMs = 1500;
-    application.scene->data.databases.player.Execute("UPDATE `player export` SET New = 1");
-    application.scene->grid.categories.ShowOSANewPlayers();
+    application.scene->data.Databases().player.Execute("UPDATE `player export` SET New = 1");
+    application.scene->grid.Categories().ShowOSANewPlayers();
     QTest::qWait(settleMs);
     WindowDriver driver;
     driver.Drive(application.scene->Window());
@@ -31,7 +31,7 @@ void OpenAGridOfEveryCard(benchmark::State& state)
     Application application;
     QQuickItem& view = OpenGridOfAllCards(application);
     for ([[maybe_unused]] auto round : state) {
-        application.scene->grid.categories.ShowOSANewPlayers();
+        application.scene->grid.Categories().ShowOSANewPlayers();
         application.services.loop.Skip(500ms);
         QMetaObject::invokeMethod(&view, "forceLayout");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

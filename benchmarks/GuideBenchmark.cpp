@@ -23,7 +23,7 @@ double Milliseconds(const std::function<void()>& work)
 
 ControlButtonScript& EntryOf(Scene& scene, const QString& label)
 {
-    for (const auto& entry : scene.guide.catalogue.Entries()) {
+    for (const auto& entry : scene.guide.Catalogue().Entries()) {
         if (entry->Label() == label) {
             return *entry;
         }
@@ -36,7 +36,7 @@ struct GuideApplication : Application {
     explicit GuideApplication(const QString& category = "matchControls")
     {
         driver.Drive(scene->Window());
-        for (const QVariant& group : scene->shell.menu.Groups()) {
+        for (const QVariant& group : scene->shell.Menu().Groups()) {
             for (QObject* entry : group.toMap()["buttons"].value<QList<QObject*>>()) {
                 if (entry->objectName() == category) {
                     qobject_cast<CatergoryButtonScript*>(entry)->Click();
@@ -48,7 +48,7 @@ struct GuideApplication : Application {
 
     void Close()
     {
-        scene->shell.navigation.BackButton();
+        scene->shell.Navigation().BackButton();
         QTest::qWait(1800);
     }
 
@@ -102,7 +102,7 @@ BENCHMARK(OpenSkillGroup)->Iterations(8)->UseManualTime()->Unit(benchmark::kMill
 void SwitchTab(benchmark::State& state)
 {
     GuideApplication application;
-    GuideController& guide = application.scene->guide.controller;
+    GuideController& guide = application.scene->guide.Controller();
     bool out = true;
     double slowest = 0;
     for ([[maybe_unused]] auto round : state) {
@@ -211,8 +211,8 @@ void FirstVideoFrame(benchmark::State& state, bool bundled)
     GuideApplication application;
     Scene& scene = *application.scene;
     if (bundled) {
-        scene.guide.videoDownloader.DownloadVideosButton();
-        scene.services.loop.RunUntil([&] { return scene.guide.videoDownloader.VideosDownloaded(); });
+        scene.guide.VideoDownloader().DownloadVideosButton();
+        scene.services.loop.RunUntil([&] { return scene.guide.VideoDownloader().VideosDownloaded(); });
     }
     for ([[maybe_unused]] auto round : state) {
         QElapsedTimer timer;

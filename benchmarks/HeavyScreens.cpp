@@ -7,9 +7,9 @@
 namespace tarnix {
 namespace {
 
-ControlButtonScript& GuideEntry(const Scene& scene, const QString& label)
+ControlButtonScript& GuideEntry(Scene& scene, const QString& label)
 {
-    for (const auto& entry : scene.guide.catalogue.Entries()) {
+    for (const auto& entry : scene.guide.Catalogue().Entries()) {
         if (entry->Label() == label) {
             return *entry;
         }
@@ -22,17 +22,17 @@ ControlButtonScript& GuideEntry(const Scene& scene, const QString& label)
 const std::array<HeavyScreen, 6> heavyScreens {{
     {"tacticsView",
         [](Scene& scene) {
-            scene.squad.button.Click();
-            scene.gamePlan.tactics.EnableTacticsMode();
+            scene.squad.Button().Click();
+            scene.gamePlan.Tactics().EnableTacticsMode();
         }},
-    {"gamePlan", [](Scene& scene) { scene.gamePlan.button.Click(); }},
-    {"globe", [](Scene& scene) { scene.teams.globeButton.Click(); }},
+    {"gamePlan", [](Scene& scene) { scene.gamePlan.Button().Click(); }},
+    {"globe", [](Scene& scene) { scene.teams.GlobeButton().Click(); }},
     {"reveal",
         [](Scene& scene) {
-            scene.media.card.ShowPlayerCard(landmarks::striker);
-            scene.media.opener.OpenPlayerPack();
+            scene.media.Card().ShowPlayerCard(landmarks::striker);
+            scene.media.Opener().OpenPlayerPack();
         }},
-    {"kits", [](Scene& scene) { scene.media.kitScreen.ShowFocusedKitScreen(-1); }},
+    {"kits", [](Scene& scene) { scene.media.KitScreen().ShowFocusedKitScreen(-1); }},
     {"guide",
         [](Scene& scene) {
             MenuEntry(scene, "dribblingSkills").Click();
@@ -40,9 +40,9 @@ const std::array<HeavyScreen, 6> heavyScreens {{
         }},
 }};
 
-CatergoryButtonScript& MenuEntry(const Scene& scene, const QString& name)
+CatergoryButtonScript& MenuEntry(Scene& scene, const QString& name)
 {
-    for (const QVariant& group : scene.shell.menu.Groups()) {
+    for (const QVariant& group : scene.shell.Menu().Groups()) {
         for (QObject* entry : group.toMap()["buttons"].value<QList<QObject*>>()) {
             if (entry->objectName() == name) {
                 return *qobject_cast<CatergoryButtonScript*>(entry);
@@ -54,7 +54,7 @@ CatergoryButtonScript& MenuEntry(const Scene& scene, const QString& name)
 
 void ReleaseEarlierScreens(Scene& scene)
 {
-    scene.shell.navigation.BackButton();
+    scene.shell.Navigation().BackButton();
     QTest::qWait(300);
     // Three screens are kept; a view let go of is released a second later.
     for (const char* other : {"rankings", "managers", "myManagers"}) {

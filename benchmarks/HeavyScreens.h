@@ -16,7 +16,7 @@ struct HeavyScreen {
 extern const std::array<HeavyScreen, 6> heavyScreens;
 
 /// The menu entry of this name.
-[[nodiscard]] CatergoryButtonScript& MenuEntry(const Scene& scene, const QString& name);
+[[nodiscard]] CatergoryButtonScript& MenuEntry(Scene& scene, const QString& name);
 
 /// Goes back, opens a few other screens and waits until the views further back are released.
 void ReleaseEarlierScreens(Scene& scene);

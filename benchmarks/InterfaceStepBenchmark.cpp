@@ -102,7 +102,7 @@ Gesture Carry(QPoint from, QPoint to)
 
 void Click(Scene& scene, const QString& entry)
 {
-    for (const QVariant& group : scene.shell.menu.Groups()) {
+    for (const QVariant& group : scene.shell.Menu().Groups()) {
         for (QObject* button : group.toMap()["buttons"].value<QList<QObject*>>()) {
             if (button->objectName() == entry) {
                 qobject_cast<CatergoryButtonScript*>(button)->Click();
@@ -115,7 +115,7 @@ void Click(Scene& scene, const QString& entry)
 
 void ViewCard(Scene& scene, WindowDriver& driver)
 {
-    scene.shell.controller.OpenPlayer({landmarks::striker});
+    scene.shell.Controller().OpenPlayer({landmarks::striker});
     driver.Tap("playerScreen > menu");
     driver.Tap("contextMenu > View Card");
     driver.WaitUntilGone("contextMenu");
@@ -263,7 +263,7 @@ Gesture FlingHome(Scene&, WindowDriver& driver)
 
 Gesture FlingGrid(Scene& scene, WindowDriver& driver)
 {
-    scene.grid.categories.ShowOSANewPlayers();
+    scene.grid.Categories().ShowOSANewPlayers();
     driver.Find("grid > card");
     return Fling(ScrollingIn(driver.Reveal("grid")));
 }
@@ -277,7 +277,7 @@ Gesture FlingStandardList(Scene& scene, WindowDriver& driver)
 
 Gesture FlingResults(Scene& scene, WindowDriver& driver)
 {
-    scene.search.search.StringBuilderForButtons();
+    scene.search.Search().StringBuilderForButtons();
     driver.Find("rows > row");
     return Fling(ScrollingIn(driver.Reveal("rows")));
 }
@@ -292,22 +292,22 @@ INTERFACE_STEPS(searchSlider, [](Scene&, WindowDriver& driver) {
     return Slide(driver.Reveal("Finishing > range"));
 });
 INTERFACE_STEPS(gridSlider, [](Scene& scene, WindowDriver& driver) {
-    scene.grid.categories.ShowOSANewPlayers();
+    scene.grid.Categories().ShowOSANewPlayers();
     driver.Tap("filters");
     driver.Tap("gridFilters > Age");
     return Slide(driver.Reveal("rangeSlider"));
 });
 INTERFACE_STEPS(player, [](Scene& scene, WindowDriver& driver) {
-    scene.shell.controller.OpenPlayer({landmarks::striker});
+    scene.shell.Controller().OpenPlayer({landmarks::striker});
     return Fling(ScrollingIn(driver.Reveal("playerView")));
 });
 INTERFACE_STEPS(playerSlider, [](Scene& scene, WindowDriver& driver) {
-    scene.shell.controller.OpenPlayer({landmarks::striker});
+    scene.shell.Controller().OpenPlayer({landmarks::striker});
     return Slide(driver.Reveal("levelSlider"));
 });
 INTERFACE_STEPS(comparison, [](Scene& scene, WindowDriver& driver) {
     for (const PlayerId id : {landmarks::playmaker, landmarks::defender}) {
-        scene.shell.controller.OpenPlayer({id});
+        scene.shell.Controller().OpenPlayer({id});
         driver.Tap("playerScreen > compare");
     }
     return Fling(ScrollingIn(driver.Reveal("comparisonView")));
@@ -330,7 +330,7 @@ INTERFACE_STEPS(squadPitch, [](Scene& scene, WindowDriver& driver) {
 });
 INTERFACE_STEPS(globe, [](Scene& scene, WindowDriver&) {
     Click(scene, "leagues");
-    GlobeLeaguesScreen& globe = scene.teams.globe;
+    GlobeLeaguesScreen& globe = scene.teams.Globe();
     scene.services.loop.RunUntil([&] { return globe.HasCountries(); });
     return Gesture([&globe, league = 0](Finger& finger) mutable {
         globe.ShowLeague(league++ % globe.Leagues()->Count());
@@ -339,18 +339,18 @@ INTERFACE_STEPS(globe, [](Scene& scene, WindowDriver&) {
     });
 });
 INTERFACE_STEPS(team, [](Scene& scene, WindowDriver& driver) {
-    scene.teams.ShowTeamInfo(101);
+    scene.teams.Team().ShowTeamInfo(101);
     return Fling(ScrollingIn(driver.Reveal("teamScreen")));
 });
 INTERFACE_STEPS(fixtures, [](Scene& scene, WindowDriver& driver) {
-    scene.teams.ShowTeamFromAPI(scene.football.teams.SetFixtureParams(101).team);
+    scene.teams.Team().ShowTeamFromAPI(scene.football.Teams().SetFixtureParams(101).team);
     driver.Tap("teamScreen > menu");
     driver.Tap("contextMenu > Fixtures");
     driver.Find("fixtures > fixtureCell");
     return Fling(ScrollingIn(driver.Reveal("fixtureList")));
 });
 INTERFACE_STEPS(standings, [](Scene& scene, WindowDriver& driver) {
-    scene.football.ShowStandings(scene.football.teams.SetFixtureParams(101).league, 0);
+    scene.football.ShowStandings(scene.football.Teams().SetFixtureParams(101).league, 0);
     driver.Find("standings > standingRow");
     return Fling(ScrollingIn(driver.Reveal("standingsList")));
 });
@@ -375,9 +375,10 @@ INTERFACE_STEPS(guideTabs, [](Scene& scene, WindowDriver& driver) {
     });
 });
 INTERFACE_STEPS(kits, [](Scene& scene, WindowDriver& driver) {
-    scene.shell.controller.OpenPlayer({landmarks::striker});
+    scene.shell.Controller().OpenPlayer({landmarks::striker});
     driver.Tap("kits");
-    driver.WaitFor("the kit", [&] { return scene.media.kitScreen.ModelShown() && !scene.media.kitLoader.IsLoading(); });
+    driver.WaitFor(
+        "the kit", [&] { return scene.media.KitScreen().ModelShown() && !scene.media.KitLoader().IsLoading(); });
     const QQuickItem& view = driver.Reveal("kitView");
     return Carry(At(view, {0.3, 0.5}), At(view, {0.7, 0.5}));
 });

@@ -11,7 +11,7 @@ void SearchAllManagers(benchmark::State& state)
 {
     constexpr int settleMs = 500;
     Application application;
-    ManagerResults& results = application.scene->managers.results;
+    ManagerResults& results = application.scene->managers.Results();
     results.HomeScreenManagerNameSearch("");
     QTest::qWait(settleMs);
     for ([[maybe_unused]] auto round : state) {

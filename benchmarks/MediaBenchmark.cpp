@@ -47,7 +47,7 @@ void OpenACard(benchmark::State& state)
     Application application;
     PlayerId id = landmarks::striker;
     for ([[maybe_unused]] auto round : state) {
-        application.scene->media.card.ShowPlayerCard(++id);
+        application.scene->media.Card().ShowPlayerCard(++id);
         QCoreApplication::processEvents();
     }
 }
@@ -57,12 +57,12 @@ BENCHMARK(OpenACard)->Iterations(50)->Unit(benchmark::kMillisecond);
 void MoveACardSlider(benchmark::State& state)
 {
     Application application;
-    application.scene->media.card.ShowPlayerCard(landmarks::striker);
-    application.scene->media.editMode.EditMode();
+    application.scene->media.Card().ShowPlayerCard(landmarks::striker);
+    application.scene->media.EditMode().EditMode();
     QTest::qWait(settleMs);
     int step = 0;
     for ([[maybe_unused]] auto round : state) {
-        application.scene->media.editMode.AdjustPlayerImageSize(0.5 + (++step % 10) / 10.0);
+        application.scene->media.EditMode().AdjustPlayerImageSize(0.5 + (++step % 10) / 10.0);
         application.scene->Window().grabWindow();
     }
 }
@@ -73,11 +73,11 @@ void SaveACard(benchmark::State& state)
 {
     Application application;
     MediaWiring& media = application.scene->media;
-    media.card.ShowPlayerCard(landmarks::striker);
+    media.Card().ShowPlayerCard(landmarks::striker);
     QTest::qWait(settleMs);
     Album album(application.folder.filePath("album"));
     ScreenShotHelperController saver(
-        application.services.loop, media.card, application.scene->shell.toast, album, album);
+        application.services.loop, media.Card(), application.scene->shell.Toast(), album, album);
     QQuickItem* frame = Named(application.scene->Window().contentItem(), "cardFace");
     if (!frame) {
         state.SkipWithError("the card is not shown");
@@ -94,7 +94,7 @@ BENCHMARK(SaveACard)->Iterations(10)->Unit(benchmark::kMillisecond)->UseRealTime
 void CaptureTheCard(benchmark::State& state)
 {
     Application application;
-    application.scene->media.card.ShowPlayerCard(landmarks::striker);
+    application.scene->media.Card().ShowPlayerCard(landmarks::striker);
     QTest::qWait(settleMs);
     QQuickItem* frame = Named(application.scene->Window().contentItem(), "cardFace");
     if (!frame) {
@@ -111,12 +111,12 @@ BENCHMARK(CaptureTheCard)->Iterations(20)->Unit(benchmark::kMillisecond)->UseRea
 void OpenThePackReveal(benchmark::State& state)
 {
     Application application;
-    application.scene->media.card.ShowPlayerCard(landmarks::striker);
+    application.scene->media.Card().ShowPlayerCard(landmarks::striker);
     QTest::qWait(settleMs);
     for ([[maybe_unused]] auto round : state) {
-        application.scene->media.opener.OpenPlayerPack();
+        application.scene->media.Opener().OpenPlayerPack();
         application.scene->Window().grabWindow();
-        application.scene->media.card.ShowPlayerCard(landmarks::striker);
+        application.scene->media.Card().ShowPlayerCard(landmarks::striker);
     }
 }
 BENCHMARK(OpenThePackReveal)->Iterations(10)->Unit(benchmark::kMillisecond);
@@ -141,7 +141,7 @@ BENCHMARK(EncodeAGif)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime
 void ChangeKits(benchmark::State& state)
 {
     Application application;
-    application.scene->media.kitScreen.ShowFocusedKitScreen(-1);
+    application.scene->media.KitScreen().ShowFocusedKitScreen(-1);
     QTest::qWait(settleMs);
     std::vector<QImage> kits;
     for (const QColor colour : {Qt::red, Qt::blue}) {
@@ -152,7 +152,7 @@ void ChangeKits(benchmark::State& state)
     double before = 0;
     int change = 0;
     for ([[maybe_unused]] auto round : state) {
-        application.scene->media.kitLoader.ChangeKit(kits[++change % 2]);
+        application.scene->media.KitLoader().ChangeKit(kits[++change % 2]);
         application.scene->Window().grabWindow();
         if (change == 10) {
             before = ResidentKilobytes();

@@ -12,7 +12,7 @@ namespace {
 void WarmUp(Application& application)
 {
     constexpr int settleMs = 1500;
-    application.scene->shell.controller.OpenPlayer({landmarks::striker});
+    application.scene->shell.Controller().OpenPlayer({landmarks::striker});
     QTest::qWait(settleMs);
 }
 
@@ -23,7 +23,7 @@ void OpenAPlayer(benchmark::State& state)
     WarmUp(application);
     PlayerId id = landmarks::striker;
     for ([[maybe_unused]] auto round : state) {
-        application.scene->shell.controller.OpenPlayer({++id});
+        application.scene->shell.Controller().OpenPlayer({++id});
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
@@ -36,7 +36,7 @@ void MoveATrainingSlider(benchmark::State& state)
     WarmUp(application);
     int step = 0;
     for ([[maybe_unused]] auto round : state) {
-        application.scene->playerScreens.player.Card()->SetGroup(0, ++step % 10);
+        application.scene->playerScreens.Player().Card()->SetGroup(0, ++step % 10);
     }
 }
 BENCHMARK(MoveATrainingSlider)->Iterations(1000)->Unit(benchmark::kMillisecond);

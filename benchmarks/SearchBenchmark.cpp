@@ -11,7 +11,7 @@ struct AtTheResults : Application {
     AtTheResults()
     {
         constexpr int settleMs = 1500;
-        scene->search.search.StringBuilderForButtons();
+        scene->search.Search().StringBuilderForButtons();
         QTest::qWait(settleMs);
     }
 };
@@ -21,7 +21,7 @@ void SearchAllCards(benchmark::State& state)
 {
     AtTheResults application;
     for ([[maybe_unused]] auto round : state) {
-        application.scene->search.search.StringBuilderForButtons();
+        application.scene->search.Search().StringBuilderForButtons();
     }
 }
 BENCHMARK(SearchAllCards)->Iterations(30)->Unit(benchmark::kMillisecond);
@@ -30,7 +30,7 @@ void SearchAllCardsFloor(benchmark::State& state)
 {
     Application application;
     for ([[maybe_unused]] auto round : state) {
-        SqlCursor cursor = application.scene->data.databases.player.Read(
+        SqlCursor cursor = application.scene->data.Databases().player.Read(
             "SELECT PlayerID FROM `player export` WHERE PlayerType != 0 ORDER BY Overall DESC, OverallPotential DESC");
         while (cursor.Next()) { }
     }
@@ -43,7 +43,7 @@ void TurnAResultPage(benchmark::State& state)
     AtTheResults application;
     int page = 1;
     for ([[maybe_unused]] auto round : state) {
-        application.scene->search.results.NextPage(++page);
+        application.scene->search.Results().NextPage(++page);
     }
 }
 BENCHMARK(TurnAResultPage)->Iterations(100)->Unit(benchmark::kMillisecond);
@@ -55,7 +55,7 @@ void SuggestNamesForAKeystroke(benchmark::State& state)
     const QString name = "halvorsen";
     int typed = 0;
     for ([[maybe_unused]] auto round : state) {
-        application.scene->search.autoComplete.AutoCompleteSort(name.left(typed++ % name.size() + 1));
+        application.scene->search.AutoComplete().AutoCompleteSort(name.left(typed++ % name.size() + 1));
     }
 }
 BENCHMARK(SuggestNamesForAKeystroke)->Iterations(45)->Unit(benchmark::kMillisecond);

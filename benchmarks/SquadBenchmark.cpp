@@ -16,16 +16,16 @@ SquadWiring& FullSquad(Application& application)
 {
     Scene& scene = *application.scene;
     SquadWiring& squad = scene.squad;
-    squad.button.CategoryButtonClicked();
+    squad.Button().CategoryButtonClicked();
     QTest::qWait(settleMs);
-    const int manager = scene.data.databases.player.QueryValue<int>("SELECT Id FROM coaches LIMIT 1").value();
-    squad.builder.AddManagerToSquad(scene.managers.query.Find(manager, ManagerSource::Main).value(), false);
-    const std::vector<PlayerId> ids = scene.data.databases.player.QueryColumn<PlayerId>(
+    const int manager = scene.data.Databases().player.QueryValue<int>("SELECT Id FROM coaches LIMIT 1").value();
+    squad.Builder().AddManagerToSquad(scene.managers.Query().Find(manager, ManagerSource::Main).value(), false);
+    const std::vector<PlayerId> ids = scene.data.Databases().player.QueryColumn<PlayerId>(
         "SELECT PlayerID FROM `player export` WHERE PlayerType = 1 LIMIT 18");
     for (int slot = 0; slot < squadSlotCount; ++slot) {
-        squad.builder.SelectSlot(slot);
-        const Player card = scene.data.players.SearchPlayerId(ids.at(slot)).value();
-        squad.builder.AddPlayerToSquad(HandOver(card, 10, false, GameMode::Console));
+        squad.Builder().SelectSlot(slot);
+        const Player card = scene.data.Players().SearchPlayerId(ids.at(slot)).value();
+        squad.Builder().AddPlayerToSquad(HandOver(card, 10, false, GameMode::Console));
     }
     QTest::qWait(settleMs);
     return squad;
@@ -35,7 +35,7 @@ SquadWiring& FullSquad(Application& application)
 void DragATokenAcrossZones(benchmark::State& state)
 {
     Application application;
-    SquadBuilder& builder = FullSquad(application).builder;
+    SquadBuilder& builder = FullSquad(application).Builder();
     int step = 0;
     for ([[maybe_unused]] auto round : state) {
         builder.DragTo(5, 50, ++step % 2 == 0 ? 20 : 40);
@@ -47,7 +47,7 @@ BENCHMARK(DragATokenAcrossZones)->Iterations(1000)->Unit(benchmark::kMillisecond
 void SwapAStarterAndASubstitute(benchmark::State& state)
 {
     Application application;
-    SquadBuilder& builder = FullSquad(application).builder;
+    SquadBuilder& builder = FullSquad(application).Builder();
     for ([[maybe_unused]] auto round : state) {
         builder.Click(10);
         builder.Click(11);
@@ -59,7 +59,7 @@ BENCHMARK(SwapAStarterAndASubstitute)->Iterations(500)->Unit(benchmark::kMillise
 void RemoveAndAddAPlayer(benchmark::State& state)
 {
     Application application;
-    SquadBuilder& builder = FullSquad(application).builder;
+    SquadBuilder& builder = FullSquad(application).Builder();
     const SlotPlayer placed = *builder.AllSlots()[7].occupant;
     for ([[maybe_unused]] auto round : state) {
         builder.SelectSlot(7);
@@ -76,7 +76,7 @@ void SaveASquad(benchmark::State& state)
     Application application;
     SquadWiring& squad = FullSquad(application);
     for ([[maybe_unused]] auto round : state) {
-        squad.saver.SaveSquad();
+        squad.Saver().SaveSquad();
     }
 }
 BENCHMARK(SaveASquad)->Iterations(100)->Unit(benchmark::kMillisecond);
@@ -128,10 +128,10 @@ void LoadASquad(benchmark::State& state)
 {
     Application application;
     SquadWiring& squad = FullSquad(application);
-    squad.saver.SaveSquad();
-    const int id = squad.saver.SelectedSquad();
+    squad.Saver().SaveSquad();
+    const int id = squad.Saver().SelectedSquad();
     for ([[maybe_unused]] auto round : state) {
-        squad.saver.LoadSQLSquad(id, "Squad");
+        squad.Saver().LoadSQLSquad(id, "Squad");
     }
 }
 BENCHMARK(LoadASquad)->Iterations(50)->Unit(benchmark::kMillisecond);
@@ -142,12 +142,12 @@ void ListTwoHundredSquads(benchmark::State& state)
     Application application;
     SquadWiring& squad = FullSquad(application);
     for (int i = 0; i < 200; ++i) {
-        squad.store.AddNewSquad();
+        squad.Store().AddNewSquad();
     }
-    squad.saver.ShowSquadListPanelScreen();
+    squad.Saver().ShowSquadListPanelScreen();
     QTest::qWait(settleMs);
     for ([[maybe_unused]] auto round : state) {
-        squad.saver.LoadSquadListSql();
+        squad.Saver().LoadSquadListSql();
         QCoreApplication::processEvents();
     }
 }
@@ -158,7 +158,7 @@ BENCHMARK(ListTwoHundredSquads)->Iterations(20)->Unit(benchmark::kMillisecond);
 void SearchForASlot(benchmark::State& state)
 {
     Application application;
-    const SquadPlayerSearch& search = application.scene->squad.playerSearch;
+    const SquadPlayerSearch& search = application.scene->squad.PlayerSearch();
     for ([[maybe_unused]] auto round : state) {
         benchmark::DoNotOptimize(search.Search(
             {.position = Position::SS, .minOverall = 99, .maxOverall = 109, .maxContractCost = 1, .levelCap = true},

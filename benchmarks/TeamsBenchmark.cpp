@@ -41,7 +41,7 @@ void ReadAClub(benchmark::State& state)
     Application application;
     int club = firstClub;
     for ([[maybe_unused]] auto round : state) {
-        benchmark::DoNotOptimize(application.scene->teams.query.GetTeamInfo(firstClub + club++ % clubsVisited));
+        benchmark::DoNotOptimize(application.scene->teams.Query().GetTeamInfo(firstClub + club++ % clubsVisited));
     }
 }
 BENCHMARK(ReadAClub)->Iterations(clubsVisited)->Unit(benchmark::kMillisecond);
@@ -50,7 +50,7 @@ BENCHMARK(ReadAClub)->Iterations(clubsVisited)->Unit(benchmark::kMillisecond);
 void FillTheTeamModel(benchmark::State& state)
 {
     Application application;
-    TeamFocusedScreen& team = application.scene->teams.team;
+    TeamFocusedScreen& team = application.scene->teams.Team();
     int club = firstClub;
     for ([[maybe_unused]] auto round : state) {
         team.ShowTeamInfo(firstClub + club++ % clubsVisited);
@@ -64,11 +64,11 @@ void ShowAReadClub(benchmark::State& state)
     Application application;
     std::vector<TeamInfo> clubs;
     for (int club = firstClub; club < firstClub + clubsVisited; ++club) {
-        clubs.push_back(application.scene->teams.query.GetTeamInfo(club).value());
+        clubs.push_back(application.scene->teams.Query().GetTeamInfo(club).value());
     }
     std::size_t next = 0;
     for ([[maybe_unused]] auto round : state) {
-        application.scene->teams.team.ShowTeamFocusScreen(clubs[next++ % clubs.size()]);
+        application.scene->teams.Team().ShowTeamFocusScreen(clubs[next++ % clubs.size()]);
     }
 }
 BENCHMARK(ShowAReadClub)->Iterations(clubsVisited)->Unit(benchmark::kMillisecond);
@@ -78,11 +78,11 @@ void DrawAClub(benchmark::State& state)
 {
     Application application;
     Scene& scene = *application.scene;
-    scene.teams.ShowTeamInfo(firstClub);
+    scene.teams.Team().ShowTeamInfo(firstClub);
     QTest::qWait(1500);
     int club = firstClub;
     for ([[maybe_unused]] auto round : state) {
-        state.SetIterationTime(UntilDrawn(scene.Window(), [&] { scene.teams.ShowTeamInfo(++club); }) / 1000);
+        state.SetIterationTime(UntilDrawn(scene.Window(), [&] { scene.teams.Team().ShowTeamInfo(++club); }) / 1000);
         QTest::qWait(300);
     }
 }
@@ -98,10 +98,10 @@ void OpenTheGlobe(benchmark::State& state)
         QTest::qWait(1000);
         malloc_trim(0);
         const double before = ResidentMegabytes();
-        GlobeLeaguesScreen& globe = scene.teams.globe;
+        GlobeLeaguesScreen& globe = scene.teams.Globe();
         QElapsedTimer timer;
         timer.start();
-        const double buttons = UntilDrawn(scene.Window(), [&] { scene.teams.globeButton.Click(); });
+        const double buttons = UntilDrawn(scene.Window(), [&] { scene.teams.GlobeButton().Click(); });
         while (!globe.HasCountries()) {
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
         }
@@ -113,10 +113,10 @@ void OpenTheGlobe(benchmark::State& state)
 
         // A few other screens later the globe's view is let go of.
         int others = 0;
-        for (const QVariant& group : scene.shell.menu.Groups()) {
+        for (const QVariant& group : scene.shell.Menu().Groups()) {
             for (QObject* entry : group.toMap()["buttons"].value<QList<QObject*>>()) {
                 auto& button = *qobject_cast<CatergoryButtonScript*>(entry);
-                if (others < 4 && &button != &scene.teams.globeButton && button.setup.name != "liveUpdate") {
+                if (others < 4 && &button != &scene.teams.GlobeButton() && button.setup.name != "liveUpdate") {
                     button.Click();
                     QTest::qWait(500);
                     ++others;
@@ -140,8 +140,8 @@ void FlyAndList(benchmark::State& state, bool globeShown)
 {
     Application application;
     Scene& scene = *application.scene;
-    scene.teams.globeButton.Click();
-    GlobeLeaguesScreen& globe = scene.teams.globe;
+    scene.teams.GlobeButton().Click();
+    GlobeLeaguesScreen& globe = scene.teams.Globe();
     scene.services.loop.RunUntil([&] { return globe.HasCountries(); });
     QTest::qWait(1000);
     WindowDriver driver;
@@ -180,8 +180,8 @@ void GlobeAtRest(benchmark::State& state)
 {
     Application application;
     Scene& scene = *application.scene;
-    scene.teams.globeButton.Click();
-    scene.teams.globe.ShowLeague(0);
+    scene.teams.GlobeButton().Click();
+    scene.teams.Globe().ShowLeague(0);
     QTest::qWait(6000);
     int frames = 0;
     QEventLoop events;

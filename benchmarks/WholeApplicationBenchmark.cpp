@@ -40,7 +40,7 @@ double Milliseconds(const std::function<void()>& work)
 
 void OpenEveryScreen(Scene& scene, const std::function<void(CatergoryButtonScript&)>& open)
 {
-    for (const QVariant& group : scene.shell.menu.Groups()) {
+    for (const QVariant& group : scene.shell.Menu().Groups()) {
         for (QObject* entry : group.toMap()["buttons"].value<QList<QObject*>>()) {
             if (auto& button = *qobject_cast<CatergoryButtonScript*>(entry); button.setup.name != "liveUpdate") {
                 open(button);
@@ -226,11 +226,11 @@ void ScrollStep(benchmark::State& state, const QString& list, void (*open)(Scene
     }
     state.counters["slowestMs"] = slowest;
 }
-BENCHMARK_CAPTURE(ScrollStep, results, "rows", [](Scene& scene) { scene.search.search.StringBuilderForButtons(); })
+BENCHMARK_CAPTURE(ScrollStep, results, "rows", [](Scene& scene) { scene.search.Search().StringBuilderForButtons(); })
     ->Iterations(28)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(ScrollStep, grid, "grid", [](Scene& scene) { scene.grid.categories.ShowOSANewPlayers(); })
+BENCHMARK_CAPTURE(ScrollStep, grid, "grid", [](Scene& scene) { scene.grid.Categories().ShowOSANewPlayers(); })
     ->Iterations(200)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
@@ -265,13 +265,13 @@ void SlideStep(benchmark::State& state, const QString& slider, void (*open)(Scen
     state.counters["slowestMs"] = slowest;
 }
 BENCHMARK_CAPTURE(SlideStep, level, "levelSlider",
-    [](Scene& scene, WindowDriver&) { scene.shell.controller.OpenPlayer({landmarks::striker}); })
+    [](Scene& scene, WindowDriver&) { scene.shell.Controller().OpenPlayer({landmarks::striker}); })
     ->Iterations(160)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SlideStep, training, "groupSlider",
     [](Scene& scene, WindowDriver& driver) {
-        scene.shell.controller.OpenPlayer({landmarks::striker});
+        scene.shell.Controller().OpenPlayer({landmarks::striker});
         driver.Tap("MAX LEVEL");
         driver.Tap("group0");
     })
@@ -288,7 +288,7 @@ BENCHMARK_CAPTURE(SlideStep, search, "Finishing > range",
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SlideStep, grid, "rangeSlider",
     [](Scene& scene, WindowDriver& driver) {
-        scene.grid.categories.ShowOSANewPlayers();
+        scene.grid.Categories().ShowOSANewPlayers();
         driver.Tap("filters");
         driver.Tap("gridFilters > Age");
     })
@@ -323,7 +323,7 @@ void AtRest(benchmark::State& state, void (*prepare)(Scene&))
     state.counters["frames"] = frames;
     state.counters["corePercent"] = 100 * cpuMs / restMs / static_cast<double>(state.iterations());
 }
-BENCHMARK_CAPTURE(AtRest, player, [](Scene& scene) { scene.shell.controller.OpenPlayer({landmarks::striker}); })
+BENCHMARK_CAPTURE(AtRest, player, [](Scene& scene) { scene.shell.Controller().OpenPlayer({landmarks::striker}); })
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 // Each screen closed by the back key, which leads home, where the news turn by themselves; then a player's screen.
@@ -332,12 +332,12 @@ BENCHMARK_CAPTURE(AtRest, afterHeavyScreens,
         for (const HeavyScreen& screen : heavyScreens) {
             screen.open(scene);
             QTest::qWait(1000);
-            for (int step = 0; step < 5 && scene.shell.navigation.GetCurrentScreen(); ++step) {
-                scene.shell.navigation.BackButton();
+            for (int step = 0; step < 5 && scene.shell.Navigation().GetCurrentScreen(); ++step) {
+                scene.shell.Navigation().BackButton();
                 QTest::qWait(300);
             }
         }
-        scene.shell.controller.OpenPlayer({landmarks::striker});
+        scene.shell.Controller().OpenPlayer({landmarks::striker});
     })
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
@@ -346,10 +346,10 @@ BENCHMARK_CAPTURE(AtRest, afterHeavyScreens,
 void OpenPlayersInTurn(benchmark::State& state)
 {
     Application application;
-    const auto ids = application.scene->data.players.Identifiers(PlayerSource::Main, " LIMIT 1000");
+    const auto ids = application.scene->data.Players().Identifiers(PlayerSource::Main, " LIMIT 1000");
     auto next = ids.begin();
     const auto open = [&] {
-        application.scene->shell.controller.OpenPlayer({*next++});
+        application.scene->shell.Controller().OpenPlayer({*next++});
         QTest::qWait(15);
     };
     while (ids.end() - next > state.max_iterations) {
@@ -387,7 +387,7 @@ int RunFreshProcess(int argc, char** argv)
         Services services(options);
         Scene scene(services, options);
         ReportFirstFrame(scene.Window());
-        homeFilledMs = Milliseconds([&] { services.loop.RunUntil([&] { return !scene.update.panel.shown; }); });
+        homeFilledMs = Milliseconds([&] { services.loop.RunUntil([&] { return !scene.update.Panel().shown; }); });
         QTest::qWait(2000);
         homePeakMB = Megabytes("VmHWM");
         OpenEveryScreen(scene, &CatergoryButtonScript::Click);

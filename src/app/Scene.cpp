@@ -30,7 +30,7 @@ Scene::Scene(Services& services, const Options& options)
     , media(services, data, shell, settings, update, playerScreens, gamePlan, teams)
     , football(services, data, shell, update, playerScreens, teams)
 {
-    settings.firstStart.Start();
+    settings.FirstStart().Start();
     if (!options.link.isEmpty()) {
         services.links.Deliver(options.link);
     }
@@ -55,9 +55,9 @@ void Scene::OpenWindow(QSize size)
     QObject::connect(&services.terms, &Terms::languageChanged, &engine, &QQmlEngine::retranslate);
 
     const View frame = View::Of("Shell/Frame",
-        {{"navigation", &shell.navigation}, {"bottomBar", &shell.bottomBar}, {"overlays", &shell.overlays},
-            {"appSettings", &settings.appSettings}, {"displaySettings", &settings.display},
-            {"uiScale", &settings.uiScale}});
+        {{"navigation", &shell.Navigation()}, {"bottomBar", &shell.BottomBar()}, {"overlays", &shell.Overlays()},
+            {"appSettings", &settings.AppSettings()}, {"displaySettings", &settings.Display()},
+            {"uiScale", &settings.UiScale()}});
     engine.addImportPath("qrc:/qt/qml");
     engine.setInitialProperties(
         {{"frame", QVariant::fromValue(frame)}, {"width", size.width()}, {"height", size.height()}});

@@ -21,6 +21,25 @@ bool FocusedManagerScript::SearchManagerId(int id, ManagerSource source, Formati
     return found.has_value();
 }
 
+void FocusedManagerScript::Open(int id, ManagerSource source, FormationSet set)
+{
+    if (SearchManagerId(id, source, set)) {
+        emit screenWanted();
+    }
+}
+
+void FocusedManagerScript::OpenRequested(int id, bool fromMyTeam)
+{
+    Open(id, fromMyTeam ? ManagerSource::MyTeam : ManagerSource::Main, FormationSet::Attacking);
+}
+
+void FocusedManagerScript::OpenFromLink(int id)
+{
+    if (SearchManagerId(id, ManagerSource::Main)) {
+        emit linkedScreenWanted();
+    }
+}
+
 void FocusedManagerScript::FocusManager(const Manager& shown, FormationSet set)
 {
     favourite = context.favourites.CheckIfManagerAlreadyInDatabase(shown.Id);

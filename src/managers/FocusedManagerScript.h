@@ -33,6 +33,12 @@ public:
 
     /// False, with nothing changed, when that database has no such manager.
     bool SearchManagerId(int id, ManagerSource source, FormationSet set = FormationSet::Attacking);
+    /// Loads the manager and asks for the screen, if that database has him.
+    void Open(int id, ManagerSource source, FormationSet set);
+    /// Someone tapped a manager: one of My Team's if `fromMyTeam`, else one of the main database, on his attacking set.
+    void OpenRequested(int id, bool fromMyTeam);
+    /// A link's manager, of the main database, whose screen opens without a step in the history.
+    void OpenFromLink(int id);
 
     Q_INVOKABLE void FavoritesManagerToggle(bool on);
     Q_INVOKABLE void ShowTeamInfo();
@@ -65,6 +71,8 @@ signals:
     void favouritesEdited();
     /// Someone has been loaded: time to scroll to the top.
     void focused();
+    void screenWanted();
+    void linkedScreenWanted();
     void teamWanted(int clubID);
     void menuWanted(int id);
 

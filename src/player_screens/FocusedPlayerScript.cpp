@@ -30,6 +30,20 @@ FocusedPlayerScript::FocusedPlayerScript(const CardContext& context, SimpleFavor
     connect(&growth, &GrowthPageReader::failed, this, &FocusedPlayerScript::HidePlayerPotential);
 }
 
+void FocusedPlayerScript::Open(const PlayerRequest& request)
+{
+    if (SearchPlayerId(request)) {
+        emit screenWanted();
+    }
+}
+
+void FocusedPlayerScript::OpenFromLink(PlayerId id)
+{
+    if (SearchPlayerId({id})) {
+        emit linkedScreenWanted();
+    }
+}
+
 bool FocusedPlayerScript::SearchPlayerId(const PlayerRequest& request)
 {
     const std::optional<Player> player = CardContext::Fetch(

@@ -45,6 +45,10 @@ public:
 
     /// Fetches a card and fills the screen with it. When there is none, nothing changes and the result is false.
     bool SearchPlayerId(const PlayerRequest& request);
+    /// Fills the screen with the card and asks for the screen, if there is such a card.
+    void Open(const PlayerRequest& request);
+    /// The same for a link's card, whose screen opens without a step in the history.
+    void OpenFromLink(PlayerId id);
     /// A data pack has arrived, perhaps while a card is shown.
     void EnableDatapackPlayerComparison();
     void SetComparepreviousDPButtonText(const QString& version) { previousPackName = version; }
@@ -102,6 +106,8 @@ signals:
     void refreshed();
 
     void playerWanted(const tarnix::PlayerRequest& request);
+    void screenWanted();
+    void linkedScreenWanted();
     void otherVersionsWanted(const std::vector<tarnix::PlayerId>& ids);
     void iconicMomentWanted(tarnix::PlayerId id);
     void shortlistWanted(tarnix::PlayerId id);

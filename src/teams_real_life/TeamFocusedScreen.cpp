@@ -54,6 +54,7 @@ bool TeamFocusedScreen::ShowTeamInfo(int id)
         return false;
     }
     ShowTeamFocusScreen(*found);
+    emit screenWanted();
     return true;
 }
 

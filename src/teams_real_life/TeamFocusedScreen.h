@@ -44,8 +44,8 @@ public:
     TeamFocusedScreen(const SimpleTeamQuery& query, const CardContext& cards, NotificationController& toast,
         TeamInfoContextMenu& menu, const Terms& terms);
 
-    /// Looks the club up and shows it. A club without a row, a manager or a formation leaves everything as it was,
-    /// tells "Team not found" and gives false.
+    /// Looks the club up, shows it and asks for its screen. A club without a row, a manager or a formation leaves
+    /// everything as it was, tells "Team not found" and gives false.
     bool ShowTeamInfo(int id);
     /// The same for the club that the football service knows by `apiID`; one that `IDTeam` lacks is not found.
     bool ShowTeamFromAPI(int apiID);
@@ -81,6 +81,8 @@ signals:
     void focused();
     /// With the club's id at the football service, -1 when it has none.
     void teamShown(int apiID);
+    /// A club has been found and shown: its screen should open.
+    void screenWanted();
     void playerWanted(const tarnix::PlayerRequest& request);
     void menuWanted(tarnix::PlayerId id);
     void managerWanted(int id);

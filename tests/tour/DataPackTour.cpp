@@ -70,7 +70,7 @@ protected:
 
     void Show(PlayerId id)
     {
-        scene->shell.controller.OpenPlayer({id});
+        scene->shell.Controller().OpenPlayer({id});
         Find("playerScreen");
     }
 
@@ -88,22 +88,22 @@ TEST_F(DataPackTour, TheAppShowsThePackThatTheToolsPrepared)
     Launch();
 
     // The new players: those that the finder copied and marked, with their weekly condition.
-    EXPECT_EQ(scene->home.strips.NewPlayers()->Ids(),
+    EXPECT_EQ(scene->home.Strips().NewPlayers()->Ids(),
         Ids("SELECT PlayerID FROM `player export` WHERE New = 1 ORDER BY Overall DESC LIMIT 4"));
-    for (const PlayerId id : scene->home.strips.NewPlayers()->Ids()) {
+    for (const PlayerId id : scene->home.Strips().NewPlayers()->Ids()) {
         EXPECT_TRUE((id >= firstNewCard && id < firstNewCard + newStandardCards) || id > standardIdLimit) << id;
     }
     Reveal("newPlayersStrip");
     Save("datapack-home");
-    EXPECT_EQ(scene->data.databases.player.QueryValue<int>(
+    EXPECT_EQ(scene->data.Databases().player.QueryValue<int>(
                   "SELECT Condition FROM `player export` WHERE PlayerID = ?", {firstNewCard}),
         4);
     // Every card that the finder marked, in the grid of new players.
     Tap("newPlayersStrip > heading");
     EXPECT_EQ(Text("gridScreen > title"), Tr("Term", "New Players"));
     const std::vector<PlayerId> marked = Ids("SELECT PlayerID FROM `player export` WHERE New = 1");
-    WaitFor("the grid of new players", [&] { return scene->grid.adapter.Cards()->Ids().size() == marked.size(); });
-    const std::vector<PlayerId> listed = scene->grid.adapter.Cards()->Ids();
+    WaitFor("the grid of new players", [&] { return scene->grid.Adapter().Cards()->Ids().size() == marked.size(); });
+    const std::vector<PlayerId> listed = scene->grid.Adapter().Cards()->Ids();
     EXPECT_EQ(std::set(listed.begin(), listed.end()), std::set(marked.begin(), marked.end()));
     Save("datapack-new-players");
     Back();

@@ -11,19 +11,19 @@ protected:
     FinderTour()
     {
         Open();
-        QObject::connect(&scene->update.live.feeds, &ContentFeeds::eventsArrived,
+        QObject::connect(&scene->update.Live().feeds, &ContentFeeds::eventsArrived,
             [this](const std::vector<JsonEvent>& feed) { events = feed; });
         WaitUntilReady();
         // The feed may have come before the connection above.
-        scene->update.live.feeds.TestGetJson();
+        scene->update.Live().feeds.TestGetJson();
         WaitUntilReady();
-        QObject::connect(&scene->shell.controller, &Controller::playerRequested,
+        QObject::connect(&scene->shell.Controller(), &Controller::playerRequested,
             [this](const PlayerRequest& request) { opened = request; });
-        QObject::connect(&scene->finder.finder, &HiddenGemFinder::found,
+        QObject::connect(&scene->finder.Finder(), &HiddenGemFinder::found,
             [this](const std::vector<Player>& players) { gems = players; });
     }
 
-    Player Card(PlayerId id) { return scene->data.players.SearchPlayerId(id).value(); }
+    Player Card(PlayerId id) { return scene->data.Players().SearchPlayerId(id).value(); }
 
     PlayerRequest opened;
     std::vector<JsonEvent> events;
@@ -69,7 +69,7 @@ TEST_F(FinderTour, TheFinderTrainsAnEventsPlayersToTheTargets)
     Type("abilities > Finishing > low", "88");
     Tap("search");
     Find("grid > card");
-    EXPECT_EQ(scene->grid.adapter.Cards()->Ids().size(), gems.size());
+    EXPECT_EQ(scene->grid.Adapter().Cards()->Ids().size(), gems.size());
     Save("finder-results");
 
     for (const Player& gem : gems) {
@@ -90,13 +90,13 @@ TEST_F(FinderTour, TheFinderTrainsAnEventsPlayersToTheTargets)
     Tap("abilities > menuButton");
     Type("team > editor", "a");
     Tap("team > suggestion");
-    EXPECT_GT(scene->finder.form.team.Text().size(), 1);
+    EXPECT_GT(scene->finder.Form().team.Text().size(), 1);
     Tap("attributes > menuButton");
     Type("attributes > Age > low", "49");
     Save("finder-attributes");
     Tap("search");
     WaitFor("no results",
-        [this] { return scene->shell.toast.Text() == Tr("tarnix::NotificationController", "No Results"); });
+        [this] { return scene->shell.Toast().Text() == Tr("tarnix::NotificationController", "No Results"); });
     Tap("positions > menuButton");
     Tap("positions > position" + QString::number(int(Position::CB)));
     Save("finder-positions");

@@ -25,7 +25,7 @@ protected:
     }
 
     /// The sample's first club at the football service.
-    [[nodiscard]] FixtureParams FirstClub() const { return scene->football.teams.SetFixtureParams(firstClub); }
+    [[nodiscard]] FixtureParams FirstClub() const { return scene->football.Teams().SetFixtureParams(firstClub); }
 
     /// What the server answers now, asked for outside the application.
     QByteArray Fetch(const QString& path)
@@ -54,7 +54,7 @@ protected:
     /// Index in the grid of the first match of `status`.
     int CellOf(const std::function<bool(const CellModel2&)>& wanted) const
     {
-        const std::vector<CellModel2>& cells = scene->football.fixtures.Grid()->Data();
+        const std::vector<CellModel2>& cells = scene->football.Fixtures().Grid()->Data();
         const auto found = std::ranges::find_if(cells, wanted);
         return found == cells.end() ? -1 : static_cast<int>(found - cells.begin());
     }
@@ -104,20 +104,20 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
     const FixtureParams club = FirstClub();
     ASSERT_GT(club.team, 0);
     // The club's own screen leads there, by its menu as by its button.
-    scene->teams.ShowTeamFromAPI(club.team);
+    scene->teams.Team().ShowTeamFromAPI(club.team);
     Tap("teamScreen > menu");
     Tap("contextMenu > Fixtures");
     WaitUntilGone("contextMenu");
     Find("fixtures > fixtureCell");
     Back();
     // With the service down the toast says why, and the list that has nothing yet offers to ask again.
-    const QString window = PathOf(scene->football.client.Address(FootballQuery::TeamWindow, {.team = club.team}));
+    const QString window = PathOf(scene->football.Client().Address(FootballQuery::TeamWindow, {.team = club.team}));
     const QByteArray matches = Fetch(window);
     server.Script(window, {.body = "{}", .status = 503});
     Tap("teamScreen > fixtures");
     Find("fixtures > requestFailed");
     EXPECT_FALSE(IsShown("fixtures > fixtureCell"));
-    EXPECT_THAT(scene->shell.toast.Text().toStdString(), testing::HasSubstr("Service Unavailable"));
+    EXPECT_THAT(scene->shell.Toast().Text().toStdString(), testing::HasSubstr("Service Unavailable"));
     WaitUntilGone("toast");
     Save("football-fixtures-failed");
     server.Script(window, {.body = matches, .transfer = Transfer::Stalled});
@@ -136,9 +136,9 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
     server.Reset();
     Tap("teamScreen > fixtures");
     Find("fixtures > fixtureCell");
-    EXPECT_FALSE(scene->teams.team.property("loading").toBool());
+    EXPECT_FALSE(scene->teams.Team().property("loading").toBool());
     EXPECT_EQ(Text("fixtures > fixturesHeader"), Term("Fixtures"));
-    const std::vector<CellModel2>& cells = scene->football.fixtures.Grid()->Data();
+    const std::vector<CellModel2>& cells = scene->football.Fixtures().Grid()->Data();
     for (std::size_t i = 1; i < cells.size(); ++i) {
         if (cells[i].type == CellType::VALID && cells[i - 1].type == CellType::VALID) {
             EXPECT_LE(cells[i - 1].kickOff, cells[i].kickOff);
@@ -169,7 +169,7 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
         EXPECT_FALSE(Find("fixtureDetail > " + side + " > name").property("truncated").toBool());
     }
     EXPECT_EQ(Text("fixtureDetail > score"), QString("%1 - %2").arg(first.goalsHome).arg(first.goalsAway));
-    const auto& events = scene->football.detail.Events()->Events();
+    const auto& events = scene->football.Detail().Events()->Events();
     ASSERT_FALSE(events.empty());
     const auto goal = std::ranges::find(events, EventIcon::Goal, &FixtureEventObject::icon);
     if (goal != events.end()) {
@@ -228,10 +228,10 @@ TEST_F(FootballTour, AClubsFixturesLeadToEachMatchInDetail)
     TapCell(next);
     WaitFor("the next match's events", [&] {
         return server.Requests().contains(QString("/default/footballApiFixtureEvents?fixture=%1").arg(nextId))
-            && !scene->football.detail.Loading()->IsShown();
+            && !scene->football.Detail().Loading()->IsShown();
     });
     const events::Root own = events::Read(Fetch(QString("/default/footballApiFixtureEvents?fixture=%1").arg(nextId)));
-    EXPECT_EQ(scene->football.detail.Events()->Events().size(), own.response.size());
+    EXPECT_EQ(scene->football.Detail().Events()->Events().size(), own.response.size());
     QStringList names;
     for (const events::Response& event : own.response) {
         names.append(event.player.name);
@@ -271,10 +271,10 @@ TEST_F(FootballTour, ALeagueTableHighlightsTheClubAndListsTheLeaguesMatches)
     const FixtureParams club = FirstClub();
     std::vector<int> wanted;
     QObject::connect(
-        &scene->football.standings, &StandingsFocusScreen::teamInfoWanted, [&](int id) { wanted.push_back(id); });
-    scene->teams.ShowTeamFromAPI(club.team);
+        &scene->football.Standings(), &StandingsFocusScreen::teamInfoWanted, [&](int id) { wanted.push_back(id); });
+    scene->teams.Team().ShowTeamFromAPI(club.team);
     const QString table
-        = PathOf(scene->football.client.Address(FootballQuery::LeagueStandings, {.league = club.league}));
+        = PathOf(scene->football.Client().Address(FootballQuery::LeagueStandings, {.league = club.league}));
     server.Script(table, {.body = "{}", .status = 503});
     Tap("teamScreen > standings");
     Find("standings > requestFailed");
@@ -287,7 +287,7 @@ TEST_F(FootballTour, ALeagueTableHighlightsTheClubAndListsTheLeaguesMatches)
     for (int cell = 0; cell < 10; ++cell) {
         EXPECT_TRUE(IsShown(QString("standings > standingRow#0 > cell%1").arg(cell))) << cell;
     }
-    const auto& rows = scene->football.standings.Standings();
+    const auto& rows = scene->football.Standings().Standings();
     EXPECT_EQ(std::ranges::count(rows, true, &LeagueStandingsObject::highlighted), 1);
     // The highlighted club's row is green with every text bold and black; beside it no text of the table is bold, the
     // points included, and every one is white.
@@ -317,7 +317,7 @@ TEST_F(FootballTour, ALeagueTableHighlightsTheClubAndListsTheLeaguesMatches)
 
     Tap("standings > leagueFixtures");
     Find("fixtures > fixtureCell");
-    EXPECT_TRUE(std::ranges::any_of(scene->football.fixtures.Grid()->Data(), [&](const CellModel2& cell) {
+    EXPECT_TRUE(std::ranges::any_of(scene->football.Fixtures().Grid()->Data(), [&](const CellModel2& cell) {
         return cell.type == CellType::VALID && cell.homeTeamID != club.team && cell.awayTeamID != club.team;
     }));
     Back();
@@ -326,11 +326,12 @@ TEST_F(FootballTour, ALeagueTableHighlightsTheClubAndListsTheLeaguesMatches)
     // A competition of two groups counts each from 1.
     scene->football.ShowStandings(club.league + 1, 0);
     WaitFor("the second league", [&] { return FindAll("standings > groupRow").size() == 2; });
-    EXPECT_EQ(std::ranges::count(scene->football.standings.Standings(), true, &LeagueStandingsObject::highlighted), 0);
+    EXPECT_EQ(
+        std::ranges::count(scene->football.Standings().Standings(), true, &LeagueStandingsObject::highlighted), 0);
     Save("football-standings-groups");
     const qsizetype asked = server.Requests().size();
     scene->football.ShowStandings(0, club.team);
-    EXPECT_EQ(scene->shell.toast.Text(), Tr("Term", "Not Found!"));
+    EXPECT_EQ(scene->shell.Toast().Text(), Tr("Term", "Not Found!"));
     EXPECT_EQ(server.Requests().size(), asked);
 }
 
@@ -341,8 +342,8 @@ TEST_F(FootballTour, AStandardCardShowsItsRealPlayersSeason)
     options.link = link;
     Launch();
     Find("playerScreen > seasonControl");
-    const QString path = PathOf(scene->football.client.Address(FootballQuery::PlayerSeason,
-        {.team = scene->football.seasonRequests.TeamId(), .search = scene->football.seasonRequests.PlayerName()}));
+    const QString path = PathOf(scene->football.Client().Address(FootballQuery::PlayerSeason,
+        {.team = scene->football.SeasonRequests().TeamId(), .search = scene->football.SeasonRequests().PlayerName()}));
 
     // Back while it loads: the spinner goes, and the season never opens.
     server.Script(path, {.body = Fetch(path), .transfer = Transfer::Stalled});
@@ -350,14 +351,14 @@ TEST_F(FootballTour, AStandardCardShowsItsRealPlayersSeason)
     Find("seasonSpinner");
     Back();
     WaitUntilGone("seasonSpinner");
-    EXPECT_FALSE(scene->football.seasonRequests.IsBusy());
+    EXPECT_FALSE(scene->football.SeasonRequests().IsBusy());
     EXPECT_FALSE(IsShown("seasonStats"));
 
     // A failure keeps its toast and opens the season on its failed state, from which Retry asks again.
     server.Script(path, {.body = "{}", .status = 500});
     services->links.Deliver(link);
     Tap("playerScreen > seasonControl");
-    WaitFor("the toast", [&] { return scene->shell.toast.Text() == Term("Network Error"); });
+    WaitFor("the toast", [&] { return scene->shell.Toast().Text() == Term("Network Error"); });
     Find("seasonStats > requestFailed");
     WaitUntilGone("toast");
     Save("football-season-failed");
@@ -366,7 +367,7 @@ TEST_F(FootballTour, AStandardCardShowsItsRealPlayersSeason)
     Tap("seasonStats > retry");
     Find("seasonStats > competition");
     EXPECT_FALSE(IsShown("seasonStats > requestFailed"));
-    EXPECT_EQ(Text("seasonStats > title"), scene->football.season.Title());
+    EXPECT_EQ(Text("seasonStats > title"), scene->football.Season().Title());
     EXPECT_EQ(FindAll("details > value").size(), 5);
     EXPECT_EQ(FindAll("totals > value").size(), 6);
     EXPECT_GE(FindAll("seasonStats > competition").size(), 2);

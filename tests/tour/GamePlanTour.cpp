@@ -9,8 +9,8 @@ using namespace std::chrono_literals;
 
 class GamePlanTour : public Tour {
 protected:
-    GameplanManager& Plan() { return scene->gamePlan.gameplan; }
-    OppositionManager& Opposition() { return scene->gamePlan.opposition; }
+    GameplanManager& Plan() { return scene->gamePlan.Gameplan(); }
+    OppositionManager& Opposition() { return scene->gamePlan.Opposition(); }
 
     /// What the squad screen hands over: a manager and a 4-4-2 of the sample's first players.
     void HandOverSquad()
@@ -85,7 +85,7 @@ TEST_F(GamePlanTour, TheMenuEntryShowsTheStadiumAndAnOpponentAndAsksForASquad)
 
     // The back key into the game plan shows its view again.
     Tap("opposition");
-    const Manager opponent = scene->managers.query.Find(Opposition().Id(), ManagerSource::Main).value();
+    const Manager opponent = scene->managers.Query().Find(Opposition().Id(), ManagerSource::Main).value();
     EXPECT_EQ(Text("managerScreen > title"), ShownName(opponent));
     Back();
     EXPECT_TRUE(Plan().IsShown());
@@ -176,15 +176,15 @@ TEST_F(GamePlanTour, TheSquadScreensTacticsButtonTurnsTheStartersIntoFiguresThat
     LongPress("managerRow#0");
     Tap("contextMenu > Add To Squad");
     WaitUntilGone("contextMenu");
-    scene->shell.controller.OpenPlayer({landmarks::striker});
+    scene->shell.Controller().OpenPlayer({landmarks::striker});
     Tap("addToSquad");
     Tap("pitchSlot10");
-    const SquadBuilder& squad = scene->squad.builder;
+    const SquadBuilder& squad = scene->squad.Builder();
     const SquadSlot& striker = squad.AllSlots()[10];
 
     Tap("tacticsButton");
     Find("tacticsView");
-    TacticsManager& tactics = scene->gamePlan.tactics;
+    TacticsManager& tactics = scene->gamePlan.Tactics();
     EXPECT_TRUE(tactics.TacticsMode());
     EXPECT_FALSE(IsShown("pitch"));
     // Upright the bench stays under the tactics view; on its side it gives its place to the opponent.

@@ -17,16 +17,16 @@ protected:
     QStringList Entries()
     {
         QStringList terms;
-        for (QObject* entry : scene->guide.controller.SelectedCategory()->Entries()) {
+        for (QObject* entry : scene->guide.Controller().SelectedCategory()->Entries()) {
             terms.append(qobject_cast<ControlButtonScript*>(entry)->objectName());
         }
         return terms;
     }
     bool Marked(const QString& tab) { return Find(tab).property("selected").toBool(); }
-    FocusedScreen& View() { return scene->guide.focusedScreen; }
+    FocusedScreen& View() { return scene->guide.FocusedScreen(); }
     const ControlContent& Content(const QString& term)
     {
-        for (const auto& entry : scene->guide.catalogue.Entries()) {
+        for (const auto& entry : scene->guide.Catalogue().Entries()) {
             if (entry->objectName() == term) {
                 return entry->Content();
             }
@@ -99,7 +99,7 @@ TEST_F(GuideTour, EveryCategoryOpensFromTheSideMenuAndTheTabsFollowThePanel)
     OpenFromMenu("dribblingSkills");
     Tap("dribblingSkillsScreen > Feints");
     EXPECT_EQ(Text("skillGroupTitle > title"), Tr("Term", "Feints"));
-    EXPECT_EQ(scene->guide.additionalMenu.Copies().size(), 3);
+    EXPECT_EQ(scene->guide.AdditionalMenu().Copies().size(), 3);
     Find("skillGroup > Sharp double touch");
     EXPECT_LT(Find("skillGroup > Sharp double touch").mapToScene({}).y(),
         Find("skillGroup > Quick step-over").mapToScene({}).y());
@@ -155,17 +155,17 @@ TEST_F(GuideTour, TheAnimationFollowsTheControlsChosenAndStaysAMomentAfterClosin
 TEST_F(GuideTour, ATechniqueOpensItsEntryOverThePlayerAndBackLeavesThePlayerAsItWas)
 {
     Launch();
-    scene->shell.controller.OpenPlayer({landmarks::playmaker});
+    scene->shell.Controller().OpenPlayer({landmarks::playmaker});
     Find("playerScreen");
     const QString title = Text("playerScreen > title");
     Reveal("techniques");
     const QString technique = FirstTechnique("techniques");
     Tap("techniques > " + technique);
     EXPECT_EQ(Text("focusView > title"), technique);
-    EXPECT_TRUE(scene->playerScreens.playerScreen.HistoryButton().Target().IsPaused());
+    EXPECT_TRUE(scene->playerScreens.PlayerScreen().HistoryButton().Target().IsPaused());
     Save("guide-over-player");
     Close();
-    EXPECT_FALSE(scene->playerScreens.playerScreen.HistoryButton().Target().IsPaused());
+    EXPECT_FALSE(scene->playerScreens.PlayerScreen().HistoryButton().Target().IsPaused());
     EXPECT_EQ(Text("playerScreen > title"), title);
     Find("techniques > " + technique);
 
@@ -195,7 +195,7 @@ TEST_F(GuideTour, VideosStreamComeWithTheApplicationOrFromTheBundleDownloadedOnc
     Close();
 
     Tap("downloadVideos");
-    WaitFor("the videos", [this] { return scene->guide.videoDownloader.VideosDownloaded(); });
+    WaitFor("the videos", [this] { return scene->guide.VideoDownloader().VideosDownloaded(); });
     EXPECT_FALSE(IsShown("downloadVideos"));
     Find("videosDownloaded");
     Save("guide-downloaded");
@@ -231,7 +231,7 @@ TEST_F(GuideTour, ADownloadShowsHowFarItGotAndThenThatItIsDone)
     EXPECT_EQ(Text("downloadProgress"), Tr("DownloadButton", "Downloading…"));
     EXPECT_FALSE(IsShown("downloadVideos"));
     Save("guide-downloading");
-    WaitFor("the videos", [this] { return scene->guide.videoDownloader.VideosDownloaded(); });
+    WaitFor("the videos", [this] { return scene->guide.VideoDownloader().VideosDownloaded(); });
     Find("videosDownloaded");
     EXPECT_FALSE(IsShown("downloadProgress"));
 }
@@ -249,7 +249,7 @@ TEST_F(GuideTour, AFailedDownloadOffersOkAndRetryAndStreamingGoesOn)
     Find("downloadFailed > ok");
     Tap("downloadFailed > ok");
     WaitUntilGone("downloadFailed");
-    EXPECT_FALSE(scene->guide.videoDownloader.VideosDownloaded());
+    EXPECT_FALSE(scene->guide.VideoDownloader().VideosDownloaded());
     EXPECT_EQ(server.Requests().count("/download/videoassetbundle/videoassetbundle"), 2);
     Tap("Shot");
     EXPECT_EQ(View().Video(), server.Address("/quorvel22/guide/videos/shot.webm"));

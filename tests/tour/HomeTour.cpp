@@ -9,8 +9,8 @@ using testing::ElementsAre;
 
 class HomeTour : public Tour {
 protected:
-    DatabaseManager& Database() { return scene->data.databases.player; }
-    const std::vector<PlayerId>& GroupIds() { return scene->home.groupCards.Cards()->Ids(); }
+    DatabaseManager& Database() { return scene->data.Databases().player; }
+    const std::vector<PlayerId>& GroupIds() { return scene->home.GroupCards().Cards()->Ids(); }
 };
 
 TEST_F(HomeTour, TheHomeScreenLeadsToItsGroupsAndLists)
@@ -25,7 +25,7 @@ TEST_F(HomeTour, TheHomeScreenLeadsToItsGroupsAndLists)
     Save("home-news");
 
     Tap("firstGroup");
-    EXPECT_EQ(GroupIds(), scene->home.groups.Carousel()->Ids());
+    EXPECT_EQ(GroupIds(), scene->home.Groups().Carousel()->Ids());
     const QString title = Text("groupScreen > title");
     Save("group");
     Tap("grid > card", {0.2, 0.2});
@@ -40,10 +40,10 @@ TEST_F(HomeTour, TheHomeScreenLeadsToItsGroupsAndLists)
     const std::vector<PlayerId> before = GroupIds();
     const int overall = Text("grid > card > overall").toInt();
     Tap("screenshotMode");
-    const int fitted = scene->home.groupCards.property("columns").toInt();
-    scene->home.groupCards.EnableScreeshotMode(1);
-    EXPECT_EQ(scene->home.groupCards.property("columns").toInt(), 3);
-    scene->home.groupCards.EnableScreeshotMode(fitted);
+    const int fitted = scene->home.GroupCards().property("columns").toInt();
+    scene->home.GroupCards().EnableScreeshotMode(1);
+    EXPECT_EQ(scene->home.GroupCards().property("columns").toInt(), 3);
+    scene->home.GroupCards().EnableScreeshotMode(fitted);
     EXPECT_EQ(GroupIds(), before);
     EXPECT_GT(Text("grid > card > overall").toInt(), overall);
     EXPECT_FALSE(IsShown("addToShortList"));
@@ -126,14 +126,14 @@ TEST_F(HomeTour, TheElevenPlacesACardOnceAndLeavesSlotsEmpty)
     const QString place = "UPDATE `player export` SET Condition = 3, RegisteredPosition = ? WHERE PlayerID = ?";
     Database().Execute(place, {Position::SS, landmarks::striker});
     Database().Execute(place, {Position::CB, landmarks::defender});
-    scene->home.strips.ShowFullInformPlayers();
-    EXPECT_THAT(scene->home.strips.Eleven()->Ids(), ElementsAre(landmarks::defender, landmarks::striker));
-    EXPECT_THAT(scene->home.strips.property("elevenSlots").value<QList<int>>(), ElementsAre(1, 8));
+    scene->home.Strips().ShowFullInformPlayers();
+    EXPECT_THAT(scene->home.Strips().Eleven()->Ids(), ElementsAre(landmarks::defender, landmarks::striker));
+    EXPECT_THAT(scene->home.Strips().property("elevenSlots").value<QList<int>>(), ElementsAre(1, 8));
     Reveal("eleven");
     EXPECT_EQ(FindAll("eleven > card").size(), 2);
 
     Database().Execute("UPDATE `player export` SET Condition = 0");
-    scene->home.strips.ShowFullInformPlayers();
+    scene->home.Strips().ShowFullInformPlayers();
     OpenMenu();
     Find("sideMenu > newPlayers");
     EXPECT_FALSE(IsShown("sideMenu > inFormPlayers"));
@@ -142,11 +142,11 @@ TEST_F(HomeTour, TheElevenPlacesACardOnceAndLeavesSlotsEmpty)
 TEST_F(HomeTour, GroupsBeforeAFaultStayAndAnEmptyOneIsNoFault)
 {
     Launch();
-    const auto count = [this] { return scene->home.groups.property("featured").toList().size(); };
+    const auto count = [this] { return scene->home.Groups().property("featured").toList().size(); };
     const auto before = count();
     const QByteArray empty = "<SpecialAgent><Name>Soon</Name><BackgroundImage/></SpecialAgent>";
     EXPECT_THROW(
-        scene->home.groups.ParseTOTWXml("<r>" + empty + empty + "<SpecialAgent/>" + empty + "</r>"), FeedError);
+        scene->home.Groups().ParseTOTWXml("<r>" + empty + empty + "<SpecialAgent/>" + empty + "</r>"), FeedError);
     EXPECT_EQ(count(), before + 2);
     Settle();
 }

@@ -14,20 +14,20 @@ class ListsTour : public Tour {
 protected:
     std::vector<PlayerId> Where(const QString& condition)
     {
-        return scene->data.databases.player.QueryColumn<PlayerId>(
+        return scene->data.Databases().player.QueryColumn<PlayerId>(
             "SELECT PlayerID FROM `player export` WHERE " + condition);
     }
 
     /// Waits for the grid's list.
     std::vector<PlayerId> Listed()
     {
-        WaitFor("the cards", [this] { return !scene->grid.adapter.IsSearching(); });
-        return scene->grid.adapter.Cards()->Ids();
+        WaitFor("the cards", [this] { return !scene->grid.Adapter().IsSearching(); });
+        return scene->grid.Adapter().Cards()->Ids();
     }
 
     std::vector<PlayerId> OpenList(const QString& button)
     {
-        scene->shell.home.backTotitleScreen();
+        scene->shell.Home().backTotitleScreen();
         OpenFromMenu(button);
         return Listed();
     }
@@ -39,7 +39,7 @@ protected:
         WaitUntilGone(entry);
     }
 
-    QString Notice() { return scene->shell.toast.Text(); }
+    QString Notice() { return scene->shell.Toast().Text(); }
 
     const QString best = " ORDER BY Overall DESC, OverallPotential DESC";
 };
@@ -64,7 +64,7 @@ TEST_F(ListsTour, EveryCategoryListsItsCards)
     Find("comparisonScreen");
 
     EXPECT_EQ(OpenList("playersOfTheSeason").size(), 100);
-    scene->grid.categories.OSAShowPlayers("T. Halvorsen");
+    scene->grid.Categories().OSAShowPlayers("T. Halvorsen");
     EXPECT_EQ(Listed(), Where("Name = 'T. Halvorsen'" + best));
     Save("grid");
 }
@@ -75,9 +75,9 @@ TEST_F(ListsTour, TheGridBuildsOnlyWhatIsNearAndKeepsItsPlace)
     const auto listed = OpenList("standardPlayers");
     Find("grid > card");
     EXPECT_LT(FindAll("grid > card").size(), 10 * Find("grid").property("columns").toInt());
-    const QString name = Shown(scene->data.players.GetPlayerName(listed[30]),
-        scene->data.databases.player
-            .QueryValue<QString>("SELECT JapName FROM `player export` WHERE PlayerID = ?", {listed[30]})
+    const QString name = Shown(scene->data.Players().GetPlayerName(listed[30]),
+        scene->data.Databases()
+            .player.QueryValue<QString>("SELECT JapName FROM `player export` WHERE PlayerID = ?", {listed[30]})
             .value());
     ScrollUntil("grid", name);
     Tap("layout");
@@ -86,25 +86,25 @@ TEST_F(ListsTour, TheGridBuildsOnlyWhatIsNearAndKeepsItsPlace)
     EXPECT_EQ(Text("playerScreen > title"), name);
     Back();
     Find("gridScreen");
-    EXPECT_FALSE(scene->grid.adapter.IsSearching());
+    EXPECT_FALSE(scene->grid.Adapter().IsSearching());
     EXPECT_GT(Find("grid").property("contentY").toReal(), 0);
 }
 
 TEST_F(ListsTour, KeyStatsFollowTheMaxSwitchExceptForHiddenGems)
 {
     Launch();
-    const Player card = scene->data.players.SearchPlayerId(landmarks::striker).value();
+    const Player card = scene->data.Players().SearchPlayerId(landmarks::striker).value();
     const auto highest = [](const Abilities& abilities) { return QString::number(std::ranges::max(abilities.values)); };
-    scene->playerScreens.maxStats.SetOn(true);
-    scene->lists.transferTargets.AddToPlayerTransferTargets(card.PlayerID);
+    scene->playerScreens.MaxStats().SetOn(true);
+    scene->lists.TransferTargets().AddToPlayerTransferTargets(card.PlayerID);
     OpenList("transferTargets");
     EXPECT_EQ(Texts("keyStats").size(), 12);
     EXPECT_EQ(Texts("keyStats").value(0), highest(card.maxAbilities));
 
     PlayerRequest opened;
-    QObject::connect(&scene->shell.controller, &Controller::playerRequested,
+    QObject::connect(&scene->shell.Controller(), &Controller::playerRequested,
         [&](const PlayerRequest& request) { opened = request; });
-    scene->grid.categories.OSAShowHiddenGems({card}, 85, static_cast<int>(Position::SS));
+    scene->grid.Categories().OSAShowHiddenGems({card}, 85, static_cast<int>(Position::SS));
     Listed();
     EXPECT_EQ(Texts("keyStats").value(0), highest(card.abilities));
     Tap("grid > card");
@@ -183,8 +183,8 @@ TEST_F(ListsTour, MyTeamAndTargetsAreEditedByLongPressAndSurviveARestart)
     EXPECT_FALSE(IsShown("sortOptions"));
     Choose(0, "Remove from Transfer Targets");
     // The empty list must also cancel a fill that is still waiting.
-    scene->grid.adapter.SearchNewPlayers();
-    scene->grid.adapter.SearchTransferTargets();
+    scene->grid.Adapter().SearchNewPlayers();
+    scene->grid.Adapter().SearchTransferTargets();
     services->loop.Skip(1s);
     EXPECT_THAT(Listed(), testing::IsEmpty());
     EXPECT_EQ(Notice(), Tr("Term", "No Transfer Targets"));
@@ -205,31 +205,31 @@ TEST_F(ListsTour, TheShortlistKeepsItsOrderAndItsLimit)
     Save("shortlist-tab");
 
     Launch();
-    WaitFor("the rows", [this] { return scene->lists.shortList.Ids().size() == 3; });
-    EXPECT_THAT(scene->lists.shortList.Ids(), ElementsAre(icons[2], icons[0], icons[1]));
+    WaitFor("the rows", [this] { return scene->lists.ShortList().Ids().size() == 3; });
+    EXPECT_THAT(scene->lists.ShortList().Ids(), ElementsAre(icons[2], icons[0], icons[1]));
     Tap("shortListTab");
     Tap("deleteToggle");
     Save("shortlist");
     Tap("shortListRow#1 > delete");
-    EXPECT_THAT(scene->lists.shortListStore.GetAllPlayersFromShortlistSql(), ElementsAre(icons[2], icons[1]));
+    EXPECT_THAT(scene->lists.ShortListStore().GetAllPlayersFromShortlistSql(), ElementsAre(icons[2], icons[1]));
     Tap("shortListRow#0", {0.3, 0.5});
     EXPECT_EQ(Text("playerScreen > title"), ShownName(icons[2]));
 
     WaitUntilGone("shortList");
 
     // Cards added before the stored ones show come after them; these are unknown to the database.
-    scene->lists.shortList.StartPopulatingPlayerShortListAtStart();
+    scene->lists.ShortList().StartPopulatingPlayerShortListAtStart();
     for (PlayerId id = 1; id <= 40; ++id) {
-        scene->lists.shortList.InstantiatePlayerShortListItem(id);
+        scene->lists.ShortList().InstantiatePlayerShortListItem(id);
     }
     EXPECT_EQ(Notice(), Tr("tarnix::ShortListController", "Shorltlist limit reached"));
-    EXPECT_EQ(scene->lists.shortList.Ids().size(), ShortListController::sortListMaxNumber);
-    EXPECT_THAT(
-        scene->lists.shortList.Ids(), ElementsAreArray(scene->lists.shortListStore.GetAllPlayersFromShortlistSql()));
+    EXPECT_EQ(scene->lists.ShortList().Ids().size(), ShortListController::sortListMaxNumber);
+    EXPECT_THAT(scene->lists.ShortList().Ids(),
+        ElementsAreArray(scene->lists.ShortListStore().GetAllPlayersFromShortlistSql()));
     Tap("shortListTab");
     Tap("shortList > clear");
     WaitUntilGone("shortListTab");
-    EXPECT_THAT(scene->lists.shortListStore.GetAllPlayersFromShortlistSql(), testing::IsEmpty());
+    EXPECT_THAT(scene->lists.ShortListStore().GetAllPlayersFromShortlistSql(), testing::IsEmpty());
 }
 
 TEST_F(ListsTour, AllFourListsOutliveANewDatabaseWhichChangesOnlyMyTeamsConditions)
@@ -242,19 +242,19 @@ TEST_F(ListsTour, AllFourListsOutliveANewDatabaseWhichChangesOnlyMyTeamsConditio
     }
     Tap("grid > card");
     Tap("playerScreen > favourite");
-    scene->data.databases.myTeam.Execute("UPDATE `player export` SET Condition = (Condition + 1) % 5, Overall = 41");
+    scene->data.Databases().myTeam.Execute("UPDATE `player export` SET Condition = (Condition + 1) % 5, Overall = 41");
 
     // Without its bundle and working copy the next start downloads the database anew.
-    const QString workingCopy = scene->data.databases.player.File();
+    const QString workingCopy = scene->data.Databases().player.File();
     scene.reset();
     ASSERT_TRUE(QFile::remove(workingCopy) && QFile::remove(workingCopy.chopped(QString(".bytes").size())));
     Launch();
-    WaitFor("the shortlist", [this] { return !scene->lists.shortList.Ids().empty(); });
-    EXPECT_THAT(scene->lists.shortList.Ids(), ElementsAre(id));
-    EXPECT_THAT(scene->lists.transferTargets.GetListOfTransferTargetIDs(), ElementsAre(id));
-    EXPECT_THAT(scene->playerScreens.favourites.FavoritePlayers(), ElementsAre(id));
-    const Player kept = scene->data.players.SearchPlayerId(id, PlayerSource::MyTeam).value();
-    EXPECT_EQ(kept.Condition, scene->data.players.SearchPlayerId(id)->Condition);
+    WaitFor("the shortlist", [this] { return !scene->lists.ShortList().Ids().empty(); });
+    EXPECT_THAT(scene->lists.ShortList().Ids(), ElementsAre(id));
+    EXPECT_THAT(scene->lists.TransferTargets().GetListOfTransferTargetIDs(), ElementsAre(id));
+    EXPECT_THAT(scene->playerScreens.Favourites().FavoritePlayers(), ElementsAre(id));
+    const Player kept = scene->data.Players().SearchPlayerId(id, PlayerSource::MyTeam).value();
+    EXPECT_EQ(kept.Condition, scene->data.Players().SearchPlayerId(id)->Condition);
     EXPECT_EQ(kept.Overall, 41);
 }
 

@@ -43,7 +43,7 @@ protected:
     }
 
     void FollowLink(int id) { services->links.Deliver(QUrl("tarnix://open?manager=" + QString::number(id))); }
-    Manager Stored(int id) { return scene->managers.query.Find(id, ManagerSource::Main).value(); }
+    Manager Stored(int id) { return scene->managers.Query().Find(id, ManagerSource::Main).value(); }
 };
 
 TEST_F(ManagerTour, SearchesByTacticsInBothSetsAndByName)
@@ -55,14 +55,15 @@ TEST_F(ManagerTour, SearchesByTacticsInBothSetsAndByName)
     EXPECT_EQ(Text("managerRow#0 > name"), ShownName(Stored(landmarks::firstManager + 2)));
     Save("managers-results");
     Tap("pages > 2");
-    const QString onPageTwo = ShownName(scene->managers.results.Managers().at(ManagerResults::searchResultLimitPublic));
+    const QString onPageTwo
+        = ShownName(scene->managers.Results().Managers().at(ManagerResults::searchResultLimitPublic));
     EXPECT_EQ(Text("managerRow#0 > name"), onPageTwo);
     Tap("managerRow#0");
     EXPECT_EQ(Text("managerScreen > title"), onPageTwo);
     Back();
     EXPECT_EQ(Text("managerRow#0 > name"), onPageTwo);
     Tap("direction");
-    EXPECT_LT(scene->managers.results.Managers().front().Adaptability, 50);
+    EXPECT_LT(scene->managers.Results().Managers().front().Adaptability, 50);
 
     Tap("newSearch");
     Choose("TacticType", 1 + int(Playstyle::PossessionGame));
@@ -72,7 +73,7 @@ TEST_F(ManagerTour, SearchesByTacticsInBothSetsAndByName)
     Tap("newSearch");
     Tap("defaults");
     Tap("form > set > defensive");
-    Choose("formation", int(scene->managers.form.FormationDropdown()->Labels().indexOf("4-2-2-2")));
+    Choose("formation", int(scene->managers.Form().FormationDropdown()->Labels().indexOf("4-2-2-2")));
     Search();
     EXPECT_EQ(Distinct("formation"), QSet<QString> {"4-2-2-2"});
     Tap("managerRow#0");
@@ -96,7 +97,7 @@ TEST_F(ManagerTour, TheCountOfTheResultsLeavesWithThem)
     Find("toast");
     Back();
     Find("home");
-    EXPECT_FALSE(scene->shell.toast.property("open").toBool());
+    EXPECT_FALSE(scene->shell.Toast().property("open").toBool());
     WaitUntilGone("toast");
     Save("managers-home-after-results");
 }
@@ -156,10 +157,10 @@ TEST_F(ManagerTour, LinksOpenManagersWithTheirFormationsAndCosts)
 TEST_F(ManagerTour, NamesEachAffinityInJapanese)
 {
     Launch();
-    scene->settings.localization.SetLanguage(true);
+    scene->settings.Localization().SetLanguage(true);
     constexpr int first = landmarks::firstManager;
     constexpr int affinities = 6;
-    scene->data.databases.player.Execute(
+    scene->data.Databases().player.Execute(
         "UPDATE coaches SET Affinity = Id - ?1 + 1 WHERE Id BETWEEN ?1 AND ?2", {first, first + affinities - 1});
     QSet<QString> shown;
     for (int id = first; id < first + affinities; ++id) {

@@ -10,14 +10,14 @@ class PlayerTour : public Tour {
 protected:
     void Show(PlayerId id)
     {
-        scene->shell.controller.OpenPlayer({id});
+        scene->shell.Controller().OpenPlayer({id});
         Settle();
     }
 
     PlayerId CardWhere(const QString& condition)
     {
-        return scene->data.databases.player
-            .QueryValue<PlayerId>("SELECT PlayerID FROM `player export` WHERE " + condition)
+        return scene->data.Databases()
+            .player.QueryValue<PlayerId>("SELECT PlayerID FROM `player export` WHERE " + condition)
             .value();
     }
     int Stat(int row) { return Text(QString("ability%1 > value").arg(row)).toInt(); }
@@ -52,7 +52,7 @@ TEST_F(PlayerTour, ALinkOpensASpecialCardWithAllItsParts)
     Save("iconic-moment");
     Back();
     Tap("favourite");
-    EXPECT_TRUE(scene->playerScreens.favourites.CheckIfPlayerAlreadyInDatabase(icon));
+    EXPECT_TRUE(scene->playerScreens.Favourites().CheckIfPlayerAlreadyInDatabase(icon));
 }
 
 TEST_F(PlayerTour, TrainingSpendsAndReturnsPointsAndNeverOverspends)
@@ -103,7 +103,8 @@ TEST_F(PlayerTour, TheGrowthPageShowsTheAbilitiesAtTheLevelOfItsSlider)
     Launch();
     Show(landmarks::striker);
     const auto figure = [this](const QString& column) {
-        return scene->data.databases.player
+        return scene->data.Databases()
+            .player
             .QueryValue<int>(
                 QString("SELECT %1 FROM `player export` WHERE PlayerID = ?").arg(column), {landmarks::striker})
             .value();
@@ -126,7 +127,7 @@ TEST_F(PlayerTour, ABoostRaisesItsAbilitiesInBothStatStyles)
 {
     Launch();
     for (const bool standardStyle : {true, false}) {
-        scene->settings.appSettings.ChangeTextStyleToggle(standardStyle);
+        scene->settings.AppSettings().ChangeTextStyleToggle(standardStyle);
         Show(CardWhere("BoostID = 1"));
         const std::pair before(Stat(finishing), Stat(lowPass));
         Tap("boost");

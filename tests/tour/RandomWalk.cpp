@@ -245,13 +245,13 @@ protected:
     {
         Did("back to the home screen");
         constexpr int morePressesThanScreens = 40;
-        for (int press = 0; press < morePressesThanScreens && !scene->shell.home.Home().IsShown(); ++press) {
+        for (int press = 0; press < morePressesThanScreens && !scene->shell.Home().Home().IsShown(); ++press) {
             Back();
         }
         for (int press = 0; press < 3; ++press) {
             Back();
         }
-        ASSERT_TRUE(scene->shell.home.Home().IsShown()) << Replay();
+        ASSERT_TRUE(scene->shell.Home().Home().IsShown()) << Replay();
         Settle();
         // Nothing is left lying over it.
         Tap("home > leading");
@@ -268,9 +268,10 @@ protected:
 
     void ShowAPlayer()
     {
-        const auto count = scene->data.databases.player.QueryValue<int>("SELECT COUNT(*) FROM `player export`");
+        const auto count = scene->data.Databases().player.QueryValue<int>("SELECT COUNT(*) FROM `player export`");
         ASSERT_GT(count.value_or(0), 0);
-        ShowPlayer(scene->data.databases.player
+        ShowPlayer(scene->data.Databases()
+                       .player
                        .QueryValue<PlayerId>("SELECT PlayerID FROM `player export` ORDER BY PlayerID LIMIT 1 OFFSET ?",
                            {random.bounded(*count)})
                        .value());
@@ -315,7 +316,7 @@ protected:
         Tap("autoBuildButton");
         Tap("gold");
         Tap("buildRange");
-        WaitFor("the build", [this] { return !scene->squad.autoBuilder.Building(); });
+        WaitFor("the build", [this] { return !scene->squad.AutoBuilder().Building(); });
     }
 
     /// Every entry of the side menu, and the ways to the screens that no entry opens.
@@ -324,7 +325,7 @@ protected:
         // Many entries show one screen with other content, such as each featured group: one of them is its door.
         std::vector<std::pair<const Screen*, std::vector<Door>>> entries;
         int folding = 0;
-        for (const QVariant& value : scene->shell.menu.Groups()) {
+        for (const QVariant& value : scene->shell.Menu().Groups()) {
             const QVariantMap group = value.toMap();
             const bool folds = group["folds"].toBool();
             const int fold = folding;
@@ -401,7 +402,7 @@ protected:
     /// Notes the name of every screen that shows.
     void FollowScreens()
     {
-        for (QObject* object : scene->shell.navigation.Screens().value<QList<QObject*>>()) {
+        for (QObject* object : scene->shell.Navigation().Screens().value<QList<QObject*>>()) {
             auto* screen = qobject_cast<Screen*>(object);
             QObject::connect(screen, &Screen::shownChanged, screen, [this, screen] {
                 if (screen->IsShown()) {
@@ -455,7 +456,7 @@ TEST_P(RandomWalk, NothingCrashesWarnsOrBlocksAndBackAlwaysLeadsHome)
     ASSERT_FALSE(Warned()) << UnexpectedMessages().join('\n').toStdString() << Replay();
     ExpectBackToLeadHome();
     QStringList unreached;
-    for (const QObject* screen : scene->shell.navigation.Screens().value<QList<QObject*>>()) {
+    for (const QObject* screen : scene->shell.Navigation().Screens().value<QList<QObject*>>()) {
         if (!reached.contains(screen->objectName())) {
             unreached.append(screen->objectName());
         }

@@ -24,7 +24,8 @@ protected:
     QString CountWhere(const QString& condition)
     {
         return Tr("ResultTable", "%1 Results")
-            .arg(scene->data.databases.player
+            .arg(scene->data.Databases()
+                     .player
                      .QueryValue<QString>("SELECT COUNT(*) FROM `player export` WHERE PlayerType != 0 AND " + condition)
                      .value());
     }
@@ -115,7 +116,7 @@ TEST_F(SearchTour, TheHomeFieldSuggestsPlayersAndManagersInEitherScript)
 {
     Launch();
     // Latin names first, whatever the language.
-    scene->settings.localization.DisableJapNames();
+    scene->settings.Localization().DisableJapNames();
     Type("homeSearch", "o'neil");
     Save("home-suggestions");
     Tap("suggestions > S. O'Neil");
@@ -128,7 +129,8 @@ TEST_F(SearchTour, TheHomeFieldSuggestsPlayersAndManagersInEitherScript)
     Back();
 
     // The field suggests the plain spelling of an accented name; Return must list that player too.
-    const Player accented = scene->data.databases.player
+    const Player accented = scene->data.Databases()
+                                .player
                                 .QueryFirst<Player>("SELECT Name, AccentedName FROM `player export` "
                                                     "WHERE AccentedName != Name ORDER BY OverallPotential DESC")
                                 .value();
@@ -138,14 +140,14 @@ TEST_F(SearchTour, TheHomeFieldSuggestsPlayersAndManagersInEitherScript)
     EXPECT_EQ(Text("row > name"), accented.Name);
     Back();
 
-    scene->settings.localization.EnableJapNames();
-    const QString japanese = scene->data.players.SearchPlayerId(landmarks::playmaker)->JapName;
+    scene->settings.Localization().EnableJapNames();
+    const QString japanese = scene->data.Players().SearchPlayerId(landmarks::playmaker)->JapName;
     Type("homeSearch", japanese);
     Tap("suggestion");
     EXPECT_EQ(Text("row > name"), japanese);
     Back();
 
-    Type("homeSearch", scene->managers.query.GetManagerName(landmarks::firstManager));
+    Type("homeSearch", scene->managers.Query().GetManagerName(landmarks::firstManager));
     Tap(QString("suggestion#%1").arg(std::min<qsizetype>(3, FindAll("suggestion").size() - 1)));
     Find("managerSearch");
 }
@@ -162,7 +164,7 @@ TEST_F(SearchTour, TheComparisonOtherVersionsAndMyTeamAllLeadToTheTable)
     WaitUntilGone("contextMenu");
     Tap("row > name");
     Tap("otherVersions");
-    EXPECT_GT(scene->search.results.ResultCount(), 1);
+    EXPECT_GT(scene->search.Results().ResultCount(), 1);
 
     Tap("newSearch");
     Tap("myPlayersSwitch");

@@ -19,7 +19,7 @@ protected:
     QStringList History()
     {
         QStringList names;
-        for (const QObject* button : scene->shell.navigation.History()) {
+        for (const QObject* button : scene->shell.Navigation().History()) {
             names.append(button->objectName());
         }
         return names;
@@ -134,7 +134,7 @@ TEST_F(ShellTour, EverySettingTakesEffectAndSurvivesARestart)
     Tap("frameRate");
     Tap("theme");
     // The other theme than the one the tour started in.
-    Tap(scene->settings.appSettings.property("theme").toInt() == 1 ? "options > floodlight" : "options > dark");
+    Tap(scene->settings.AppSettings().property("theme").toInt() == 1 ? "options > floodlight" : "options > dark");
     skipPerMoment = {};
     Tap("uiScale");
     Tap("scaleSlider", {0.01, 0.5});
@@ -148,7 +148,7 @@ TEST_F(ShellTour, EverySettingTakesEffectAndSurvivesARestart)
         }
         EXPECT_EQ(Text("frameRate"), Tr("tarnix::PlatformManager", "FRAME RATE") + ": 90 FPS");
         EXPECT_EQ(services->loop.TargetFrameRate(), 90);
-        EXPECT_EQ(scene->settings.game.Mode(), GameMode::Mobile);
+        EXPECT_EQ(scene->settings.Game().Mode(), GameMode::Mobile);
         EXPECT_FALSE(services->haptics.enabled);
         EXPECT_NE(window->color(), firstTheme);
         EXPECT_NEAR(Find("settingsScreen").width(), window->width() / 0.8, 0.1);
@@ -182,8 +182,8 @@ TEST_F(ShellTour, JapaneseTurnsJapaneseNamesOnAndHasRealGlyphs)
 TEST_F(ShellTour, TheMainScreensOpenInJapaneseInTheDarkTheme)
 {
     Launch();
-    scene->settings.localization.SetLanguage(true);
-    scene->settings.appSettings.ChangeThemeDropdown(1);
+    scene->settings.Localization().SetLanguage(true);
+    scene->settings.AppSettings().ChangeThemeDropdown(1);
     Save("japanese-home");
     for (const QString entry : {"players", "finder", "managers", "newPlayers"}) {
         OpenFromMenu(entry);
@@ -199,17 +199,17 @@ TEST_F(ShellTour, ThePlayerMenuSharesALinkAndClosesOnBack)
 {
     Launch();
     // Japanese names come on with the Japanese language.
-    scene->settings.localization.DisableJapNames();
-    scene->data.databases.player.Execute(
+    scene->settings.Localization().DisableJapNames();
+    scene->data.Databases().player.Execute(
         "INSERT INTO `player export` (PlayerID, Name, JapName) VALUES (52799912125109, '<b>A', 'エー')");
-    scene->shell.playerMenu.ShowContextMenu(52'799'912'125'109);
-    EXPECT_EQ(scene->shell.playerMenu.property("title").toString(), "<b>A");
+    scene->shell.PlayerMenu().ShowContextMenu(52'799'912'125'109);
+    EXPECT_EQ(scene->shell.PlayerMenu().property("title").toString(), "<b>A");
     Back();
     WaitUntilGone("contextMenu");
     // The heading follows the lists' script, while a share names the card as the database spells it.
-    scene->settings.localization.EnableJapNames();
-    scene->shell.playerMenu.ShowContextMenu(52'799'912'125'109);
-    EXPECT_EQ(scene->shell.playerMenu.property("title").toString(), "エー");
+    scene->settings.Localization().EnableJapNames();
+    scene->shell.PlayerMenu().ShowContextMenu(52'799'912'125'109);
+    EXPECT_EQ(scene->shell.PlayerMenu().property("title").toString(), "エー");
     Tap("contextMenu > Share");
     EXPECT_EQ(
         QGuiApplication::clipboard()->text(), "<b>A\nhttps://share.tarnix.invalid/tarnix21/?player=52799912125109");

@@ -9,7 +9,7 @@ namespace {
 
 class SquadTour : public Tour {
 protected:
-    SquadBuilder& Squad() { return scene->squad.builder; }
+    SquadBuilder& Squad() { return scene->squad.Builder(); }
     const SquadSlot& Slot(int index) { return Squad().AllSlots()[index]; }
     PlayerId IdAt(int index) { return Slot(index).IsFilled() ? Slot(index).occupant->Id() : 0; }
 
@@ -73,19 +73,19 @@ TEST_F(SquadTour, AManagerLaysOutHisFormationAndCardsComeFromEveryWayIn)
     ExpectInWindow("benchSlot17");
     Save("squad-empty");
     Tap("autoBuildButton");
-    EXPECT_EQ(scene->shell.toast.Text(), Tr("tarnix::AutoSquadBuilder", "Select Manager..."));
+    EXPECT_EQ(scene->shell.Toast().Text(), Tr("tarnix::AutoSquadBuilder", "Select Manager..."));
     EXPECT_FALSE(IsShown("autoBuild"));
 
     AddManager();
     EXPECT_EQ(Text("managerName"), managerName);
     ExpectStartersApart();
-    const Manager manager = scene->managers.query.Find(Squad().Manager().Id, ManagerSource::Main).value();
+    const Manager manager = scene->managers.Query().Find(Squad().Manager().Id, ManagerSource::Main).value();
     for (int i = 0; i < slotCount; ++i) {
         EXPECT_EQ(Text(QString("pitchSlot%1 > role").arg(i)), PlayerPosition(manager.attacking[i].position));
     }
 
     // From the player screen: every slot is marked until back ends it, on this screen.
-    scene->shell.controller.OpenPlayer({landmarks::striker});
+    scene->shell.Controller().OpenPlayer({landmarks::striker});
     Tap("addToSquad");
     Find("squadScreen");
     EXPECT_TRUE(IsShown("placementHint"));
@@ -93,7 +93,7 @@ TEST_F(SquadTour, AManagerLaysOutHisFormationAndCardsComeFromEveryWayIn)
     Back();
     EXPECT_FALSE(IsShown("placementHint"));
     EXPECT_TRUE(IsShown("squadScreen"));
-    scene->shell.controller.OpenPlayer({landmarks::striker});
+    scene->shell.Controller().OpenPlayer({landmarks::striker});
     Tap("addToSquad");
     Tap("pitchSlot10");
     EXPECT_EQ(IdAt(10), landmarks::striker);
@@ -103,7 +103,7 @@ TEST_F(SquadTour, AManagerLaysOutHisFormationAndCardsComeFromEveryWayIn)
     // From a player's long-press menu.
     OpenFromMenu("players");
     Tap("search");
-    const PlayerId listed = scene->search.results.Rows().at(1).Id;
+    const PlayerId listed = scene->search.Results().Rows().at(1).Id;
     LongPress("row#1");
     ChooseInMenu("Add To Squad");
     Find("squadScreen");
@@ -113,7 +113,7 @@ TEST_F(SquadTour, AManagerLaysOutHisFormationAndCardsComeFromEveryWayIn)
     // From the search that an empty slot opens.
     Tap("pitchSlot5");
     Find("results");
-    const PlayerId picked = scene->search.results.Rows().at(0).Id;
+    const PlayerId picked = scene->search.Results().Rows().at(0).Id;
     Tap("row#0");
     Find("squadScreen");
     EXPECT_EQ(IdAt(5), picked);
@@ -126,13 +126,14 @@ TEST_F(SquadTour, TokensChangeRoleByZoneAndMenuSwapAndTrainOnThePlayerScreen)
     AddManager();
     for (int slot = 0; slot < 12; ++slot) {
         const Position position = slot < slotCount ? Slot(slot).positionInt : Position::GK;
-        const PlayerId id = scene->data.databases.player
+        const PlayerId id = scene->data.Databases()
+                                .player
                                 .QueryValue<PlayerId>("SELECT PlayerID FROM `player export` WHERE PlayerType = 1 AND "
                                                       "RegisteredPosition = ? ORDER BY Overall DESC LIMIT 1 OFFSET ?",
                                     {static_cast<int>(position), slot % 2})
                                 .value();
         Squad().SelectSlot(slot);
-        const Player card = scene->data.players.SearchPlayerId(id).value();
+        const Player card = scene->data.Players().SearchPlayerId(id).value();
         Squad().AddPlayerToSquad(HandOver(card, 1, false, GameMode::Console));
     }
     DragTo(5, 50, 20);
@@ -199,7 +200,7 @@ TEST_F(SquadTour, ASavedRenamedSquadReturnsAfterARestartAndTheListManagesSquads)
     AddManager();
     Squad().SelectSlot(9);
     Squad().AddPlayerToSquad(
-        HandOver(scene->data.players.SearchPlayerId(landmarks::striker).value(), 20, false, GameMode::Console));
+        HandOver(scene->data.Players().SearchPlayerId(landmarks::striker).value(), 20, false, GameMode::Console));
     DragTo(9, 40, 80);
     Tap("tactic");
     Tap("options > option" + QString::number(int(Playstyle::LongBall)));
@@ -209,7 +210,7 @@ TEST_F(SquadTour, ASavedRenamedSquadReturnsAfterARestartAndTheListManagesSquads)
         Text("managerProficiency"), Tr("tarnix::SquadBuilder", "Manager's playstyles count at full proficiency (99)"));
     EXPECT_EQ(Text("teamPlaystyleCaption"), Tr("SquadFigures", "Playstyle value"));
     Tap("saveButton");
-    EXPECT_EQ(scene->shell.toast.Text(), Tr("tarnix::SquadSaverLoader", "Squad Saved"));
+    EXPECT_EQ(scene->shell.Toast().Text(), Tr("tarnix::SquadSaverLoader", "Squad Saved"));
     Tap("squadsButton");
     Type("squadRow > name", "Mine");
     Press(Qt::Key_Return);
@@ -222,7 +223,8 @@ TEST_F(SquadTour, ASavedRenamedSquadReturnsAfterARestartAndTheListManagesSquads)
     WaitFor("the saved squad", [this] { return IdAt(9) == landmarks::striker; });
     EXPECT_EQ(Text("squadScreen > title"), "Mine");
     // A stored squad names its manager as the database spells him.
-    EXPECT_EQ(Text("managerName"), scene->managers.query.Find(Squad().Manager().Id, ManagerSource::Main)->coachesName);
+    EXPECT_EQ(
+        Text("managerName"), scene->managers.Query().Find(Squad().Manager().Id, ManagerSource::Main)->coachesName);
     EXPECT_EQ(Slot(9).place, place);
     EXPECT_EQ(Slot(9).occupant->currentLvl, 20);
     EXPECT_EQ(Squad().GetTeamPlaystyle(), 3);
@@ -239,7 +241,7 @@ TEST_F(SquadTour, ASavedRenamedSquadReturnsAfterARestartAndTheListManagesSquads)
     Type("squadRow > name", "Mine");
     Press(Qt::Key_Return);
     EXPECT_EQ(Text("squadScreen > title"), "Mine");
-    EXPECT_EQ(scene->squad.store.LoadSquadList().at(0).SquadName, "Mine");
+    EXPECT_EQ(scene->squad.Store().LoadSquadList().at(0).SquadName, "Mine");
     Tap("newSquad");
     EXPECT_EQ(FindAll("squadRow").size(), 2);
     Tap("squadRow#1 > load");
@@ -264,7 +266,7 @@ TEST_F(SquadTour, TheBuilderFillsEighteenFromAPresetAndAStrengthAndAtTheCap)
     Save("squad-auto");
     Tap("gold");
     Tap("buildRange");
-    WaitFor("the build", [this] { return !scene->squad.autoBuilder.Building(); });
+    WaitFor("the build", [this] { return !scene->squad.AutoBuilder().Building(); });
     std::set<PlayerId> ids;
     for (int i = 0; i < 18; ++i) {
         ids.insert(IdAt(i));
@@ -297,16 +299,16 @@ TEST_F(SquadTour, TheBuilderFillsEighteenFromAPresetAndAStrengthAndAtTheCap)
     Tap("squadMenu");
     ChooseInMenu("GAME PLAN");
     Find("gamePlanView");
-    EXPECT_TRUE(scene->gamePlan.gameplan.IsShown());
+    EXPECT_TRUE(scene->gamePlan.Gameplan().IsShown());
     EXPECT_FALSE(IsShown("buildSquadMessage"));
     Back();
     Find("squadScreen");
 
-    scene->playerScreens.maxStats.SetOn(true);
+    scene->playerScreens.MaxStats().SetOn(true);
     Tap("autoBuildButton");
     Tap("star4");
     Tap("buildStrength");
-    WaitFor("the build", [this] { return !scene->squad.autoBuilder.Building(); });
+    WaitFor("the build", [this] { return !scene->squad.AutoBuilder().Building(); });
     ASSERT_TRUE(Slot(10).IsFilled());
     const SlotPlayer& capped = *Slot(10).occupant;
     EXPECT_EQ(capped.currentLvl, capped.player.LevelCap);

@@ -8,13 +8,14 @@ class TeamsTour : public Tour {
 protected:
     QString TeamName(int id, const char* column = "Name")
     {
-        return scene->data.databases.player
-            .QueryValue<QString>(QString("SELECT %1 FROM teams WHERE TeamId = ?").arg(column), {id})
+        return scene->data.Databases()
+            .player.QueryValue<QString>(QString("SELECT %1 FROM teams WHERE TeamId = ?").arg(column), {id})
             .value();
     }
     int ClubOf(PlayerId id)
     {
-        return scene->data.databases.player.QueryValue<int>("SELECT Club FROM `player export` WHERE PlayerID = ?", {id})
+        return scene->data.Databases()
+            .player.QueryValue<int>("SELECT Club FROM `player export` WHERE PlayerID = ?", {id})
             .value();
     }
     /// Whether every picture inside the items has arrived.
@@ -40,10 +41,10 @@ TEST_F(TeamsTour, TheSameClubOpensFromAPlayerAManagerAndTheHomeSearch)
 {
     Launch();
     const int club = ClubOf(landmarks::playmaker);
-    scene->shell.controller.OpenPlayer({landmarks::playmaker});
+    scene->shell.Controller().OpenPlayer({landmarks::playmaker});
     Tap("playerScreen > club");
     ExpectClub(club);
-    const Manager manager = scene->managers.query.Find(landmarks::firstManager, ManagerSource::Main).value();
+    const Manager manager = scene->managers.Query().Find(landmarks::firstManager, ManagerSource::Main).value();
     ASSERT_EQ(manager.TeamId, club);
     const QString managerName = Shown(manager.coachesName, manager.JapName);
     EXPECT_EQ(Text("teamScreen > managerName"), managerName);
@@ -98,7 +99,7 @@ TEST_F(TeamsTour, ALeagueTurnsTheGlobeToItsCountryAndListsItsClubsOneByOne)
 {
     Launch();
     OpenFromMenu("leagues");
-    GlobeLeaguesScreen& globe = scene->teams.globe;
+    GlobeLeaguesScreen& globe = scene->teams.Globe();
     WaitFor("the painted land", [&] { return globe.HasCountries(); });
     ExpectInWindow("globeScreen > chooseLeague");
     // The camera fits the globe to its view's height, so a narrower view would cut its sides, as on a tablet.
@@ -118,7 +119,7 @@ TEST_F(TeamsTour, ALeagueTurnsTheGlobeToItsCountryAndListsItsClubsOneByOne)
     EXPECT_FALSE(IsShown("club")) << "the clubs wait for the flight and the pause";
     WaitFor("the lit country", [&] { return globe.HasHighlight(); });
     EXPECT_EQ(globe.HighlightedCountry(), 31);
-    const std::vector<Team> clubs = scene->teams.leagueQuery.GetTeams(4);
+    const std::vector<Team> clubs = scene->teams.LeagueQuery().GetTeams(4);
     ASSERT_GT(clubs.size(), 3);
     Find("clubs > club");
     EXPECT_LT(FindAll("clubs > club").size(), std::ssize(clubs)) << "one at a time";
@@ -173,9 +174,9 @@ TEST_F(TeamsTour, ALeagueTurnsTheGlobeToItsCountryAndListsItsClubsOneByOne)
 TEST_F(TeamsTour, AMissingClubLeavesTheScreenAndTheHistoryAlone)
 {
     Launch();
-    scene->shell.controller.OpenPlayer({landmarks::striker});
+    scene->shell.Controller().OpenPlayer({landmarks::striker});
     Find("playerScreen");
-    scene->teams.ShowTeamInfo(99'999);
+    scene->teams.Team().ShowTeamInfo(99'999);
     EXPECT_EQ(Text("toast"), QCoreApplication::translate("tarnix::TeamFocusedScreen", "Team not found"));
     EXPECT_TRUE(IsShown("playerScreen"));
     EXPECT_FALSE(IsShown("teamScreen"));
@@ -186,23 +187,23 @@ TEST_F(TeamsTour, AMissingClubLeavesTheScreenAndTheHistoryAlone)
 TEST_F(TeamsTour, AShortSquadShowsFreeSlotsAndAClubWithoutServiceIdsOpensAlike)
 {
     Launch();
-    scene->teams.ShowTeamInfo(landmarks::shortSquadTeam);
+    scene->teams.Team().ShowTeamInfo(landmarks::shortSquadTeam);
     ExpectClub(landmarks::shortSquadTeam);
     EXPECT_EQ(FindAll("teamScreen > freeSlot").size(), 4);
     Find("reserves > empty");
     Save("team-short");
-    scene->teams.ShowTeamInfo(landmarks::elevenTeam);
+    scene->teams.Team().ShowTeamInfo(landmarks::elevenTeam);
     EXPECT_EQ(FindAll("teamScreen > slot").size(), slotCount);
     Find("reserves > empty");
     // The third formation has central midfielders far enough forward to play either role.
-    scene->teams.ShowTeamInfo(103);
+    scene->teams.Team().ShowTeamInfo(103);
     ExpectApart({"teamScreen > slot", "teamScreen > freeSlot"});
     QStringList labels;
     for (const QQuickItem* slot : FindAll("teamScreen > slot")) {
         labels.append(slot->findChild<QObject*>("position")->property("text").toString());
     }
     EXPECT_THAT(labels, testing::Contains(PlayerPosition(Position::CMF) + '\n' + PlayerPosition(Position::AMF)));
-    scene->teams.ShowTeamInfo(landmarks::unlistedTeam);
+    scene->teams.Team().ShowTeamInfo(landmarks::unlistedTeam);
     ExpectClub(landmarks::unlistedTeam);
     EXPECT_EQ(FindAll("teamScreen > slot").size(), slotCount);
 }

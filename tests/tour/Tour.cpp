@@ -64,12 +64,12 @@ void Tour::WaitUntilReady()
     // The application's waits are skipped only while it waits, so that no later timer fires early.
     const QScopedValueRollback patient(skipPerMoment, Duration::zero());
     WaitFor("the content update", [this] {
-        const LiveUpdate& live = scene->update.live;
-        if (scene->update.panel.shown && scene->data.databases.player.IsOpen()) {
+        const LiveUpdate& live = scene->update.Live();
+        if (scene->update.Panel().shown && scene->data.Databases().player.IsOpen()) {
             services->loop.Skip(std::chrono::milliseconds(250));
         }
         // The panel is up before it has begun to fade in.
-        return !scene->update.panel.shown && !IsShown("updatePanel") && !live.IsBusy();
+        return !scene->update.Panel().shown && !IsShown("updatePanel") && !live.IsBusy();
     });
 }
 
@@ -99,14 +99,14 @@ void Tour::OpenFromMenu(const QString& button)
 
 QString Tour::Shown(const QString& name, const QString& japName)
 {
-    return scene->settings.localization.Shown(name, japName);
+    return scene->settings.Localization().Shown(name, japName);
 }
 
 QString Tour::ShownName(PlayerId id)
 {
     const auto name = [&](const char* column) {
-        return scene->data.databases.player
-            .QueryValue<QString>(QString("SELECT %1 FROM `player export` WHERE PlayerID = ?").arg(column), {id})
+        return scene->data.Databases()
+            .player.QueryValue<QString>(QString("SELECT %1 FROM `player export` WHERE PlayerID = ?").arg(column), {id})
             .value();
     };
     return Shown(name("Name"), name("JapName"));

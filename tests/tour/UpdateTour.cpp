@@ -20,7 +20,7 @@ TEST_F(UpdateTour, WithoutAServerThePanelOffersRetryAndBackDoesNotLeaveIt)
     server.Reset();
     Tap("updatePanel > retry");
     WaitUntilReady();
-    EXPECT_EQ(scene->data.databases.player.QueryValue<int>("SELECT count(*) FROM `player export`"), 3000);
+    EXPECT_EQ(scene->data.Databases().player.QueryValue<int>("SELECT count(*) FROM `player export`"), 3000);
 
     services->loop.Skip(9000s);
     WaitFor("the link's picture", [this] { return Find("announcementLink").isEnabled(); });
@@ -56,7 +56,7 @@ TEST_F(UpdateTour, AFirstStartWithoutAServerSaysThereIsNoContentAndRetriesFromHo
     Tap("updatePanel > retry");
     WaitUntilReady();
     WaitUntilGone("noContent");
-    EXPECT_EQ(scene->data.databases.player.QueryValue<int>("SELECT count(*) FROM `player export`"), 3000);
+    EXPECT_EQ(scene->data.Databases().player.QueryValue<int>("SELECT count(*) FROM `player export`"), 3000);
 }
 
 TEST_F(UpdateTour, ASilentServerCanBeCancelledAndAnEarlyLinkWaitsForTheDatabase)

@@ -115,7 +115,7 @@ TEST_F(EveryViewTest, EveryRegisteredViewLoadsWithoutAWarning)
     QQmlComponent loaderType(&engine, View::Of("Shell/ViewLoader").source);
     ASSERT_TRUE(loaderType.isReady()) << loaderType.errorString().toStdString();
     const QList<View> views = ViewsFrom(window.property("frame").value<View>());
-    EXPECT_GT(views.size(), scene.shell.navigation.Screens().value<QList<QObject*>>().size());
+    EXPECT_GT(views.size(), scene.shell.Navigation().Screens().value<QList<QObject*>>().size());
     for (const View& view : views.mid(1)) {
         const qsizetype before = log.Entries().size();
         std::unique_ptr<QObject> loader(loaderType.beginCreate(engine.rootContext()));

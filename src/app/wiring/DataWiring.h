@@ -6,13 +6,19 @@
 
 namespace tarnix {
 
-struct DataWiring {
+class DataWiring {
+public:
     explicit DataWiring(const Services& services)
         : urls(services.endpoints)
     {
     }
 
-    Databases databases;
+    [[nodiscard]] tarnix::Databases& Databases() { return databases; }
+    [[nodiscard]] SimplePlayerQuery& Players() { return players; }
+    [[nodiscard]] UrlHelper& Urls() { return urls; }
+
+private:
+    tarnix::Databases databases;
     SimplePlayerQuery players {databases};
     UrlHelper urls;
 };

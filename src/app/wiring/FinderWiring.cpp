@@ -4,22 +4,22 @@ namespace tarnix {
 
 FinderWiring::FinderWiring(
     Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings, UpdateWiring& update)
-    : ranking(services.terms, data.urls, shell.controller)
-    , charts(services.loop, services.terms, data.players, settings.localization, ranking)
-    , form(services.terms, data.databases.player)
-    , finder(services.loop, services.terms, data.databases.player, data.urls, shell.toast, form)
+    : ranking(services.terms, data.Urls(), shell.Controller())
+    , charts(services.loop, services.terms, data.Players(), settings.Localization(), ranking)
+    , form(services.terms, data.Databases().player)
+    , finder(services.loop, services.terms, data.Databases().player, data.Urls(), shell.Toast(), form)
 {
     AddRankings(shell);
     AddFinder(shell);
-    connect(&update.live.feeds, &ContentFeeds::eventsArrived, &finder, &HiddenGemFinder::UpdateEvents);
+    connect(&update.Live().feeds, &ContentFeeds::eventsArrived, &finder, &HiddenGemFinder::UpdateEvents);
 }
 
 void FinderWiring::AddRankings(ShellWiring& shell)
 {
-    Screen& screen = shell.navigation.Register("rankingsScreen",
+    Screen& screen = shell.Navigation().Register("rankingsScreen",
         View::Of(
-            "Search/RankingsScreen", {{"navigation", &shell.navigation}, {"charts", &charts}, {"rows", &ranking}}));
-    shell.menu.Add(screen,
+            "Search/RankingsScreen", {{"navigation", &shell.Navigation()}, {"charts", &charts}, {"rows", &ranking}}));
+    shell.Menu().Add(screen,
         {.name = "rankings",
             .label = [] { return tr("Rankings"); },
             .icon = "leaderboard",
@@ -31,9 +31,9 @@ void FinderWiring::AddRankings(ShellWiring& shell)
 
 void FinderWiring::AddFinder(ShellWiring& shell)
 {
-    Screen& screen = shell.navigation.Register("finderScreen",
-        View::Of("Search/FinderScreen", {{"navigation", &shell.navigation}, {"finder", &finder}, {"form", &form}}));
-    shell.menu.Add(screen,
+    Screen& screen = shell.Navigation().Register("finderScreen",
+        View::Of("Search/FinderScreen", {{"navigation", &shell.Navigation()}, {"finder", &finder}, {"form", &form}}));
+    shell.Menu().Add(screen,
         {.name = "finder",
             .label = [] { return tr("Hidden Gems"); },
             .icon = "auto_awesome",
@@ -42,7 +42,7 @@ void FinderWiring::AddFinder(ShellWiring& shell)
             .shortcut = true,
             .showBannerAd = true});
     connect(&screen, &Screen::closed, &finder, &HiddenGemFinder::CancelSearch);
-    shell.navigation.AddBackHandler(BackRank::Overlay, [this] {
+    shell.Navigation().AddBackHandler(BackRank::Overlay, [this] {
         const bool searching = finder.IsSearching();
         finder.CancelSearch();
         return searching;

@@ -14,14 +14,17 @@ public:
     FinderWiring(
         Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings, UpdateWiring& update);
 
-    Guarded<RankedPlayers> ranking;
-    Guarded<PlayerCharts> charts;
-    Guarded<HiddenGemFinderUI> form;
-    Guarded<HiddenGemFinder> finder;
+    [[nodiscard]] HiddenGemFinderUI& Form() { return form; }
+    [[nodiscard]] HiddenGemFinder& Finder() { return finder; }
 
 private:
     void AddRankings(ShellWiring& shell);
     void AddFinder(ShellWiring& shell);
+
+    Guarded<RankedPlayers> ranking;
+    Guarded<PlayerCharts> charts;
+    Guarded<HiddenGemFinderUI> form;
+    Guarded<HiddenGemFinder> finder;
 };
 
 } // namespace tarnix

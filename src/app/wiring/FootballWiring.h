@@ -24,6 +24,20 @@ public:
     /// The team menu's "League Standings", with the club's row highlighted.
     void ShowStandings(int leagueId, int apiTeamId);
 
+    [[nodiscard]] const SimpleTeamQuery& Teams() const { return teams; }
+    [[nodiscard]] FootballClient& Client() { return client; }
+    [[nodiscard]] FixtureInfoController& Detail() { return detail; }
+    [[nodiscard]] FixtureFocusScreen& Fixtures() { return fixtures; }
+    [[nodiscard]] StandingsFocusScreen& Standings() { return standings; }
+    [[nodiscard]] RLPlayerFocusScreen& Season() { return season; }
+    [[nodiscard]] RLPlayerRequests& SeasonRequests() { return seasonRequests; }
+
+private:
+    CatergoryButtonScript& AddScreen(ShellWiring& shell, const QString& name, const View& view);
+    void ConnectSeason(ShellWiring& shell, UpdateWiring& update, PlayerScreensWiring& playerScreens);
+    /// A club's screen leads to its fixtures and its league's table, and a row of the table to its club.
+    void ConnectClubs(TeamsWiring& clubs);
+
     const SimpleTeamQuery teams;
     FootballClient client;
     LoadingIndicator fixturesLoading;
@@ -37,12 +51,6 @@ public:
     Guarded<RLPlayerFocusScreen> season;
     Guarded<RLPlayerRequests> seasonRequests;
     FootballApiManager api;
-
-private:
-    CatergoryButtonScript& AddScreen(ShellWiring& shell, const QString& name, const View& view);
-    void ConnectSeason(ShellWiring& shell, UpdateWiring& update, PlayerScreensWiring& playerScreens);
-    /// A club's screen leads to its fixtures and its league's table, and a row of the table to its club.
-    void ConnectClubs(TeamsWiring& clubs);
 };
 
 } // namespace tarnix

@@ -19,6 +19,12 @@ public:
     /// The squad screen's starters, for the game plan and the tactics view alike.
     void SetSquad(const SquadStarters& squad);
 
+    [[nodiscard]] GameplanManager& Gameplan() { return gameplan; }
+    [[nodiscard]] OppositionManager& Opposition() { return opposition; }
+    [[nodiscard]] TacticsManager& Tactics() { return tactics; }
+    [[nodiscard]] CatergoryButtonScript& Button() const { return button; }
+
+private:
     Guarded<GameplanManager> gameplan;
     const OppositionQuery oppositionQuery;
     Guarded<OppositionManager> opposition;

@@ -7,12 +7,18 @@
 namespace tarnix {
 
 /// The card grid with its categories and its filter panel.
-struct GridWiring {
+class GridWiring {
+public:
     GridWiring(Services& services, ShellWiring& shell, PlayerScreensWiring& playerScreens, ListsWiring& lists,
         SearchWiring& search, FinderWiring& finder);
 
+    [[nodiscard]] const tarnix::CardServices& CardServices() const { return cardServices; }
+    [[nodiscard]] FeaturedPlayerGridAdapter& Adapter() { return adapter; }
+    [[nodiscard]] GridCategories& Categories() { return categories; }
+
+private:
     /// For every `CardList`.
-    const CardServices cardServices;
+    const tarnix::CardServices cardServices;
     Guarded<OSASearchPlayerDatabaseScript> filter;
     Guarded<FeaturedPlayerGridAdapter> adapter;
     Guarded<GridCategories> categories;

@@ -8,32 +8,32 @@ GuideWiring::GuideWiring(Services& services, ShellWiring& shell, SettingsWiring&
           services.endpoints.At(Endpoints::Host::VideoArchive, "/download/videoassetbundle/videoassetbundle"))
     , focusedScreen(services.loop, videoDownloader, services.folder.CacheFolder("videos"))
     , additionalMenu(services.loop)
-    , controller(services.loop, settings.game, focusedScreen, additionalMenu, catalogue.Categories())
+    , controller(services.loop, settings.Game(), focusedScreen, additionalMenu, catalogue.Categories())
 {
     AddCategories(shell);
-    UXManager& navigation = shell.navigation;
-    shell.overlays.Add(SidePanels,
+    UXManager& navigation = shell.Navigation();
+    shell.Overlays().Add(SidePanels,
         View::Of(
             "Guide/GuideOverlay", {{"view", &focusedScreen}, {"menu", &additionalMenu}, {"navigation", &navigation}}));
     navigation.AddBackHandler(BackRank::FocusScreen, [this] { return controller.CloseFocusScreen(); });
     navigation.AddBackHandler(BackRank::AdditionalMenuScreen, [this] { return controller.CloseAdditionalScreen(); });
-    QObject::connect(&shell.menu, &MainMenu::categoryOpening, &controller,
+    QObject::connect(&shell.Menu(), &MainMenu::categoryOpening, &controller,
         [this](const CatergoryButtonScript& button) { controller.CategoryButtonClicked(button); });
     QObject::connect(&navigation, &UXManager::screensDisabled, &controller, &GuideController::CloseOverlays);
-    QObject::connect(&shell.home, &TitleScreen::returnedHome, &controller, &GuideController::backTotitleScreen);
+    QObject::connect(&shell.Home(), &TitleScreen::returnedHome, &controller, &GuideController::backTotitleScreen);
     QObject::connect(&controller, &GuideController::bannerHidden, &shell, [&shell] { shell.ShowBanner(false); });
 
-    const auto followMode = [this, &game = settings.game] { focusedScreen.FollowGameMode(game.IsMobileVersion()); };
+    const auto followMode = [this, &game = settings.Game()] { focusedScreen.FollowGameMode(game.IsMobileVersion()); };
     followMode();
-    QObject::connect(&settings.game, &GameSettings::gameModeChanged, &focusedScreen, followMode);
+    QObject::connect(&settings.Game(), &GameSettings::gameModeChanged, &focusedScreen, followMode);
     QObject::connect(&services.terms, &Terms::languageChanged, &controller, [this] { catalogue.Retranslate(); });
 }
 
 void GuideWiring::AddCategories(ShellWiring& shell)
 {
-    UXManager& navigation = shell.navigation;
+    UXManager& navigation = shell.Navigation();
     const auto add = [&](GuideCategory& category, const char* name, const char* icon, int rank, const View& view) {
-        category.button = &shell.menu.Add(navigation.Register(name + QString("Screen"), view),
+        category.button = &shell.Menu().Add(navigation.Register(name + QString("Screen"), view),
             {.name = name,
                 .label = [&category] { return category.Label(); },
                 .icon = icon,

@@ -10,11 +10,17 @@
 namespace tarnix {
 
 /// What the home screen shows of the content, and the screens of the groups and agents that it leads to.
-struct HomeWiring {
+class HomeWiring {
+public:
     HomeWiring(Services& services, DataWiring& data, ShellWiring& shell, UpdateWiring& update,
         PlayerScreensWiring& playerScreens, GridWiring& grid);
 
-    Guarded<GroupCards> groupCards;
+    [[nodiscard]] tarnix::GroupCards& GroupCards() { return groupCards; }
+    [[nodiscard]] TOTWManager& Groups() { return groups; }
+    [[nodiscard]] HomeStrips& Strips() { return strips; }
+
+private:
+    Guarded<tarnix::GroupCards> groupCards;
     Screen& groupScreen;
     TOTWManager groups;
     Guarded<AgentListAdapter> agents;

@@ -6,19 +6,20 @@ namespace tarnix {
 
 ManagersWiring::ManagersWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings,
     UpdateWiring& update, PlayerScreensWiring& playerScreens, ListsWiring& lists, SearchWiring& search)
-    : query(data.databases)
-    , context {query, playerScreens.favourites, data.urls, settings.localization, settings.game}
-    , form(services.terms, settings.game, playerScreens.favourites)
-    , results(context, form, shell.toast)
+    : query(data.Databases())
+    , context {query, playerScreens.Favourites(), data.Urls(), settings.Localization(), settings.Game()}
+    , form(services.terms, settings.Game(), playerScreens.Favourites())
+    , results(context, form, shell.Toast())
     , manager(context)
     , recentChanges(context)
-    , searchScreen(shell.navigation.Register("managerSearch",
+    , searchScreen(shell.Navigation().Register("managerSearch",
           View::Of("Managers/ManagerSearchScreen",
-              {{"navigation", &shell.navigation}, {"form", &form}, {"results", &results}})))
-    , managerScreen(shell.navigation, shell.menu,
-          shell.navigation.Register("managerScreen",
-              View::Of("Managers/ManagerScreen", {{"navigation", &shell.navigation}, {"manager", &manager}})))
-    , searchButton(shell.menu.Add(searchScreen,
+              {{"navigation", &shell.Navigation()}, {"form", &form}, {"results", &results}})))
+    , managerScreen(shell.Navigation(), shell.Menu(),
+          shell.Navigation().Register("managerScreen",
+              View::Of("Managers/ManagerScreen", {{"navigation", &shell.Navigation()}, {"manager", &manager}})),
+          DetailScreen::Banner::Kept)
+    , searchButton(shell.Menu().Add(searchScreen,
           {.name = "managers",
               .label = [] { return tr("Managers"); },
               .icon = "sports",
@@ -28,28 +29,28 @@ ManagersWiring::ManagersWiring(Services& services, DataWiring& data, ShellWiring
 {
     ConnectSearchScreen(shell, lists);
     ConnectManagerScreen(shell);
-    search.autoComplete.sources[AutoCompleteManager::Managers] = ManagerSuggestions(context, results);
+    search.AutoComplete().sources[AutoCompleteManager::Managers] = ManagerSuggestions(context, results);
 
-    shell.home.Sections()->Add(
+    shell.Home().Sections()->Add(
         TitleScreen::Managers, View::Of("Managers/RecentManagers", {{"changes", &recentChanges}}));
-    connect(
-        &recentChanges, &RecentManagerChangesManager::appeared, this, [this, &shell] { AddUpdatesButton(shell.menu); });
-    connect(&update.live, &LiveUpdate::recentManagerChangesWanted, &recentChanges,
+    connect(&recentChanges, &RecentManagerChangesManager::appeared, this,
+        [this, &shell] { AddUpdatesButton(shell.Menu()); });
+    connect(&update.Live(), &LiveUpdate::recentManagerChangesWanted, &recentChanges,
         &RecentManagerChangesManager::ShowRecentManagerChangesOnHomescreen);
-    connect(&update.live, &LiveUpdate::databaseReady, this, [this] {
+    connect(&update.Live(), &LiveUpdate::databaseReady, this, [this] {
         Attempt("Listing the formations", [this] { form.OfferFormationsOf(query.All(ManagerSource::Main)); });
     });
 
     connect(&services.terms, &Terms::languageChanged, this, &ManagersWiring::Refresh);
-    connect(&settings.localization, &LocalizationController::changed, this, &ManagersWiring::Refresh);
-    connect(&settings.game, &GameSettings::gameModeChanged, this, &ManagersWiring::Refresh);
+    connect(&settings.Localization(), &LocalizationController::changed, this, &ManagersWiring::Refresh);
+    connect(&settings.Game(), &GameSettings::gameModeChanged, this, &ManagersWiring::Refresh);
 }
 
 void ManagersWiring::ConnectSearchScreen(ShellWiring& shell, ListsWiring& lists)
 {
     connect(&results, &ManagerResults::screenWanted, &searchButton, &CatergoryButtonScript::CategoryButtonClicked);
 
-    auto& myManagers = shell.menu.Add(searchScreen,
+    auto& myManagers = shell.Menu().Add(searchScreen,
         {.name = "myManagers",
             .label = [] { return tr("My Managers"); },
             .icon = "assignment_ind",
@@ -58,32 +59,30 @@ void ManagersWiring::ConnectSearchScreen(ShellWiring& shell, ListsWiring& lists)
     myManagers.action = [this] { results.ShowMyClubManagers(); };
     connect(&results, &ManagerResults::myClubManagersShown, &myManagers, &CatergoryButtonScript::CategoryButtonClicked);
     connect(
-        &results, &ManagerResults::myClubManagersShown, &lists.myClubController, &MyClubController::HideMyTeamPanel);
-    connect(&lists.myTeam, &SimpleMyClubQuery::managerRemoved, &myManagers, &CatergoryButtonScript::Click);
+        &results, &ManagerResults::myClubManagersShown, &lists.MyClubController(), &MyClubController::HideMyTeamPanel);
+    connect(&lists.MyTeam(), &SimpleMyClubQuery::managerRemoved, &myManagers, &CatergoryButtonScript::Click);
 
-    shell.navigation.AddDirectReturn(
+    shell.Navigation().AddDirectReturn(
         BackRank::ManagerDBScreen, [this](const auto& previous) { return &previous.Target() == &searchScreen; });
-    connect(&results, &ManagerResults::menuWanted, &shell.managerMenu, &CoachContextMenuController::ShowContextMenu);
+    connect(&results, &ManagerResults::menuWanted, &shell.ManagerMenu(), &CoachContextMenuController::ShowContextMenu);
 }
 
 void ManagersWiring::ConnectManagerScreen(ShellWiring& shell)
 {
-    shell.Connect(managerScreen, true);
-    connect(&results, &ManagerResults::managerWanted, this, &ManagersWiring::OpenManager);
-    connect(&shell.controller, &Controller::managerRequested, this, [this](int id, bool fromMyTeam) {
-        OpenManager(id, fromMyTeam ? ManagerSource::MyTeam : ManagerSource::Main, FormationSet::Attacking);
-    });
-    connect(&shell.deepLinks, &DeepLinkController::managerRequested, this, [this](int id) {
-        if (manager.SearchManagerId(id, ManagerSource::Main)) {
-            managerScreen.DeepLinkShowFocusedScreen();
-        }
-    });
+    shell.Connect(managerScreen);
+    connect(&results, &ManagerResults::managerWanted, &manager, &FocusedManagerScript::Open);
+    connect(&shell.Controller(), &Controller::managerRequested, &manager, &FocusedManagerScript::OpenRequested);
+    connect(&shell.DeepLinks(), &DeepLinkController::managerRequested, &manager, &FocusedManagerScript::OpenFromLink);
+    connect(
+        &manager, &FocusedManagerScript::screenWanted, &managerScreen, [this] { managerScreen.ShowFocusedScreen(); });
+    connect(
+        &manager, &FocusedManagerScript::linkedScreenWanted, &managerScreen, &DetailScreen::DeepLinkShowFocusedScreen);
 
     connect(&manager, &FocusedManagerScript::favouritesEdited, &results, &ManagerResults::RefreshRows);
-    connect(
-        &manager, &FocusedManagerScript::menuWanted, &shell.managerMenu, &CoachContextMenuController::ShowContextMenu);
-    shell.managerMenu.nameOf = std::bind_front(&ManagerContext::PlainNameOf, &context);
-    shell.managerMenu.titleOf = std::bind_front(&ManagerContext::TitleOf, &context);
+    connect(&manager, &FocusedManagerScript::menuWanted, &shell.ManagerMenu(),
+        &CoachContextMenuController::ShowContextMenu);
+    shell.ManagerMenu().nameOf = std::bind_front(&ManagerContext::PlainNameOf, &context);
+    shell.ManagerMenu().titleOf = std::bind_front(&ManagerContext::TitleOf, &context);
 }
 
 void ManagersWiring::AddUpdatesButton(MainMenu& menu)
@@ -99,13 +98,6 @@ void ManagersWiring::AddUpdatesButton(MainMenu& menu)
         results.ShowUpdatedManagers();
     };
     connect(&recentChanges, &RecentManagerChangesManager::listWanted, &button, &CatergoryButtonScript::Click);
-}
-
-void ManagersWiring::OpenManager(int id, ManagerSource source, FormationSet set)
-{
-    if (manager.SearchManagerId(id, source, set)) {
-        managerScreen.ShowFocusedScreen();
-    }
 }
 
 void ManagersWiring::Refresh()

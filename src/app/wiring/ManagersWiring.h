@@ -15,6 +15,19 @@ public:
     ManagersWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings,
         UpdateWiring& update, PlayerScreensWiring& playerScreens, ListsWiring& lists, SearchWiring& search);
 
+    [[nodiscard]] const SimpleManagerQuery& Query() const { return query; }
+    [[nodiscard]] SearchManagerDatabase& Form() { return form; }
+    [[nodiscard]] ManagerResults& Results() { return results; }
+    [[nodiscard]] FocusedManagerScript& Manager() { return manager; }
+    [[nodiscard]] DetailScreen& ManagerScreen() { return managerScreen; }
+    [[nodiscard]] CatergoryButtonScript& SearchButton() const { return searchButton; }
+
+private:
+    void ConnectSearchScreen(ShellWiring& shell, ListsWiring& lists);
+    void ConnectManagerScreen(ShellWiring& shell);
+    void AddUpdatesButton(MainMenu& menu);
+    void Refresh();
+
     const SimpleManagerQuery query;
     const ManagerContext context;
     Guarded<SearchManagerDatabase> form;
@@ -25,13 +38,6 @@ public:
     DetailScreen managerScreen;
     /// The manager database's own category.
     CatergoryButtonScript& searchButton;
-
-private:
-    void ConnectSearchScreen(ShellWiring& shell, ListsWiring& lists);
-    void ConnectManagerScreen(ShellWiring& shell);
-    void AddUpdatesButton(MainMenu& menu);
-    void OpenManager(int id, ManagerSource source, FormationSet set);
-    void Refresh();
 };
 
 } // namespace tarnix

@@ -28,6 +28,26 @@ public:
     MediaWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings,
         UpdateWiring& update, PlayerScreensWiring& playerScreens, GamePlanWiring& gamePlan, TeamsWiring& clubs);
 
+    [[nodiscard]] PlayerCard& Card() { return card; }
+    [[nodiscard]] PlayerBackGroundTextureDownloader& Downloader() { return downloader; }
+    [[nodiscard]] PlayerCardEditMode& EditMode() { return editMode; }
+    [[nodiscard]] PlayerCreatorManager& Editor() { return editor; }
+    [[nodiscard]] ScreenShotHelperController& Saver() { return saver; }
+    [[nodiscard]] const SimpleTeamQuery& Teams() const { return teams; }
+    [[nodiscard]] tarnix::KitLoader& KitLoader() { return kitLoader; }
+    [[nodiscard]] tarnix::RotateKit& RotateKit() { return rotateKit; }
+    [[nodiscard]] FocusedKitScreen& KitScreen() { return kitScreen; }
+    [[nodiscard]] KitController& Kits() { return kits; }
+    [[nodiscard]] PackOpenerController& Opener() { return opener; }
+    [[nodiscard]] PackOpenerScreenLayoutController& OpenerLayout() { return openerLayout; }
+
+private:
+    void ConnectCardScreen(ShellWiring& shell, PlayerScreensWiring& playerScreens);
+    void ConnectEditorScreen(ShellWiring& shell);
+    /// The reveal plays in the game plan's stadium.
+    void ConnectRevealScreen(ShellWiring& shell, GamePlanWiring& gamePlan);
+    void ConnectKitScreen(ShellWiring& shell, UpdateWiring& update, PlayerScreensWiring& playerScreens);
+
     const MediaFolders folders;
     Guarded<PlayerCard> card;
     Guarded<PlayerBackGroundTextureDownloader> downloader;
@@ -38,8 +58,8 @@ public:
     Guarded<ScreenShotHelperController> saver;
     Guarded<OpenFileBrowser> fileBrowser;
     const SimpleTeamQuery teams;
-    Guarded<KitLoader> kitLoader;
-    Guarded<RotateKit> rotateKit;
+    Guarded<tarnix::KitLoader> kitLoader;
+    Guarded<tarnix::RotateKit> rotateKit;
     Guarded<FocusedKitScreen> kitScreen;
     Guarded<KitController> kits;
     Guarded<KitViewScreenLayoutController> kitLayout;
@@ -47,13 +67,6 @@ public:
     Guarded<PackOpenerScreenLayoutController> openerLayout;
     /// The stadium that films the reveal.
     ViewSlot stadium;
-
-private:
-    void ConnectCardScreen(ShellWiring& shell, PlayerScreensWiring& playerScreens);
-    void ConnectEditorScreen(ShellWiring& shell);
-    /// The reveal plays in the game plan's stadium.
-    void ConnectRevealScreen(ShellWiring& shell, GamePlanWiring& gamePlan);
-    void ConnectKitScreen(ShellWiring& shell, UpdateWiring& update, PlayerScreensWiring& playerScreens);
 };
 
 } // namespace tarnix

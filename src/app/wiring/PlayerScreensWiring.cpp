@@ -5,40 +5,34 @@ namespace tarnix {
 PlayerScreensWiring::PlayerScreensWiring(Services& services, DataWiring& data, ShellWiring& shell,
     SettingsWiring& settings, UpdateWiring& update, GuideWiring& guide)
     : favourites(services.folder.File(stores::favourites))
-    , boosts(data.databases.player)
-    , context {services.loop, services.haptics, data.players, boosts, data.urls, settings.localization, settings.game}
-    , comparison(context, shell.navigation)
+    , boosts(data.Databases().player)
+    , context {services.loop, services.haptics, data.Players(), boosts, data.Urls(), settings.Localization(),
+          settings.Game()}
+    , comparison(context, shell.Navigation())
     , growth(services.loop, services.web, services.endpoints)
     , player(context, favourites, maxStats, comparison, growth)
-    , iconicMoment(services.pictures, data.urls, shell.toast)
-    , playerScreen(shell.navigation, shell.menu,
-          shell.navigation.Register("playerScreen",
+    , iconicMoment(services.pictures, data.Urls(), shell.Toast())
+    , playerScreen(shell.Navigation(), shell.Menu(),
+          shell.Navigation().Register("playerScreen",
               View::Of("PlayerScreens/PlayerScreen",
-                  {{"navigation", &shell.navigation}, {"player", &player}, {"names", &names},
-                      {"appSettings", &settings.appSettings}})))
+                  {{"navigation", &shell.Navigation()}, {"player", &player}, {"names", &names},
+                      {"appSettings", &settings.AppSettings()}})))
 {
     ConnectPlayerScreen(shell);
     ConnectComparison(shell, settings);
     ConnectGuide(guide);
-    connect(&update.live, &LiveUpdate::maxLevelSwitchWanted, &maxStats, &SearchByMaxStatScript::Offer);
+    connect(&update.Live(), &LiveUpdate::maxLevelSwitchWanted, &maxStats, &SearchByMaxStatScript::Offer);
     connect(&services.terms, &Terms::languageChanged, &names, &CardNames::changed);
 
-    connect(&update.live.historyPack, &DataPackLoader::packReady, &player,
+    connect(&update.Live().historyPack, &DataPackLoader::packReady, &player,
         &FocusedPlayerScript::EnableDatapackPlayerComparison);
-    connect(&update.live.previousPack, &DataPackLoader::packReady, &player, &FocusedPlayerScript::PreviousPackReady);
-}
-
-void PlayerScreensWiring::OpenPlayer(const PlayerRequest& request)
-{
-    if (player.SearchPlayerId(request)) {
-        playerScreen.ShowFocusedScreen();
-    }
+    connect(&update.Live().previousPack, &DataPackLoader::packReady, &player, &FocusedPlayerScript::PreviousPackReady);
 }
 
 void PlayerScreensWiring::ConnectPlayerScreen(ShellWiring& shell)
 {
-    shell.Connect(playerScreen, false);
-    shell.navigation.AddDirectReturn(
+    shell.Connect(playerScreen);
+    shell.Navigation().AddDirectReturn(
         BackRank::PlayerFocusScreen,
         [this](const auto& previous) { return &previous == &playerScreen.HistoryButton(); },
         [&shell] { shell.ShowBanner(false); });
@@ -48,36 +42,34 @@ void PlayerScreensWiring::ConnectPlayerScreen(ShellWiring& shell)
     connect(
         &playerScreen.HistoryButton().Target(), &Screen::closed, &player, &FocusedPlayerScript::HidePlayerPotential);
 
-    connect(&shell.controller, &Controller::playerRequested, this, &PlayerScreensWiring::OpenPlayer);
-    connect(&player, &FocusedPlayerScript::playerWanted, this, &PlayerScreensWiring::OpenPlayer);
-    connect(&shell.deepLinks, &DeepLinkController::playerRequested, this, [this](PlayerId id) {
-        if (player.SearchPlayerId({id})) {
-            playerScreen.DeepLinkShowFocusedScreen();
-        }
-    });
-    shell.playerMenu.titleOf = std::bind_front(&CardContext::TitleOf, &context);
-    shell.playerMenu.showPreviousVersion = [this](PlayerId id) { OpenPlayer({id, PlayerSource::PreviousPack}); };
-    connect(&player, &FocusedPlayerScript::menuWanted, &shell.playerMenu, &ContextMenuController::ShowContextMenu);
-    connect(&player, &FocusedPlayerScript::webPageWanted, &shell.outsideLinks, &OutsideLinks::OpenPlayerPage);
+    connect(&shell.Controller(), &Controller::playerRequested, &player, &FocusedPlayerScript::Open);
+    connect(&player, &FocusedPlayerScript::playerWanted, &player, &FocusedPlayerScript::Open);
+    connect(&shell.DeepLinks(), &DeepLinkController::playerRequested, &player, &FocusedPlayerScript::OpenFromLink);
+    connect(&player, &FocusedPlayerScript::screenWanted, &playerScreen, [this] { playerScreen.ShowFocusedScreen(); });
+    connect(&player, &FocusedPlayerScript::linkedScreenWanted, &playerScreen, &DetailScreen::DeepLinkShowFocusedScreen);
+    shell.PlayerMenu().titleOf = std::bind_front(&CardContext::TitleOf, &context);
+    shell.PlayerMenu().showPreviousVersion = [this](PlayerId id) { player.Open({id, PlayerSource::PreviousPack}); };
+    connect(&player, &FocusedPlayerScript::menuWanted, &shell.PlayerMenu(), &ContextMenuController::ShowContextMenu);
+    connect(&player, &FocusedPlayerScript::webPageWanted, &shell.OutsideLinks(), &OutsideLinks::OpenPlayerPage);
 
-    Screen& viewer = shell.navigation.Register("iconicMomentScreen",
-        View::Of("PlayerScreens/IconicMomentScreen", {{"navigation", &shell.navigation}, {"viewer", &iconicMoment}}));
+    Screen& viewer = shell.Navigation().Register("iconicMomentScreen",
+        View::Of("PlayerScreens/IconicMomentScreen", {{"navigation", &shell.Navigation()}, {"viewer", &iconicMoment}}));
     connect(
         &player, &FocusedPlayerScript::iconicMomentWanted, &iconicMoment, &IconicMomentImageViewer::ShowIconicMoment);
     connect(&playerScreen.HistoryButton().Target(), &Screen::closed, &iconicMoment, &IconicMomentImageViewer::Cancel);
     connect(&playerScreen, &DetailScreen::refreshing, &iconicMoment, &IconicMomentImageViewer::Cancel);
-    connect(&iconicMoment, &IconicMomentImageViewer::arrived, &shell.menu.Add(viewer, {.name = "iconicMoment"}),
+    connect(&iconicMoment, &IconicMomentImageViewer::arrived, &shell.Menu().Add(viewer, {.name = "iconicMoment"}),
         &CatergoryButtonScript::Click);
 }
 
 void PlayerScreensWiring::ConnectComparison(ShellWiring& shell, SettingsWiring& settings)
 {
-    Screen& screen = shell.navigation.Register("comparisonScreen",
+    Screen& screen = shell.Navigation().Register("comparisonScreen",
         View::Of("PlayerScreens/ComparisonScreen",
-            {{"navigation", &shell.navigation}, {"comparison", &comparison}, {"names", &names},
-                {"appSettings", &settings.appSettings}}));
+            {{"navigation", &shell.Navigation()}, {"comparison", &comparison}, {"names", &names},
+                {"appSettings", &settings.AppSettings()}}));
     comparisonScreen = &screen;
-    auto& button = shell.menu.Add(screen,
+    auto& button = shell.Menu().Add(screen,
         {.name = "compare",
             .label = [] { return tr("Compare"); },
             .icon = "compare_arrows",
@@ -85,21 +77,21 @@ void PlayerScreensWiring::ConnectComparison(ShellWiring& shell, SettingsWiring& 
             .rank = 1,
             .shortcut = true});
     connect(&comparison, &PlayerComparisonMain::opening, &button, &CatergoryButtonScript::CategoryButtonClicked);
-    shell.playerMenu.compare = [this](PlayerId id, PlayerSource source) { comparison.SearchPlayerId({id, source}); };
+    shell.PlayerMenu().compare = [this](PlayerId id, PlayerSource source) { comparison.SearchPlayerId({id, source}); };
 }
 
 void PlayerScreensWiring::ConnectGuide(GuideWiring& guide)
 {
     for (PlayerPotentials* card : {player.Card(), comparison.Left(), comparison.Right()}) {
-        connect(card, &PlayerPotentials::techniqueWanted, &guide.controller,
-            [&guide](const Technique& technique) { guide.controller.OpenTechnique(guide.catalogue, technique); });
+        connect(card, &PlayerPotentials::techniqueWanted, &guide.Controller(),
+            [&guide](const Technique& technique) { guide.Controller().OpenTechnique(guide.Catalogue(), technique); });
     }
-    const auto pause = [this, &focusedScreen = guide.focusedScreen] {
+    const auto pause = [this, &focusedScreen = guide.FocusedScreen()] {
         const bool paused = focusedScreen.PausesDetailScreens();
         playerScreen.HistoryButton().Target().SetPaused(paused);
         comparisonScreen->SetPaused(paused);
     };
-    connect(&guide.focusedScreen, &FocusedScreen::pausesDetailScreensChanged, &guide.controller, pause);
+    connect(&guide.FocusedScreen(), &FocusedScreen::pausesDetailScreensChanged, &guide.Controller(), pause);
 }
 
 } // namespace tarnix

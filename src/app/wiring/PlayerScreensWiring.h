@@ -18,6 +18,19 @@ public:
     PlayerScreensWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings,
         UpdateWiring& update, GuideWiring& guide);
 
+    [[nodiscard]] SimpleFavoritesQuery& Favourites() { return favourites; }
+    [[nodiscard]] const CardContext& Context() const { return context; }
+    [[nodiscard]] SearchByMaxStatScript& MaxStats() { return maxStats; }
+    [[nodiscard]] PlayerComparisonMain& Comparison() { return comparison; }
+    [[nodiscard]] FocusedPlayerScript& Player() { return player; }
+    [[nodiscard]] DetailScreen& PlayerScreen() { return playerScreen; }
+
+private:
+    void ConnectPlayerScreen(ShellWiring& shell);
+    void ConnectComparison(ShellWiring& shell, SettingsWiring& settings);
+    /// A tap on a technique of the player screen or of a comparison side opens its entry over that screen.
+    void ConnectGuide(GuideWiring& guide);
+
     SimpleFavoritesQuery favourites;
     PlayerSpecialBoostManager boosts;
     const CardContext context;
@@ -29,13 +42,6 @@ public:
     IconicMomentImageViewer iconicMoment;
     DetailScreen playerScreen;
     Screen* comparisonScreen = nullptr;
-
-private:
-    void OpenPlayer(const PlayerRequest& request);
-    void ConnectPlayerScreen(ShellWiring& shell);
-    void ConnectComparison(ShellWiring& shell, SettingsWiring& settings);
-    /// A tap on a technique of the player screen or of a comparison side opens its entry over that screen.
-    void ConnectGuide(GuideWiring& guide);
 };
 
 } // namespace tarnix

@@ -6,18 +6,18 @@ namespace tarnix {
 
 SearchWiring::SearchWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings,
     PlayerScreensWiring& playerScreens, ListsWiring& lists)
-    : form(services.terms, data.databases.player, playerScreens.maxStats,
+    : form(services.terms, data.Databases().player, playerScreens.MaxStats(),
         SearchPlayerDatabaseScript::PersonalLists {
-            std::bind_front(&SimpleFavoritesQuery::FavoritePlayers, &playerScreens.favourites),
-            std::bind_front(&SimpleTransferTargetQuery::GetListOfTransferTargetIDs, &lists.transferTargets)})
+            std::bind_front(&SimpleFavoritesQuery::FavoritePlayers, &playerScreens.Favourites()),
+            std::bind_front(&SimpleTransferTargetQuery::GetListOfTransferTargetIDs, &lists.TransferTargets())})
     , table(services.terms, services.settings)
-    , results(playerScreens.context, form, table, playerScreens.maxStats, playerScreens.favourites)
-    , search(data.players, form, results, playerScreens.maxStats, shell.toast)
-    , screen(shell.navigation.Register("searchScreen",
+    , results(playerScreens.Context(), form, table, playerScreens.MaxStats(), playerScreens.Favourites())
+    , search(data.Players(), form, results, playerScreens.MaxStats(), shell.Toast())
+    , screen(shell.Navigation().Register("searchScreen",
           View::Of("Search/SearchScreen",
-              {{"navigation", &shell.navigation}, {"form", &form}, {"table", &table}, {"results", &results},
-                  {"search", &search}, {"maxStats", &playerScreens.maxStats}})))
-    , button(shell.menu.Add(screen,
+              {{"navigation", &shell.Navigation()}, {"form", &form}, {"table", &table}, {"results", &results},
+                  {"search", &search}, {"maxStats", &playerScreens.MaxStats()}})))
+    , button(shell.Menu().Add(screen,
           {.name = "players",
               .label = [] { return tr("Players"); },
               .icon = "search",
@@ -25,38 +25,40 @@ SearchWiring::SearchWiring(Services& services, DataWiring& data, ShellWiring& sh
               .shortcut = true}))
 {
     ConnectScreen(shell, playerScreens);
-    ConnectHomeSearch(shell, playerScreens.context);
-    connect(&lists.shortList, &ShortListController::comparisonWanted, &search,
+    ConnectHomeSearch(shell, playerScreens.Context());
+    connect(&lists.ShortList(), &ShortListController::comparisonWanted, &search,
         &PlayerSearch::StringBuilderForShortListButton);
-    connect(&lists.myTeam, &SimpleMyClubQuery::playerRemoved, &search, &PlayerSearch::DropRemovedCards);
-    shell.menu.Switches()->Add(0, View::Of("Search/MaxStatsSwitch", {{"maxStats", &playerScreens.maxStats}}));
-    connect(&settings.firstStart, &FirstTimeStart::defaultTableColumnsWanted, &table,
+    connect(&lists.MyTeam(), &SimpleMyClubQuery::playerRemoved, &search, &PlayerSearch::DropRemovedCards);
+    shell.Menu().Switches()->Add(0, View::Of("Search/MaxStatsSwitch", {{"maxStats", &playerScreens.MaxStats()}}));
+    connect(&settings.FirstStart(), &FirstTimeStart::defaultTableColumnsWanted, &table,
         &PlayerDBTableView::LoadDefaultToggles);
 }
 
 void SearchWiring::ConnectScreen(ShellWiring& shell, PlayerScreensWiring& playerScreens)
 {
     connect(&search, &PlayerSearch::screenWanted, &button, &CatergoryButtonScript::PressUnlessShown);
+    connect(&shell.Menu(), &MainMenu::categoryPreparing, &results,
+        [this](const CatergoryButtonScript& pressed) { results.CategoryPreparing(&pressed == &button); });
     // A card may have become a favourite meanwhile.
-    shell.navigation.AddDirectReturn(
+    shell.Navigation().AddDirectReturn(
         BackRank::PlayerDatabaseSearchScreen, [this](const auto& previous) { return &previous == &button; },
         [this] { results.ReloadPage(); });
-    shell.navigation.AddBackHandler(BackRank::PlayerDatabaseSearchScreen, [this] { return table.Back(); });
+    shell.Navigation().AddBackHandler(BackRank::PlayerDatabaseSearchScreen, [this] { return table.Back(); });
     connect(&screen, &Screen::closed, &table, &PlayerDBTableView::CloseTableViewOptionsAndRefreshTable);
 
-    connect(&results, &PlayerResults::playerWanted, &shell.controller, &Controller::OpenPlayer);
-    connect(&results, &PlayerResults::menuWanted, &shell.playerMenu, &ContextMenuController::ShowContextMenu);
-    connect(&playerScreens.player, &FocusedPlayerScript::otherVersionsWanted, &search,
+    connect(&results, &PlayerResults::playerWanted, &shell.Controller(), &Controller::OpenPlayer);
+    connect(&results, &PlayerResults::menuWanted, &shell.PlayerMenu(), &ContextMenuController::ShowContextMenu);
+    connect(&playerScreens.Player(), &FocusedPlayerScript::otherVersionsWanted, &search,
         &PlayerSearch::ShowOtherVersionsInDatabase);
 }
 
 void SearchWiring::ConnectHomeSearch(ShellWiring& shell, const CardContext& context)
 {
-    shell.home.Sections()->Add(TitleScreen::Search, View::Of("Search/HomeSearch", {{"autoComplete", &autoComplete}}));
+    shell.Home().Sections()->Add(TitleScreen::Search, View::Of("Search/HomeSearch", {{"autoComplete", &autoComplete}}));
     autoComplete.sources[AutoCompleteManager::Players] = PlayerSuggestions(context, search);
     connect(&autoComplete, &AutoCompleteManager::nameSearchWanted, &search, &PlayerSearch::HomeScreenPlayerNameSearch);
     connect(&autoComplete, &AutoCompleteManager::changed, &results, &PlayerResults::SetNormalColors);
-    connect(&shell.home.Home(), &Screen::closed, &autoComplete, &AutoCompleteManager::ResetSearchInputFields);
+    connect(&shell.Home().Home(), &Screen::closed, &autoComplete, &AutoCompleteManager::ResetSearchInputFields);
 }
 
 } // namespace tarnix

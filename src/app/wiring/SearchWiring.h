@@ -14,6 +14,15 @@ public:
     SearchWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings,
         PlayerScreensWiring& playerScreens, ListsWiring& lists);
 
+    [[nodiscard]] PlayerResults& Results() { return results; }
+    [[nodiscard]] PlayerSearch& Search() { return search; }
+    [[nodiscard]] AutoCompleteManager& AutoComplete() { return autoComplete; }
+    [[nodiscard]] CatergoryButtonScript& Button() const { return button; }
+
+private:
+    void ConnectScreen(ShellWiring& shell, PlayerScreensWiring& playerScreens);
+    void ConnectHomeSearch(ShellWiring& shell, const CardContext& context);
+
     Guarded<SearchPlayerDatabaseScript> form;
     Guarded<PlayerDBTableView> table;
     Guarded<PlayerResults> results;
@@ -21,10 +30,6 @@ public:
     Guarded<AutoCompleteManager> autoComplete;
     Screen& screen;
     CatergoryButtonScript& button;
-
-private:
-    void ConnectScreen(ShellWiring& shell, PlayerScreensWiring& playerScreens);
-    void ConnectHomeSearch(ShellWiring& shell, const CardContext& context);
 };
 
 } // namespace tarnix

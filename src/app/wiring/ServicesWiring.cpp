@@ -10,17 +10,17 @@ ServicesWiring::ServicesWiring(Services& services, ShellWiring& shell)
     : adConfiguration(AdConfiguration::Read(services.configuration))
     , ads(services.loop, services.ads, adConfiguration)
     , consent(services.settings, services.ads, adConfiguration.consentNeeded, services.platform == PlatformKind::IPhone)
-    , push(services.loop, shell.navigation, services.settings, services.push,
+    , push(services.loop, shell.Navigation(), services.settings, services.push,
           OnesignalControllerScript::AppIdOf(services.configuration))
     , checks(services.loop)
 {
-    shell.bottomBar.Add(0, View::Of("App/BannerPlaceholder", {{"ads", &services.ads}}));
-    shell.overlays.Add(FullScreenAd, View::Of("App/FullScreenAdPlaceholder", {{"ads", &services.ads}}));
-    shell.overlays.Add(Popups, View::Of("Shell/NotificationPrompt", {{"push", &push}}));
-    shell.navigation.AddBackHandler(
+    shell.BottomBar().Add(0, View::Of("App/BannerPlaceholder", {{"ads", &services.ads}}));
+    shell.Overlays().Add(FullScreenAd, View::Of("App/FullScreenAdPlaceholder", {{"ads", &services.ads}}));
+    shell.Overlays().Add(Popups, View::Of("Shell/NotificationPrompt", {{"push", &push}}));
+    shell.Navigation().AddBackHandler(
         BackRank::FullScreenAd, [&client = services.ads] { return client.CloseFullScreen(); });
 
-    QObject::connect(&shell.menu, &MainMenu::interstitialRequested, &ads, &AdManager::ShowInterstitial);
+    QObject::connect(&shell.Menu(), &MainMenu::interstitialRequested, &ads, &AdManager::ShowInterstitial);
     QObject::connect(&shell, &ShellWiring::bannerRequested, &ads, &AdManager::SetBannerShown);
     QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &ads,
         [this](Qt::ApplicationState state) { ads.SetForeground(state == Qt::ApplicationActive); });

@@ -8,9 +8,15 @@
 namespace tarnix {
 
 /// Ads, consent, crash reporting and push notifications.
-struct ServicesWiring {
+class ServicesWiring {
+public:
     ServicesWiring(Services& services, ShellWiring& shell);
 
+    [[nodiscard]] AdManager& Ads() { return ads; }
+    [[nodiscard]] AdConsent& Consent() { return consent; }
+    [[nodiscard]] OnesignalControllerScript& Push() { return push; }
+
+private:
     const AdConfiguration adConfiguration;
     AdManager ads;
     Guarded<AdConsent> consent;

@@ -7,15 +7,15 @@ SettingsWiring::SettingsWiring(Services& services, ShellWiring& shell, ServicesW
     , game(services.settings)
     , appSettings(services.settings, services.haptics)
     , display(services.settings, services.display, services.platform)
-    , frameRate(services.loop, services.settings, services.display, shell.toast, services.platform)
-    , uiScale(services.loop, shell.navigation, services.settings)
-    , credits(shell.navigation, BackRank::SettingsScreen)
-    , firstStart(shell.navigation, services.settings, game, outside.consent)
+    , frameRate(services.loop, services.settings, services.display, shell.Toast(), services.platform)
+    , uiScale(services.loop, shell.Navigation(), services.settings)
+    , credits(shell.Navigation(), BackRank::SettingsScreen)
+    , firstStart(shell.Navigation(), services.settings, game, outside.Consent())
 {
-    UXManager& navigation = shell.navigation;
+    UXManager& navigation = shell.Navigation();
     const auto add = [&](const char* name, const char* term, const char* icon, int rank, const View& view) -> auto&
     {
-        return shell.menu.Add(navigation.Register(name + QString("Screen"), view),
+        return shell.Menu().Add(navigation.Register(name + QString("Screen"), view),
             {.name = name,
                 .label = [term] { return Term(term); },
                 .icon = icon,
@@ -31,20 +31,20 @@ SettingsWiring::SettingsWiring(Services& services, ShellWiring& shell, ServicesW
         View::Of("Shell/SettingsScreen",
             {{"navigation", &navigation}, {"appSettings", &appSettings}, {"displaySettings", &display}, {"game", &game},
                 {"localization", &localization}, {"frameRate", &frameRate}, {"uiScale", &uiScale},
-                {"consent", &outside.consent}, {"links", &shell.outsideLinks}, {"credits", &credits},
+                {"consent", &outside.Consent()}, {"links", &shell.OutsideLinks()}, {"credits", &credits},
                 {"languageButton", &language}, {"controlTypeButton", &controlType}}));
 
-    shell.overlays.Add(Popups, View::Of("Shell/ScalePanel", {{"uiScale", &uiScale}}));
-    shell.overlays.Add(SetUp,
+    shell.Overlays().Add(Popups, View::Of("Shell/ScalePanel", {{"uiScale", &uiScale}}));
+    shell.Overlays().Add(SetUp,
         View::Of("Shell/FirstStart",
-            {{"setup", &firstStart}, {"localization", &localization}, {"game", &game}, {"consent", &outside.consent},
-                {"links", &shell.outsideLinks}}));
+            {{"setup", &firstStart}, {"localization", &localization}, {"game", &game}, {"consent", &outside.Consent()},
+                {"links", &shell.OutsideLinks()}}));
 
     QObject::connect(&navigation, &UXManager::screensDisabled, &credits, &SlideOutPanelScript::Hide);
     QObject::connect(&services.terms, &Terms::languageChanged, &frameRate, &PlatformManager::changed);
-    QObject::connect(&firstStart, &FirstTimeStart::firstRunBegan, &outside.ads, &AdManager::UseFirstRunTimings);
+    QObject::connect(&firstStart, &FirstTimeStart::firstRunBegan, &outside.Ads(), &AdManager::UseFirstRunTimings);
     QObject::connect(
-        &firstStart, &FirstTimeStart::finished, &shell.home, [&home = shell.home] { home.backTotitleScreen(); });
+        &firstStart, &FirstTimeStart::finished, &shell.Home(), [&home = shell.Home()] { home.backTotitleScreen(); });
 }
 
 } // namespace tarnix

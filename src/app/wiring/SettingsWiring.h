@@ -12,12 +12,22 @@
 namespace tarnix {
 
 /// The user's settings, their screens, and the set-up of the first run.
-struct SettingsWiring {
+class SettingsWiring {
+public:
     SettingsWiring(Services& services, ShellWiring& shell, ServicesWiring& outside);
 
+    [[nodiscard]] LocalizationController& Localization() { return localization; }
+    [[nodiscard]] GameSettings& Game() { return game; }
+    [[nodiscard]] tarnix::AppSettings& AppSettings() { return appSettings; }
+    [[nodiscard]] DisplaySettings& Display() { return display; }
+    [[nodiscard]] PlatformManager& FrameRate() { return frameRate; }
+    [[nodiscard]] UIScale& UiScale() { return uiScale; }
+    [[nodiscard]] FirstTimeStart& FirstStart() { return firstStart; }
+
+private:
     Guarded<LocalizationController> localization;
     Guarded<GameSettings> game;
-    Guarded<AppSettings> appSettings;
+    Guarded<tarnix::AppSettings> appSettings;
     Guarded<DisplaySettings> display;
     Guarded<PlatformManager> frameRate;
     Guarded<UIScale> uiScale;

@@ -16,10 +16,10 @@ ShellWiring::ShellWiring(Services& services, DataWiring& data)
     overlays.Add(Menus, View::Of("Shell/ContextMenuDialog", {{"menu", &playerMenu}}));
     overlays.Add(Menus, View::Of("Shell/ContextMenuDialog", {{"menu", &managerMenu}}));
     overlays.Add(Popups, View::Of("Shell/AnnouncementDialog", {{"announcement", &announcement}}));
-    overlays.Add(Toast, View::Of("Shell/Toast", {{"toast", &toast}}));
+    overlays.Add(OverlayRank::Toast, View::Of("Shell/Toast", {{"toast", &toast}}));
     home.Sections()->Add(TitleScreen::Shop, View::Of("Shell/ShopSection", {{"links", &outsideLinks}}));
 
-    playerMenu.nameOf = deepLinks.playerName = [&data](PlayerId id) { return data.players.GetPlayerName(id); };
+    playerMenu.nameOf = deepLinks.playerName = [&data](PlayerId id) { return data.Players().GetPlayerName(id); };
     connect(&services.links, &LinkReceiver::linkActivated, &deepLinks, &DeepLinkController::Receive);
     connect(&services.terms, &Terms::languageChanged, &menu, &MainMenu::Retranslate);
     connect(&menu, &MainMenu::bannerRequested, this, &ShellWiring::bannerRequested);
@@ -27,15 +27,11 @@ ShellWiring::ShellWiring(Services& services, DataWiring& data)
     connect(&home, &TitleScreen::returnedHome, &toast, &NotificationController::HideResultCount);
 }
 
-void ShellWiring::Connect(DetailScreen& screen, bool keepsBanner)
+void ShellWiring::Connect(DetailScreen& screen)
 {
-    connect(&screen, &DetailScreen::opening, this, [this, keepsBanner] {
-        playerMenu.Hide();
-        managerMenu.Hide();
-        if (!keepsBanner) {
-            emit bannerRequested(false);
-        }
-    });
+    connect(&screen, &DetailScreen::opening, &playerMenu, &ContextMenu::Hide);
+    connect(&screen, &DetailScreen::opening, &managerMenu, &ContextMenu::Hide);
+    connect(&screen, &DetailScreen::bannerHidden, this, [this] { emit bannerRequested(false); });
 }
 
 } // namespace tarnix

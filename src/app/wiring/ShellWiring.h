@@ -24,14 +24,31 @@ class ShellWiring : public QObject {
 public:
     ShellWiring(Services& services, DataWiring& data);
 
-    /// Makes menus get out of the way of a detail screen, and the banner too unless it `keepsBanner`.
-    void Connect(DetailScreen& screen, bool keepsBanner);
+    /// Makes menus get out of the way of a detail screen, and the banner when the screen hides it.
+    void Connect(DetailScreen& screen);
     void ShowBanner(bool shown) { emit bannerRequested(shown); }
 
+    [[nodiscard]] UXManager& Navigation() { return navigation; }
+    [[nodiscard]] MainMenu& Menu() { return menu; }
+    [[nodiscard]] TitleScreen& Home() { return home; }
+    [[nodiscard]] tarnix::Controller& Controller() { return controller; }
+    [[nodiscard]] ViewSlot& Overlays() { return overlays; }
+    [[nodiscard]] ViewSlot& BottomBar() { return bottomBar; }
+    [[nodiscard]] NotificationController& Toast() { return toast; }
+    [[nodiscard]] ContextMenuController& PlayerMenu() { return playerMenu; }
+    [[nodiscard]] CoachContextMenuController& ManagerMenu() { return managerMenu; }
+    [[nodiscard]] AnnouncementScript& Announcement() { return announcement; }
+    [[nodiscard]] tarnix::OutsideLinks& OutsideLinks() { return outsideLinks; }
+    [[nodiscard]] DeepLinkController& DeepLinks() { return deepLinks; }
+
+signals:
+    void bannerRequested(bool shown);
+
+private:
     Guarded<UXManager> navigation;
     Guarded<MainMenu> menu;
     Guarded<TitleScreen> home;
-    Controller controller;
+    tarnix::Controller controller;
     ViewSlot overlays;
     ViewSlot bottomBar;
     NotificationController toast;
@@ -39,11 +56,8 @@ public:
     Guarded<ContextMenuController> playerMenu;
     Guarded<CoachContextMenuController> managerMenu;
     Guarded<AnnouncementScript> announcement;
-    Guarded<OutsideLinks> outsideLinks;
+    Guarded<tarnix::OutsideLinks> outsideLinks;
     DeepLinkController deepLinks;
-
-signals:
-    void bannerRequested(bool shown);
 };
 
 } // namespace tarnix

@@ -4,18 +4,19 @@ namespace tarnix {
 
 SquadWiring::SquadWiring(Services& services, DataWiring& data, ShellWiring& shell, PlayerScreensWiring& playerScreens,
     ListsWiring& lists, SearchWiring& search, ManagersWiring& managers, GamePlanWiring& gamePlan)
-    : slotMenu(shell.navigation, services.haptics)
-    , builder(playerScreens.context, slotMenu)
-    , saver(builder, store, playerScreens.context, shell.toast)
-    , playerSearch(data.databases)
+    : slotMenu(shell.Navigation(), services.haptics)
+    , builder(playerScreens.Context(), slotMenu)
+    , saver(builder, store, playerScreens.Context(), shell.Toast())
+    , playerSearch(data.Databases())
     , benchDraws(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()))
-    , autoBuilder(builder, playerSearch, playerScreens.maxStats, shell.toast, services.loop,
+    , autoBuilder(builder, playerSearch, playerScreens.MaxStats(), shell.Toast(), services.loop,
           [this](int count) { return static_cast<int>(benchDraws.bounded(count)); })
-    , screen(shell.navigation.Register("squadScreen",
+    , screen(shell.Navigation().Register("squadScreen",
           View::Of("Squad/SquadScreen",
-              {{"navigation", &shell.navigation}, {"squad", &builder}, {"saver", &saver}, {"autoBuilder", &autoBuilder},
-                  {"tactics", &gamePlan.tactics}, {"opposition", &gamePlan.opposition}})))
-    , button(shell.menu.Add(screen,
+              {{"navigation", &shell.Navigation()}, {"squad", &builder}, {"saver", &saver},
+                  {"autoBuilder", &autoBuilder}, {"tactics", &gamePlan.Tactics()},
+                  {"opposition", &gamePlan.Opposition()}})))
+    , button(shell.Menu().Add(screen,
           {.name = "squad",
               .label = [] { return tr("Squad Builder"); },
               .icon = "groups",
@@ -24,23 +25,18 @@ SquadWiring::SquadWiring(Services& services, DataWiring& data, ShellWiring& shel
               .shortcut = true}))
 {
     Attempt("Opening the saved squads", [&] { store.Open(services.folder.File(stores::squads)); });
-    shell.overlays.Add(Menus, View::Of("Shell/ContextMenuDialog", {{"menu", &slotMenu}}));
+    shell.Overlays().Add(Menus, View::Of("Shell/ContextMenuDialog", {{"menu", &slotMenu}}));
 
-    connect(&shell.menu, &MainMenu::categoryPreparing, this, [this, &search](const CatergoryButtonScript& pressed) {
-        // The squad builder's own entry and My Squads both open this screen.
-        if (&pressed.Target() == &screen) {
-            saver.PrepareScreen();
-        }
-        search.results.CategoryPreparing(&pressed == &search.button);
-    });
+    // The squad builder's own entry and My Squads both open this screen.
+    connect(&screen, &Screen::preparing, &saver, &SquadSaverLoader::PrepareScreen);
     connect(&builder, &SquadBuilder::screenWanted, &button, &CatergoryButtonScript::PressUnlessShown);
     connect(&saver, &SquadSaverLoader::screenWanted, &button, &CatergoryButtonScript::PressUnlessShown);
     ConnectHandOvers(shell, playerScreens, search, managers);
     // Roles, playstyles and the list's tactics are shown in the current language.
     connect(&services.terms, &Terms::languageChanged, &builder, &SquadBuilder::Retranslate);
     connect(&services.terms, &Terms::languageChanged, &saver, &SquadSaverLoader::Retranslate);
-    ConnectBack(shell.navigation);
-    AddSquadsButton(shell.menu, lists);
+    ConnectBack(shell.Navigation());
+    AddSquadsButton(shell.Menu(), lists);
     ConnectGamePlan(managers, gamePlan);
 }
 
@@ -51,14 +47,15 @@ void SquadWiring::ConnectGamePlan(ManagersWiring& managers, GamePlanWiring& game
     connect(&builder, &SquadBuilder::managerChanged, &gamePlan, sendSquad);
     // The default shape, before any change.
     sendSquad();
-    connect(&builder, &SquadBuilder::ownTacticsSet, &gamePlan.gameplan, &GameplanManager::SetManagerTactics);
-    connect(&builder, &SquadBuilder::gamePlanWanted, &gamePlan.gameplan, &GameplanManager::ShowGameplanScreen);
+    connect(&builder, &SquadBuilder::ownTacticsSet, &gamePlan.Gameplan(), &GameplanManager::SetManagerTactics);
+    connect(&builder, &SquadBuilder::gamePlanWanted, &gamePlan.Gameplan(), &GameplanManager::ShowGameplanScreen);
 
-    TacticsManager& tactics = gamePlan.tactics;
+    TacticsManager& tactics = gamePlan.Tactics();
     connect(&tactics, &TacticsManager::tacticsModeChanged, &builder,
         [this, &tactics] { builder.SetTacticsMode(tactics.TacticsMode()); });
     connect(&tactics, &TacticsManager::benchPanelWanted, &builder, &SquadBuilder::SetLandscapeSubPanelShown);
-    connect(&managers.managerScreen.HistoryButton().Target(), &Screen::closed, &builder, &SquadBuilder::ShowPitchModel);
+    connect(
+        &managers.ManagerScreen().HistoryButton().Target(), &Screen::closed, &builder, &SquadBuilder::ShowPitchModel);
 }
 
 void SquadWiring::AddSquadsButton(MainMenu& menu, ListsWiring& lists)
@@ -72,38 +69,38 @@ void SquadWiring::AddSquadsButton(MainMenu& menu, ListsWiring& lists)
     squads.action = [this, &squads, &lists] {
         squads.CategoryButtonClicked();
         saver.ShowSquadListPanelScreen();
-        lists.myClubController.HideMyTeamPanel();
+        lists.MyClubController().HideMyTeamPanel();
     };
 }
 
 void SquadWiring::ConnectHandOvers(
     ShellWiring& shell, PlayerScreensWiring& playerScreens, SearchWiring& search, ManagersWiring& managers)
 {
-    connect(&playerScreens.player, &FocusedPlayerScript::squadWanted, &builder, &SquadBuilder::AddTrainedCardToSquad);
-    shell.playerMenu.addToSquad = [this](PlayerId id, PlayerSource source) { builder.AddCardToSquad(id, source); };
+    connect(&playerScreens.Player(), &FocusedPlayerScript::squadWanted, &builder, &SquadBuilder::AddTrainedCardToSquad);
+    shell.PlayerMenu().addToSquad = [this](PlayerId id, PlayerSource source) { builder.AddCardToSquad(id, source); };
     connect(&builder, &SquadBuilder::playerSearchWanted, this, [&search] {
-        search.button.CategoryButtonClicked();
-        search.results.SetSquadBuilderMode(true);
+        search.Button().CategoryButtonClicked();
+        search.Results().SetSquadBuilderMode(true);
     });
-    connect(&search.results, &PlayerResults::squadPlayerWanted, &builder,
+    connect(&search.Results(), &PlayerResults::squadPlayerWanted, &builder,
         [this](PlayerId id, PlayerSource source) { builder.AddCardToSquad(id, source); });
 
-    shell.managerMenu.addToSquad
-        = [this, &managers](int id) { builder.SquadBuilderSearchManagerId(managers.query, id, false); };
-    connect(&builder, &SquadBuilder::managerSearchWanted, &managers.searchButton,
+    shell.ManagerMenu().addToSquad
+        = [this, &managers](int id) { builder.SquadBuilderSearchManagerId(managers.Query(), id, false); };
+    connect(&builder, &SquadBuilder::managerSearchWanted, &managers.SearchButton(),
         &CatergoryButtonScript::CategoryButtonClicked);
-    connect(&builder, &SquadBuilder::managerWanted, &shell.controller,
-        [&shell](int id) { shell.controller.OpenManager(id); });
+    connect(&builder, &SquadBuilder::managerWanted, &shell.Controller(),
+        [&shell](int id) { shell.Controller().OpenManager(id); });
 
     connect(&builder, &SquadBuilder::playerStatsWanted, this,
         [&shell, &playerScreens](const PlayerRequest& request, int level) {
-            shell.controller.OpenPlayer(request);
-            playerScreens.player.Card()->SetLevel(level);
+            shell.Controller().OpenPlayer(request);
+            playerScreens.Player().Card()->SetLevel(level);
         });
-    PlayerPotentials& card = *playerScreens.player.Card();
+    PlayerPotentials& card = *playerScreens.Player().Card();
     connect(&card, &PlayerPotentials::figuresChanged, &builder,
         [this, &card] { builder.WriteBack(card.Training(), card.Figures()); });
-    connect(&playerScreens.playerScreen.HistoryButton().Target(), &Screen::closed, &builder,
+    connect(&playerScreens.PlayerScreen().HistoryButton().Target(), &Screen::closed, &builder,
         &SquadBuilder::StopViewingSquadPlayerStats);
 }
 

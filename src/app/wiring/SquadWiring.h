@@ -18,15 +18,12 @@ public:
     SquadWiring(Services& services, DataWiring& data, ShellWiring& shell, PlayerScreensWiring& playerScreens,
         ListsWiring& lists, SearchWiring& search, ManagersWiring& managers, GamePlanWiring& gamePlan);
 
-    SimpleSquadQuery store;
-    Guarded<SquadSlotMenu> slotMenu;
-    Guarded<SquadBuilder> builder;
-    Guarded<SquadSaverLoader> saver;
-    SquadPlayerSearch playerSearch;
-    QRandomGenerator benchDraws;
-    Guarded<AutoSquadBuilder> autoBuilder;
-    Screen& screen;
-    CatergoryButtonScript& button;
+    [[nodiscard]] SimpleSquadQuery& Store() { return store; }
+    [[nodiscard]] SquadBuilder& Builder() { return builder; }
+    [[nodiscard]] SquadSaverLoader& Saver() { return saver; }
+    [[nodiscard]] SquadPlayerSearch& PlayerSearch() { return playerSearch; }
+    [[nodiscard]] AutoSquadBuilder& AutoBuilder() { return autoBuilder; }
+    [[nodiscard]] CatergoryButtonScript& Button() const { return button; }
 
 private:
     void ConnectHandOvers(
@@ -36,6 +33,16 @@ private:
     void ConnectGamePlan(ManagersWiring& managers, GamePlanWiring& gamePlan);
     /// The saved squads among the personal lists.
     void AddSquadsButton(MainMenu& menu, ListsWiring& lists);
+
+    SimpleSquadQuery store;
+    Guarded<SquadSlotMenu> slotMenu;
+    Guarded<SquadBuilder> builder;
+    Guarded<SquadSaverLoader> saver;
+    SquadPlayerSearch playerSearch;
+    QRandomGenerator benchDraws;
+    Guarded<AutoSquadBuilder> autoBuilder;
+    Screen& screen;
+    CatergoryButtonScript& button;
 };
 
 } // namespace tarnix

@@ -6,19 +6,20 @@ namespace tarnix {
 
 TeamsWiring::TeamsWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings,
     UpdateWiring& update, PlayerScreensWiring& playerScreens, SearchWiring& search, ManagersWiring& managers)
-    : query {data.databases.player}
-    , teamMenu(shell.navigation, services.haptics)
-    , team(query, playerScreens.context, shell.toast, teamMenu, services.terms)
-    , teamScreen(shell.navigation, shell.menu,
-          shell.navigation.Register("teamScreen",
+    : query {data.Databases().player}
+    , teamMenu(shell.Navigation(), services.haptics)
+    , team(query, playerScreens.Context(), shell.Toast(), teamMenu, services.terms)
+    , teamScreen(shell.Navigation(), shell.Menu(),
+          shell.Navigation().Register("teamScreen",
               View::Of("TeamsRealLife/TeamScreen",
-                  {{"navigation", &shell.navigation}, {"team", &team}, {"teamMenu", &teamMenu}})))
-    , leagueQuery {data.databases.player}
-    , globe(services.loop, leagueQuery, data.urls, std::make_shared<const WorldMap>(WorldMap::FromResource()),
+                  {{"navigation", &shell.Navigation()}, {"team", &team}, {"teamMenu", &teamMenu}})),
+          DetailScreen::Banner::Kept)
+    , leagueQuery {data.Databases().player}
+    , globe(services.loop, leagueQuery, data.Urls(), std::make_shared<const WorldMap>(WorldMap::FromResource()),
           OfferedLeagues())
-    , globeScreen(shell.navigation.Register(
-          "globeScreen", View::Of("TeamsRealLife/GlobeScreen", {{"navigation", &shell.navigation}, {"globe", &globe}})))
-    , globeButton(shell.menu.Add(globeScreen,
+    , globeScreen(shell.Navigation().Register("globeScreen",
+          View::Of("TeamsRealLife/GlobeScreen", {{"navigation", &shell.Navigation()}, {"globe", &globe}})))
+    , globeButton(shell.Menu().Add(globeScreen,
           {.name = "leagues",
               .label = [] { return tr("Leagues"); },
               .icon = "public",
@@ -27,45 +28,32 @@ TeamsWiring::TeamsWiring(Services& services, DataWiring& data, ShellWiring& shel
 {
     ConnectTeamScreen(shell);
     ConnectGlobe();
-    connect(&playerScreens.player, &FocusedPlayerScript::teamWanted, this, &TeamsWiring::ShowTeamInfo);
-    connect(&managers.manager, &FocusedManagerScript::teamWanted, this, &TeamsWiring::ShowTeamInfo);
-    search.autoComplete.sources[AutoCompleteManager::Teams]
-        = TeamSuggestions(query, settings.localization, [this](int id) { ShowTeamInfo(id); });
-    connect(&update.live, &LiveUpdate::controlFileRead, &teamMenu,
+    connect(&playerScreens.Player(), &FocusedPlayerScript::teamWanted, &team, &TeamFocusedScreen::ShowTeamInfo);
+    connect(&managers.Manager(), &FocusedManagerScript::teamWanted, &team, &TeamFocusedScreen::ShowTeamInfo);
+    search.AutoComplete().sources[AutoCompleteManager::Teams]
+        = TeamSuggestions(query, settings.Localization(), [this](int id) { team.ShowTeamInfo(id); });
+    connect(&update.Live(), &LiveUpdate::controlFileRead, &teamMenu,
         [this](const ControlFile& file) { teamMenu.FollowKits(file.kits); });
-}
-
-void TeamsWiring::ShowTeamInfo(int id)
-{
-    if (team.ShowTeamInfo(id)) {
-        teamScreen.ShowFocusedScreen();
-    }
-}
-
-void TeamsWiring::ShowTeamFromAPI(int apiID)
-{
-    if (team.ShowTeamFromAPI(apiID)) {
-        teamScreen.ShowFocusedScreen();
-    }
 }
 
 void TeamsWiring::ConnectGlobe()
 {
     connect(&globeScreen, &Screen::shownChanged, &globe, [this] { globe.FollowShown(globeScreen.IsShown()); });
     connect(&globeScreen, &Screen::keptChanged, &globe, [this] { globe.FollowKept(globeScreen.IsKept()); });
-    connect(&globe, &GlobeLeaguesScreen::teamWanted, this, &TeamsWiring::ShowTeamInfo);
+    connect(&globe, &GlobeLeaguesScreen::teamWanted, &team, &TeamFocusedScreen::ShowTeamInfo);
 }
 
 void TeamsWiring::ConnectTeamScreen(ShellWiring& shell)
 {
-    shell.Connect(teamScreen, true);
-    shell.overlays.Add(Menus, View::Of("Shell/ContextMenuDialog", {{"menu", &teamMenu}}));
+    shell.Connect(teamScreen);
+    connect(&team, &TeamFocusedScreen::screenWanted, &teamScreen, [this] { teamScreen.ShowFocusedScreen(); });
+    shell.Overlays().Add(Menus, View::Of("Shell/ContextMenuDialog", {{"menu", &teamMenu}}));
     connect(&teamScreen, &DetailScreen::opening, &teamMenu, &ContextMenu::Hide);
-    connect(&team, &TeamFocusedScreen::playerWanted, &shell.controller, &Controller::OpenPlayer);
-    connect(&team, &TeamFocusedScreen::menuWanted, &shell.playerMenu,
-        [&shell](PlayerId id) { shell.playerMenu.ShowContextMenu(id); });
-    connect(&team, &TeamFocusedScreen::managerWanted, &shell.controller,
-        [&shell](int id) { shell.controller.OpenManager(id); });
+    connect(&team, &TeamFocusedScreen::playerWanted, &shell.Controller(), &Controller::OpenPlayer);
+    connect(&team, &TeamFocusedScreen::menuWanted, &shell.PlayerMenu(),
+        [&shell](PlayerId id) { shell.PlayerMenu().ShowContextMenu(id); });
+    connect(&team, &TeamFocusedScreen::managerWanted, &shell.Controller(),
+        [&shell](int id) { shell.Controller().OpenManager(id); });
 }
 
 } // namespace tarnix

@@ -16,10 +16,16 @@ public:
     TeamsWiring(Services& services, DataWiring& data, ShellWiring& shell, SettingsWiring& settings,
         UpdateWiring& update, PlayerScreensWiring& playerScreens, SearchWiring& search, ManagersWiring& managers);
 
-    /// The one way to a club: it is looked up before its screen opens.
-    void ShowTeamInfo(int id);
-    /// The club that the football service knows by `apiID`.
-    void ShowTeamFromAPI(int apiID);
+    [[nodiscard]] const SimpleTeamQuery& Query() const { return query; }
+    [[nodiscard]] TeamInfoContextMenu& TeamMenu() { return teamMenu; }
+    [[nodiscard]] TeamFocusedScreen& Team() { return team; }
+    [[nodiscard]] const SimpleLeagueQuery& LeagueQuery() const { return leagueQuery; }
+    [[nodiscard]] GlobeLeaguesScreen& Globe() { return globe; }
+    [[nodiscard]] CatergoryButtonScript& GlobeButton() const { return globeButton; }
+
+private:
+    void ConnectTeamScreen(ShellWiring& shell);
+    void ConnectGlobe();
 
     const SimpleTeamQuery query;
     Guarded<TeamInfoContextMenu> teamMenu;
@@ -29,10 +35,6 @@ public:
     Guarded<GlobeLeaguesScreen> globe;
     Screen& globeScreen;
     CatergoryButtonScript& globeButton;
-
-private:
-    void ConnectTeamScreen(ShellWiring& shell);
-    void ConnectGlobe();
 };
 
 } // namespace tarnix

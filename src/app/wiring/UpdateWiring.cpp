@@ -6,14 +6,14 @@ UpdateWiring::UpdateWiring(
     Services& services, DataWiring& data, ShellWiring& shell, ServicesWiring& outside, SettingsWiring& settings)
     : cleaner(services.folder)
     , context {services.loop, services.folder, services.settings, services.web, cleaner}
-    , live(context, services.endpoints, services.platform, data.databases, panel)
+    , live(context, services.endpoints, services.platform, data.Databases(), panel)
     , older(context, services.endpoints, live.Store(), panel)
 {
-    shell.overlays.Add(ContentUpdate, View::Of("Content/UpdateOverlay", {{"panel", &panel}}));
-    shell.home.Sections()->Add(TitleScreen::Empty, View::Of("Content/NoContent", {{"panel", &panel}}));
-    shell.navigation.AddBackHandler(BackRank::UpdatePanel, [this] { return panel.shown; });
-    shell.menu
-        .Add(shell.home.Home(),
+    shell.Overlays().Add(ContentUpdate, View::Of("Content/UpdateOverlay", {{"panel", &panel}}));
+    shell.Home().Sections()->Add(TitleScreen::Empty, View::Of("Content/NoContent", {{"panel", &panel}}));
+    shell.Navigation().AddBackHandler(BackRank::UpdatePanel, [this] { return panel.shown; });
+    shell.Menu()
+        .Add(shell.Home().Home(),
             {.name = "liveUpdate",
                 .label = [] { return tr("Check for updates"); },
                 .icon = "sync",
@@ -22,19 +22,17 @@ UpdateWiring::UpdateWiring(
         .action
         = [this] { emit reloadRequested(); };
 
-    const bool useOlder = DatabaseDownloader::IsChosen(services.configuration);
-    connect(&settings.firstStart, &FirstTimeStart::finished, this,
-        [this, useOlder] { useOlder ? older.Start() : live.Start(); });
+    connect(&settings.FirstStart(), &FirstTimeStart::finished, this, ChosenUpdate(services.configuration, live, older));
     connect(&older, &DatabaseDownloader::databaseReady, &live, &LiveUpdate::databaseReady);
     // Queued, so that every feature has heard of the database before a link opens one of their screens.
-    connect(
-        &live, &LiveUpdate::databaseReady, &shell.deepLinks, &DeepLinkController::DatabaseReady, Qt::QueuedConnection);
-    connect(&live, &LiveUpdate::frameRateOptionsWanted, &settings.frameRate, &PlatformManager::Refresh);
-    connect(&live, &LiveUpdate::controlFileRead, &shell.announcement,
-        [&shell](const ControlFile& file) { shell.announcement.Follow(file.announcement); });
+    connect(&live, &LiveUpdate::databaseReady, &shell.DeepLinks(), &DeepLinkController::DatabaseReady,
+        Qt::QueuedConnection);
+    connect(&live, &LiveUpdate::frameRateOptionsWanted, &settings.FrameRate(), &PlatformManager::Refresh);
+    connect(&live, &LiveUpdate::controlFileRead, &shell.Announcement(),
+        [&shell](const ControlFile& file) { shell.Announcement().Follow(file.announcement); });
     // The first start's update and the notification prompt would stand one over the other.
-    connect(&panel, &UpdatePanel::changed, &outside.push, [this, &outside] { outside.push.HoldBack(panel.shown); });
-    outside.push.HoldBack(panel.shown);
+    connect(&panel, &UpdatePanel::changed, &outside.Push(), [this, &outside] { outside.Push().HoldBack(panel.shown); });
+    outside.Push().HoldBack(panel.shown);
 }
 
 } // namespace tarnix

@@ -15,15 +15,19 @@ public:
     UpdateWiring(
         Services& services, DataWiring& data, ShellWiring& shell, ServicesWiring& outside, SettingsWiring& settings);
 
+    [[nodiscard]] UpdatePanel& Panel() { return panel; }
+    [[nodiscard]] LiveUpdate& Live() { return live; }
+
+signals:
+    /// The user wants the whole scene started afresh, and with it the update.
+    void reloadRequested();
+
+private:
     DirectoryCleaner cleaner;
     const UpdateContext context;
     Guarded<UpdatePanel> panel;
     LiveUpdate live;
     DatabaseDownloader older;
-
-signals:
-    /// The user wants the whole scene started afresh, and with it the update.
-    void reloadRequested();
 };
 
 } // namespace tarnix

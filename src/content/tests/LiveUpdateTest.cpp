@@ -235,6 +235,23 @@ TEST(DatabaseDownloaderTest, IsChosenOnlyByTheConfiguration)
     }
 }
 
+TEST_F(LiveUpdateTest, TheConfigurationChoosesWhichUpdateStarts)
+{
+    const QTemporaryDir settings;
+    for (const bool chosen : {false, true}) {
+        server.Reset();
+        StoredSettings configuration {settings.filePath("configuration.ini")};
+        configuration.SetFlag("update/older", chosen);
+        AppRun app(data.path(), endpoints);
+        DatabaseDownloader older(app.context, endpoints, app.update.Store(), app.panel);
+        ChosenUpdate(configuration, app.update, older)();
+        app.Settle();
+        const QStringList requests = server.Requests();
+        EXPECT_EQ(requests.contains("/Database/database.xml"), chosen) << requests.join(' ').toStdString();
+        EXPECT_EQ(requests.contains(controlPath), !chosen) << requests.join(' ').toStdString();
+    }
+}
+
 TEST_F(LiveUpdateTest, TheOlderDownloaderSavesNoErrorPage)
 {
     AppRun app(data.path(), endpoints);

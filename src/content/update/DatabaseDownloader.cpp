@@ -2,6 +2,7 @@
 
 #include "content/internal/ContentLog.h"
 #include "content/update/ControlFile.h"
+#include "content/update/LiveUpdate.h"
 #include "platform/Endpoints.h"
 #include "platform/Guarded.h"
 #include "platform/StoredSettings.h"
@@ -11,6 +12,14 @@ namespace tarnix {
 bool DatabaseDownloader::IsChosen(const StoredSettings& configuration)
 {
     return configuration.GetFlag("update/older").value_or(false);
+}
+
+std::function<void()> ChosenUpdate(const StoredSettings& configuration, LiveUpdate& live, DatabaseDownloader& older)
+{
+    if (DatabaseDownloader::IsChosen(configuration)) {
+        return [&older] { older.Start(); };
+    }
+    return [&live] { live.Start(); };
 }
 
 DatabaseDownloader::DatabaseDownloader(

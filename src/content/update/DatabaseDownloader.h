@@ -3,9 +3,12 @@
 #include "content/update/UpdatePanel.h"
 #include "platform/TaskScope.h"
 
+#include <functional>
+
 namespace tarnix {
 
 class Endpoints;
+class LiveUpdate;
 class StoredSettings;
 
 /// The earlier form of the content update: the player database alone, from the older content host, with no backup,
@@ -34,5 +37,9 @@ private:
     BundleStore& store;
     TaskScope steps;
 };
+
+/// What starts the content update: the older downloader where the configuration chooses it, else the live update.
+[[nodiscard]] std::function<void()> ChosenUpdate(
+    const StoredSettings& configuration, LiveUpdate& live, DatabaseDownloader& older);
 
 } // namespace tarnix

@@ -165,6 +165,25 @@ TEST_F(ManagerSearchTest, AManagerLostByThePlayerDatabaseIsNamedFromMyTeam)
     EXPECT_EQ(context.PlainNameOf(2), "Coach 2");
 }
 
+TEST_F(ManagerSearchTest, AManagerTappedInMyTeamIsLookedUpThereAndOnlyAFoundOneAsksForHisScreen)
+{
+    myTeam.AddManagerToMyclub(2);
+    databases.player.Execute("DELETE FROM coaches WHERE Id = 2");
+    FocusedManagerScript screen(context);
+    QSignalSpy wanted(&screen, &FocusedManagerScript::screenWanted);
+    QSignalSpy linked(&screen, &FocusedManagerScript::linkedScreenWanted);
+    screen.OpenRequested(2, false);
+    screen.OpenFromLink(2);
+    EXPECT_EQ(wanted.count() + linked.count(), 0);
+    screen.OpenRequested(2, true);
+    EXPECT_EQ(wanted.count(), 1);
+    EXPECT_EQ(screen.Name(), "Coach 2");
+    screen.OpenFromLink(3);
+    EXPECT_EQ(linked.count(), 1);
+    EXPECT_EQ(wanted.count(), 1);
+    EXPECT_EQ(screen.Name(), "Coach 3");
+}
+
 TEST_F(ManagerSearchTest, AManagerSuggestedInJapaneseIsListedByHisName)
 {
     Set("coaches SET JapName = 'ゴー' WHERE Id = 5");

@@ -14,6 +14,7 @@
 #include "support/TestCard.h"
 #include "ui/PlayerDisplay.h"
 
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -118,6 +119,21 @@ TEST_F(PlayerScreensTest, NothingOfTheCardBeforeStays)
     EXPECT_TRUE(screen.SearchPlayerId({70}));
     EXPECT_EQ(Figures().position, 12);
     EXPECT_EQ(Figures().experienceNeeded, "");
+    EXPECT_EQ(Figures().stats, QList<int>(26, 70));
+}
+
+TEST_F(PlayerScreensTest, OnlyAFoundCardAsksForItsScreenAndALinksCardForTheLinkedWay)
+{
+    QSignalSpy wanted(&screen, &FocusedPlayerScript::screenWanted);
+    QSignalSpy linked(&screen, &FocusedPlayerScript::linkedScreenWanted);
+    screen.Open({404});
+    screen.OpenFromLink(404);
+    EXPECT_EQ(wanted.count() + linked.count(), 0);
+    screen.Open({80});
+    EXPECT_EQ(wanted.count(), 1);
+    screen.OpenFromLink(70);
+    EXPECT_EQ(linked.count(), 1);
+    EXPECT_EQ(wanted.count(), 1);
     EXPECT_EQ(Figures().stats, QList<int>(26, 70));
 }
 

@@ -2,10 +2,11 @@
 
 namespace tarnix {
 
-DetailScreen::DetailScreen(UXManager& navigation, MainMenu& menu, Screen& screen)
+DetailScreen::DetailScreen(UXManager& navigation, MainMenu& menu, Screen& screen, Banner banner)
     : navigation(navigation)
     , menu(menu)
     , button(menu.Add(screen, {.name = screen.objectName()}))
+    , banner(banner)
 {
     button.action = [this] { ShowFocusedScreen(true); };
 }
@@ -15,7 +16,7 @@ void DetailScreen::ShowFocusedScreen(bool doNotUpdate)
     navigation.AddToUXHistory(button);
     if (doNotUpdate) {
         navigation.DisableAllScreens();
-        emit opening();
+        Open();
         navigation.Show(button.Target(), Screen::Slide::InReverse);
     } else {
         DeepLinkShowFocusedScreen();
@@ -26,9 +27,17 @@ void DetailScreen::DeepLinkShowFocusedScreen()
 {
     navigation.DisableAllScreens();
     menu.Panel()->Hide();
-    emit opening();
+    Open();
     navigation.Show(button.Target(), Screen::Slide::In);
     emit refreshing();
+}
+
+void DetailScreen::Open()
+{
+    emit opening();
+    if (banner == Banner::Hidden) {
+        emit bannerHidden();
+    }
 }
 
 } // namespace tarnix

@@ -35,6 +35,7 @@ void MainMenu::Press(CatergoryButtonScript& button)
     step([&] { emit interstitialRequested(); });
     step([&] { emit bannerRequested(button.setup.showBannerAd); });
     step([&] { emit categoryPreparing(button); });
+    step([&] { button.Target().Prepare(); });
     selectedCategory = &button;
     emit looksChanged();
     step([&] { emit categoryOpening(button); });

@@ -36,12 +36,17 @@ signals:
     /// From the right for a direction of 1, from the left for -1.
     void slideRequested(int direction);
     void closed();
+    /// A menu entry that opens this screen has been pressed: the screen's content may be readied before it shows.
+    /// After `MainMenu::categoryPreparing`.
+    void preparing();
 
 private:
     friend class UXManager;
+    friend class MainMenu;
     void Show(Slide slide);
     void Close();
     void Keep(bool keep);
+    void Prepare() { emit preparing(); }
 
     View view;
     bool shown = false;

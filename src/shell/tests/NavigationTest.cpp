@@ -42,8 +42,12 @@ TEST_F(NavigationTest, APressRunsItsStepsInOrder)
     Trace(&MainMenu::bannerRequested, "banner");
     Trace(&MainMenu::interstitialRequested, "interstitial");
     Trace(&MainMenu::categoryEntered, "entered");
+    for (CatergoryButtonScript* button : {&a, &b}) {
+        QObject::connect(
+            &button->Target(), &Screen::preparing, [this, button] { trace << "preparing " + button->objectName(); });
+    }
     b.Click();
-    EXPECT_EQ(Taken(), "+a -a entered interstitial banner preparing opening +b opened");
+    EXPECT_EQ(Taken(), "+a -a entered interstitial banner preparing preparing b opening +b opened");
     EXPECT_TRUE(b.IsSelected() && !a.IsSelected());
 }
 
@@ -152,6 +156,21 @@ TEST_F(NavigationTest, ADetailScreenRefreshesExceptOnTheWayBackAndALinkAddsNoHis
     navigation.BackButton();
     EXPECT_EQ(Taken(), "refresh refresh +a -a");
     EXPECT_TRUE(detail.HistoryButton().Target().IsShown());
+}
+
+TEST_F(NavigationTest, ADetailScreenHidesTheBannerOnEveryWayInUnlessItKeepsIt)
+{
+    for (const auto banner : {DetailScreen::Banner::Hidden, DetailScreen::Banner::Kept}) {
+        DetailScreen detail(navigation, menu, navigation.Register(QString("detail%1").arg(int(banner)), {}), banner);
+        QObject::connect(&detail, &DetailScreen::opening, [this] { trace << "opening"; });
+        QObject::connect(&detail, &DetailScreen::bannerHidden, [this] { trace << "hidden"; });
+        detail.ShowFocusedScreen();
+        detail.ShowFocusedScreen(true);
+        detail.DeepLinkShowFocusedScreen();
+        EXPECT_EQ(Taken(),
+            banner == DetailScreen::Banner::Hidden ? "opening hidden opening hidden opening hidden"
+                                                   : "opening opening opening");
+    }
 }
 
 TEST(DeepLinkTest, WaitsForTheDatabaseAndActsOnTheFirstKnownKeyOnly)

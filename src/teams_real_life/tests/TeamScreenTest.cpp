@@ -14,6 +14,7 @@ TEST_F(TeamScreenTest, AClubWithoutItsRowManagerOrFormationLeavesTheScreenAsItWa
     Squad(3);
     Execute("teams (TeamId, Name, Coach) VALUES (10, 'No Manager', 77), (11, 'No Formation', 4)");
     Execute("formations (formationid) VALUES (10)");
+    QSignalSpy wanted(&screen, &TeamFocusedScreen::screenWanted);
     ASSERT_TRUE(screen.ShowTeamInfo(club));
     QSignalSpy shown(&screen, &TeamFocusedScreen::teamShown);
     QSignalSpy changed(&screen, &TeamFocusedScreen::changed);
@@ -26,6 +27,7 @@ TEST_F(TeamScreenTest, AClubWithoutItsRowManagerOrFormationLeavesTheScreenAsItWa
     EXPECT_EQ(screen.TeamId(), club);
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_TRUE(changed.isEmpty());
+    EXPECT_EQ(wanted.count(), 1) << "only the club found asks for its screen";
 }
 
 TEST_F(TeamScreenTest, ShowsTheElevenInTheFormationAndTheRestAsReserves)
@@ -152,6 +154,7 @@ TEST_F(TeamScreenTest, TheFootballServicesIdFindsItsClubAndAnUnmappedOneIsNotFou
 {
     Squad(1);
     Execute("IDTeam VALUES (9, 33, 44)");
+    QSignalSpy wanted(&screen, &TeamFocusedScreen::screenWanted);
     ASSERT_TRUE(screen.ShowTeamFromAPI(33));
     EXPECT_EQ(screen.TeamId(), club);
     for (const int apiID : {44, 9, -1}) {
@@ -160,6 +163,7 @@ TEST_F(TeamScreenTest, TheFootballServicesIdFindsItsClubAndAnUnmappedOneIsNotFou
         EXPECT_EQ(toast.Text(), "Team not found") << apiID;
     }
     EXPECT_EQ(screen.TeamId(), club);
+    EXPECT_EQ(wanted.count(), 1);
 }
 
 TEST_F(TeamScreenTest, TheMenuOffersOnlyWhatSomethingListensTo)
