@@ -285,7 +285,7 @@ TEST_F(SquadTour, TheBuilderFillsEighteenFromAPresetAndAStrengthAndAtTheCap)
     // Every starter's name finds room in the tactics view, upright and on its side.
     Tap("tacticsButton");
     Find("tacticsView");
-    WaitFor("the figures", [this] { return !scene->gamePlan.tactics.IsMoving(); });
+    WaitFor("the figures", [this] { return !scene->gamePlan.Tactics().IsMoving(); });
     Save("tactics-full");
     for (int turn = 0; turn < 2; ++turn) {
         Settle();
