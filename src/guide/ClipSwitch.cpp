@@ -1,5 +1,6 @@
 #include "guide/ClipSwitch.h"
 
+#include <QVideoFrame>
 #include <QVideoSink>
 
 namespace tarnix {
@@ -89,8 +90,9 @@ void ClipSwitch::FollowSink()
     }
     sink = now;
     if (sink) {
-        connect(sink, &QVideoSink::videoFrameChanged, this, [this] {
-            if (!framed) {
+        // A sink that is cleared also tells of its empty frame.
+        connect(sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
+            if (!framed && frame.isValid()) {
                 framed = true;
                 QMetaObject::invokeMethod(this, &ClipSwitch::SwitchIfWaiting, Qt::QueuedConnection);
             }
