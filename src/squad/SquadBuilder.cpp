@@ -164,8 +164,7 @@ QList<QPointF> SquadBuilder::Formation() const
 {
     QList<QPointF> places;
     for (int i = 0; i < pitchSlotCount; ++i) {
-        const PitchPlace& spot = squad.Slot(i).startingPosition;
-        places.append(PitchUnits::ToView(PitchUnits::FromFormation({spot.y(), spot.x()})));
+        places.append(PitchUnits::ToView(squad.Slot(i).place));
     }
     return places;
 }
