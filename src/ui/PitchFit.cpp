@@ -53,8 +53,9 @@ qreal PitchFit::TileWidth(const QList<QPointF>& places, QSizeF field, qreal wide
     QList<QSizeF> labels(places.size());
     for (; width > narrowest; width -= 1) {
         for (qsizetype i = 0; i < places.size(); ++i) {
-            const bool wraps = nameWidths.value(i) > width * labelSpan;
-            labels[i] = {width * labelSpan, below + (wraps ? lineHeight : 0)};
+            const qreal room = width * labelSpan;
+            const qreal name = nameWidths.value(i, room);
+            labels[i] = {std::min(name, room), below + (name > room ? lineHeight : 0)};
         }
         if (Apart(places, field, 0, {width, width}, {width / 2, width / 2}, labels)) {
             return width;

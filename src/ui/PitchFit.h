@@ -22,8 +22,8 @@ public:
     /// The widest tile, from `widest` down to `narrowest`, at which no two players overlap. A tile is square and stands
     /// on its centre; under it hangs a label `below` high and `labelSpan` times as wide as the tile, centred, or moved
     /// aside as far as it must to stay on the field.
-    /// With `nameWidths` (each player's name on one line), a name wider than its label takes a second line of
-    /// `lineHeight` under the first.
+    /// With `nameWidths` (each player's name on one line), a label is as wide as its name, at most the span; a
+    /// wider name takes a second line of `lineHeight` under the first.
     Q_INVOKABLE static qreal TileWidth(const QList<QPointF>& places, QSizeF field, qreal widest, qreal narrowest,
         qreal below, qreal labelSpan = 1, qreal lineHeight = 0, const QList<qreal>& nameWidths = {});
     /// The lowest field height, from `lowest` up to `highest`, at which tiles of `tile` size, standing on their

@@ -24,6 +24,8 @@ Flow {
 
             held: bench.squad.heldSlot === index
             marked: bench.squad.placementMode
+            // One line, so that the pitch above keeps its room.
+            nameLines: 1
             objectName: "benchSlot" + index
             visible: slot.substitute
             width: bench.fittingWidth

@@ -25,7 +25,10 @@ SlotToken {
     Accessible.role: Accessible.Button
     activeFocusOnTab: true
     // The name stays on the field, moved aside at a touchline.
-    labelShift: Math.max((labelSpan - 1) * width / 2 - x, Math.min(0, pitch.width - x - (labelSpan + 1) * width / 2))
+    labelShift: {
+        const label = Math.min(nameWidth + Theme.hairline, labelSpan * width);
+        return Math.max((label - width) / 2 - x, Math.min(0, pitch.width - x - (label + width) / 2));
+    }
     objectName: "pitchSlot" + index
     x: Math.max(0, Math.min(pitch.width - width, centreX - width / 2))
     y: Math.max(0, Math.min(pitch.height - height, centreY - width / 2))

@@ -8,10 +8,11 @@ Item {
     required property var slot
     property bool marked: false
     property bool held: false
-    // How many times the token's width its name may take, centred under it, and how far it moves aside to stay on the
-    // pitch.
+    // How many times the token's width its name may take at most, centred under it, and how far it moves aside to stay
+    // on the pitch.
     property real labelSpan: 1
     property real labelShift: 0
+    property int nameLines: 2
     // The name on one line; a wider one than its room takes two, so that it wraps rather than loses its end.
     readonly property real nameWidth: nameMetrics.advanceWidth
 
@@ -80,13 +81,14 @@ Item {
         anchors.topMargin: Theme.small
         horizontalAlignment: Text.AlignHCenter
         lineHeight: 1
-        maximumLineCount: 2
+        maximumLineCount: token.nameLines
         objectName: "name"
         size: Theme.tinySize
         strong: true
         text: token.slot.filled ? token.slot.name : token.slot.substitute ? token.slot.secondLabel : ""
         textFormat: Text.PlainText
-        width: token.width * token.labelSpan
+        // As wide as the name, at most the span; a pixel more, so that rounding never wraps a name that fits.
+        width: Math.min(token.nameWidth + Theme.hairline, token.width * token.labelSpan)
         wrapMode: Text.Wrap
         x: (token.width - width) / 2 + token.labelShift
     }

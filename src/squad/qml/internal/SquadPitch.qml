@@ -31,14 +31,29 @@ Rectangle {
     property var nameWidths: []
     // The narrowest a token gets, with its overall and role still readable.
     readonly property real narrowest: Theme.chip * 0.75
-    // As wide as the room allows, yet never so wide that a name covers the player behind, such as the keeper.
-    readonly property real tileWidth: PitchFit.TileWidth(fitPlaces, Qt.size(field.width, field.height), lying ? Math.min(Theme.tile, field.width / 8.5, field.height / 5.6) : Math.min(Theme.tile, field.width / 5.6, field.height / 8.5), narrowest, below, labelSpan, nameProbe.implicitHeight, nameWidths)
-    // A name is wider than a small token.
-    readonly property real labelSpan: 1.5
+    // As wide as the room allows, yet never so wide that a name covers the player behind, such as the keeper. A name
+    // may be up to twice as wide as its token and take two lines; where the tokens would then get as narrow as they
+    // may, it gets narrower, and at last keeps to one line a third wider than its token and elides.
+    readonly property real widest: lying ? Math.min(Theme.tile, field.width / 8.5, field.height / 5.6) : Math.min(Theme.tile, field.width / 5.6, field.height / 8.5)
+    // The first of the ways to write the names, widest first, at which the tokens need not be as narrow as they may.
+    readonly property var nameFit: {
+        const ways = [Qt.point(2, 2), Qt.point(1.6, 2), Qt.point(1.3, 2), Qt.point(1.6, 1), Qt.point(1.3, 1)];
+        for (const way of ways) {
+            // A pixel below the narrowest is the answer when none fits.
+            const tile = fit(way.x, way.y > 1 ? nameProbe.implicitHeight : 0);
+            if (tile >= narrowest || way === ways[ways.length - 1])
+                return {"span": way.x, "lines": way.y, "tile": Math.max(tile, narrowest)};
+        }
+    }
+    readonly property bool wrapNames: nameFit.lines > 1
+    readonly property real labelSpan: nameFit.span
+    readonly property real tileWidth: nameFit.tile
     // The smallest field the screen lays out, upright (on a phone of 360 by 640 points); on its side it is wider.
     readonly property size smallestField: Qt.size(Theme.column - Theme.small, Theme.column * 0.8)
 
     color: Theme.pitch
+
+    onPlacesChanged: Qt.callLater(measureNames)
     radius: Theme.cardRadius
 
     // How far apart a drop keeps two tokens, in pitch units: the name's width and the picture with the name. It is
@@ -51,7 +66,7 @@ Rectangle {
             if (field.width <= 0 || field.height <= 0)
                 return Qt.size(0, 0);
             const span = (tile, width, height, lying) => {
-                const wide = tile * board.labelSpan / (lying ? height : width) * 100;
+                const wide = tile * 2 / (lying ? height : width) * 100;
                 const tall = (tile + board.below + nameProbe.implicitHeight) / (lying ? width : height) * 100;
                 return lying ? Qt.size(tall, wide) : Qt.size(wide, tall);
             };
@@ -62,10 +77,13 @@ Rectangle {
         }
     }
 
+    function fit(span: real, secondLine: real): real {
+        return PitchFit.TileWidth(fitPlaces, Qt.size(field.width, field.height), widest, narrowest - 1, below, span, secondLine, nameWidths);
+    }
     function measureNames() {
         const widths = [];
         for (let i = 0; i < board.squad.formation.length; ++i)
-            widths.push(tokens.itemAt(i)?.nameWidth ?? 0);
+            widths.push((tokens.itemAt(i)?.nameWidth ?? 0) + Theme.hairline);
         nameWidths = widths;
     }
 
@@ -146,6 +164,7 @@ Rectangle {
                 held: board.squad.heldSlot === index
                 lying: board.lying
                 labelSpan: board.labelSpan
+                nameLines: board.wrapNames ? 2 : 1
                 marked: board.squad.placementMode
                 pitch: field
                 squad: board.squad
@@ -153,7 +172,8 @@ Rectangle {
                 width: board.tileWidth
 
                 onDraggingChanged: board.drags += dragging ? 1 : -1
-                onNameWidthChanged: board.measureNames()
+                Component.onCompleted: Qt.callLater(board.measureNames)
+                onNameWidthChanged: Qt.callLater(board.measureNames)
             }
         }
     }
