@@ -12,8 +12,8 @@ bool PitchFit::Apart(const QList<QPointF>& places, QSizeF field, qreal inset, QS
     return Apart(places, field, inset, tile, anchor, QList<QSizeF>(places.size(), label));
 }
 
-bool PitchFit::Apart(const QList<QPointF>& places, QSizeF field, qreal inset, QSizeF tile, QPointF anchor,
-    const QList<QSizeF>& labels)
+bool PitchFit::Apart(
+    const QList<QPointF>& places, QSizeF field, qreal inset, QSizeF tile, QPointF anchor, const QList<QSizeF>& labels)
 {
     const QSizeF room(field.width() - 2 * inset, field.height() - 2 * inset);
     // Each player's tile, then his label, which is empty without one.

@@ -35,8 +35,8 @@ public:
     [[nodiscard]] static bool Apart(
         const QList<QPointF>& places, QSizeF field, qreal inset, QSizeF tile, QPointF anchor, QSizeF label = {});
     /// The same with a label of its own for each player, in the order of `places`.
-    [[nodiscard]] static bool Apart(
-        const QList<QPointF>& places, QSizeF field, qreal inset, QSizeF tile, QPointF anchor, const QList<QSizeF>& labels);
+    [[nodiscard]] static bool Apart(const QList<QPointF>& places, QSizeF field, qreal inset, QSizeF tile,
+        QPointF anchor, const QList<QSizeF>& labels);
 };
 
 } // namespace tarnix

@@ -205,7 +205,8 @@ TEST_F(SquadTour, ASavedRenamedSquadReturnsAfterARestartAndTheListManagesSquads)
     Tap("options > option" + QString::number(int(Playstyle::LongBall)));
     const PitchPlace place = Slot(9).place;
     const QString strength = Text("strength > value");
-    EXPECT_EQ(Text("managerProficiency"), Tr("tarnix::SquadBuilder", "Manager's playstyles count at full proficiency (99)"));
+    EXPECT_EQ(
+        Text("managerProficiency"), Tr("tarnix::SquadBuilder", "Manager's playstyles count at full proficiency (99)"));
     EXPECT_EQ(Text("teamPlaystyleCaption"), Tr("SquadFigures", "Playstyle value"));
     Tap("saveButton");
     EXPECT_EQ(scene->shell.toast.Text(), Tr("tarnix::SquadSaverLoader", "Squad Saved"));
@@ -226,8 +227,8 @@ TEST_F(SquadTour, ASavedRenamedSquadReturnsAfterARestartAndTheListManagesSquads)
     EXPECT_EQ(Slot(9).occupant->currentLvl, 20);
     EXPECT_EQ(Squad().GetTeamPlaystyle(), 3);
     EXPECT_EQ(Text("strength > value"), strength);
-    EXPECT_EQ(
-        Text("managerProficiency"), Tr("tarnix::SquadBuilder", "Manager's playstyles count at his own proficiency, as saved"));
+    EXPECT_EQ(Text("managerProficiency"),
+        Tr("tarnix::SquadBuilder", "Manager's playstyles count at his own proficiency, as saved"));
 
     Back();
     OpenFromMenu("mySquads");

@@ -53,7 +53,7 @@ Rectangle {
 
     color: Theme.pitch
 
-    onPlacesChanged: Qt.callLater(measureNames)
+    onPlacesChanged: measureNames()
     radius: Theme.cardRadius
 
     // How far apart a drop keeps two tokens, in pitch units: the name's width and the picture with the name. It is
@@ -172,8 +172,8 @@ Rectangle {
                 width: board.tileWidth
 
                 onDraggingChanged: board.drags += dragging ? 1 : -1
-                Component.onCompleted: Qt.callLater(board.measureNames)
-                onNameWidthChanged: Qt.callLater(board.measureNames)
+                Component.onCompleted: board.measureNames()
+                onNameWidthChanged: board.measureNames()
             }
         }
     }
