@@ -164,8 +164,7 @@ QList<QPointF> SquadBuilder::Formation() const
 {
     QList<QPointF> places;
     for (int i = 0; i < pitchSlotCount; ++i) {
-        const PitchPlace& spot = squad.Slot(i).startingPosition;
-        places.append(PitchUnits::ToView(PitchUnits::FromFormation({spot.y(), spot.x()})));
+        places.append(PitchUnits::ToView(squad.Slot(i).place));
     }
     return places;
 }
@@ -555,7 +554,14 @@ PitchPlace SquadBuilder::FreeSpot(int index, PitchPlace place) const
         }
         return ZoneAt(spot) == zone;
     };
-    return NearestFreePlace(place, others, tokenSpan, sameZone).value_or(place);
+    // The span keeps tokens apart on the smallest screen; a zone too crowded for it gets the nearest spot at the
+    // widest span that leaves one.
+    for (double share = 1; share > 0.45; share -= 0.1) {
+        if (const std::optional<PitchPlace> spot = NearestFreePlace(place, others, tokenSpan * share, sameZone)) {
+            return *spot;
+        }
+    }
+    return place;
 }
 
 void SquadBuilder::SetTaps(TapState state)

@@ -33,7 +33,8 @@ class SquadBuilder : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The scene owns it")
     Q_PROPERTY(QAbstractListModel* slotList READ Slots CONSTANT)
-    /// The formation's places of the eleven, in fractions of the pitch across and down from its far end.
+    /// The places of the eleven as drawn, where the formation or a drag put them, in fractions of the pitch across and
+    /// down from its far end.
     Q_PROPERTY(QList<QPointF> formation READ Formation NOTIFY startersChanged)
     Q_PROPERTY(QString title READ Title NOTIFY titleChanged)
     Q_PROPERTY(bool hasManager READ HasManager NOTIFY managerChanged)

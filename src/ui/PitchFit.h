@@ -20,9 +20,12 @@ class PitchFit : public QObject {
 
 public:
     /// The widest tile, from `widest` down to `narrowest`, at which no two players overlap. A tile is square and stands
-    /// on its centre; under it hangs a label `below` high and `labelSpan` times as wide as the tile, centred.
-    Q_INVOKABLE static qreal TileWidth(
-        const QList<QPointF>& places, QSizeF field, qreal widest, qreal narrowest, qreal below, qreal labelSpan = 1);
+    /// on its centre; under it hangs a label `below` high and `labelSpan` times as wide as the tile, centred, or moved
+    /// aside as far as it must to stay on the field.
+    /// With `nameWidths` (each player's name on one line), a label is as wide as its name, at most the span; a
+    /// wider name takes a second line of `lineHeight` under the first.
+    Q_INVOKABLE static qreal TileWidth(const QList<QPointF>& places, QSizeF field, qreal widest, qreal narrowest,
+        qreal below, qreal labelSpan = 1, qreal lineHeight = 0, const QList<qreal>& nameWidths = {});
     /// The lowest field height, from `lowest` up to `highest`, at which tiles of `tile` size, standing on their
     /// centre, do not overlap.
     Q_INVOKABLE static qreal FieldHeight(
@@ -31,6 +34,9 @@ public:
     /// Whether the players stand apart on a field of this size: each a tile with an optional `label` centred under it.
     [[nodiscard]] static bool Apart(
         const QList<QPointF>& places, QSizeF field, qreal inset, QSizeF tile, QPointF anchor, QSizeF label = {});
+    /// The same with a label of its own for each player, in the order of `places`.
+    [[nodiscard]] static bool Apart(const QList<QPointF>& places, QSizeF field, qreal inset, QSizeF tile,
+        QPointF anchor, const QList<QSizeF>& labels);
 };
 
 } // namespace tarnix

@@ -312,6 +312,13 @@ TEST_F(SquadBuilderTest, ADropOntoAnotherTokenTakesTheNearestFreeSpotOfTheZoneIt
     squad.DragTo(4, 45, 40);
     squad.EndDrag(4);
     EXPECT_EQ(Slot(4).place, PitchPlace(45, 40));
+    EXPECT_EQ(squad.Formation()[4], QPointF(0.45, 0.6)) << "the pitch sizes its tokens on where they stand";
+    // A zone too crowded for the whole span still parts the two, at the widest span that leaves a spot.
+    squad.setProperty("tokenSpan", QSizeF(30, 35));
+    squad.DragTo(4, Slot(5).place.x(), Slot(5).place.y());
+    squad.EndDrag(4);
+    EXPECT_NE(Slot(4).place, Slot(5).place);
+    EXPECT_EQ(Slot(5).place, before[5]);
 }
 
 TEST_F(SquadBuilderTest, AFormationCodeThatNamesNoPositionIsLoggedOnceAndTheSlotStaysUsable)

@@ -31,11 +31,15 @@ Item {
             onClicked: bar.leadingClicked()
         }
         Label {
+            Layout.fillHeight: true
             Layout.fillWidth: true
             Layout.leftMargin: Theme.small
-            // A long title beside many actions gets smaller, down to a section's size, before it elides.
-            fontSizeMode: Text.HorizontalFit
+            // A long title beside many actions takes two lines and gets smaller, down to a section's size, before it
+            // elides.
+            fontSizeMode: Text.Fit
+            maximumLineCount: 2
             minimumPixelSize: Theme.sectionSize
+            wrapMode: Text.WordWrap
             objectName: "title"
             size: Theme.titleSize
             strong: true

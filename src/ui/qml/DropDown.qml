@@ -22,9 +22,12 @@ Pressable {
     text: options[current] ?? ""
 
     contentItem: RowLayout {
+        // A long choice in a narrow control takes two lines before it elides.
         Label {
             Layout.fillWidth: true
+            maximumLineCount: 2
             text: control.text
+            wrapMode: Text.WordWrap
         }
         Icon {
             color: Theme.secondary

@@ -44,6 +44,25 @@ TEST(PitchFitTest, TilesShrinkJustEnoughToStandApart)
     EXPECT_EQ(PitchFit::TileWidth({{0.5, 0.5}, {0.5, 0.5}}, {300, 300}, 50, 20, 0), 20);
 }
 
+TEST(PitchFitTest, ANameTakesTheRoomItNeedsAndStaysOnTheField)
+{
+    // A striker straight above a keeper: only the striker's long name takes a second line, which costs width.
+    const QList<QPointF> stacked {{0.5, 0.2}, {0.5, 0.8}};
+    const QSizeF field(200, 130);
+    const qreal oneLine = PitchFit::TileWidth(stacked, field, 60, 10, 20, 2, 15, {30, 30});
+    const qreal twoLines = PitchFit::TileWidth(stacked, field, 60, 10, 20, 2, 15, {500, 30});
+    EXPECT_LT(twoLines, oneLine);
+    EXPECT_TRUE(PitchFit::Apart(stacked, field, 0, {twoLines, twoLines}, {twoLines / 2, twoLines / 2},
+        QList<QSizeF> {{2 * twoLines, 35}, {30, 20}}));
+    EXPECT_FALSE(PitchFit::Apart(stacked, field, 0, {twoLines + 1, twoLines + 1},
+        {(twoLines + 1) / 2, (twoLines + 1) / 2}, QList<QSizeF> {{2 * twoLines + 2, 35}, {30, 20}}));
+
+    // At the touchline a wide label moves onto the field, where it meets a player that it would have missed.
+    const QList<QPointF> byTheLine {{0, 0.5}, {0.3, 0.6}};
+    EXPECT_TRUE(PitchFit::Apart(byTheLine, {100, 100}, 0, {10, 10}, {5, 5}, QSizeF(20, 10)));
+    EXPECT_FALSE(PitchFit::Apart(byTheLine, {100, 100}, 0, {10, 10}, {5, 5}, QSizeF(36, 10)));
+}
+
 TEST(PitchFitTest, AFieldGrowsOnlyAsFarAsItsPlayersNeed)
 {
     const QList<QPointF> places = BackFourAndKeeper();

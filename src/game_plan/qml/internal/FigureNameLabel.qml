@@ -3,7 +3,7 @@ import Tarnix.Ui
 
 // The name over a figure, on a dark backing that reads on the grass, so that the red bold tag stands out. It stands
 // above `anchorPoint` (the head, in its parent's pixels), lifted by `lift` and moved aside by `shift` where another
-// would cover it, and never leaves its parent.
+// would cover it, and never leaves its parent, nor the pitch across.
 Rectangle {
     id: tag
 
@@ -21,6 +21,10 @@ Rectangle {
     /// Set by FigureLabelSpread when no place near the head is free.
     property bool crowded: false
     readonly property real baseX: anchorPoint.x - width / 2
+    /// The span across, in the parent's pixels, that the label keeps within, a margin from its ends: the parent, or
+    /// the pitch where it lies within it.
+    property real roomLeft: 0
+    property real roomRight: parent.width
     readonly property real baseY: anchorPoint.y - height
     readonly property bool present: wanted && label !== "" && anchorPoint.z > 0 && anchorPoint.x >= 0
         && anchorPoint.x <= parent.width && anchorPoint.y >= 0 && anchorPoint.y <= parent.height
@@ -32,6 +36,7 @@ Rectangle {
     visible: present && !crowded
     width: text.implicitWidth + 8
     x: Math.max(0, Math.min(parent.width - width, baseX + shift))
+    x: Math.max(roomLeft + Theme.tiny, Math.min(roomRight - width - Theme.tiny, anchorPoint.x - width / 2))
     y: Math.max(0, Math.min(parent.height - height, baseY - lift))
 
     Text {

@@ -199,6 +199,27 @@ Item {
             }
         }
     }
+    // The pitch's extent across the view, where all of it lies before the camera, else the view's: the names keep
+    // inside it, so that none hangs over the stand beyond a goal line or a touchline.
+    readonly property var fieldSpan: {
+        scene.cameraManager.position;
+        scene.cameraManager.eulerRotation;
+        scene.cameraManager.fieldOfView;
+        const whole = [0, view.width];
+        if (spread.frame <= 0)
+            return whole;
+        let low = view.width;
+        let high = 0;
+        for (const corner of [Qt.point(-1, -1), Qt.point(-1, 1), Qt.point(1, -1), Qt.point(1, 1)]) {
+            const drawn = view.mapFrom3DScene(Qt.vector3d(corner.x * scene.length / 2, 0, corner.y * scene.breadth / 2));
+            if (drawn.z <= 0)
+                return whole;
+            low = Math.min(low, drawn.x);
+            high = Math.max(high, drawn.x);
+        }
+        return [Math.max(0, low), Math.min(view.width, high)];
+    }
+
     // The own figures' names, drawn over the view at their heads, so that they read upright from every side.
     Repeater {
         id: names
@@ -221,6 +242,8 @@ Item {
             }
             // Eleven long names keep near their figures on a small phone in the smaller type.
             compact: scene.width < 400 || scene.height < 320
+            roomLeft: scene.fieldSpan[0]
+            roomRight: scene.fieldSpan[1]
             wanted: scene.gameplan.hud && scene.dressing.teams
         }
     }

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Window
 import Tarnix.Squad
 import Tarnix.Ui
 
@@ -25,6 +26,8 @@ Flow {
 
             held: bench.squad.heldSlot === index
             marked: bench.squad.placementMode
+            // Two lines, but on a short upright screen one, so that the pitch above keeps its room.
+            nameLines: Window.height < Theme.column * 2.2 && Window.height > Window.width ? 1 : 2
             objectName: "benchSlot" + index
             visible: slot.substitute
             width: bench.fittingWidth

@@ -14,6 +14,7 @@ SlotToken {
 
     // The pitch lies on its side: up the pitch runs to the right, across it downwards.
     property bool lying: false
+    readonly property alias dragging: area.dragging
     readonly property real unitX: pitch.width / 100
     readonly property real unitY: pitch.height / 100
     // The centre of the picture as drawn, from the slot's place in pitch units.
@@ -23,6 +24,11 @@ SlotToken {
     Accessible.name: slot.filled ? slot.name : slot.role
     Accessible.role: Accessible.Button
     activeFocusOnTab: true
+    // The name stays on the field, moved aside at a touchline.
+    labelShift: {
+        const label = Math.min(nameWidth + Theme.hairline, labelSpan * width);
+        return Math.max((label - width) / 2 - x, Math.min(0, pitch.width - x - (label + width) / 2));
+    }
     objectName: "pitchSlot" + index
     x: Math.max(0, Math.min(pitch.width - width, centreX - width / 2))
     y: Math.max(0, Math.min(pitch.height - height, centreY - width / 2))

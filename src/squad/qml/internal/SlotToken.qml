@@ -8,8 +8,13 @@ Item {
     required property var slot
     property bool marked: false
     property bool held: false
-    // How many times the token's width its name may take, centred under it.
+    // How many times the token's width its name may take at most, centred under it, and how far it moves aside to stay
+    // on the pitch.
     property real labelSpan: 1
+    property real labelShift: 0
+    property int nameLines: 2
+    // The name on one line; a wider one than its room takes two, so that it wraps rather than loses its end.
+    readonly property real nameWidth: nameMetrics.advanceWidth
 
     implicitHeight: art.height + name.anchors.topMargin + name.height
     implicitWidth: Theme.tile
@@ -41,21 +46,22 @@ Item {
         SelectionPulse {
             visible: token.marked
         }
+        // In the top corner, over the hair rather than the face, and as large as the token allows.
         Rectangle {
             color: Theme.shade
             height: overall.implicitHeight
             radius: Theme.tiny
             visible: token.slot.filled
-            width: overall.implicitWidth + Theme.small
-            x: Theme.tiny
-            y: Theme.tiny
+            width: overall.implicitWidth + Theme.tiny
+            x: Theme.hairline
+            y: Theme.hairline
 
             Figure {
                 id: overall
 
                 anchors.centerIn: parent
                 objectName: "overall"
-                size: Theme.smallSize
+                size: Math.round(Math.max(Theme.tinySize, Math.min(Theme.smallSize, art.width / 4)))
                 value: token.slot.overall
                 width: implicitWidth
             }
@@ -74,12 +80,22 @@ Item {
         anchors.top: art.bottom
         anchors.topMargin: Theme.small
         horizontalAlignment: Text.AlignHCenter
+        lineHeight: 1
+        maximumLineCount: token.nameLines
         objectName: "name"
         size: Theme.tinySize
         strong: true
         text: token.slot.filled ? token.slot.name : token.slot.substitute ? token.slot.secondLabel : ""
         textFormat: Text.PlainText
-        width: token.width * token.labelSpan
-        x: (token.width - width) / 2
+        // As wide as the name, at most the span; a pixel more, so that rounding never wraps a name that fits.
+        width: Math.min(token.nameWidth + Theme.hairline, token.width * token.labelSpan)
+        wrapMode: Text.Wrap
+        x: (token.width - width) / 2 + token.labelShift
+    }
+    TextMetrics {
+        id: nameMetrics
+
+        font: name.font
+        text: name.text
     }
 }

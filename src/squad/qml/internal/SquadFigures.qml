@@ -52,10 +52,12 @@ ColumnLayout {
                 }
                 Label {
                     Layout.fillWidth: true
+                    maximumLineCount: 2
                     objectName: "managerName"
                     strong: figures.squad.hasManager
                     text: figures.squad.hasManager ? figures.squad.managerName : qsTr("Select Manager...")
                     color: figures.squad.hasManager ? Theme.text : Theme.secondary
+                    wrapMode: Text.WordWrap
                 }
             }
         }
@@ -101,10 +103,10 @@ ColumnLayout {
     // Whether the manager's playstyles count at 99 or at his own values, which changes every rating on the pitch.
     Caption {
         Layout.fillWidth: true
-        elide: Text.ElideRight
         objectName: "managerProficiency"
         text: figures.squad.managerProficiency
         visible: text !== ""
+        wrapMode: Text.WordWrap
     }
     GridLayout {
         Layout.fillWidth: true

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Window
 import Tarnix.Squad
 import Tarnix.Ui
 
@@ -8,9 +9,9 @@ Rectangle {
     id: board
 
     required property SquadBuilder squad
-    // Clearly wider than tall, the pitch lies on its side: the team attacks to the right, its left touchline at the
-    // top. A room nearly square, as upright on a small phone, keeps it upright in every language.
-    readonly property bool lying: width > height * 1.3
+    // On a window wider than tall, the pitch lies on its side: the team attacks to the right, its left touchline at the
+    // top. The window decides, not the pitch's own room, which the texts around it change from one language to another.
+    readonly property bool lying: Window.width > Window.height
     // The formation's places as drawn, in fractions across and down the field.
     readonly property var places: {
         if (!lying)
@@ -20,26 +21,76 @@ Rectangle {
             drawn.push(Qt.point(1 - squad.formation[i].y, squad.formation[i].x));
         return drawn;
     }
-    // As wide as the room allows, as the bench on a tablet, yet never so wide that a name covers the player behind,
-    // such as the keeper.
-    readonly property real tileWidth: PitchFit.TileWidth(places, Qt.size(field.width, field.height), lying ? Math.min(Theme.smallCard, field.width / 8.5, field.height / 5.6) : Math.min(Theme.smallCard, field.width / 5.6, field.height / 8.5), Theme.chip * 0.75, Theme.small + nameProbe.implicitHeight, labelSpan)
-    // A name is wider than a small token.
-    readonly property real labelSpan: 1.3
+    // The places that size the tokens: while one is dragged, those from before, so that no token changes its size under
+    // the finger.
+    property var fitPlaces: []
+    property int drags: 0
+    // Under the picture, the gap and the name's first line; a long name takes a second.
+    readonly property real below: Theme.small + nameProbe.implicitHeight
+    // Each starter's name on one line, in the order of the formation.
+    property var nameWidths: []
+    // The narrowest a token gets, with its overall and role still readable.
+    readonly property real narrowest: Theme.chip * 0.75
+    // As wide as the room allows, as the bench on a tablet, yet never so wide that a name covers the player behind, such as the keeper. A name
+    // may be up to twice as wide as its token and take two lines; where the tokens would then get as narrow as they
+    // may, it gets narrower, and at last keeps to one line a third wider than its token and elides.
+    readonly property real widest: lying ? Math.min(Theme.smallCard, field.width / 8.5, field.height / 5.6) : Math.min(Theme.smallCard, field.width / 5.6, field.height / 8.5)
+    // The first of the ways to write the names, widest first, at which the tokens need not be as narrow as they may.
+    readonly property var nameFit: {
+        const ways = [Qt.point(2, 2), Qt.point(1.6, 2), Qt.point(1.3, 2), Qt.point(1.6, 1), Qt.point(1.3, 1)];
+        for (const way of ways) {
+            // A pixel below the narrowest is the answer when none fits.
+            const tile = fit(way.x, way.y > 1 ? nameProbe.implicitHeight : 0);
+            if (tile >= narrowest || way === ways[ways.length - 1])
+                return {"span": way.x, "lines": way.y, "tile": Math.max(tile, narrowest)};
+        }
+    }
+    readonly property bool wrapNames: nameFit.lines > 1
+    readonly property real labelSpan: nameFit.span
+    readonly property real tileWidth: nameFit.tile
+    // The smallest field the screen lays out, upright (on a phone of 360 by 640 points); on its side it is wider.
+    readonly property size smallestField: Qt.size(Theme.column - Theme.small, Theme.column * 0.8)
 
     color: Theme.pitch
+
+    onPlacesChanged: measureNames()
     radius: Theme.cardRadius
 
-    // How far apart a drop keeps two tokens, in pitch units: the name's width and the picture with the name, as drawn.
+    // How far apart a drop keeps two tokens, in pitch units: the name's width and the picture with the name. It is
+    // the room of the narrowest tokens on the smallest field, upright or on its side, or more where the tokens are
+    // larger, so that a squad placed on one screen stands apart on any other.
     Binding {
         property: "tokenSpan"
         target: board.squad
         value: {
             if (field.width <= 0 || field.height <= 0)
                 return Qt.size(0, 0);
-            const wide = board.tileWidth * board.labelSpan;
-            const tall = board.tileWidth + Theme.small + nameProbe.implicitHeight;
-            return board.lying ? Qt.size(tall / field.height * 100, wide / field.width * 100) : Qt.size(wide / field.width * 100, tall / field.height * 100);
+            const span = (tile, width, height, lying) => {
+                const wide = tile * 2 / (lying ? height : width) * 100;
+                const tall = (tile + board.below + nameProbe.implicitHeight) / (lying ? width : height) * 100;
+                return lying ? Qt.size(tall, wide) : Qt.size(wide, tall);
+            };
+            const here = span(board.tileWidth, field.width, field.height, board.lying);
+            const upright = span(board.narrowest, board.smallestField.width, board.smallestField.height, false);
+            const onSide = span(board.narrowest, board.smallestField.height, board.smallestField.width, true);
+            return Qt.size(Math.max(here.width, upright.width, onSide.width), Math.max(here.height, upright.height, onSide.height));
         }
+    }
+
+    function fit(span: real, secondLine: real): real {
+        return PitchFit.TileWidth(fitPlaces, Qt.size(field.width, field.height), widest, narrowest - 1, below, span, secondLine, nameWidths);
+    }
+    function measureNames() {
+        const widths = [];
+        for (let i = 0; i < board.squad.formation.length; ++i)
+            widths.push((tokens.itemAt(i)?.nameWidth ?? 0) + Theme.hairline);
+        nameWidths = widths;
+    }
+
+    Binding on fitPlaces {
+        restoreMode: Binding.RestoreNone
+        value: board.places
+        when: board.drags === 0
     }
 
     // A long press on the grass opens the squad's own menu.
@@ -105,17 +156,24 @@ Rectangle {
             }
         }
         Repeater {
+            id: tokens
+
             model: board.squad.slotList
 
             PitchToken {
                 held: board.squad.heldSlot === index
                 lying: board.lying
                 labelSpan: board.labelSpan
+                nameLines: board.wrapNames ? 2 : 1
                 marked: board.squad.placementMode
                 pitch: field
                 squad: board.squad
                 visible: !slot.substitute
                 width: board.tileWidth
+
+                onDraggingChanged: board.drags += dragging ? 1 : -1
+                Component.onCompleted: board.measureNames()
+                onNameWidthChanged: board.measureNames()
             }
         }
     }
