@@ -36,7 +36,7 @@ Item {
         }
         // Where the label stands with a lift and a shift, kept on the screen as the label keeps itself.
         const top = (label, lift) => Math.max(0, Math.min(label.parent.height - label.height, label.baseY - lift));
-        const left = (label, shift) => Math.max(0, Math.min(label.parent.width - label.width, label.baseX + shift));
+        const left = (label, shift) => label.across(shift);
         const free = (label, x, y) => placed.every(other => x >= other.x + other.width || other.x >= x + label.width
                 || y >= other.y + other.height || other.y >= y + label.height);
         for (const label of labels) {

@@ -20,11 +20,11 @@ Rectangle {
     property bool compact: false
     /// Set by FigureLabelSpread when no place near the head is free.
     property bool crowded: false
-    readonly property real baseX: anchorPoint.x - width / 2
     /// The span across, in the parent's pixels, that the label keeps within, a margin from its ends: the parent, or
     /// the pitch where it lies within it.
     property real roomLeft: 0
     property real roomRight: parent.width
+    readonly property real baseX: anchorPoint.x - width / 2
     readonly property real baseY: anchorPoint.y - height
     readonly property bool present: wanted && label !== "" && anchorPoint.z > 0 && anchorPoint.x >= 0
         && anchorPoint.x <= parent.width && anchorPoint.y >= 0 && anchorPoint.y <= parent.height
@@ -35,8 +35,7 @@ Rectangle {
     radius: 4
     visible: present && !crowded
     width: text.implicitWidth + 8
-    x: Math.max(0, Math.min(parent.width - width, baseX + shift))
-    x: Math.max(roomLeft + Theme.tiny, Math.min(roomRight - width - Theme.tiny, anchorPoint.x - width / 2))
+    x: across(shift)
     y: Math.max(0, Math.min(parent.height - height, baseY - lift))
 
     Text {
@@ -48,5 +47,10 @@ Rectangle {
         font.pixelSize: tag.compact ? Theme.tinySize : Theme.smallSize
         text: tag.label
         textFormat: Text.RichText
+    }
+
+    // Where the label stands across when moved aside by `shift`, kept within its room.
+    function across(shift: real): real {
+        return Math.max(roomLeft + Theme.tiny, Math.min(roomRight - width - Theme.tiny, baseX + shift));
     }
 }
