@@ -555,8 +555,8 @@ PitchPlace SquadBuilder::FreeSpot(int index, PitchPlace place) const
         return ZoneAt(spot) == zone;
     };
     // The span keeps tokens apart on the smallest screen; a zone too crowded for it gets the nearest spot at the
-    // widest span that leaves one.
-    for (double share = 1; share > 0.45; share -= 0.1) {
+    // widest span that leaves one, down to a tenth of it, so that two tokens never share a spot.
+    for (double share = 1; share > 0.05; share -= 0.1) {
         if (const std::optional<PitchPlace> spot = NearestFreePlace(place, others, tokenSpan * share, sameZone)) {
             return *spot;
         }

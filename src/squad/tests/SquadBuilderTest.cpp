@@ -321,6 +321,29 @@ TEST_F(SquadBuilderTest, ADropOntoAnotherTokenTakesTheNearestFreeSpotOfTheZoneIt
     EXPECT_EQ(Slot(5).place, before[5]);
 }
 
+TEST_F(SquadBuilderTest, WithAManagerNoDropOfAStarterOntoAnotherLeavesThemOnOneSpot)
+{
+    squad.AddManagerToSquad(TestManager(), false);
+    for (int i = 0; i < pitchSlotCount; ++i) {
+        Put(i, AddCard(i + 1, TestManager().attacking[i].position, 80));
+    }
+    // A span as wide as a phone's tokens with their names leaves some zones without a spot at half of it.
+    squad.setProperty("tokenSpan", QSizeF(30, 20));
+    for (int moved = 1; moved < pitchSlotCount; ++moved) {
+        for (int onto = 1; onto < pitchSlotCount; ++onto) {
+            if (moved == onto) {
+                continue;
+            }
+            squad.DragTo(moved, Slot(onto).place.x(), Slot(onto).place.y());
+            squad.EndDrag(moved);
+            for (int i = 0; i < pitchSlotCount; ++i) {
+                EXPECT_TRUE(i == moved || Slot(i).place != Slot(moved).place)
+                    << moved << " dropped onto " << onto << " stands on " << i;
+            }
+        }
+    }
+}
+
 TEST_F(SquadBuilderTest, AFormationCodeThatNamesNoPositionIsLoggedOnceAndTheSlotStaysUsable)
 {
     Manager odd = TestManager(5);
