@@ -65,7 +65,7 @@ public:
 
     float smoothTime = 0.3F;
     /// The rig camera's pitch, degrees.
-    float camXRotation = -45;
+    float camXRotation = -40;
 
 signals:
     void activeCameraChanged();

@@ -17,6 +17,8 @@ Node {
     readonly property real apron: 7
     /// Metres.
     readonly property real shellHeight: 64
+    /// Metres: the top of the upper tiers' crowd.
+    readonly property real upperCrowdTop: 50
 
     component Stand: Node {
         id: stand
@@ -127,6 +129,39 @@ Node {
 
                 materials: PrincipledMaterial {
                     baseColor: "#2A3447"
+                    roughness: 1
+                }
+            }
+            // The upper tiers' crowd over the shell's inner face, from above the stand up to where the side view's
+            // upper edge meets it, so that the view is stadium to its top.
+            Model {
+                id: upperCrowd
+
+                readonly property real face: wall.across ? stands.breadth + 2 * wall.back : stands.length + 2 * wall.back
+
+                instancing: RandomInstancing {
+                    colorModel: RandomInstancing.HSV
+                    instanceCount: Math.round(upperCrowd.face * 6)
+                    randomSeed: Math.round(wall.modelData.x * 3 + wall.modelData.z * 7 + 11)
+
+                    color: InstanceRange {
+                        from: Qt.hsva(0, 0.25, 0.3)
+                        to: Qt.hsva(1, 0.8, 0.9)
+                    }
+                    position: InstanceRange {
+                        from: wall.across ? Qt.vector3d(-0.8 * wall.modelData.x, stands.rows * 0.9 + 3, -upperCrowd.face / 2) : Qt.vector3d(-upperCrowd.face / 2, stands.rows * 0.9 + 3, -0.8 * wall.modelData.z)
+                        to: wall.across ? Qt.vector3d(-0.6 * wall.modelData.x, stands.upperCrowdTop, upperCrowd.face / 2) : Qt.vector3d(upperCrowd.face / 2, stands.upperCrowdTop, -0.6 * wall.modelData.z)
+                    }
+                    scale: InstanceRange {
+                        from: Qt.vector3d(0.011, 0.016, 0.011)
+                        to: Qt.vector3d(0.016, 0.02, 0.016)
+                    }
+                }
+                source: "#Cube"
+                visible: stands.crowd
+
+                materials: PrincipledMaterial {
+                    baseColor: "white"
                     roughness: 1
                 }
             }
