@@ -219,26 +219,38 @@ void InterfaceSteps(benchmark::State& state, Opening open)
     Measure(state, scene.Window(), open(scene, driver));
 }
 
+/// A screen opened with its gesture and a hand at rest over it, while the script engine's collections are counted
+/// from before the application starts.
+struct HandOverScreen {
+    explicit HandOverScreen(const Opening& open)
+        : gesture((driver.Drive(application.scene->Window()), open(*application.scene, driver)))
+    {
+        finger.Rest(1500);
+    }
+
+    [[nodiscard]] QQuickWindow& Window() const { return application.scene->Window(); }
+
+    ScriptCollections collections;
+    Application application;
+    WindowDriver driver;
+    Gesture gesture;
+    Finger finger {application.scene->Window()};
+};
+
 /// The script engine's garbage collections while a hand flings a list: how many there were in three rounds and how
 /// many of them while the screen moved, the live objects and the heap at the largest, and the longest marking and
 /// sweeping. A collection lasts about as long as there are live objects; one that falls within a fling is a step over
 /// a frame. Goal: no collection while the list moves, which a collection made once it stops leaves room for.
 void ScriptHeap(benchmark::State& state, Opening open)
 {
-    ScriptCollections collections;
-    Application application;
-    Scene& scene = *application.scene;
-    WindowDriver driver;
-    driver.Drive(scene.Window());
-    const Gesture gesture = open(scene, driver);
-    Finger finger(scene.Window());
-    finger.Rest(1500);
+    HandOverScreen screen(open);
+    const ScriptCollections& collections = screen.collections;
     Frames frames;
-    Framing(scene.Window(), frames);
-    collections.Restart();
+    Framing(screen.Window(), frames);
+    screen.collections.Restart();
     StepWatch watch;
     for ([[maybe_unused]] auto round : state) {
-        gesture(finger);
+        screen.gesture(screen.finger);
     }
     state.counters["collections"] = static_cast<double>(collections.Collections().size());
     state.counters["whileMoving"] = static_cast<double>(
@@ -389,22 +401,16 @@ INTERFACE_STEPS(kits, [](Scene& scene, WindowDriver& driver) {
 /// anew as they come into view, and destroyed as they leave it, leaves each row's objects behind.
 void ScriptGarbage(benchmark::State& state, Opening open)
 {
-    ScriptCollections collections;
-    Application application;
-    Scene& scene = *application.scene;
-    WindowDriver driver;
-    driver.Drive(scene.Window());
-    const Gesture gesture = open(scene, driver);
-    Finger finger(scene.Window());
-    finger.Rest(1500);
-    QJSEngine& engine = *qmlEngine(&scene.Window());
+    HandOverScreen screen(open);
+    ScriptCollections& collections = screen.collections;
+    QJSEngine& engine = *qmlEngine(&screen.Window());
     double allocated = 0;
     double alive = 0;
     for ([[maybe_unused]] auto round : state) {
         collections.Restart();
         engine.collectGarbage();
         alive = std::max(alive, collections.Collections().back().markedObjects);
-        gesture(finger);
+        screen.gesture(screen.finger);
         engine.collectGarbage();
         const auto& all = collections.Collections();
         for (std::size_t next = 1; next < all.size(); ++next) {
