@@ -97,9 +97,7 @@ SlotPlayer StoredHandOver(Player stored, const std::optional<Player>& current, G
     if (stored.Overall == 0) {
         stored.Overall = BenchOverall(stored);
     }
-    SlotPlayer placed = HandOver(std::move(stored), level, false, mode);
-    placed.shownName = placed.player.Name;
-    return placed;
+    return HandOver(std::move(stored), level, false, mode);
 }
 
 } // namespace tarnix

@@ -29,6 +29,14 @@ constexpr EnumArray<Position, const char*> positionKeys {
 
 using enum Position;
 
+/// Gives a player placed without one the name as the language shows it, from his record.
+void NameAsShown(SlotPlayer& placed, const LocalizationController& localization)
+{
+    if (placed.shownName.isEmpty()) {
+        placed.shownName = localization.Shown(placed.player.Name, placed.player.JapName);
+    }
+}
+
 // Before any manager is chosen: (position, along, across).
 constexpr std::array<BasicSlot<double>, pitchSlotCount> defaultShape {
     {{GK, 3, 52}, {CB, 11, 38}, {CB, 11, 65}, {LB, 14, 12}, {RB, 14, 90}, {DMF, 21, 52}, {CMF, 27, 33}, {CMF, 27, 70},
@@ -75,9 +83,7 @@ void SquadBuilder::Show(const SquadChange& change)
 void SquadBuilder::AddPlayerToSquad(SlotPlayer incoming)
 {
     emit handOverStarting();
-    if (incoming.shownName.isEmpty()) {
-        incoming.shownName = context.localization.Shown(incoming.player.Name, incoming.player.JapName);
-    }
+    NameAsShown(incoming, context.localization);
     if (!IsValid(selectedSquadBuilderPlayer)
         || (squad.Slot(selectedSquadBuilderPlayer).IsFilled() && !PlacementMode())) {
         emit screenWanted();
@@ -262,6 +268,7 @@ void SquadBuilder::ClearSlots(int count)
 void SquadBuilder::PlaceStored(int index, SlotPlayer stored)
 {
     if (IsValid(index)) {
+        NameAsShown(stored, context.localization);
         squad.Change([&](squad::Squad::Edit&) { Fill(index, std::move(stored)); });
     }
 }

@@ -115,6 +115,7 @@ public:
     }
     /// Empties the first `count` slots, as a removal does.
     void ClearSlots(int count);
+    /// Puts a stored player into slot `index`, named as the language shows him.
     void PlaceStored(int index, SlotPlayer stored);
     void ChangeSquadBuilderTitle(const QString& newTitle);
     void SetTeamPlaystyle(int playStyle);

@@ -31,6 +31,7 @@ protected:
     {
         Player card = TestCard(ability, id);
         card.Name = "Card " + QString::number(id);
+        card.JapName = "カード" + QString::number(id);
         card.RegisteredPosition = position;
         card.proficiencies = {};
         card.proficiencies[position] = 2;

@@ -106,6 +106,34 @@ TEST_F(SquadSaverLoaderTest, AfterARestartASquadCountsItsManagersOwnProficiencie
         << "the list keeps the strength it was saved with";
 }
 
+TEST_F(SquadSaverLoaderTest, ALoadedSquadNamesItsPlayersAsTheLanguageShowsThemAndStoresTheNameUnchanged)
+{
+    const Player kept = AddCard(1, CF, 85);
+    Player gone = TestCard(80, 99);
+    gone.Name = "G. One";
+    gone.JapName = "G・ワン";
+    Put(10, kept);
+    Put(12, gone);
+    saver.SaveSquad();
+    // The store holds a card's own name, and the player database gives the script of today's language.
+    const struct {
+        bool japNames;
+        QString kept;
+    } cases[] {{true, kept.JapName}, {false, kept.Name}};
+    for (const auto& [japNames, shown] : cases) {
+        japNames ? localization.EnableJapNames() : localization.DisableJapNames();
+        saver.LoadSQLSquad(1, "");
+        EXPECT_EQ(Slot(10).occupant->shownName, shown) << japNames;
+        EXPECT_EQ(squad.Describe(10).name, shown) << japNames;
+        EXPECT_EQ(Slot(12).occupant->shownName, gone.Name) << "a card gone from the database keeps the stored name";
+        saver.SaveSquad();
+        const StoredSquad stored = store.LoadSquad(1);
+        ASSERT_EQ(stored.players.size(), 2U);
+        EXPECT_EQ(stored.players[0].second.Name, kept.Name);
+        EXPECT_EQ(stored.players[1].second.Name, gone.Name);
+    }
+}
+
 TEST_F(SquadSaverLoaderTest, AHandOverRunsThePendingLoadFirst)
 {
     Put(10, AddCard(1, CF, 85));
