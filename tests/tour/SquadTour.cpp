@@ -52,9 +52,13 @@ protected:
         Drag(from.toPoint(), to.toPoint());
     }
 
+    /// Checks that no starter covers another, nor the tactics button, and that the squad's own texts are seen whole.
     void ExpectStartersApart()
     {
-        QStringList starters;
+        for (const char* text : {"managerName", "tactic > choice", "teamPlaystyleCaption"}) {
+            EXPECT_FALSE(Find(text).property("truncated").toBool()) << text << " is cut";
+        }
+        QStringList starters {"tacticsButton"};
         for (int i = 0; i < slotCount; ++i) {
             starters.append(QString("pitchSlot%1 > art").arg(i));
             starters.append(QString("pitchSlot%1 > name").arg(i));
@@ -222,6 +226,9 @@ TEST_F(SquadTour, ASavedRenamedSquadReturnsAfterARestartAndTheListManagesSquads)
     OpenFromMenu("squad");
     WaitFor("the saved squad", [this] { return IdAt(9) == landmarks::striker; });
     EXPECT_EQ(Text("squadScreen > title"), "Mine");
+    // A stored squad names its players as the language shows them, whatever script the store keeps.
+    EXPECT_EQ(Text("pitchSlot9 > name"), ShownName(landmarks::striker));
+    Save("squad-loaded");
     // A stored squad names its manager as the database spells him.
     EXPECT_EQ(
         Text("managerName"), scene->managers.Query().Find(Squad().Manager().Id, ManagerSource::Main)->coachesName);

@@ -18,8 +18,9 @@ Item {
     readonly property bool landscape: width > height
     // A tablet on its side: the column beside the pitch has room for the totals and a bench in two rows.
     readonly property bool tallColumn: landscape && height >= 700
-    // On a screen on its side: as wide as half again its height, yet leaving the column beside it the room of its rows.
-    readonly property real pitchWidth: Math.min((height - bar.height - 2 * Theme.margin) * 1.5, width * 0.56, width - 3 * Theme.margin - 4.2 * Theme.tile)
+    // On a screen on its side: as wide as half again its height, yet leaving the column beside it the room of its rows;
+    // on a tablet that column is as wide as a phone's, and the pitch takes the rest.
+    readonly property real pitchWidth: Math.min((height - bar.height - 2 * Theme.margin) * 1.5, tallColumn ? width - 3 * Theme.margin - 1.1 * Theme.column : width * 0.56, width - 3 * Theme.margin - 4.2 * Theme.tile)
 
     AppBar {
         id: bar
@@ -29,6 +30,16 @@ Item {
 
         onLeadingClicked: page.navigation.BackButton()
 
+        // With the screen's actions rather than on the pitch, where a crowded formation leaves no corner free.
+        IconButton {
+            Accessible.checked: page.tactics.tacticsMode
+            glyph: "view_in_ar"
+            objectName: "tacticsButton"
+            text: page.tactics.tacticsMode ? qsTr("Back to the squad pitch") : qsTr("Tactics view")
+            tint: page.tactics.tacticsMode ? Theme.accent : Theme.text
+
+            onClicked: page.tactics.tacticsMode ? page.tactics.DisableTacticsMode() : page.tactics.EnableTacticsMode()
+        }
         IconButton {
             glyph: "auto_fix_high"
             objectName: "autoBuildButton"
@@ -90,25 +101,9 @@ Item {
             }
             TacticsView {
                 anchors.fill: parent
-                keepClear: [tacticsButton]
                 opposition: page.opposition
                 tactics: page.tactics
                 visible: page.tactics.tacticsMode && page.squad.pitchModel
-            }
-            // In the own corner, where no token stands: bottom right, or bottom left on a pitch lying on its side.
-            IconButton {
-                id: tacticsButton
-
-                Accessible.checked: page.tactics.tacticsMode
-                x: pitch.lying ? Theme.small : parent.width - width - Theme.small
-                y: parent.height - height - Theme.small
-                fill: Theme.shade
-                glyph: "view_in_ar"
-                objectName: "tacticsButton"
-                text: page.tactics.tacticsMode ? qsTr("Back to the squad pitch") : qsTr("Tactics view")
-                tint: page.tactics.tacticsMode ? Theme.accent : Theme.text
-
-                onClicked: page.tactics.tacticsMode ? page.tactics.DisableTacticsMode() : page.tactics.EnableTacticsMode()
             }
         }
         // Beside the pitch on a screen on its side, below it otherwise; the order of the rows changes with it.
@@ -174,12 +169,14 @@ Item {
             Bench {
                 Layout.fillWidth: true
                 Layout.row: 3
-                // Upright the seven fill the width; in the tall column of a tablet on its side they take two rows.
-                largestWidth: !page.landscape || page.tallColumn ? Theme.smallCard : Theme.tile
+                // Upright the seven fill the width. In the tall column of a tablet on its side they are as large as the
+                // starters, in as many rows as that takes.
+                largestWidth: !page.landscape ? Theme.smallCard : page.tallColumn ? pitch.tileWidth : Theme.tile
                 objectName: "bench"
-                perRow: page.tallColumn ? 4 : 7
+                perRow: page.tallColumn ? Math.max(1, Math.floor((width + spacing) / (pitch.tileWidth + spacing))) : 7
                 squad: page.squad
-                visible: !page.landscape || page.squad.landscapeBench
+                // Upright the tactics view takes its room as well, since its figures leave the bench out.
+                visible: page.landscape ? page.squad.landscapeBench : !page.tactics.tacticsMode
             }
             Item {
                 Layout.fillHeight: page.landscape

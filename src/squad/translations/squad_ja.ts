@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Playstyle value</source>
-        <translation>チームスタイル値</translation>
+        <translation>スタイル値</translation>
     </message>
 </context>
 <context>

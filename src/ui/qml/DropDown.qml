@@ -22,10 +22,12 @@ Pressable {
     text: options[current] ?? ""
 
     contentItem: RowLayout {
-        // A long choice in a narrow control takes two lines before it elides.
+        // A long choice in a narrow control takes two lines before it elides; lines break between words only, so a
+        // choice written without spaces, as Japanese writes a term, keeps to one line and elides whole.
         Label {
             Layout.fillWidth: true
-            maximumLineCount: 2
+            maximumLineCount: control.text.includes(" ") ? 2 : 1
+            objectName: "choice"
             text: control.text
             wrapMode: Text.WordWrap
         }

@@ -12,6 +12,8 @@ Item {
     required property OppositionManager opposition
     /// Controls laid over the view, which the names keep clear of.
     property var keepClear: []
+    // On a view wider than tall the pitch lies on its side, its own goal at the left, as the squad pitch does.
+    readonly property bool lying: width > height
 
     View3D {
         id: scene
@@ -32,8 +34,12 @@ Item {
             clipFar: 1000
             clipNear: 1
             fieldOfView: 60
-            // The whole pitch with a margin: its length up the view's 60°, its breadth across.
-            z: Math.max(97, 64 / Math.max(0.1, scene3d.width / Math.max(1, scene3d.height)))
+            // The whole pitch with a margin: its length up the view's 60°, its breadth across, or the other way round
+            // on its side.
+            z: {
+                const aspect = Math.max(0.1, scene3d.width / Math.max(1, scene3d.height));
+                return scene3d.lying ? Math.max(64, 97 / aspect) : Math.max(97, 64 / aspect);
+            }
         }
         DirectionalLight {
             brightness: 1
@@ -46,90 +52,94 @@ Item {
             eulerRotation: Qt.vector3d(-scene3d.tactics.pitchRotation.x, scene3d.tactics.pitchRotation.y, scene3d.tactics.pitchRotation.z)
 
             Node {
-                id: pitch
-
-                x: -scene3d.tactics.mapWidth / 2
-                y: -scene3d.tactics.mapHeight
+                eulerRotation.z: scene3d.lying ? -90 : 0
 
                 Node {
-                    // The game plan's pitch, turned so that its length runs up the map and its grass faces the
-                    // camera.
-                    eulerRotation.z: 90
-                    position: Qt.vector3d(scene3d.tactics.mapWidth / 2, scene3d.tactics.mapHeight, 0)
+                    id: pitch
 
-                    GamePlanPitch {
-                        breadth: scene3d.tactics.mapWidth
-                        eulerRotation.x: 90
-                        length: 2 * scene3d.tactics.mapHeight
-                    }
-                }
-                Repeater3D {
-                    model: scene3d.tactics.figures
+                    x: -scene3d.tactics.mapWidth / 2
+                    y: -scene3d.tactics.mapHeight
 
                     Node {
-                        required property real mapX
-                        required property real mapY
-                        required property int index
+                        // The game plan's pitch, turned so that its length runs up the map and its grass faces the
+                        // camera.
+                        eulerRotation.z: 90
+                        position: Qt.vector3d(scene3d.tactics.mapWidth / 2, scene3d.tactics.mapHeight, 0)
 
-                        position: Qt.vector3d(mapX, mapY, 0)
-
-                        GamePlanFigure {
+                        GamePlanPitch {
+                            breadth: scene3d.tactics.mapWidth
                             eulerRotation.x: 90
-                            figureX: 0
-                            figureZ: 0
-                            heading: 90
-                            index: parent.index // qmllint disable
-                            opponent: false
-                            running: false
+                            length: 2 * scene3d.tactics.mapHeight
                         }
                     }
-                }
-                Node {
-                    // The opposition stands from the far corner, turned round, by the own rule.
-                    eulerRotation.z: 180
-                    position: Qt.vector3d(scene3d.tactics.mapWidth, 2 * scene3d.tactics.mapHeight, 0)
-                    visible: scene3d.tactics.oppositionShown
-
                     Repeater3D {
-                        model: scene3d.opposition.formation
+                        model: scene3d.tactics.figures
 
                         Node {
-                            required property var modelData
+                            required property real mapX
+                            required property real mapY
                             required property int index
 
-                            position: Qt.vector3d(modelData.y * scene3d.tactics.mapWidth / 100, modelData.x * scene3d.tactics.mapHeight / 50, 0)
+                            position: Qt.vector3d(mapX, mapY, 0)
 
                             GamePlanFigure {
                                 eulerRotation.x: 90
                                 figureX: 0
                                 figureZ: 0
-                                heading: -90
-                                index: 20 + parent.index // qmllint disable
-                                opponent: true
+                                heading: 90
+                                index: parent.index // qmllint disable
+                                opponent: false
                                 running: false
                             }
                         }
                     }
-                }
-                Model {
-                    objectName: "ball"
-                    position: Qt.vector3d(scene3d.tactics.mapWidth / 2, scene3d.tactics.mapHeight, 0.7)
-                    scale: Qt.vector3d(0.014, 0.014, 0.014)
-                    source: "#Sphere"
-                    visible: scene3d.tactics.tacticsMode
+                    Node {
+                        // The opposition stands from the far corner, turned round, by the own rule.
+                        eulerRotation.z: 180
+                        position: Qt.vector3d(scene3d.tactics.mapWidth, 2 * scene3d.tactics.mapHeight, 0)
+                        visible: scene3d.tactics.oppositionShown
 
-                    materials: PrincipledMaterial {
-                        baseColor: "#F2F5FA"
-                        roughness: 0.4
+                        Repeater3D {
+                            model: scene3d.opposition.formation
+
+                            Node {
+                                required property var modelData
+                                required property int index
+
+                                position: Qt.vector3d(modelData.y * scene3d.tactics.mapWidth / 100, modelData.x * scene3d.tactics.mapHeight / 50, 0)
+
+                                GamePlanFigure {
+                                    eulerRotation.x: 90
+                                    figureX: 0
+                                    figureZ: 0
+                                    heading: -90
+                                    index: 20 + parent.index // qmllint disable
+                                    opponent: true
+                                    running: false
+                                }
+                            }
+                        }
                     }
+                    Model {
+                        objectName: "ball"
+                        position: Qt.vector3d(scene3d.tactics.mapWidth / 2, scene3d.tactics.mapHeight, 0.7)
+                        scale: Qt.vector3d(0.014, 0.014, 0.014)
+                        source: "#Sphere"
+                        visible: scene3d.tactics.tacticsMode
 
-                    NumberAnimation on eulerRotation.z {
-                        duration: 90000
-                        from: 0
-                        loops: Animation.Infinite
-                        // Only while it is in sight, so that a covered or hidden view draws nothing.
-                        running: scene3d.tactics.tacticsMode && scene3d.visible
-                        to: 360
+                        materials: PrincipledMaterial {
+                            baseColor: "#F2F5FA"
+                            roughness: 0.4
+                        }
+
+                        NumberAnimation on eulerRotation.z {
+                            duration: 90000
+                            from: 0
+                            loops: Animation.Infinite
+                            // Only while it is in sight, so that a covered or hidden view draws nothing.
+                            running: scene3d.tactics.tacticsMode && scene3d.visible
+                            to: 360
+                        }
                     }
                 }
             }
@@ -148,6 +158,7 @@ Item {
 
             anchorPoint: {
                 scene3d.tactics.pitchRotation;
+                scene3d.lying;
                 scene.width;
                 scene.height;
                 // Before the first frame the view maps every point to its corner.

@@ -19,8 +19,14 @@ ColumnLayout {
         spacing: Theme.small
 
         Pressable {
+            id: managerButton
+
+            // The face gives way where it leaves the name too little room for its last word, or for the whole of a name
+            // written without spaces, as Japanese writes one.
+            readonly property bool faceShown: width >= Theme.chip + Theme.small + nameMetrics.advanceWidth + leftPadding + rightPadding
+
             Layout.fillWidth: true
-            Layout.minimumWidth: Theme.tile * 1.2
+            Layout.minimumWidth: Theme.tile
             fill: Theme.raised
             objectName: "manager"
             radius: Theme.cardRadius
@@ -35,6 +41,7 @@ ColumnLayout {
                     implicitHeight: Theme.chip
                     implicitWidth: Theme.chip
                     radius: width / 2
+                    visible: managerButton.faceShown
 
                     Icon {
                         anchors.centerIn: parent
@@ -50,22 +57,32 @@ ColumnLayout {
                         source: figures.squad.managerFace
                     }
                 }
+                // Broken between words only: a name written without spaces, as Japanese writes one, keeps to one line.
                 Label {
+                    id: managerName
+
                     Layout.fillWidth: true
-                    maximumLineCount: 2
+                    maximumLineCount: text.includes(" ") ? 2 : 1
                     objectName: "managerName"
                     strong: figures.squad.hasManager
                     text: figures.squad.hasManager ? figures.squad.managerName : qsTr("Select Manager...")
                     color: figures.squad.hasManager ? Theme.text : Theme.secondary
                     wrapMode: Text.WordWrap
                 }
+                TextMetrics {
+                    id: nameMetrics
+
+                    font: managerName.font
+                    text: managerName.text.split(" ").pop()
+                }
             }
         }
-        // As wide as the playstyle's name, as long as the manager's name and the value keep their room.
+        // As wide as the playstyle's name, as long as the manager's name and the value keep their room; a name that
+        // keeps to one line has the room of most names whole.
         DropDown {
             Layout.fillWidth: true
             Layout.maximumWidth: implicitWidth
-            Layout.minimumWidth: Math.min(implicitWidth, Theme.tile * 1.5)
+            Layout.minimumWidth: Math.min(implicitWidth, Theme.tile * (text.includes(" ") ? 1.5 : 2.4))
             Layout.preferredWidth: implicitWidth
             current: figures.squad.tactic
             objectName: "tactic"
