@@ -103,7 +103,7 @@ void SquadBuilder::AddManagerToSquad(const tarnix::Manager& chosen, bool reloade
     if (!reloaded) {
         emit handOverStarting();
     }
-    managerName = reloaded ? chosen.coachesName : context.localization.Shown(chosen.coachesName, chosen.JapName);
+    managerName = context.localization.Shown(chosen.coachesName, chosen.JapName);
     squad.Change([&](squad::Squad::Edit& edit) {
         SquadManager& manager = edit.Manager();
         manager = {.Id = chosen.Id,

@@ -12,11 +12,12 @@ namespace tarnix {
 
 using namespace std::chrono_literals;
 
-SquadSaverLoader::SquadSaverLoader(
-    SquadBuilder& squadBuilder, SimpleSquadQuery& store, const CardContext& context, NotificationController& toast)
+SquadSaverLoader::SquadSaverLoader(SquadBuilder& squadBuilder, SimpleSquadQuery& store, const CardContext& context,
+    const SimpleManagerQuery& managers, NotificationController& toast)
     : squadBuilder(squadBuilder)
     , store(store)
     , context(context)
+    , managers(managers)
     , toast(toast)
     , tasks(context.loop)
 {
@@ -90,7 +91,11 @@ void SquadSaverLoader::LoadSQLSquad(int id, const QString& name)
                 squadBuilder.Formation1(formation);
             }
             if (stored.manager) {
-                squadBuilder.AddManagerToSquad(*stored.manager, true);
+                Manager manager = *stored.manager;
+                if (const std::optional<Manager> known = managers.FindKept(manager.Id)) {
+                    manager.JapName = known->JapName;
+                }
+                squadBuilder.AddManagerToSquad(manager, true);
             }
             store.UpdateSquadDate(id);
         });

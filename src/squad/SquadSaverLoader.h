@@ -1,5 +1,6 @@
 #pragma once
 
+#include "managers/SimpleManagerQuery.h"
 #include "platform/TaskScope.h"
 #include "squad/SimpleSquadQuery.h"
 #include "squad/SquadBuilder.h"
@@ -19,8 +20,9 @@ class SquadSaverLoader : public QObject {
     Q_PROPERTY(bool listOpen READ IsListOpen NOTIFY listOpenChanged)
 
 public:
-    SquadSaverLoader(
-        SquadBuilder& squadBuilder, SimpleSquadQuery& store, const CardContext& context, NotificationController& toast);
+    /// `managers` gives a loaded manager his name in Japanese script, which the store does not keep.
+    SquadSaverLoader(SquadBuilder& squadBuilder, SimpleSquadQuery& store, const CardContext& context,
+        const SimpleManagerQuery& managers, NotificationController& toast);
 
     [[nodiscard]] int SelectedSquad() const { return selectedSquad; }
     [[nodiscard]] bool Failed() const { return !store.IsUsable(); }
@@ -60,6 +62,7 @@ private:
     SquadBuilder& squadBuilder;
     SimpleSquadQuery& store;
     CardContext context;
+    const SimpleManagerQuery& managers;
     NotificationController& toast;
     int selectedSquad = -1;
     QString selectedSquadName;

@@ -187,9 +187,8 @@ TEST_F(GamePlanTour, TheSquadScreensTacticsButtonTurnsTheStartersIntoFiguresThat
     TacticsManager& tactics = scene->gamePlan.Tactics();
     EXPECT_TRUE(tactics.TacticsMode());
     EXPECT_FALSE(IsShown("pitch"));
-    // Upright the bench stays under the tactics view; on its side it gives its place to the opponent.
-    const bool upright = window->height() > window->width();
-    EXPECT_EQ(IsShown("bench"), upright);
+    // The bench gives its room to the tactics view and the opponent, upright and on its side.
+    EXPECT_FALSE(IsShown("bench"));
     EXPECT_EQ(tactics.Figures()->At(10).label, squad.Describe(10).figureLabel);
     EXPECT_THAT(tactics.Figures()->At(10).label.toStdString(),
         testing::HasSubstr(QString("<b>%1</b>").arg(striker.shownOverall).toStdString()));
@@ -201,7 +200,7 @@ TEST_F(GamePlanTour, TheSquadScreensTacticsButtonTurnsTheStartersIntoFiguresThat
     Save("tactics-neutral");
     ExpectNamesApart("tacticsView");
     Resize(window->size().transposed());
-    EXPECT_EQ(IsShown("bench"), !upright);
+    EXPECT_FALSE(IsShown("bench"));
     EXPECT_TRUE(IsShown("opposition"));
     ExpectInWindow("tacticsShape");
     ExpectInWindow("tacticsView");

@@ -226,12 +226,11 @@ TEST_F(SquadTour, ASavedRenamedSquadReturnsAfterARestartAndTheListManagesSquads)
     OpenFromMenu("squad");
     WaitFor("the saved squad", [this] { return IdAt(9) == landmarks::striker; });
     EXPECT_EQ(Text("squadScreen > title"), "Mine");
-    // A stored squad names its players as the language shows them, whatever script the store keeps.
+    // A stored squad names its players as the language shows them, whatever script the store keeps...
     EXPECT_EQ(Text("pitchSlot9 > name"), ShownName(landmarks::striker));
     Save("squad-loaded");
-    // A stored squad names its manager as the database spells him.
-    EXPECT_EQ(
-        Text("managerName"), scene->managers.Query().Find(Squad().Manager().Id, ManagerSource::Main)->coachesName);
+    // ... and its manager too.
+    EXPECT_EQ(Text("managerName"), ShownName(*scene->managers.Query().Find(Squad().Manager().Id, ManagerSource::Main)));
     EXPECT_EQ(Slot(9).place, place);
     EXPECT_EQ(Slot(9).occupant->currentLvl, 20);
     EXPECT_EQ(Squad().GetTeamPlaystyle(), 3);

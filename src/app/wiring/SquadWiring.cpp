@@ -6,7 +6,7 @@ SquadWiring::SquadWiring(Services& services, DataWiring& data, ShellWiring& shel
     ListsWiring& lists, SearchWiring& search, ManagersWiring& managers, GamePlanWiring& gamePlan)
     : slotMenu(shell.Navigation(), services.haptics)
     , builder(playerScreens.Context(), slotMenu)
-    , saver(builder, store, playerScreens.Context(), shell.Toast())
+    , saver(builder, store, playerScreens.Context(), managers.Query(), shell.Toast())
     , playerSearch(data.Databases())
     , benchDraws(static_cast<quint32>(QDateTime::currentMSecsSinceEpoch()))
     , autoBuilder(builder, playerSearch, playerScreens.MaxStats(), shell.Toast(), services.loop,

@@ -17,7 +17,8 @@ protected:
     }
 
     SimpleSquadQuery store;
-    SquadSaverLoader saver {squad, store, context, toast};
+    const SimpleManagerQuery managers {databases};
+    SquadSaverLoader saver {squad, store, context, managers, toast};
 };
 
 TEST_F(SquadSaverLoaderTest, ALoadedSquadHasItsFiguresPlacesRolesManagerAndTraining)
@@ -35,7 +36,7 @@ TEST_F(SquadSaverLoaderTest, ALoadedSquadHasItsFiguresPlacesRolesManagerAndTrain
     const SquadFigures saved = squad.Figures();
 
     SquadBuilder fresh {context, menu};
-    SquadSaverLoader loader {fresh, store, context, toast};
+    SquadSaverLoader loader {fresh, store, context, managers, toast};
     loader.LoadLatestSquadAtStartup();
     loop.Skip(200ms);
     EXPECT_FALSE(fresh.AllSlots()[10].IsFilled());
@@ -92,7 +93,7 @@ TEST_F(SquadSaverLoaderTest, AfterARestartASquadCountsItsManagersOwnProficiencie
     SimpleSquadQuery reopened;
     ASSERT_TRUE(reopened.Open(folder.filePath("sqb2.bytes")));
     SquadBuilder fresh {context, menu};
-    SquadSaverLoader loader {fresh, reopened, context, toast};
+    SquadSaverLoader loader {fresh, reopened, context, managers, toast};
     loader.LoadLatestSquadAtStartup();
     loop.Skip(1s);
     const auto [ownValue, ownStrength] = expected(manager.playstyles[Playstyle::PossessionGame]);
@@ -106,8 +107,14 @@ TEST_F(SquadSaverLoaderTest, AfterARestartASquadCountsItsManagersOwnProficiencie
         << "the list keeps the strength it was saved with";
 }
 
-TEST_F(SquadSaverLoaderTest, ALoadedSquadNamesItsPlayersAsTheLanguageShowsThemAndStoresTheNameUnchanged)
+TEST_F(SquadSaverLoaderTest, ALoadedSquadNamesItsPlayersAndManagerAsTheLanguageShowsThemAndStoresTheNamesUnchanged)
 {
+    const Manager manager = TestManager();
+    databases.player.Execute("INSERT INTO coaches (Id, coachesName, JapName) VALUES (?, ?, ?)",
+        {manager.Id, manager.coachesName, manager.JapName});
+    databases.player.Execute("INSERT INTO teams (TeamId, Coach, Name) VALUES (?1, ?1, 'Club')", {manager.Id});
+    databases.player.Execute("INSERT INTO formations (formationid, Position11F1) VALUES (?, 11)", {manager.Id});
+    squad.AddManagerToSquad(manager, false);
     const Player kept = AddCard(1, CF, 85);
     Player gone = TestCard(80, 99);
     gone.Name = "G. One";
@@ -119,18 +126,21 @@ TEST_F(SquadSaverLoaderTest, ALoadedSquadNamesItsPlayersAsTheLanguageShowsThemAn
     const struct {
         bool japNames;
         QString kept;
-    } cases[] {{true, kept.JapName}, {false, kept.Name}};
-    for (const auto& [japNames, shown] : cases) {
+        QString manager;
+    } cases[] {{true, kept.JapName, manager.JapName}, {false, kept.Name, manager.coachesName}};
+    for (const auto& [japNames, shown, managerShown] : cases) {
         japNames ? localization.EnableJapNames() : localization.DisableJapNames();
         saver.LoadSQLSquad(1, "");
         EXPECT_EQ(Slot(10).occupant->shownName, shown) << japNames;
         EXPECT_EQ(squad.Describe(10).name, shown) << japNames;
+        EXPECT_EQ(squad.property("managerName").toString(), managerShown) << japNames;
         EXPECT_EQ(Slot(12).occupant->shownName, gone.Name) << "a card gone from the database keeps the stored name";
         saver.SaveSquad();
         const StoredSquad stored = store.LoadSquad(1);
         ASSERT_EQ(stored.players.size(), 2U);
         EXPECT_EQ(stored.players[0].second.Name, kept.Name);
         EXPECT_EQ(stored.players[1].second.Name, gone.Name);
+        EXPECT_EQ(stored.manager->coachesName, manager.coachesName);
     }
 }
 
@@ -140,7 +150,7 @@ TEST_F(SquadSaverLoaderTest, AHandOverRunsThePendingLoadFirst)
     saver.SaveSquad();
 
     SquadBuilder fresh {context, menu};
-    SquadSaverLoader loader {fresh, store, context, toast};
+    SquadSaverLoader loader {fresh, store, context, managers, toast};
     loader.LoadLatestSquadAtStartup();
     Manager chosen = TestManager(8);
     fresh.AddManagerToSquad(chosen, false);
@@ -187,7 +197,7 @@ TEST_F(SquadSaverLoaderTest, TheOpenListCoversThePitchAndTheBenchUntilItCloses)
 TEST_F(SquadSaverLoaderTest, AStoreThatCannotBeUsedFailsItsListAndTellsOfAFailedSave)
 {
     SimpleSquadQuery broken;
-    SquadSaverLoader loader {squad, broken, context, toast};
+    SquadSaverLoader loader {squad, broken, context, managers, toast};
     loader.ShowSquadListPanelScreen();
     EXPECT_TRUE(loader.Failed());
     loader.SaveSquad();
