@@ -52,94 +52,91 @@ Item {
             eulerRotation: Qt.vector3d(-scene3d.tactics.pitchRotation.x, scene3d.tactics.pitchRotation.y, scene3d.tactics.pitchRotation.z)
 
             Node {
+                id: pitch
+
+                // Its centre stands at the scene's, about which it lies on its side.
                 eulerRotation.z: scene3d.lying ? -90 : 0
+                pivot: Qt.vector3d(scene3d.tactics.mapWidth / 2, scene3d.tactics.mapHeight, 0)
 
                 Node {
-                    id: pitch
+                    // The game plan's pitch, turned so that its length runs up the map and its grass faces the
+                    // camera.
+                    eulerRotation.z: 90
+                    position: Qt.vector3d(scene3d.tactics.mapWidth / 2, scene3d.tactics.mapHeight, 0)
 
-                    x: -scene3d.tactics.mapWidth / 2
-                    y: -scene3d.tactics.mapHeight
+                    GamePlanPitch {
+                        breadth: scene3d.tactics.mapWidth
+                        eulerRotation.x: 90
+                        length: 2 * scene3d.tactics.mapHeight
+                    }
+                }
+                Repeater3D {
+                    model: scene3d.tactics.figures
 
                     Node {
-                        // The game plan's pitch, turned so that its length runs up the map and its grass faces the
-                        // camera.
-                        eulerRotation.z: 90
-                        position: Qt.vector3d(scene3d.tactics.mapWidth / 2, scene3d.tactics.mapHeight, 0)
+                        required property real mapX
+                        required property real mapY
+                        required property int index
 
-                        GamePlanPitch {
-                            breadth: scene3d.tactics.mapWidth
+                        position: Qt.vector3d(mapX, mapY, 0)
+
+                        GamePlanFigure {
                             eulerRotation.x: 90
-                            length: 2 * scene3d.tactics.mapHeight
+                            figureX: 0
+                            figureZ: 0
+                            heading: 90
+                            index: parent.index // qmllint disable
+                            opponent: false
+                            running: false
                         }
                     }
+                }
+                Node {
+                    // The opposition stands from the far corner, turned round, by the own rule.
+                    eulerRotation.z: 180
+                    position: Qt.vector3d(scene3d.tactics.mapWidth, 2 * scene3d.tactics.mapHeight, 0)
+                    visible: scene3d.tactics.oppositionShown
+
                     Repeater3D {
-                        model: scene3d.tactics.figures
+                        model: scene3d.opposition.formation
 
                         Node {
-                            required property real mapX
-                            required property real mapY
+                            required property var modelData
                             required property int index
 
-                            position: Qt.vector3d(mapX, mapY, 0)
+                            position: Qt.vector3d(modelData.y * scene3d.tactics.mapWidth / 100, modelData.x * scene3d.tactics.mapHeight / 50, 0)
 
                             GamePlanFigure {
                                 eulerRotation.x: 90
                                 figureX: 0
                                 figureZ: 0
-                                heading: 90
-                                index: parent.index // qmllint disable
-                                opponent: false
+                                heading: -90
+                                index: 20 + parent.index // qmllint disable
+                                opponent: true
                                 running: false
                             }
                         }
                     }
-                    Node {
-                        // The opposition stands from the far corner, turned round, by the own rule.
-                        eulerRotation.z: 180
-                        position: Qt.vector3d(scene3d.tactics.mapWidth, 2 * scene3d.tactics.mapHeight, 0)
-                        visible: scene3d.tactics.oppositionShown
+                }
+                Model {
+                    objectName: "ball"
+                    position: Qt.vector3d(scene3d.tactics.mapWidth / 2, scene3d.tactics.mapHeight, 0.7)
+                    scale: Qt.vector3d(0.014, 0.014, 0.014)
+                    source: "#Sphere"
+                    visible: scene3d.tactics.tacticsMode
 
-                        Repeater3D {
-                            model: scene3d.opposition.formation
-
-                            Node {
-                                required property var modelData
-                                required property int index
-
-                                position: Qt.vector3d(modelData.y * scene3d.tactics.mapWidth / 100, modelData.x * scene3d.tactics.mapHeight / 50, 0)
-
-                                GamePlanFigure {
-                                    eulerRotation.x: 90
-                                    figureX: 0
-                                    figureZ: 0
-                                    heading: -90
-                                    index: 20 + parent.index // qmllint disable
-                                    opponent: true
-                                    running: false
-                                }
-                            }
-                        }
+                    materials: PrincipledMaterial {
+                        baseColor: "#F2F5FA"
+                        roughness: 0.4
                     }
-                    Model {
-                        objectName: "ball"
-                        position: Qt.vector3d(scene3d.tactics.mapWidth / 2, scene3d.tactics.mapHeight, 0.7)
-                        scale: Qt.vector3d(0.014, 0.014, 0.014)
-                        source: "#Sphere"
-                        visible: scene3d.tactics.tacticsMode
 
-                        materials: PrincipledMaterial {
-                            baseColor: "#F2F5FA"
-                            roughness: 0.4
-                        }
-
-                        NumberAnimation on eulerRotation.z {
-                            duration: 90000
-                            from: 0
-                            loops: Animation.Infinite
-                            // Only while it is in sight, so that a covered or hidden view draws nothing.
-                            running: scene3d.tactics.tacticsMode && scene3d.visible
-                            to: 360
-                        }
+                    NumberAnimation on eulerRotation.z {
+                        duration: 90000
+                        from: 0
+                        loops: Animation.Infinite
+                        // Only while it is in sight, so that a covered or hidden view draws nothing.
+                        running: scene3d.tactics.tacticsMode && scene3d.visible
+                        to: 360
                     }
                 }
             }
