@@ -9,6 +9,8 @@ Pressable {
     required text
     property color tint: Theme.text
 
+    // In a crowded bar (see AppBar) a little narrower than a full touch target.
+    implicitWidth: parent?.crowded === true ? Theme.chip + Theme.tiny : Math.max(Theme.touch, implicitContentWidth + leftPadding + rightPadding)
     radius: height / 2
 
     contentItem: Icon {
