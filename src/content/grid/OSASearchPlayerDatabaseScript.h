@@ -2,6 +2,7 @@
 
 #include "data/Position.h"
 #include "platform/Guarded.h"
+#include "search/ConditionBuilder.h"
 #include "search/filters/RangeGroup.h"
 #include "shell/navigation/SlideOutPanelScript.h"
 
