@@ -5,7 +5,7 @@ namespace tarnix {
 GridWiring::GridWiring(Services& services, ShellWiring& shell, PlayerScreensWiring& playerScreens, ListsWiring& lists,
     SearchWiring& search, FinderWiring& finder)
     : cardServices {playerScreens.Context(), shell.Controller(), shell.PlayerMenu(), playerScreens.Comparison()}
-    , filter(shell.Navigation())
+    , filter(shell.Navigation(), services.terms)
     , adapter(cardServices,
           GridSources {
               lists.MyTeam(), lists.MyClubController(), lists.TransferTargets(), filter, playerScreens.MaxStats()},
@@ -23,7 +23,7 @@ GridWiring::GridWiring(Services& services, ShellWiring& shell, PlayerScreensWiri
 
     QObject::connect(
         &lists.MyTeam(), &SimpleMyClubQuery::playerRemoved, &categories, &GridCategories::PlayerLeftMyTeam);
-    QObject::connect(&services.terms, &Terms::languageChanged, &filter, &OSASearchPlayerDatabaseScript::Publish);
+    QObject::connect(&services.terms, &Terms::languageChanged, &filter, &OSASearchPlayerDatabaseScript::Rename);
 
     // The hidden gems, the home search's cards and the comparison's way back to its list open in the grid.
     QObject::connect(&finder.Finder(), &HiddenGemFinder::found, &categories, &GridCategories::OSAShowHiddenGems);

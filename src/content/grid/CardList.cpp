@@ -86,7 +86,7 @@ QHash<int, QByteArray> CardList::roleNames() const
         {FaceRole, "face"}, {BackgroundRole, "background"}, {ForegroundRole, "foreground"},
         {PlayingStyleRole, "playingStyle"}, {LevelCapRole, "levelCap"}, {PotentialRole, "potential"},
         {FootRole, "foot"}, {DetailsRole, "details"}, {PriceRole, "price"}, {ProficienciesRole, "proficiencies"},
-        {EmblemsRole, "emblems"}, {ProgressionRole, "progression"}, {RadarRole, "radar"}};
+        {EmblemsRole, "emblems"}, {ProgressionRole, "progression"}, {RadarRole, "radar"}, {EntryRole, "entry"}};
     for (int rank = 0; rank < MyGridItemModel::keyStatCount; ++rank) {
         names.insert(KeyStatRole + rank, "keyStat" + QByteArray::number(rank));
         names.insert(KeyStatNameRole + rank, "keyStatName" + QByteArray::number(rank));
@@ -103,6 +103,9 @@ QVariant CardList::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= Count()) {
         return {};
+    }
+    if (role == EntryRole) {
+        return index.row();
     }
     const MyGridItemModel& item = ItemAt(index.row());
     const CardFace& face = item.face;

@@ -67,6 +67,8 @@ public:
         EmblemsRole,
         ProgressionRole,
         RadarRole,
+        /// The card's place in the whole list, for a view whose delegates each show only some of its cards.
+        EntryRole,
         /// Six of each, highest first.
         KeyStatRole,
         KeyStatNameRole = KeyStatRole + 6,

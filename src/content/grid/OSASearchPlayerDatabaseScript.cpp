@@ -2,24 +2,23 @@
 
 #include "data/Ability.h"
 #include "player_screens/CardNames.h"
-#include "search/ColumnLabel.h"
 
 namespace tarnix {
 
-OSASearchPlayerDatabaseScript::OSASearchPlayerDatabaseScript(UXManager& navigation)
+OSASearchPlayerDatabaseScript::OSASearchPlayerDatabaseScript(UXManager& navigation, const Terms& terms)
     : panel(navigation)
+    , ranges(terms, FullRanges())
 {
     connect(&panel, &SlideOutPanelScript::openChanged, this, &OSASearchPlayerDatabaseScript::HideAllSearchControls);
     connect(&navigation, &UXManager::screensDisabled, &panel, &SlideOutPanelScript::Hide);
-    Publish();
 }
 
-std::vector<OSASearchPlayerDatabaseScript::Range> OSASearchPlayerDatabaseScript::FullRanges()
+std::vector<RangeGroup::Range> OSASearchPlayerDatabaseScript::FullRanges()
 {
     constexpr int lowestRating = 40;
     constexpr int highestAbility = 99;
     constexpr int highestOverall = 110;
-    std::vector<Range> all {{"Overall", lowestRating, highestOverall},
+    std::vector<RangeGroup::Range> all {{"Overall", lowestRating, highestOverall},
         {"OverallPotential", lowestRating, highestOverall}, {"Age", 15, 50}, {"Height", 150, 210}, {"Weight", 50, 110}};
     for (const Ability ability : displayedAbilities) {
         all.push_back({ColumnName(ability), lowestRating, highestAbility});
@@ -36,37 +35,27 @@ void OSASearchPlayerDatabaseScript::ShowControls(int range, bool pitch)
 
 void OSASearchPlayerDatabaseScript::SetRangeValue(int minValue, int maxValue)
 {
-    Range& range = ranges.at(edited);
-    range.minValue = minValue;
-    range.maxValue = maxValue;
-    Publish();
+    ranges.SetBounds(edited, minValue, maxValue);
 }
 
 void OSASearchPlayerDatabaseScript::SetToggleState(QList<bool>& toggles, int code)
 {
     toggles[code] = !toggles[code];
-    Publish();
+    emit changed();
     emit searchWanted();
 }
 
 void OSASearchPlayerDatabaseScript::DefaultsButton()
 {
-    ranges = FullRanges();
+    ranges.Reset();
     mainPositions.fill(false);
-    Publish();
+    emit changed();
 }
 
 ConditionBuilder OSASearchPlayerDatabaseScript::WhereStringBuilder() const
 {
     ConditionBuilder condition;
-    for (const Range& range : ranges) {
-        if (range.minRange < range.minValue) {
-            condition.AtLeast(range.databaseColumnName, range.minValue);
-        }
-        if (range.maxValue < range.maxRange) {
-            condition.AtMost(range.databaseColumnName, range.maxValue);
-        }
-    }
+    ranges.AddTo(condition);
     std::vector<std::int64_t> registered;
     for (const Position position : allPositions) {
         const int code = static_cast<int>(position);
@@ -81,18 +70,6 @@ ConditionBuilder OSASearchPlayerDatabaseScript::WhereStringBuilder() const
         condition.OneOf("RegisteredPosition", registered);
     }
     return condition;
-}
-
-void OSASearchPlayerDatabaseScript::Publish()
-{
-    shownRanges.clear();
-    for (const Range& range : ranges) {
-        shownRanges.append(QVariantMap {{"name", ColumnLabel(range.databaseColumnName)},
-            {"column", range.databaseColumnName}, {"minRange", range.minRange}, {"maxRange", range.maxRange},
-            {"minValue", range.minValue}, {"maxValue", range.maxValue},
-            {"narrowed", range.minRange < range.minValue || range.maxValue < range.maxRange}});
-    }
-    emit changed();
 }
 
 QStringList OSASearchPlayerDatabaseScript::PositionNames()

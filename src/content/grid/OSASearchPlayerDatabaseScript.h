@@ -1,7 +1,9 @@
 #pragma once
 
 #include "data/Position.h"
+#include "platform/Guarded.h"
 #include "search/ConditionBuilder.h"
+#include "search/filters/RangeGroup.h"
 #include "shell/navigation/SlideOutPanelScript.h"
 
 namespace tarnix {
@@ -13,8 +15,7 @@ class OSASearchPlayerDatabaseScript : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The scene owns it")
     Q_PROPERTY(tarnix::SlideOutPanelScript* panel READ Panel CONSTANT)
-    /// Each a map of `name`, its `column`, `minRange`, `maxRange`, `minValue`, `maxValue` and `narrowed`.
-    Q_PROPERTY(QVariantList ranges READ Ranges NOTIFY changed)
+    Q_PROPERTY(tarnix::RangeGroup* ranges READ Ranges CONSTANT)
     /// The range that the slider edits; -1 while it is hidden.
     Q_PROPERTY(int edited MEMBER edited NOTIFY controlsChanged)
     Q_PROPERTY(bool pitchShown MEMBER pitchShown NOTIFY controlsChanged)
@@ -26,7 +27,7 @@ class OSASearchPlayerDatabaseScript : public QObject {
     Q_PROPERTY(bool positionsNarrowed READ PositionsNarrowed NOTIFY changed)
 
 public:
-    explicit OSASearchPlayerDatabaseScript(UXManager& navigation);
+    OSASearchPlayerDatabaseScript(UXManager& navigation, const Terms& terms);
 
     Q_INVOKABLE void SetRangeSlider(int range) { ShowControls(range, false); }
     Q_INVOKABLE void ShowRegisteredPositionPitch() { ShowControls(-1, true); }
@@ -39,14 +40,13 @@ public:
     Q_INVOKABLE void ToggleOtherPosition(int code) { SetToggleState(otherPositions, code); }
     /// Leaves the other positions as they are, and runs no search.
     Q_INVOKABLE void DefaultsButton();
-    /// Shows the ranges anew, named in the current language.
-    void Publish();
+    /// Names the positions anew in the current language.
+    void Rename() { emit changed(); }
 
     [[nodiscard]] ConditionBuilder WhereStringBuilder() const;
 
     [[nodiscard]] SlideOutPanelScript* Panel() { return &panel; }
-    /// QML reads this again at each use of an element, so it is built once for each change.
-    [[nodiscard]] QVariantList Ranges() const { return shownRanges; }
+    [[nodiscard]] RangeGroup* Ranges() { return &ranges; }
     [[nodiscard]] static QStringList PositionNames();
     [[nodiscard]] bool PositionsNarrowed() const
     {
@@ -59,21 +59,12 @@ signals:
     void searchWanted();
 
 private:
-    struct Range {
-        QString databaseColumnName;
-        int minRange;
-        int maxRange;
-        int minValue = minRange;
-        int maxValue = maxRange;
-    };
-
-    [[nodiscard]] static std::vector<Range> FullRanges();
+    [[nodiscard]] static std::vector<RangeGroup::Range> FullRanges();
     void ShowControls(int range, bool pitch);
     void SetToggleState(QList<bool>& toggles, int code);
 
     SlideOutPanelScript panel;
-    std::vector<Range> ranges = FullRanges();
-    QVariantList shownRanges;
+    Guarded<RangeGroup> ranges;
     QList<bool> mainPositions = QList<bool>(allPositions.size());
     QList<bool> otherPositions = mainPositions;
     int edited = -1;

@@ -16,6 +16,67 @@ int Bound(const QString& text, int unset, int lowest, int highest)
 
 } // namespace
 
+RangeList::RangeList(const RangeGroup& group)
+    : group(group)
+    , labels(group.Labels())
+{
+    connect(&group, &LabelledInput::labelsChanged, this, [this] {
+        labels = this->group.Labels();
+        if (!labels.isEmpty()) {
+            emit dataChanged(index(0), index(rowCount({}) - 1), {LabelRole});
+        }
+    });
+}
+
+void RangeList::BoundsChanged(int row)
+{
+    emit dataChanged(index(row), index(row), {LowRole, HighRole, NarrowingRole});
+}
+
+void RangeList::AllBoundsChanged()
+{
+    if (rowCount({}) > 0) {
+        emit dataChanged(index(0), index(rowCount({}) - 1), {LowRole, HighRole, NarrowingRole});
+    }
+}
+
+int RangeList::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : group.Count();
+}
+
+QVariant RangeList::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount({})) {
+        return {};
+    }
+    const int row = index.row();
+    switch (role) {
+    case LabelRole:
+        return labels.value(row);
+    case ColumnRole:
+        return group.Column(row);
+    case FromRole:
+        return group.MinValue(row);
+    case ToRole:
+        return group.MaxValue(row);
+    case LowRole:
+        return group.Low(row);
+    case HighRole:
+        return group.High(row);
+    case NarrowingRole:
+        return group.Narrows(row);
+    default:
+        return {};
+    }
+}
+
+QHash<int, QByteArray> RangeList::roleNames() const
+{
+    return {{LabelRole, "label"}, {ColumnRole, "column"}, {FromRole, "from"}, {ToRole, "to"}, {LowRole, "low"},
+        {HighRole, "high"}, {NarrowingRole, "narrowing"}};
+}
+
 RangeGroup::RangeGroup(const Terms& terms, std::vector<Range> ranges)
     : LabelledInput(terms, [this] { return LabelsOf(LabelsOf(this->ranges, &Range::column), ColumnLabel); })
     , ranges(std::move(ranges))
@@ -26,14 +87,29 @@ RangeGroup::RangeGroup(const Terms& terms, std::vector<Range> ranges)
 void RangeGroup::SetLow(int index, const QString& text)
 {
     const int lowest = MinValue(index);
-    lows[index] = Bound(text, lowest, lowest, highs[index]);
-    emit changed();
+    Apply(index, Bound(text, lowest, lowest, highs[index]), highs[index]);
 }
 
 void RangeGroup::SetHigh(int index, const QString& text)
 {
     const int highest = MaxValue(index);
-    highs[index] = Bound(text, highest, lows[index], highest);
+    Apply(index, lows[index], Bound(text, highest, lows[index], highest));
+}
+
+void RangeGroup::SetBounds(int index, int low, int high)
+{
+    const int newLow = std::clamp(low, MinValue(index), highs[index]);
+    Apply(index, newLow, std::clamp(high, newLow, MaxValue(index)));
+}
+
+void RangeGroup::Apply(int index, int low, int high)
+{
+    if (low == lows[index] && high == highs[index]) {
+        return;
+    }
+    lows[index] = low;
+    highs[index] = high;
+    rows.BoundsChanged(index);
     emit changed();
 }
 
@@ -45,16 +121,17 @@ void RangeGroup::Reset()
         lows.append(range.minValue);
         highs.append(range.maxValue);
     }
+    rows.AllBoundsChanged();
     emit changed();
 }
 
-QList<bool> RangeGroup::Narrowing() const
+int RangeGroup::Narrowed() const
 {
-    QList<bool> narrowing;
-    for (int i = 0; i < lows.size(); ++i) {
-        narrowing.append(lows[i] > MinValue(i) || highs[i] < MaxValue(i));
+    int narrowed = 0;
+    for (int i = 0; i < Count(); ++i) {
+        narrowed += Narrows(i) ? 1 : 0;
     }
-    return narrowing;
+    return narrowed;
 }
 
 void RangeGroup::AddTo(ConditionBuilder& condition, const QString& form) const

@@ -8,8 +8,6 @@ SidePanel {
     id: side
 
     required property OSASearchPlayerDatabaseScript filter
-    readonly property var ranges: filter.ranges
-    readonly property var edited: ranges[Math.max(0, filter.edited)]
 
     fromRight: true
     open: filter.panel.open
@@ -83,15 +81,18 @@ SidePanel {
                 spacing: Theme.tiny
 
                 Repeater {
-                    model: side.ranges.length
+                    model: side.filter.ranges.rows
 
                     Chip {
                         required property int index
+                        required property string column
+                        required property string label
+                        required property bool narrowing
 
-                        objectName: side.ranges[index].column
+                        objectName: column
                         outline: index === side.filter.edited ? Theme.text : selected ? Theme.accent : Theme.line
-                        selected: side.ranges[index].narrowed
-                        text: side.ranges[index].name
+                        selected: narrowing
+                        text: label
 
                         onClicked: side.filter.SetRangeSlider(index)
                     }
@@ -104,32 +105,53 @@ SidePanel {
             spacing: 0
             visible: side.filter.edited >= 0
 
-            RowLayout {
-                Label {
+            // The edited range, which changes in place as the slider moves or another range is chosen.
+            Repeater {
+                model: GridRow {
+                    first: Math.max(0, side.filter.edited)
+                    source: side.filter.ranges.rows
+                }
+
+                ColumnLayout {
+                    id: range
+
+                    required property string label
+                    required property int from
+                    required property int to
+                    required property int low
+                    required property int high
+
                     Layout.fillWidth: true
-                    strong: true
-                    text: side.edited.name
-                }
-                Label {
-                    color: Theme.accent
-                    objectName: "bounds"
-                    strong: true
-                    text: side.edited.minValue + " – " + side.edited.maxValue
-                }
-            }
-            RangeSlider {
-                readonly property bool held: first.pressed || second.pressed
+                    spacing: 0
 
-                Accessible.name: side.edited.name
-                Layout.fillWidth: true
-                from: side.edited.minRange
-                high: side.edited.maxValue
-                low: side.edited.minValue
-                objectName: "rangeSlider"
-                to: side.edited.maxRange
+                    RowLayout {
+                        Label {
+                            Layout.fillWidth: true
+                            strong: true
+                            text: range.label
+                        }
+                        Label {
+                            color: Theme.accent
+                            objectName: "bounds"
+                            strong: true
+                            text: range.low + " – " + range.high
+                        }
+                    }
+                    RangeSlider {
+                        readonly property bool held: first.pressed || second.pressed
 
-                onAsked: (low, high) => side.filter.SetRangeValue(low, high)
-                onHeldChanged: if (!held) side.filter.EndSlide()
+                        Accessible.name: range.label
+                        Layout.fillWidth: true
+                        from: range.from
+                        high: range.high
+                        low: range.low
+                        objectName: "rangeSlider"
+                        to: range.to
+
+                        onAsked: (low, high) => side.filter.SetRangeValue(low, high)
+                        onHeldChanged: if (!held) side.filter.EndSlide()
+                    }
+                }
             }
         }
     }

@@ -13,19 +13,6 @@ Item {
     required property OSASearchPlayerDatabaseScript filter
     required property MyClubController myClub
 
-    // The same cards stay in view, and keep moving if they were, in whichever view shows the new layout.
-    function switchLayout() {
-        const before = view.list;
-        const first = before.indexAt(1, before.contentY + 1);
-        const velocity = before.verticalVelocity;
-        grid.ChooseCellLayout();
-        const after = view.list;
-        after.forceLayout();
-        after.positionViewAtIndex(Math.max(0, first), GridView.Beginning);
-        if (velocity !== 0)
-            after.flick(0, -velocity);
-    }
-
     AppBar {
         id: bar
 
@@ -47,7 +34,8 @@ Item {
             objectName: "layout"
             text: screen.grid.compact ? qsTr("Show details") : qsTr("Show cards only")
 
-            onClicked: screen.switchLayout()
+            // The same cards stay in view, and keep moving if they were.
+            onClicked: view.relayout(() => screen.grid.ChooseCellLayout())
         }
         IconButton {
             glyph: "tune"

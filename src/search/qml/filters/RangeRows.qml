@@ -17,36 +17,38 @@ GridLayout {
     rowSpacing: Theme.small
 
     LazyRepeater {
-        rows: grid.group.labels
+        rows: grid.group.rows
 
         GridLayout {
             id: row
 
             required property int index
-            required property string modelData
-            readonly property int from: grid.group.MinValue(index)
-            readonly property int to: grid.group.MaxValue(index)
-            readonly property int low: grid.group.lows[index]
-            readonly property int high: grid.group.highs[index]
+            required property string label
+            required property string column
+            required property int from
+            required property int to
+            required property int low
+            required property int high
+            required property bool narrowing
 
             Layout.fillWidth: true
             Layout.preferredWidth: 1
             columnSpacing: Theme.small
             columns: 3
-            objectName: grid.group.Column(index)
+            objectName: row.column
             rowSpacing: Theme.tiny
 
             Label {
                 Layout.columnSpan: grid.lowOnly ? 1 : 3
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1
-                color: grid.group.narrowing[row.index] ? Theme.accent : Theme.text
+                color: row.narrowing ? Theme.accent : Theme.text
                 elide: Text.ElideNone
-                text: row.modelData
+                text: row.label
                 wrapMode: Text.WordWrap
             }
             Slider {
-                Accessible.name: row.modelData
+                Accessible.name: row.label
                 Layout.fillWidth: true
                 Layout.preferredWidth: 1.25
                 from: row.from
@@ -58,7 +60,7 @@ GridLayout {
                 onAsked: value => grid.group.SetLow(row.index, Math.round(value))
             }
             BoundField {
-                Accessible.name: qsTr("%1, at least").arg(row.modelData)
+                Accessible.name: qsTr("%1, at least").arg(row.label)
                 changed: row.low > row.from
                 objectName: "low"
                 value: row.low
@@ -74,13 +76,10 @@ GridLayout {
                 to: row.to
                 visible: !grid.lowOnly
 
-                onAsked: (low, high) => {
-                    grid.group.SetLow(row.index, low);
-                    grid.group.SetHigh(row.index, high);
-                }
+                onAsked: (low, high) => grid.group.SetBounds(row.index, low, high)
             }
             BoundField {
-                Accessible.name: qsTr("%1, at most").arg(row.modelData)
+                Accessible.name: qsTr("%1, at most").arg(row.label)
                 changed: row.high < row.to
                 objectName: "high"
                 value: row.high

@@ -1,12 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Templates as T
 import Tarnix.Content
 import Tarnix.Ui
 
-// The cards of a list in as many columns as fit. Only those near the screen exist. A single column is a list view,
-// which reuses the cards that scroll out for those that scroll in; Qt 6.4's grid view builds each anew and leaves
-// the old one's script objects to the collector. Only the view in use has the cards.
+// The cards of a list in as many columns as fit. Only the rows near the screen exist: a list view of rows, which
+// reuses those that scroll out, cards and all, for those that scroll in, where Qt 6.4's grid view would build each
+// card anew and leave the old one's script objects to the collector.
 Item {
     id: root
 
@@ -22,86 +21,94 @@ Item {
     readonly property real cellHeight: Theme.gap + (compact ? Theme.cardAspect * (cellWidth - Theme.gap) : detailedHeight)
     readonly property real cellWidth: Math.floor((room + Theme.gap) / columns)
     readonly property bool single: columns === 1
-    // The view that shows the cards now: a list view or a grid view, whose common functions are not those of a type
-    // that QML knows.
-    readonly property var list: single ? column : grid
+    // The card last shown at the top, which further layouts keep in view until the list moves on.
+    property int shown: 0
+
+    // Lays the cards out anew as `change` does, keeping the same ones in view, and moving on if they were moving.
+    function relayout(change) {
+        const first = firstShown();
+        const velocity = list.verticalVelocity;
+        change();
+        show(first);
+        if (velocity !== 0)
+            list.flick(0, -velocity);
+    }
+    // The card to keep in view: the one last shown while its row is still the first in view, or else the first of that
+    // row.
+    function firstShown() {
+        const probe = list.indexAt(1, list.contentY + 1);
+        const row = Math.max(0, probe >= 0 ? probe : list.indexAt(1, list.contentY + list.spacing + 1));
+        return Math.floor(shown / rows.columns) === row ? shown : row * rows.columns;
+    }
+    // Shows the row of the card first, in the current columns.
+    function show(card) {
+        shown = card;
+        rows.columns = columns;
+        list.forceLayout();
+        list.positionViewAtIndex(Math.floor(card / columns), ListView.Beginning);
+    }
 
     anchors.leftMargin: Theme.margin
 
-    ListView {
-        id: column
+    // Another width keeps the same cards in view, as another layout does.
+    onColumnsChanged: show(firstShown())
 
-        readonly property int columns: 1
+    GridRows {
+        id: rows
 
-        anchors.fill: parent
-        boundsBehavior: Flickable.StopAtBounds
-        // A row still being built in the background makes Qt 6.4 complain when the list is replaced.
-        cacheBuffer: 0
-        clip: true
-        currentIndex: -1
-        displayMarginEnd: root.cellHeight
-        model: root.single ? root.cards : null
-        objectName: visible ? "grid" : ""
-        reuseItems: true
-        spacing: Theme.gap
-        visible: root.single
+        source: root.cards
 
-        T.ScrollBar.vertical: ScrollBar {
-        }
-
-        GarbageAtRest {
-            id: columnGarbage
-
-            list: column
-        }
-        delegate: TOTWCard {
-            cards: root.cards
-            detailed: !root.compact
-            width: root.cellWidth - Theme.gap
-
-            ListView.onPooled: visible = false
-            ListView.onReused: visible = true
-        }
+        Component.onCompleted: columns = root.columns
     }
-    GridView {
-        id: grid
+    ScrollList {
+        id: list
 
         readonly property int columns: root.columns
 
         anchors.fill: parent
-        boundsBehavior: Flickable.StopAtBounds
-        cacheBuffer: 0
-        cellHeight: root.cellHeight
-        cellWidth: root.cellWidth
-        clip: true
         currentIndex: -1
-        displayMarginEnd: cellHeight
-        model: root.single ? null : root.cards
-        objectName: visible ? "grid" : ""
+        displayMarginEnd: root.cellHeight
+        model: rows
+        objectName: "grid"
         reuseItems: true
-        visible: !root.single
-
-        T.ScrollBar.vertical: ScrollBar {
-        }
+        spacing: Theme.gap
 
         GarbageAtRest {
-            id: gridGarbage
+            id: garbage
 
-            list: grid
+            list: list
         }
-        delegate: TOTWCard {
-            cards: root.cards
-            detailed: !root.compact
-            width: root.cellWidth - Theme.gap
+        delegate: Row {
+            id: row
 
-            GridView.onPooled: visible = false
-            GridView.onReused: visible = true
+            required property int first
+
+            // A single card is as tall as its details; cards side by side are in rows of one height.
+            height: root.single ? implicitHeight : root.cellHeight - Theme.gap
+            spacing: Theme.gap
+
+            ListView.onPooled: visible = false
+            ListView.onReused: visible = true
+
+            Repeater {
+                model: GridRow {
+                    columns: rows.columns
+                    first: row.first
+                    source: root.cards
+                }
+
+                TOTWCard {
+                    cards: root.cards
+                    detailed: !root.compact
+                    width: root.cellWidth - Theme.gap
+                }
+            }
         }
     }
     Connections {
         function onRowsReplaced() {
-            root.list.positionViewAtBeginning();
-            (root.single ? columnGarbage : gridGarbage).filled();
+            list.positionViewAtBeginning();
+            garbage.filled();
         }
 
         target: root.cards

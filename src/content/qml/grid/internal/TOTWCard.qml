@@ -8,7 +8,8 @@ Rectangle {
     id: root
 
     required property CardList cards
-    required property int index
+    // Its place in `cards`.
+    required property int entry
     required property string name
     required property int overall
     required property string position
@@ -71,8 +72,8 @@ Rectangle {
         Accessible.role: Accessible.Button
         radius: root.radius
 
-        onLongPress: root.cards.ShowContextMenu(root.index)
-        onShortPress: root.cards.ShortPress(root.index)
+        onLongPress: root.cards.ShowContextMenu(root.entry)
+        onShortPress: root.cards.ShortPress(root.entry)
     }
     Repeater {
         model: root.detailed ? 1 : 0
@@ -105,7 +106,7 @@ Rectangle {
             radar: root.radar
             width: root.width
 
-            onShortListed: root.cards.AddPlayerToShortList(root.index)
+            onShortListed: root.cards.AddPlayerToShortList(root.entry)
         }
     }
 }

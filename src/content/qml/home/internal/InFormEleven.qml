@@ -42,7 +42,7 @@ Rectangle {
         model: pitch.strips.eleven
 
         TOTWCard {
-            readonly property point place: pitch.place(pitch.strips.elevenSlots[index] ?? 0)
+            readonly property point place: pitch.place(pitch.strips.elevenSlots[entry] ?? 0)
 
             cards: pitch.strips.eleven
             width: pitch.cardWidth
