@@ -12,17 +12,9 @@ Rectangle {
     // On a window wider than tall, the pitch lies on its side: the team attacks to the right, its left touchline at the
     // top. The window decides, not the pitch's own room, which the texts around it change from one language to another.
     readonly property bool lying: Window.width > Window.height
-    // The formation's places as drawn, in fractions across and down the field.
-    readonly property var places: {
-        if (!lying)
-            return squad.formation;
-        const drawn = [];
-        for (let i = 0; i < squad.formation.length; ++i)
-            drawn.push(Qt.point(1 - squad.formation[i].y, squad.formation[i].x));
-        return drawn;
-    }
-    // The places that size the tokens: while one is dragged, those from before, so that no token changes its size under
-    // the finger.
+    // The places that size the tokens, in fractions across and down the field as drawn. They are taken again at each
+    // change of the starters while no token is held, and at the drop: a held token moves with no copy of them and no
+    // token changes its size under the finger.
     property var fitPlaces: []
     property int drags: 0
     // Under the picture, the gap and the name's first line; a long name takes a second.
@@ -53,7 +45,8 @@ Rectangle {
 
     color: Theme.pitch
 
-    onPlacesChanged: measureNames()
+    onDragsChanged: refit()
+    onLyingChanged: refit()
     radius: Theme.cardRadius
 
     // How far apart a drop keeps two tokens, in pitch units: the name's width and the picture with the name. It is
@@ -80,17 +73,36 @@ Rectangle {
     function fit(span: real, secondLine: real): real {
         return PitchFit.TileWidth(fitPlaces, Qt.size(field.width, field.height), widest, narrowest - 1, below, span, secondLine, nameWidths);
     }
+    // Each starter's name on one line; they change with the names, never with the places.
     function measureNames() {
         const widths = [];
         for (let i = 0; i < board.squad.formation.length; ++i)
             widths.push((tokens.itemAt(i)?.nameWidth ?? 0) + Theme.hairline);
-        nameWidths = widths;
+        if (widths.length !== nameWidths.length || widths.some((width, i) => width !== nameWidths[i]))
+            nameWidths = widths;
+    }
+    function refit() {
+        if (drags !== 0)
+            return;
+        const formation = squad.formation;
+        if (!lying) {
+            fitPlaces = formation;
+            return;
+        }
+        const drawn = [];
+        for (const place of formation)
+            drawn.push(Qt.point(1 - place.y, place.x));
+        fitPlaces = drawn;
     }
 
-    Binding on fitPlaces {
-        restoreMode: Binding.RestoreNone
-        value: board.places
-        when: board.drags === 0
+    Component.onCompleted: refit()
+
+    Connections {
+        function onStartersChanged() {
+            board.refit();
+        }
+
+        target: board.squad
     }
 
     // A long press on the grass opens the squad's own menu.
@@ -160,6 +172,8 @@ Rectangle {
 
             model: board.squad.slotList
 
+            onItemAdded: board.measureNames()
+
             PitchToken {
                 held: board.squad.heldSlot === index
                 lying: board.lying
@@ -172,7 +186,6 @@ Rectangle {
                 width: board.tileWidth
 
                 onDraggingChanged: board.drags += dragging ? 1 : -1
-                Component.onCompleted: board.measureNames()
                 onNameWidthChanged: board.measureNames()
             }
         }
