@@ -165,6 +165,7 @@ TEST_F(SquadTour, TokensChangeRoleByZoneAndMenuSwapAndTrainOnThePlayerScreen)
     DragTo(7, covered.x(), covered.y());
     EXPECT_EQ(Slot(6).place, covered) << "the other stays";
     ExpectStartersApart();
+    Save("squad-dropped");
 
     // Two taps swap a starter and a substitute, either way round; the hint on how goes with the first swap.
     EXPECT_TRUE(IsShown("swapHint"));
