@@ -18,16 +18,16 @@ void Finger::Stroke(const QList<QPoint>& path)
     if (path.isEmpty()) {
         return;
     }
-    Send(QEvent::MouseButtonPress, path.first(), Qt::LeftButton);
+    Press(path.first());
     QEventLoop events;
     QTimer pace;
     pace.setTimerType(Qt::PreciseTimer);
     qsizetype next = 1;
     QObject::connect(&pace, &QTimer::timeout, &events, [&] {
         if (next < path.size()) {
-            Send(QEvent::MouseMove, path[next++], Qt::LeftButton);
+            MoveTo(path[next++]);
         } else {
-            Send(QEvent::MouseButtonRelease, path.last(), Qt::NoButton);
+            Lift(path.last());
             events.quit();
         }
     });

@@ -19,6 +19,10 @@ public:
     void Stroke(const QList<QPoint>& path);
     /// Lets the application run.
     void Rest(int milliseconds);
+    /// One event at a time, at the caller's pace and with nothing run in between.
+    void Press(QPoint at) { Send(QEvent::MouseButtonPress, at, Qt::LeftButton); }
+    void MoveTo(QPoint at) { Send(QEvent::MouseMove, at, Qt::LeftButton); }
+    void Lift(QPoint at) { Send(QEvent::MouseButtonRelease, at, Qt::NoButton); }
 
     /// Points from `from` to `to`, both included.
     [[nodiscard]] static QList<QPoint> Line(QPoint from, QPoint to, int steps);

@@ -1,6 +1,8 @@
 #include "Application.h"
+#include "Finger.h"
 
 #include "squad/SlotHandOver.h"
+#include "support/WindowDriver.h"
 #include "tools/sample_content/Season.h"
 
 #include <QTest>
@@ -31,8 +33,45 @@ SquadWiring& FullSquad(Application& application)
     return squad;
 }
 
-/// Goal: at most 1 ms, every figure included.
+/// A finger holds a starter and carries him back and forth between two zones, one move a step, so that each step
+/// changes his role and the figures; the tokens keep their size while he is held. Goal: at most 0.30 ms.
 void DragATokenAcrossZones(benchmark::State& state)
+{
+    Application application;
+    SquadBuilder& builder = FullSquad(application).Builder();
+    QQuickWindow& window = application.scene->Window();
+    WindowDriver driver;
+    driver.Drive(window);
+    const QQuickItem& token = driver.Reveal("pitchSlot5");
+    const QQuickItem& field = *token.parentItem();
+    // A pitch wider than tall lies on its side, the own goal at the left.
+    const bool lying = field.parentItem()->property("lying").toBool();
+    const auto at = [&](double across, double up) {
+        return (lying ? field.mapToScene({up / 100 * field.width(), across / 100 * field.height()})
+                      : field.mapToScene({across / 100 * field.width(), (100 - up) / 100 * field.height()}))
+            .toPoint();
+    };
+    const std::array<QPoint, 2> zones {at(50, 40), at(50, 20)};
+    Finger finger(window);
+    finger.Press(token.mapToScene({token.width() / 2, token.height() / 3}).toPoint());
+    finger.MoveTo(zones[0]);
+    int step = 0;
+    for ([[maybe_unused]] auto round : state) {
+        finger.MoveTo(zones.at(++step % 2));
+    }
+    const Position role = builder.AllSlots()[5].positionInt;
+    const QPoint last = zones.at(++step % 2);
+    finger.MoveTo(last);
+    if (builder.AllSlots()[5].positionInt == role) {
+        state.SkipWithError("the finger did not carry the token across the zones");
+    }
+    finger.Lift(last);
+}
+BENCHMARK(DragATokenAcrossZones)->Iterations(1000)->Unit(benchmark::kMillisecond);
+
+/// The same moves called with no token held, as a program could: the tokens size themselves anew on each place, as
+/// they do after a drop.
+void MoveATokenAcrossZonesUnheld(benchmark::State& state)
 {
     Application application;
     SquadBuilder& builder = FullSquad(application).Builder();
@@ -41,7 +80,7 @@ void DragATokenAcrossZones(benchmark::State& state)
         builder.DragTo(5, 50, ++step % 2 == 0 ? 20 : 40);
     }
 }
-BENCHMARK(DragATokenAcrossZones)->Iterations(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(MoveATokenAcrossZonesUnheld)->Iterations(1000)->Unit(benchmark::kMillisecond);
 
 /// Two taps: a pick and a swap. Goal: at most 2 ms.
 void SwapAStarterAndASubstitute(benchmark::State& state)

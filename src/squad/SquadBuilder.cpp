@@ -60,6 +60,7 @@ SquadBuilder::SquadBuilder(const CardContext& context, SquadSlotMenu& menu)
 
 void SquadBuilder::Show(const SquadChange& change)
 {
+    RelabelFigures(change);
     if (change.touched.all()) {
         model.ChangedAll();
     } else {
@@ -250,7 +251,7 @@ SquadStarters SquadBuilder::Starters() const
             .playingStyle = slot.IsFilled() ? slot.occupant->player.PlayingStyles : 0,
             .name = slot.IsFilled() ? slot.occupant->shownName : QString(),
             .location = PitchUnits::ToFormation(slot.place),
-            .label = FigureLabel(i)};
+            .label = figureLabels[i]};
     }
     return starters;
 }
@@ -477,6 +478,15 @@ void SquadBuilder::showLandscapeSubPanel()
     }
 }
 
+void SquadBuilder::RelabelFigures(const SquadChange& change)
+{
+    for (int i = 0; i < pitchSlotCount; ++i) {
+        if (change.touched.test(i)) {
+            figureLabels[i] = FigureLabel(i);
+        }
+    }
+}
+
 QString SquadBuilder::FigureLabel(int index) const
 {
     const SquadSlot& slot = squad.Slot(index);
@@ -512,7 +522,7 @@ SlotView SquadBuilder::Describe(int index) const
             view.role = PlayerPosition(record.RegisteredPosition);
             view.roleGroup = static_cast<int>(PlayerColor(record.RegisteredPosition));
         } else {
-            view.figureLabel = FigureLabel(index);
+            view.figureLabel = figureLabels[index];
         }
     }
     return view;

@@ -214,6 +214,8 @@ private:
     [[nodiscard]] QString MenuTitle(int index) const;
     /// The name and the overall over a pitch slot's figure; empty for an empty slot.
     [[nodiscard]] QString FigureLabel(int index) const;
+    /// Builds again the figure labels of the pitch slots that a change touched.
+    void RelabelFigures(const SquadChange& change);
 
     CardContext context;
     SquadSlotMenu& menu;
@@ -224,6 +226,9 @@ private:
     bool viewingSquadPlayerStats = false;
     bool swapped = false;
     QSizeF tokenSpan;
+    /// Each pitch slot's `FigureLabel`, kept from change to change: a drag step touches one slot, and the markup is
+    /// dear to build.
+    std::array<QString, pitchSlotCount> figureLabels;
     std::set<std::pair<int, int>> unknownPositionsLogged;
     QString managerName;
     QString title;

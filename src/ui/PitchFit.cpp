@@ -12,12 +12,16 @@ bool PitchFit::Apart(const QList<QPointF>& places, QSizeF field, qreal inset, QS
     return Apart(places, field, inset, tile, anchor, QList<QSizeF>(places.size(), label));
 }
 
-bool PitchFit::Apart(
+namespace {
+
+/// Each player's tile, then his label, which is empty without one.
+using Drawn = QList<std::pair<QRectF, QRectF>>;
+
+Drawn Draw(
     const QList<QPointF>& places, QSizeF field, qreal inset, QSizeF tile, QPointF anchor, const QList<QSizeF>& labels)
 {
     const QSizeF room(field.width() - 2 * inset, field.height() - 2 * inset);
-    // Each player's tile, then his label, which is empty without one.
-    QList<std::pair<QRectF, QRectF>> players;
+    Drawn players;
     players.reserve(places.size());
     for (qsizetype i = 0; i < places.size(); ++i) {
         const QPointF& place = places[i];
@@ -32,13 +36,26 @@ bool PitchFit::Apart(
             std::max(square.right(), field.width()) - label.width());
         players.append({square, QRectF(labelLeft, square.bottom(), label.width(), label.height())});
     }
-    const auto meet = [](const QRectF& one, const QRectF& other) { return !one.isEmpty() && one.intersects(other); };
+    return players;
+}
+
+bool Meet(const QRectF& one, const QRectF& other)
+{
+    return !one.isEmpty() && one.intersects(other);
+}
+
+} // namespace
+
+bool PitchFit::Apart(
+    const QList<QPointF>& places, QSizeF field, qreal inset, QSizeF tile, QPointF anchor, const QList<QSizeF>& labels)
+{
+    const Drawn players = Draw(places, field, inset, tile, anchor, labels);
     for (qsizetype i = 0; i < players.size(); ++i) {
         for (qsizetype j = i + 1; j < players.size(); ++j) {
             const auto& [tileOne, labelOne] = players[i];
             const auto& [tileOther, labelOther] = players[j];
-            if (meet(tileOne, tileOther) || meet(tileOne, labelOther) || meet(labelOne, tileOther)
-                || meet(labelOne, labelOther)) {
+            if (Meet(tileOne, tileOther) || Meet(tileOne, labelOther) || Meet(labelOne, tileOther)
+                || Meet(labelOne, labelOther)) {
                 return false;
             }
         }
@@ -46,22 +63,65 @@ bool PitchFit::Apart(
     return true;
 }
 
+namespace {
+
+/// A label of `room` at most for a name of `name` on one line: a wider name takes a second line.
+QSizeF Label(qreal name, qreal room, qreal below, qreal lineHeight, qreal leastLabel)
+{
+    return {std::max(std::min(name, room), leastLabel), below + (name > room ? lineHeight : 0)};
+}
+
+} // namespace
+
 qreal PitchFit::TileWidth(const QList<QPointF>& places, QSizeF field, qreal widest, qreal narrowest, qreal below,
-    qreal labelSpan, qreal lineHeight, const QList<qreal>& nameWidths)
+    qreal labelSpan, qreal lineHeight, const QList<qreal>& nameWidths, qreal leastLabel)
 {
     qreal width = std::floor(widest);
     QList<QSizeF> labels(places.size());
     for (; width > narrowest; width -= 1) {
         for (qsizetype i = 0; i < places.size(); ++i) {
             const qreal room = width * labelSpan;
-            const qreal name = nameWidths.value(i, room);
-            labels[i] = {std::min(name, room), below + (name > room ? lineHeight : 0)};
+            labels[i] = Label(nameWidths.value(i, room), room, below, lineHeight, leastLabel);
         }
         if (Apart(places, field, 0, {width, width}, {width / 2, width / 2}, labels)) {
             return width;
         }
     }
     return std::max(narrowest, 0.0);
+}
+
+QList<qreal> PitchFit::LabelRooms(const QList<QPointF>& places, QSizeF field, qreal tile, qreal below, qreal lineHeight,
+    const QList<qreal>& nameWidths, qreal least, qreal leastLabel)
+{
+    constexpr qreal step = 2;
+    QList<qreal> rooms(places.size(), least);
+    QList<QSizeF> labels(places.size());
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        labels[i] = Label(nameWidths.value(i, least), least, below, lineHeight, leastLabel);
+    }
+    // A wider label, and the place of its player, which moves up at the goal line to keep it on the field, may meet
+    // no other player.
+    const auto clear = [&](qsizetype i) {
+        const Drawn players = Draw(places, field, 0, {tile, tile}, {tile / 2, tile / 2}, labels);
+        const auto& [square, label] = players[i];
+        return std::ranges::none_of(players, [&](const auto& other) {
+            return &other != &players[i]
+                && (Meet(label, other.first) || Meet(label, other.second) || Meet(square, other.second));
+        });
+    };
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        const qreal name = nameWidths.value(i, least);
+        const QSizeF before = labels[i];
+        for (qreal room = name; room > least; room = std::max(least, room - step)) {
+            labels[i] = Label(name, room, below, lineHeight, leastLabel);
+            if (clear(i)) {
+                rooms[i] = room;
+                break;
+            }
+            labels[i] = before;
+        }
+    }
+    return rooms;
 }
 
 qreal PitchFit::FieldHeight(

@@ -23,9 +23,16 @@ public:
     /// on its centre; under it hangs a label `below` high and `labelSpan` times as wide as the tile, centred, or moved
     /// aside as far as it must to stay on the field.
     /// With `nameWidths` (each player's name on one line), a label is as wide as its name, at most the span; a
-    /// wider name takes a second line of `lineHeight` under the first.
+    /// wider name takes a second line of `lineHeight` under the first. A label is never narrower than `leastLabel`,
+    /// such as a row of figures over the name.
     Q_INVOKABLE static qreal TileWidth(const QList<QPointF>& places, QSizeF field, qreal widest, qreal narrowest,
-        qreal below, qreal labelSpan = 1, qreal lineHeight = 0, const QList<qreal>& nameWidths = {});
+        qreal below, qreal labelSpan = 1, qreal lineHeight = 0, const QList<qreal>& nameWidths = {},
+        qreal leastLabel = 0);
+    /// Each player's label room, in the order of `places`, once the tiles are `tile` wide: at least `least`, the room
+    /// that the tile width was found for, and as much more, up to his whole name on one line, as leaves every player
+    /// apart. Labels are as in `TileWidth`; the earlier players are widened first.
+    Q_INVOKABLE static QList<qreal> LabelRooms(const QList<QPointF>& places, QSizeF field, qreal tile, qreal below,
+        qreal lineHeight, const QList<qreal>& nameWidths, qreal least, qreal leastLabel = 0);
     /// The lowest field height, from `lowest` up to `highest`, at which tiles of `tile` size, standing on their
     /// centre, do not overlap.
     Q_INVOKABLE static qreal FieldHeight(

@@ -66,6 +66,20 @@ protected:
         ExpectApart(starters);
     }
 
+    /// The role and the overall lie at most over the bottom fifth of each starter's picture, where the shirt is.
+    void ExpectFacesUncovered()
+    {
+        for (int i = 0; i < slotCount; ++i) {
+            const QQuickItem& art = Find(QString("pitchSlot%1 > art").arg(i));
+            const QRectF picture = art.mapRectToScene(QRectF(0, 0, art.width(), art.height()));
+            for (const char* figure : {"role", "overall"}) {
+                const QQuickItem& item = Find(QString("pitchSlot%1 > %2").arg(i).arg(figure));
+                const QRectF over = item.mapRectToScene(QRectF(0, 0, item.width(), item.height())).intersected(picture);
+                EXPECT_LE(over.height(), picture.height() / 5) << figure << " over the face of starter " << i;
+            }
+        }
+    }
+
     QString managerName;
 };
 
@@ -169,6 +183,7 @@ TEST_F(SquadTour, TokensChangeRoleByZoneAndMenuSwapAndTrainOnThePlayerScreen)
     DragTo(7, covered.x(), covered.y());
     EXPECT_EQ(Slot(6).place, covered) << "the other stays";
     ExpectStartersApart();
+    Save("squad-dropped");
 
     // Two taps swap a starter and a substitute, either way round; the hint on how goes with the first swap.
     EXPECT_TRUE(IsShown("swapHint"));
@@ -322,6 +337,40 @@ TEST_F(SquadTour, TheBuilderFillsEighteenFromAPresetAndAStrengthAndAtTheCap)
     ChooseInMenu("View Player Stats");
     EXPECT_EQ(Text("level"), "lvl " + QString::number(capped.player.LevelCap));
     EXPECT_NE(Text("points"), QString("%1/%1").arg(2 * capped.player.LevelCap - 2)) << "trained at the cap";
+}
+
+TEST_F(SquadTour, CrowdedFormationsShowEveryFaceAndKeepTheNamesApart)
+{
+    Launch();
+    OpenFromMenu("squad");
+    const auto count = [](const Manager& manager, Position position) {
+        return std::ranges::count(manager.attacking, position, &FormationSlot::position);
+    };
+    using enum Position;
+    const std::vector<std::pair<QString, std::function<bool(const Manager&)>>> shapes {
+        {"4-3-3", [&](const Manager& m) { return count(m, DMF) == 1 && count(m, CMF) == 2 && count(m, LWF) == 1; }},
+        {"4-2-2-2", [&](const Manager& m) { return count(m, DMF) == 2 && count(m, AMF) == 2; }},
+        {"5-3-2", [&](const Manager& m) { return count(m, CB) == 3 && count(m, LB) == 1; }},
+    };
+    for (const auto& [shape, matches] : shapes) {
+        std::optional<Manager> chosen;
+        for (int id = landmarks::firstManager; id < landmarks::firstManager + 12 && !chosen; ++id) {
+            chosen = scene->managers.Query().Find(id, ManagerSource::Main);
+            if (chosen && !matches(*chosen)) {
+                chosen.reset();
+            }
+        }
+        ASSERT_TRUE(chosen) << shape.toStdString();
+        Squad().AddManagerToSquad(*chosen, false);
+        Find("squadScreen");
+        Tap("autoBuildButton");
+        Tap("gold");
+        Tap("buildRange");
+        WaitFor("the build", [this] { return !scene->squad.AutoBuilder().Building(); });
+        ExpectStartersApart();
+        ExpectFacesUncovered();
+        Save("squad-" + shape);
+    }
 }
 
 } // namespace

@@ -63,6 +63,18 @@ TEST(PitchFitTest, ANameTakesTheRoomItNeedsAndStaysOnTheField)
     EXPECT_FALSE(PitchFit::Apart(byTheLine, {100, 100}, 0, {10, 10}, {5, 5}, QSizeF(36, 10)));
 }
 
+TEST(PitchFitTest, EachNameWidensAsFarAsItsOwnNeighboursAllow)
+{
+    // Two players on one line: the first takes his whole name up to the other's tile, the second none of it.
+    const QList<QPointF> pair {{0.2, 0.5}, {0.8, 0.5}};
+    EXPECT_EQ(PitchFit::LabelRooms(pair, {200, 100}, 20, 10, 0, {150, 150}, 20), (QList<qreal> {150, 20}));
+    EXPECT_EQ(PitchFit::LabelRooms(pair, {200, 100}, 20, 10, 0, {60, 60}, 20), (QList<qreal> {60, 60}))
+        << "room enough for both";
+    // Two players on one spot, where nothing fits, keep the least; a third far from them still takes his name.
+    const QList<QPointF> crowded {{0.5, 0.5}, {0.5, 0.5}, {0.1, 0.1}};
+    EXPECT_EQ(PitchFit::LabelRooms(crowded, {200, 200}, 20, 10, 0, {50, 50, 50}, 20), (QList<qreal> {20, 20, 50}));
+}
+
 TEST(PitchFitTest, AFieldGrowsOnlyAsFarAsItsPlayersNeed)
 {
     const QList<QPointF> places = BackFourAndKeeper();

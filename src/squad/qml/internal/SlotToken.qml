@@ -11,8 +11,13 @@ Item {
     // How many times the token's width its name may take at most, centred under it, and how far it moves aside to stay
     // on the pitch.
     property real labelSpan: 1
+    // The room of the name, which may be its own rather than the span's.
+    property real labelRoom: width * labelSpan
     property real labelShift: 0
     property int nameLines: 2
+    // The overall and the role stand in a row on the picture's bottom edge, over the shirt, so that nothing covers the
+    // face; else they lie over its top corner and its bottom edge.
+    property bool figuresBelow: false
     // The name on one line; a wider one than its room takes two, so that it wraps rather than loses its end.
     readonly property real nameWidth: nameMetrics.advanceWidth
 
@@ -46,39 +51,45 @@ Item {
         SelectionPulse {
             visible: token.marked
         }
-        // In the top corner, over the hair rather than the face, and as large as the token allows.
+        // In the top corner, over the hair rather than the face, and as large as the token allows; or under the
+        // picture, left of the role.
         Rectangle {
+            id: overallBox
+
             color: Theme.shade
-            height: overall.implicitHeight
+            height: token.figuresBelow ? role.height : overall.implicitHeight
             radius: Theme.tiny
             visible: token.slot.filled
             width: overall.implicitWidth + Theme.tiny
-            x: Theme.hairline
-            y: Theme.hairline
+            x: token.figuresBelow ? (art.width - width - Theme.hairline - role.width) / 2 : Theme.hairline
+            y: token.figuresBelow ? role.y : Theme.hairline
 
             Figure {
                 id: overall
 
                 anchors.centerIn: parent
                 objectName: "overall"
-                size: Math.round(Math.max(Theme.tinySize, Math.min(Theme.smallSize, art.width / 4)))
+                size: token.figuresBelow ? Theme.tinySize : Math.round(Math.max(Theme.tinySize, Math.min(Theme.smallSize, art.width / 4)))
                 value: token.slot.overall
                 width: implicitWidth
             }
         }
         PositionBadge {
-            anchors.horizontalCenter: parent.horizontalCenter
-            anchors.verticalCenter: parent.bottom
+            id: role
+
             group: token.slot.roleGroup
+            height: token.figuresBelow ? overall.implicitHeight : implicitHeight
             objectName: "role"
             text: token.slot.role
+            x: token.figuresBelow && token.slot.filled ? overallBox.x + overallBox.width + Theme.hairline : (art.width - width) / 2
+            y: token.figuresBelow ? art.height - Theme.tiny : art.height - height / 2
         }
     }
     Label {
         id: name
 
         anchors.top: art.bottom
-        anchors.topMargin: Theme.small
+        anchors.topMargin: token.figuresBelow ? role.height - Theme.tiny + Theme.hairline : Theme.small
         horizontalAlignment: Text.AlignHCenter
         lineHeight: 1
         maximumLineCount: token.nameLines
@@ -88,7 +99,7 @@ Item {
         text: token.slot.filled ? token.slot.name : token.slot.substitute ? token.slot.secondLabel : ""
         textFormat: Text.PlainText
         // As wide as the name, at most the span; a pixel more, so that rounding never wraps a name that fits.
-        width: Math.min(token.nameWidth + Theme.hairline, token.width * token.labelSpan)
+        width: Math.min(token.nameWidth + Theme.hairline, token.labelRoom)
         wrapMode: Text.Wrap
         x: (token.width - width) / 2 + token.labelShift
     }

@@ -12,32 +12,27 @@ Rectangle {
     // On a window wider than tall, the pitch lies on its side: the team attacks to the right, its left touchline at the
     // top. The window decides, not the pitch's own room, which the texts around it change from one language to another.
     readonly property bool lying: Window.width > Window.height
-    // The formation's places as drawn, in fractions across and down the field.
-    readonly property var places: {
-        if (!lying)
-            return squad.formation;
-        const drawn = [];
-        for (let i = 0; i < squad.formation.length; ++i)
-            drawn.push(Qt.point(1 - squad.formation[i].y, squad.formation[i].x));
-        return drawn;
-    }
-    // The places that size the tokens: while one is dragged, those from before, so that no token changes its size under
-    // the finger.
+    // The places that size the tokens, in fractions across and down the field as drawn. They are taken again at each
+    // change of the starters while no token is held, and at the drop: a held token moves with no copy of them and no
+    // token changes its size under the finger.
     property var fitPlaces: []
     property int drags: 0
-    // Under the picture, the gap and the name's first line; a long name takes a second.
-    readonly property real below: Theme.small + nameProbe.implicitHeight
+    // Under the picture, what hangs below it of the row of the overall and the role, then the name's first line; a long
+    // name takes a second.
+    readonly property real below: overallProbe.implicitHeight - Theme.tiny + Theme.hairline + nameProbe.implicitHeight
+    // That row at its widest, as the tokens lay it out.
+    readonly property real figuresWidth: overallProbe.implicitWidth + Theme.tiny + Theme.hairline + roleProbe.implicitWidth
     // Each starter's name on one line, in the order of the formation.
     property var nameWidths: []
-    // The narrowest a token gets, with its overall and role still readable.
+    // The narrowest a token gets, with its face still readable.
     readonly property real narrowest: Theme.chip * 0.75
     // As wide as the room allows, as the bench on a tablet, yet never so wide that a name covers the player behind, such as the keeper. A name
     // may be up to twice as wide as its token and take two lines; where the tokens would then get as narrow as they
-    // may, it gets narrower, and at last keeps to one line a third wider than its token and elides.
+    // may, it gets narrower, then keeps to one line, twice as wide as its token or at last a third wider, and elides.
     readonly property real widest: lying ? Math.min(Theme.smallCard, field.width / 8.5, field.height / 5.6) : Math.min(Theme.smallCard, field.width / 5.6, field.height / 8.5)
     // The first of the ways to write the names, widest first, at which the tokens need not be as narrow as they may.
     readonly property var nameFit: {
-        const ways = [Qt.point(2, 2), Qt.point(1.6, 2), Qt.point(1.3, 2), Qt.point(1.6, 1), Qt.point(1.3, 1)];
+        const ways = [Qt.point(2, 2), Qt.point(1.6, 2), Qt.point(1.3, 2), Qt.point(2, 1), Qt.point(1.6, 1), Qt.point(1.3, 1)];
         for (const way of ways) {
             // A pixel below the narrowest is the answer when none fits.
             const tile = fit(way.x, way.y > 1 ? nameProbe.implicitHeight : 0);
@@ -48,12 +43,15 @@ Rectangle {
     readonly property bool wrapNames: nameFit.lines > 1
     readonly property real labelSpan: nameFit.span
     readonly property real tileWidth: nameFit.tile
+    // Each starter's name room: the span's, or more where his neighbours leave it.
+    readonly property var labelRooms: PitchFit.LabelRooms(fitPlaces, Qt.size(field.width, field.height), tileWidth, below, wrapNames ? nameProbe.implicitHeight : 0, nameWidths, labelSpan * tileWidth, figuresWidth)
     // The smallest field the screen lays out, upright (on a phone of 360 by 640 points); on its side it is wider.
     readonly property size smallestField: Qt.size(Theme.column - Theme.small, Theme.column * 0.8)
 
     color: Theme.pitch
 
-    onPlacesChanged: measureNames()
+    onDragsChanged: refit()
+    onLyingChanged: refit()
     radius: Theme.cardRadius
 
     // How far apart a drop keeps two tokens, in pitch units: the name's width and the picture with the name. It is
@@ -66,7 +64,7 @@ Rectangle {
             if (field.width <= 0 || field.height <= 0)
                 return Qt.size(0, 0);
             const span = (tile, width, height, lying) => {
-                const wide = tile * 2 / (lying ? height : width) * 100;
+                const wide = Math.max(tile * 2, board.figuresWidth) / (lying ? height : width) * 100;
                 const tall = (tile + board.below + nameProbe.implicitHeight) / (lying ? width : height) * 100;
                 return lying ? Qt.size(tall, wide) : Qt.size(wide, tall);
             };
@@ -78,19 +76,38 @@ Rectangle {
     }
 
     function fit(span: real, secondLine: real): real {
-        return PitchFit.TileWidth(fitPlaces, Qt.size(field.width, field.height), widest, narrowest - 1, below, span, secondLine, nameWidths);
+        return PitchFit.TileWidth(fitPlaces, Qt.size(field.width, field.height), widest, narrowest - 1, below, span, secondLine, nameWidths, figuresWidth);
     }
+    // Each starter's name on one line; they change with the names, never with the places.
     function measureNames() {
         const widths = [];
         for (let i = 0; i < board.squad.formation.length; ++i)
             widths.push((tokens.itemAt(i)?.nameWidth ?? 0) + Theme.hairline);
-        nameWidths = widths;
+        if (widths.length !== nameWidths.length || widths.some((width, i) => width !== nameWidths[i]))
+            nameWidths = widths;
+    }
+    function refit() {
+        if (drags !== 0)
+            return;
+        const formation = squad.formation;
+        if (!lying) {
+            fitPlaces = formation;
+            return;
+        }
+        const drawn = [];
+        for (const place of formation)
+            drawn.push(Qt.point(1 - place.y, place.x));
+        fitPlaces = drawn;
     }
 
-    Binding on fitPlaces {
-        restoreMode: Binding.RestoreNone
-        value: board.places
-        when: board.drags === 0
+    Component.onCompleted: refit()
+
+    Connections {
+        function onStartersChanged() {
+            board.refit();
+        }
+
+        target: board.squad
     }
 
     // A long press on the grass opens the squad's own menu.
@@ -104,6 +121,21 @@ Rectangle {
                 board.squad.ShowContextMenu();
         }
         onPressAndHold: board.squad.ShowContextMenu()
+    }
+    Figure {
+        id: overallProbe
+
+        size: Theme.tinySize
+        value: 99
+        visible: false
+        width: implicitWidth
+    }
+    // A role of three letters.
+    PositionBadge {
+        id: roleProbe
+
+        text: "DMF"
+        visible: false
     }
     Label {
         id: nameProbe
@@ -160,11 +192,15 @@ Rectangle {
 
             model: board.squad.slotList
 
+            onItemAdded: board.measureNames()
+
             PitchToken {
                 held: board.squad.heldSlot === index
                 lying: board.lying
+                labelRoom: board.labelRooms[index] ?? board.labelSpan * board.tileWidth
                 labelSpan: board.labelSpan
                 nameLines: board.wrapNames ? 2 : 1
+                figuresBelow: true
                 marked: board.squad.placementMode
                 pitch: field
                 squad: board.squad
@@ -172,7 +208,6 @@ Rectangle {
                 width: board.tileWidth
 
                 onDraggingChanged: board.drags += dragging ? 1 : -1
-                Component.onCompleted: board.measureNames()
                 onNameWidthChanged: board.measureNames()
             }
         }
