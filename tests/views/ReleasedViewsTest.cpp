@@ -108,8 +108,8 @@ TEST_P(ReleasedViewsTest, KeepsNoObjectAfterItCloses)
             return LiveObjects::Total(afterThird) <= LiveObjects::Total(afterFirst);
         },
         3000);
-    EXPECT_TRUE(flat) << LiveObjects::Total(afterThird) - LiveObjects::Total(afterFirst) << " more: "
-                      << LiveObjects::Growth(afterFirst, afterThird, 10).toStdString();
+    EXPECT_TRUE(flat) << LiveObjects::Total(afterThird) - LiveObjects::Total(afterFirst)
+                      << " more: " << LiveObjects::Growth(afterFirst, afterThird, 10).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(HeavyViews, ReleasedViewsTest,
