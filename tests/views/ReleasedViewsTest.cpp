@@ -1,10 +1,9 @@
 #include "app/Scene.h"
 #include "support/LiveObjects.h"
-#include "support/LoopbackServer.h"
+#include "views/OfflineScene.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gmock/gmock.h>
 
@@ -57,19 +56,8 @@ void PrintTo(const Opening& opening, std::ostream* out)
 /// A view that opens and closes again and again leaves nothing behind: after the third closing no more objects are
 /// alive than after the first. Each closing goes back, then through three other screens, so that the shell lets go
 /// of the views further back, as a user's walk through the menu does.
-class ReleasedViewsTest : public testing::TestWithParam<Opening> {
+class ReleasedViewsTest : public testing::TestWithParam<Opening>, protected OfflineScene {
 protected:
-    ReleasedViewsTest()
-    {
-        options.dataDir = dataDir.path();
-        for (const char* host : {"content", "backup", "player-site", "video-archive", "football", "fixtures"}) {
-            options.endpoints[host] = LoopbackServer::DeadAddress();
-        }
-        StoredSettings settings(DataFolder(dataDir.path()).SettingsFile("tarnix.ini"));
-        settings.SetFlag("FirstTimeStart", false);
-        settings.SetFlag(DesktopPushClient::permissionKey, true);
-    }
-
     static void Close(Scene& scene)
     {
         scene.shell.Navigation().BackButton();
@@ -81,9 +69,6 @@ protected:
         // A view let go of is released a second later.
         QTest::qWait(1500);
     }
-
-    QTemporaryDir dataDir;
-    Options options;
 };
 
 TEST_P(ReleasedViewsTest, KeepsNoObjectAfterItCloses)
