@@ -1,5 +1,6 @@
 #include "Application.h"
 #include "HeavyScreens.h"
+#include "support/LiveObjects.h"
 
 #include <QQmlEngine>
 #include <QQuickWindow>
@@ -25,7 +26,9 @@ double HeldMegabytes(const Scene& scene)
 }
 
 /// Opens a screen, lets it draw, and has its view released, 50 times. Goals: the memory that it takes is given back
-/// (`keptMB`, after the first opening), and the memory after 1, 10 and 50 openings stays flat.
+/// (`openMB`, after the first opening), and the memory after 1, 10 and 50 openings stays flat. `keptObjects` counts
+/// the objects alive after the last release beyond those alive after the first, and the label names the classes that
+/// grew most.
 void OpenAndRelease(benchmark::State& state, const HeavyScreen* screen)
 {
     Application application;
@@ -33,6 +36,8 @@ void OpenAndRelease(benchmark::State& state, const HeavyScreen* screen)
     // The other screens' QML is built once before the first figure.
     ReleaseEarlierScreens(scene);
     const double before = HeldMegabytes(scene);
+    const LiveObjects live;
+    std::map<QString, int> afterFirst;
     int openings = 0;
     for ([[maybe_unused]] auto round : state) {
         screen->open(scene);
@@ -44,7 +49,13 @@ void OpenAndRelease(benchmark::State& state, const HeavyScreen* screen)
         if (const int count = ++openings; count == 1 || count == 10 || count == 50) {
             state.counters["after" + std::to_string(count) + "MB"] = HeldMegabytes(scene) - before;
         }
+        if (openings == 1) {
+            afterFirst = live.ByClass();
+        }
     }
+    const std::map<QString, int> afterLast = live.ByClass();
+    state.counters["keptObjects"] = LiveObjects::Total(afterLast) - LiveObjects::Total(afterFirst);
+    state.SetLabel(LiveObjects::Growth(afterFirst, afterLast).toStdString());
     state.counters["beforeMB"] = before;
 }
 

@@ -1,12 +1,11 @@
 #include "app/Scene.h"
 #include "support/LogCapture.h"
-#include "support/LoopbackServer.h"
+#include "views/OfflineScene.h"
 
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gmock/gmock.h>
 
@@ -68,19 +67,8 @@ void DrawFrames(QQuickWindow& window, int frames)
 
 /// Builds the scene without content or network and loads every view once, as the shell's loader does, so that a
 /// wrong name or a QML error shows in seconds.
-class EveryViewTest : public testing::Test {
+class EveryViewTest : public testing::Test, protected OfflineScene {
 protected:
-    EveryViewTest()
-    {
-        options.dataDir = dataDir.path();
-        for (const char* host : {"content", "backup", "player-site", "video-archive", "football", "fixtures"}) {
-            options.endpoints[host] = LoopbackServer::DeadAddress();
-        }
-        StoredSettings settings(DataFolder(dataDir.path()).SettingsFile("tarnix.ini"));
-        settings.SetFlag("FirstTimeStart", false);
-        settings.SetFlag(DesktopPushClient::permissionKey, true);
-    }
-
     /// The warnings of Qt and QML and the logged errors since `from`.
     [[nodiscard]] QStringList ProblemsSince(qsizetype from) const
     {
@@ -96,8 +84,6 @@ protected:
     }
 
     LogCapture log;
-    QTemporaryDir dataDir;
-    Options options;
 };
 
 TEST_F(EveryViewTest, EveryRegisteredViewLoadsWithoutAWarning)
