@@ -29,6 +29,16 @@ Item {
 
         onLeadingClicked: page.navigation.BackButton()
 
+        // With the screen's other actions rather than on the pitch, where it would cover a corner of it.
+        IconButton {
+            Accessible.checked: page.tactics.tacticsMode
+            glyph: "view_in_ar"
+            objectName: "tacticsButton"
+            text: page.tactics.tacticsMode ? qsTr("Back to the squad pitch") : qsTr("Tactics view")
+            tint: page.tactics.tacticsMode ? Theme.accent : Theme.text
+
+            onClicked: page.tactics.tacticsMode ? page.tactics.DisableTacticsMode() : page.tactics.EnableTacticsMode()
+        }
         IconButton {
             glyph: "auto_fix_high"
             objectName: "autoBuildButton"
@@ -90,25 +100,9 @@ Item {
             }
             TacticsView {
                 anchors.fill: parent
-                keepClear: [tacticsButton]
                 opposition: page.opposition
                 tactics: page.tactics
                 visible: page.tactics.tacticsMode && page.squad.pitchModel
-            }
-            // In the own corner, where no token stands: bottom right, or bottom left on a pitch lying on its side.
-            IconButton {
-                id: tacticsButton
-
-                Accessible.checked: page.tactics.tacticsMode
-                x: pitch.lying ? Theme.small : parent.width - width - Theme.small
-                y: parent.height - height - Theme.small
-                fill: Theme.shade
-                glyph: "view_in_ar"
-                objectName: "tacticsButton"
-                text: page.tactics.tacticsMode ? qsTr("Back to the squad pitch") : qsTr("Tactics view")
-                tint: page.tactics.tacticsMode ? Theme.accent : Theme.text
-
-                onClicked: page.tactics.tacticsMode ? page.tactics.DisableTacticsMode() : page.tactics.EnableTacticsMode()
             }
         }
         // Beside the pitch on a screen on its side, below it otherwise; the order of the rows changes with it.
