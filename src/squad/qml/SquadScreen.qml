@@ -21,6 +21,18 @@ Item {
     // On a screen on its side: as wide as half again its height, yet leaving the column beside it the room of its rows.
     readonly property real pitchWidth: Math.min((height - bar.height - 2 * Theme.margin) * 1.5, width * 0.56, width - 3 * Theme.margin - 4.2 * Theme.tile)
 
+    // The switch between the squad pitch and the tactics view: under the pitch at the end of the hint's line, where it
+    // covers no corner of it, and in the corner of the tactics view, whose pitch leaves room beside it.
+    component TacticsButton: IconButton {
+        Accessible.checked: page.tactics.tacticsMode
+        glyph: "view_in_ar"
+        objectName: "tacticsButton"
+        text: page.tactics.tacticsMode ? qsTr("Back to the squad pitch") : qsTr("Tactics view")
+        tint: page.tactics.tacticsMode ? Theme.accent : Theme.text
+
+        onClicked: page.tactics.tacticsMode ? page.tactics.DisableTacticsMode() : page.tactics.EnableTacticsMode()
+    }
+
     AppBar {
         id: bar
 
@@ -29,16 +41,6 @@ Item {
 
         onLeadingClicked: page.navigation.BackButton()
 
-        // With the screen's other actions rather than on the pitch, where it would cover a corner of it.
-        IconButton {
-            Accessible.checked: page.tactics.tacticsMode
-            glyph: "view_in_ar"
-            objectName: "tacticsButton"
-            text: page.tactics.tacticsMode ? qsTr("Back to the squad pitch") : qsTr("Tactics view")
-            tint: page.tactics.tacticsMode ? Theme.accent : Theme.text
-
-            onClicked: page.tactics.tacticsMode ? page.tactics.DisableTacticsMode() : page.tactics.EnableTacticsMode()
-        }
         IconButton {
             glyph: "auto_fix_high"
             objectName: "autoBuildButton"
@@ -100,9 +102,18 @@ Item {
             }
             TacticsView {
                 anchors.fill: parent
+                keepClear: [tacticsButton]
                 opposition: page.opposition
                 tactics: page.tactics
                 visible: page.tactics.tacticsMode && page.squad.pitchModel
+            }
+            TacticsButton {
+                id: tacticsButton
+
+                fill: Theme.shade
+                visible: page.tactics.tacticsMode
+                x: parent.width - width - Theme.small
+                y: parent.height - height - Theme.small
             }
         }
         // Beside the pitch on a screen on its side, below it otherwise; the order of the rows changes with it.
@@ -130,22 +141,30 @@ Item {
                 Layout.fillWidth: true
                 Layout.row: page.landscape ? 2 : 0
                 objectName: page.squad.placementMode ? "placementHint" : page.squad.swapHint ? "swapHint" : "hintRoom"
-                // It keeps its room when it has nothing to say, so that the pitch above keeps its size.
-                opacity: page.squad.placementMode || page.squad.swapHint ? 1 : 0
                 spacing: Theme.small
                 visible: !page.tactics.tacticsMode
 
+                // It keeps its room when it has nothing to say, so that the pitch above keeps its size.
                 Icon {
                     color: page.squad.placementMode ? Theme.accent : Theme.secondary
                     name: page.squad.placementMode ? "touch_app" : "swap_horiz"
+                    opacity: hint.opacity
                 }
                 Label {
+                    id: hint
+
                     Layout.fillWidth: true
                     color: page.squad.placementMode ? Theme.text : Theme.secondary
                     elide: Text.ElideRight
                     objectName: "hint"
+                    opacity: page.squad.placementMode || page.squad.swapHint ? 1 : 0
                     size: Theme.smallSize
                     text: page.squad.heldSlot >= 0 ? qsTr("Tap a slot to swap") : page.squad.placementMode ? qsTr("Tap a slot to place the player") : qsTr("Tap a player, then another, to swap them")
+                }
+                TacticsButton {
+                    // Into the gaps above and below the line, so that the line and the pitch keep their height.
+                    Layout.bottomMargin: -Theme.small
+                    Layout.topMargin: -Theme.small
                 }
             }
             SquadFigures {
