@@ -183,8 +183,8 @@ bool CameraManager::Sees(QVector3D low, QVector3D high) const
     const float across = up * aspect;
     std::array<bool, 5> allOutside {true, true, true, true, true};
     for (int corner = 0; corner < 8; ++corner) {
-        const QVector3D point((corner & 1) ? high.x() : low.x(), (corner & 2) ? high.y() : low.y(),
-            (corner & 4) ? high.z() : low.z());
+        const QVector3D point(
+            (corner & 1) ? high.x() : low.x(), (corner & 2) ? high.y() : low.y(), (corner & 4) ? high.z() : low.z());
         const QVector3D seen = toCamera.rotatedVector(point - camera.position);
         // The camera looks along its −z.
         const float depth = -seen.z();

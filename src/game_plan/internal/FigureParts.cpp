@@ -57,8 +57,8 @@ std::vector<FigureParts::Copy> FigureParts::Copies() const
         }
         const QQuaternion facing = QQuaternion::fromAxisAndAngle(0, 1, 0, figure.heading);
         const auto place = [&](QVector3D at, QVector3D size, QQuaternion turn) {
-            copies.push_back({foot + facing.rotatedVector(figureScale * at), figureScale * size / builtIn,
-                facing * turn, colour});
+            copies.push_back(
+                {foot + facing.rotatedVector(figureScale * at), figureScale * size / builtIn, facing * turn, colour});
         };
         if (part == Legs) {
             for (const float side : {1.0F, -1.0F}) {

@@ -89,11 +89,12 @@ std::vector<Placement> StandSteps::Placements() const
 std::vector<Placement> ShellBands::Placements() const
 {
     std::vector<Placement> placed;
-    const QVector3D along = across ? QVector3D(0.012F, 0.006F, face / builtInSize) : QVector3D(face / builtInSize, 0.006F, 0.012F);
+    const QVector3D along
+        = across ? QVector3D(0.012F, 0.006F, face / builtInSize) : QVector3D(face / builtInSize, 0.006F, 0.012F);
     for (int band = 0; band < bands; ++band) {
         const bool floodlights = band == bands - 1;
-        placed.push_back({{0, spacing * static_cast<float>(band + 1), 0}, along, {},
-            QColor(floodlights ? 0xF2F5FA : 0x5A6680)});
+        placed.push_back(
+            {{0, spacing * static_cast<float>(band + 1), 0}, along, {}, QColor(floodlights ? 0xF2F5FA : 0x5A6680)});
     }
     return placed;
 }
@@ -101,19 +102,20 @@ std::vector<Placement> ShellBands::Placements() const
 std::vector<Placement> StandCrowd::Placements() const
 {
     std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
-    const auto between = [&random](float from, float to) {
-        return std::uniform_real_distribution<float>(from, to)(random);
-    };
+    const auto between
+        = [&random](float from, float to) { return std::uniform_real_distribution<float>(from, to)(random); };
     const int perRow = static_cast<int>(std::lround(span * perMetre));
     std::vector<Placement> crowd;
-    crowd.reserve(static_cast<std::size_t>(rows * perRow));
+    crowd.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(perRow));
     for (int row = 0; row < rows; ++row) {
         // Standing on the step, a little before or behind its middle.
         const QVector3D step = static_cast<float>(row) * StandSteps::rowStep;
         for (int one = 0; one < perRow; ++one) {
-            const QVector3D at = step + QVector3D(between(-span / 2, span / 2), between(1.2F, 1.35F), between(-0.3F, 0.3F));
+            const QVector3D at
+                = step + QVector3D(between(-span / 2, span / 2), between(1.2F, 1.35F), between(-0.3F, 0.3F));
             const QVector3D size(between(0.0045F, 0.006F), between(0.006F, 0.008F), between(0.004F, 0.005F));
-            crowd.push_back({at, size, {}, QColor::fromHsvF(between(0, 1), between(0.25F, 0.8F), between(0.35F, 0.95F))});
+            crowd.push_back(
+                {at, size, {}, QColor::fromHsvF(between(0, 1), between(0.25F, 0.8F), between(0.35F, 0.95F))});
         }
     }
     return crowd;

@@ -94,8 +94,8 @@ TEST_F(GamePlanCameraTest, SeesWhatLiesInTheViewAndNothingBeyondItsEdges)
 // stay in it; on a view wider than high it stands where it always has.
 TEST_F(GamePlanCameraTest, ANarrowSideViewKeepsBothGoalsInView)
 {
-    const std::tuple<float, float, float> shapes[] = {{360, 436, 64 / (360.0F / 436)}, {412, 690, 64 / (412.0F / 690)},
-        {592, 356, 60}, {1280, 664, 60}};
+    const std::tuple<float, float, float> shapes[]
+        = {{360, 436, 64 / (360.0F / 436)}, {412, 690, 64 / (412.0F / 690)}, {592, 356, 60}, {1280, 664, 60}};
     camera.CameraToggle();
     for (const auto& [width, height, distance] : shapes) {
         camera.SetViewShape(width, height);

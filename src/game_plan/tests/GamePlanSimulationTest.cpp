@@ -192,7 +192,8 @@ TEST_F(GamePlanSimulationTest, TheFiguresPartsStandOnTheirFiguresAndRunningLegsS
     int running = 0;
     for (int index = 0; index < 2 * teamSize; ++index) {
         const GamePlanFigures::Shown& figure = figures.At(index);
-        EXPECT_LT((torsos[index].position - QVector3D(figure.x, 1.25F * FigureParts::figureScale, figure.z)).length(), 1e-4);
+        EXPECT_LT(
+            (torsos[index].position - QVector3D(figure.x, 1.25F * FigureParts::figureScale, figure.z)).length(), 1e-4);
         EXPECT_EQ(torsos[index].colour, index < teamSize ? QColor(Qt::yellow) : QColor(Qt::blue));
         const QVector3D right = legs[2 * index].rotation.rotatedVector({0, 1, 0});
         const QVector3D left = legs[2 * index + 1].rotation.rotatedVector({0, 1, 0});

@@ -109,9 +109,11 @@ TEST(StandCrowd, StandsOnTheStepsTheSameForTheSameSeed)
         return stand.Placements();
     };
     const std::vector<Placement> first = crowd(3);
-    ASSERT_EQ(first.size(), 9U * 82U);
+    ASSERT_EQ(first.size(), 9U * 82U) << "a row of 117 m holds 82";
+    constexpr size_t perRow = 82;
     for (size_t one = 0; one < first.size(); ++one) {
-        const QVector3D step = static_cast<float>(one / 82) * StandSteps::rowStep;
+        const size_t row = one / perRow;
+        const QVector3D step = static_cast<float>(row) * StandSteps::rowStep;
         const QVector3D offStep = first[one].position - step;
         EXPECT_LE(std::abs(offStep.x()), 117.0F / 2);
         EXPECT_GE(offStep.y(), 1.2F);

@@ -24,13 +24,17 @@ Item {
     // The switch between the squad pitch and the tactics view: under the pitch at the end of the hint's line, where it
     // covers no corner of it, and in the corner of the tactics view, whose pitch leaves room beside it.
     component TacticsButton: IconButton {
-        Accessible.checked: page.tactics.tacticsMode
+        id: switchButton
+
+        required property TacticsManager tactics
+
+        Accessible.checked: tactics.tacticsMode
         glyph: "view_in_ar"
         objectName: "tacticsButton"
-        text: page.tactics.tacticsMode ? qsTr("Back to the squad pitch") : qsTr("Tactics view")
-        tint: page.tactics.tacticsMode ? Theme.accent : Theme.text
+        text: tactics.tacticsMode ? qsTr("Back to the squad pitch") : qsTr("Tactics view")
+        tint: tactics.tacticsMode ? Theme.accent : Theme.text
 
-        onClicked: page.tactics.tacticsMode ? page.tactics.DisableTacticsMode() : page.tactics.EnableTacticsMode()
+        onClicked: switchButton.tactics.tacticsMode ? switchButton.tactics.DisableTacticsMode() : switchButton.tactics.EnableTacticsMode()
     }
 
     AppBar {
@@ -111,6 +115,7 @@ Item {
                 id: tacticsButton
 
                 fill: Theme.shade
+                tactics: page.tactics
                 visible: page.tactics.tacticsMode
                 x: parent.width - width - Theme.small
                 y: parent.height - height - Theme.small
@@ -165,6 +170,7 @@ Item {
                     // Into the gaps above and below the line, so that the line and the pitch keep their height.
                     Layout.bottomMargin: -Theme.small
                     Layout.topMargin: -Theme.small
+                    tactics: page.tactics
                 }
             }
             SquadFigures {
