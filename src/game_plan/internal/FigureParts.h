@@ -7,6 +7,8 @@
 #include <QQuick3DInstancing>
 #include <qqmlintegration.h>
 
+#include <vector>
+
 namespace tarnix {
 
 /// One part of all 22 game-plan figures, drawn at once: the software renderer pays one draw for the 22 torsos rather

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Tarnix.Shell
 import Tarnix.GamePlan
@@ -174,6 +173,7 @@ Rectangle {
 
                 objectName: "sideKey"
                 spacing: Theme.small
+                width: parent ? parent.width : 0
 
                 Rectangle {
                     anchors.verticalCenter: parent.verticalCenter
@@ -185,7 +185,7 @@ Rectangle {
                 Label {
                     elide: Text.ElideRight
                     text: side.modelData.name
-                    width: page.sideWidth - Theme.large
+                    width: side.width - Theme.large
                 }
             }
         }
