@@ -189,6 +189,8 @@ Node {
         eulerRotation.x: -90
         scale: Qt.vector3d(6, 6, 1)
         source: "#Rectangle"
+        // Only the side view, and the moves to and from it, look out over a stand; touch is off for all of them.
+        visible: !stands.camera || !stands.camera.touchControls
         y: -0.05
 
         materials: PrincipledMaterial {
