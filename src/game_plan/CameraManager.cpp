@@ -4,7 +4,12 @@
 #include "platform/FrameLoop.h"
 
 #include <QMatrix4x4>
+#include <QQuaternion>
 
+#include <QtMath>
+
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace tarnix {
@@ -13,8 +18,10 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr auto moveTime = 2s;
-/// Metres from the rig to the side-view camera.
-constexpr float sideDistance = 60;
+/// The side view's distance times the view's width over height that keeps both elevens in a narrow view.
+constexpr float narrowReach = 64;
+/// Degrees further down that the side view looks for each metre that it stands further back.
+constexpr float steeperPerMetre = 0.4F;
 /// The rig's frame: one unit of its local z is a hundred metres along the pitch, so that its −50° a unit turn the
 /// camera by half a degree a metre.
 constexpr float rigUnit = 100;
@@ -78,8 +85,9 @@ CameraManager::Pose CameraManager::SideViewAnchor() const
     const float yaw = -50 * (rigPosition.x() / rigUnit);
     QMatrix4x4 turn;
     turn.rotate(yaw, 0, 1, 0);
-    turn.rotate(camXRotation, 1, 0, 0);
-    return {rigPosition + turn.map(QVector3D(0, 0, sideDistance)), QVector3D(camXRotation, yaw, 0)};
+    const float pitch = camXRotation - steeperPerMetre * SideViewSetBack();
+    turn.rotate(pitch, 1, 0, 0);
+    return {rigPosition + turn.map(QVector3D(0, 0, sideDistance)), QVector3D(pitch, yaw, 0)};
 }
 
 float CameraManager::SideViewFieldOfView(float yaw)
@@ -166,6 +174,29 @@ bool CameraManager::AtRest() const
     return !moveRunning && rigVelocity.length() < still;
 }
 
+bool CameraManager::Sees(QVector3D low, QVector3D high) const
+{
+    // A view's edges are four planes through the camera, and the near plane: a box wholly outside one of them is out
+    // of view.
+    const QQuaternion toCamera = QQuaternion::fromEulerAngles(camera.eulerRotation).inverted();
+    const float up = std::tan(qDegreesToRadians(fieldOfView) / 2);
+    const float across = up * aspect;
+    std::array<bool, 5> allOutside {true, true, true, true, true};
+    for (int corner = 0; corner < 8; ++corner) {
+        const QVector3D point(
+            (corner & 1) ? high.x() : low.x(), (corner & 2) ? high.y() : low.y(), (corner & 4) ? high.z() : low.z());
+        const QVector3D seen = toCamera.rotatedVector(point - camera.position);
+        // The camera looks along its −z.
+        const float depth = -seen.z();
+        const std::array<bool, 5> outside {depth <= 0, seen.x() > depth * across, -seen.x() > depth * across,
+            seen.y() > depth * up, -seen.y() > depth * up};
+        for (std::size_t plane = 0; plane < outside.size(); ++plane) {
+            allOutside[plane] = allOutside[plane] && outside[plane];
+        }
+    }
+    return std::ranges::none_of(allOutside, [](bool out) { return out; });
+}
+
 void CameraManager::Pan(float right, float up)
 {
     if (!touchControls || !topDownCamSelected || moveRunning) {
@@ -199,8 +230,9 @@ void CameraManager::SetViewShape(float width, float height)
     }
     landscape = width > height;
     aspect = width / height;
-    if (topDownCamSelected && !moveRunning) {
-        camera = TopDownAnchor();
+    sideDistance = std::max(wideSideDistance, narrowReach / aspect);
+    if (!moveRunning) {
+        camera = topDownCamSelected ? TopDownAnchor() : SideViewAnchor();
         emit poseChanged();
     }
 }

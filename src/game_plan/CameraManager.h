@@ -21,6 +21,8 @@ class CameraManager : public QObject {
     Q_PROPERTY(float fieldOfView READ FieldOfView NOTIFY poseChanged)
     Q_PROPERTY(bool touchControls READ TouchControls NOTIFY viewChanged)
     Q_PROPERTY(bool sideViewCamSelected READ SideViewCamSelected NOTIFY viewChanged)
+    /// Metres that the side view stands further back than on a wide view, so that a narrow one sees both elevens.
+    Q_PROPERTY(float sideViewSetBack READ SideViewSetBack NOTIFY poseChanged)
 
 public:
     enum Camera { DefaultCam, GamePlanCam, PackOpenerCam };
@@ -42,8 +44,14 @@ public:
     Q_INVOKABLE void Pan(float right, float up);
     /// Moves closer for a factor above 1.
     Q_INVOKABLE void Zoom(float factor);
-    /// Frames the whole pitch from above for the view's shape: along the screen's longer side.
+    /// Frames the whole pitch from above for the view's shape, along the screen's longer side; from the side, a view
+    /// narrower than it is high stands further back and looks down more steeply, so that both elevens stay in it
+    /// from keeper to keeper and the far stands still fill its top.
     Q_INVOKABLE void SetViewShape(float width, float height);
+
+    /// Whether any of the box between the corners `low` and `high` may lie in the game-plan camera's view as it stands
+    /// now: false only where the whole box lies beyond one edge of the view, or behind the camera.
+    Q_INVOKABLE [[nodiscard]] bool Sees(QVector3D low, QVector3D high) const;
 
     /// One frame of the side-view rig, which follows the midpoint of the two offside-line objects, and of the camera.
     void Step(float seconds, QVector3D ownLine, QVector3D opponentLine);
@@ -58,13 +66,17 @@ public:
     [[nodiscard]] bool TopDownCamSelected() const { return topDownCamSelected; }
     [[nodiscard]] bool SideViewCamSelected() const { return sideViewCamSelected; }
     [[nodiscard]] bool IsMoving() const { return moveRunning; }
+    [[nodiscard]] float SideViewSetBack() const { return sideDistance - wideSideDistance; }
     [[nodiscard]] Pose TopDownAnchor() const;
     [[nodiscard]] Pose SideViewAnchor() const;
     /// The side view's field of view for the rig's yaw in degrees: 90 straight on, 75 from 10° either way.
     [[nodiscard]] static float SideViewFieldOfView(float yaw);
 
+    /// Metres from the rig to the side-view camera on a view at least as wide as high.
+    static constexpr float wideSideDistance = 60;
+
     float smoothTime = 0.3F;
-    /// The rig camera's pitch, degrees.
+    /// The rig camera's pitch on a view at least as wide as high, degrees.
     float camXRotation = -40;
 
 signals:
@@ -90,6 +102,8 @@ private:
     bool landscape = false;
     /// Width over height of the view.
     float aspect = 0.5F;
+    /// Metres from the rig to the side-view camera, for the view's shape.
+    float sideDistance = wideSideDistance;
     /// The top-down view's pan and zoom.
     QVector3D topDownOffset;
     float topDownZoom = 1;

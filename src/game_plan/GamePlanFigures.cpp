@@ -2,6 +2,8 @@
 
 #include <QtMath>
 
+#include <numbers>
+
 namespace tarnix {
 
 GamePlanFigures::GamePlanFigures()
@@ -49,7 +51,7 @@ QHash<int, QByteArray> GamePlanFigures::roleNames() const
         {Label, "label"}, {Position, "position"}};
 }
 
-void GamePlanFigures::Update(const GamePlanField& field)
+void GamePlanFigures::Update(const GamePlanField& field, float seconds)
 {
     for (const Side side : {Side::Own, Side::Opponent}) {
         for (int i = 0; i < teamSize; ++i) {
@@ -64,9 +66,15 @@ void GamePlanFigures::Update(const GamePlanField& field)
                 shown.heading = float(qRadiansToDegrees(std::atan2(-velocity.z(), velocity.x())));
             }
             shown.running = figure.IsRunning();
+            shown.stride = shown.running ? std::fmod(shown.stride + seconds / runCycle, 1.0F) : 0;
         }
     }
     emit dataChanged(index(0), index(rowCount() - 1), {X, Z, Heading, Running});
+}
+
+float GamePlanFigures::LegAngle(int index) const
+{
+    return legSwing * std::sin(2 * std::numbers::pi_v<float> * At(index).stride);
 }
 
 void GamePlanFigures::SetLabels(const QStringList& labels)

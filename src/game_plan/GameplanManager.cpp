@@ -239,7 +239,7 @@ Task<> GameplanManager::RunSimulation()
         simulation->Step(seconds);
         camera.Step(
             seconds, simulation->lines.OffsideLineGameobject(), simulation->lines.OpponentsOffsideLineGameobject());
-        figures.Update(simulation->field);
+        figures.Update(simulation->field, seconds);
         emit linesMoved();
     } while (!simulation->Settled() || !camera.AtRest());
 }

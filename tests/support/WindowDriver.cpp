@@ -216,16 +216,29 @@ void WindowDriver::Drag(QPoint from, QPoint to)
     Idle();
 }
 
-void WindowDriver::Type(const QString& path, const QString& text)
+void WindowDriver::TapAtOnce(QPointF point)
 {
     // QTest's mouse and key functions let the application run after each event; the calls under them do not. The tap
     // keeps to QTest's clock, so that it makes no double click with the taps before and after it.
-    const QPointF point = ScenePoint(Reveal(path), {0.5, 0.5});
     const QPointF global = window->mapToGlobal(point);
     const int at = QTest::lastMouseTimestamp += 1;
     qt_handleMouseEvent(window, point, global, Qt::LeftButton, Qt::LeftButton, QEvent::MouseButtonPress, {}, at);
     qt_handleMouseEvent(window, point, global, {}, Qt::LeftButton, QEvent::MouseButtonRelease, {}, at);
     QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+}
+
+void WindowDriver::TapBeforeAFrame(const QString& path, int times)
+{
+    const QPointF point = ScenePoint(Reveal(path), {0.5, 0.5});
+    for (int tap = 0; tap < times; ++tap) {
+        TapAtOnce(point);
+    }
+    Idle();
+}
+
+void WindowDriver::Type(const QString& path, const QString& text)
+{
+    TapAtOnce(ScenePoint(Reveal(path), {0.5, 0.5}));
     const auto key = [this](int code, Qt::KeyboardModifiers modifiers, const QString& typed) {
         qt_handleKeyEvent(window, QEvent::KeyPress, code, modifiers, typed);
         qt_handleKeyEvent(window, QEvent::KeyRelease, code, modifiers, typed);

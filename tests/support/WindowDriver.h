@@ -40,6 +40,9 @@ public:
     /// Points are fractions of the item's width and height.
     void Tap(const QString& path, QPointF at = {0.5, 0.5});
     void LongPress(const QString& path);
+    /// Taps the item `times` times, all before the application runs again, as a finger does on a screen that has not
+    /// yet drawn the first tap. They are taps apart, not a double click.
+    void TapBeforeAFrame(const QString& path, int times);
     void Drag(const QString& path, QPointF from, QPointF to);
     void Drag(QPoint from, QPoint to);
     /// Taps a field and replaces its text, as a quick typist does on a busy interface thread: the tap and every key
@@ -56,6 +59,10 @@ protected:
     virtual void Idle();
 
     QPointer<QQuickWindow> window;
+
+private:
+    /// A tap at a point of the window that lets nothing of the application's own run.
+    void TapAtOnce(QPointF point);
 };
 
 } // namespace tarnix

@@ -52,6 +52,30 @@ protected:
             }
         }
     }
+    /// The camera switch: the bar's button, or in the column beside the stadium the choice in words.
+    QString CameraSwitch(bool toSide)
+    {
+        return IsShown("cameraToggle") ? "cameraToggle" : toSide ? "cameraChoice > side" : "cameraChoice > above";
+    }
+    /// Both elevens stand inside the stadium's view, each figure from feet to head.
+    void ExpectWholeTeamsInView()
+    {
+        QQuickItem& view = Find("gamePlanView > stadiumView");
+        const QRectF bounds(0, 0, view.width(), view.height());
+        const GamePlanSimulation& simulation = *Plan().Simulation();
+        for (const Side side : {Side::Own, Side::Opponent}) {
+            for (int i = 0; i < teamSize; ++i) {
+                const QVector3D at = simulation.field.Team(side)[i].Position();
+                for (const float height : {0.0F, 3.0F}) {
+                    QVector3D drawn;
+                    QMetaObject::invokeMethod(&view, "mapFrom3DScene", Q_RETURN_ARG(QVector3D, drawn),
+                        Q_ARG(QVector3D, QVector3D(at.x(), height, at.z())));
+                    EXPECT_TRUE(drawn.z() > 0 && bounds.contains(drawn.toPointF()))
+                        << (side == Side::Own ? "own" : "opponent") << " figure " << i << " is out of view";
+                }
+            }
+        }
+    }
     /// The side's deepest counted figure, in its frame.
     int Deepest(Side side)
     {
@@ -129,15 +153,24 @@ TEST_F(GamePlanTour, BothSidesTakeOppositeShapesAndTheLinesFollowTheirDeepestOut
     EXPECT_NEAR(Plan().OpponentOffsideLineX(),
         simulation.field.Pitch().SetOpponentCoordinates(Deepest(Side::Opponent), 50).x(), 0.01);
 
-    Tap("cameraToggle");
-    WaitFor("the side view", [this] { return !Plan().Camera()->IsMoving(); });
-    EXPECT_TRUE(Plan().Camera()->SideViewCamSelected());
-    EXPECT_FALSE(Plan().Camera()->TouchControls());
-    Save("gameplan-side");
-    ExpectNamesApart("gamePlanView");
-    Tap("cameraToggle");
-    WaitFor("the view from above", [this] { return !Plan().Camera()->IsMoving(); });
-    EXPECT_TRUE(Plan().Camera()->TouchControls());
+    // One tap switches the camera, and so do taps that come again before the screen has shown it.
+    for (const int taps : {1, 3}) {
+        const QVector3D above = Plan().Camera()->Position();
+        TapBeforeAFrame(CameraSwitch(true), taps);
+        WaitFor("the side view", [this] { return !Plan().Camera()->IsMoving(); });
+        EXPECT_TRUE(Plan().Camera()->SideViewCamSelected()) << taps << " taps";
+        EXPECT_GT((Plan().Camera()->Position() - above).length(), 10) << taps << " taps";
+        EXPECT_FALSE(Plan().Camera()->TouchControls());
+        if (taps == 1) {
+            Save("gameplan-side");
+            ExpectNamesApart("gamePlanView");
+            ExpectWholeTeamsInView();
+        }
+        Tap(CameraSwitch(false));
+        WaitFor("the view from above", [this] { return !Plan().Camera()->IsMoving(); });
+        EXPECT_TRUE(Plan().Camera()->TopDownCamSelected());
+        EXPECT_TRUE(Plan().Camera()->TouchControls());
+    }
 
     Tap("hud");
     EXPECT_FALSE(IsShown("offsideLine"));

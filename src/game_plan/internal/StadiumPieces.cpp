@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 
 namespace tarnix {
 namespace {
@@ -31,8 +32,7 @@ QByteArray StadiumPieces::getInstanceBuffer(int* instanceCount)
     QByteArray table(static_cast<qsizetype>(placements.size() * sizeof(InstanceTableEntry)), Qt::Uninitialized);
     auto* entry = reinterpret_cast<InstanceTableEntry*>(table.data());
     for (const Placement& placement : placements) {
-        // White leaves the material's own colour.
-        *entry++ = calculateTableEntry(placement.position, placement.scale, placement.eulerRotation, Qt::white);
+        *entry++ = calculateTableEntry(placement.position, placement.scale, placement.eulerRotation, placement.colour);
     }
     if (instanceCount != nullptr) {
         *instanceCount = static_cast<int>(placements.size());
@@ -84,6 +84,41 @@ std::vector<Placement> StandSteps::Placements() const
             {span / builtInSize, 0.009F, 0.013F}, {}});
     }
     return steps;
+}
+
+std::vector<Placement> ShellBands::Placements() const
+{
+    std::vector<Placement> placed;
+    const QVector3D along
+        = across ? QVector3D(0.012F, 0.006F, face / builtInSize) : QVector3D(face / builtInSize, 0.006F, 0.012F);
+    for (int band = 0; band < bands; ++band) {
+        const bool floodlights = band == bands - 1;
+        placed.push_back(
+            {{0, spacing * static_cast<float>(band + 1), 0}, along, {}, QColor(floodlights ? 0xF2F5FA : 0x5A6680)});
+    }
+    return placed;
+}
+
+std::vector<Placement> StandCrowd::Placements() const
+{
+    std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
+    const auto between
+        = [&random](float from, float to) { return std::uniform_real_distribution<float>(from, to)(random); };
+    const int perRow = static_cast<int>(std::lround(span * perMetre));
+    std::vector<Placement> crowd;
+    crowd.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(perRow));
+    for (int row = 0; row < rows; ++row) {
+        // Standing on the step, a little before or behind its middle.
+        const QVector3D step = static_cast<float>(row) * StandSteps::rowStep;
+        for (int one = 0; one < perRow; ++one) {
+            const QVector3D at
+                = step + QVector3D(between(-span / 2, span / 2), between(1.2F, 1.35F), between(-0.3F, 0.3F));
+            const QVector3D size(between(0.0045F, 0.006F), between(0.006F, 0.008F), between(0.004F, 0.005F));
+            crowd.push_back(
+                {at, size, {}, QColor::fromHsvF(between(0, 1), between(0.25F, 0.8F), between(0.35F, 0.95F))});
+        }
+    }
+    return crowd;
 }
 
 } // namespace tarnix

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QQuick3DInstancing>
 #include <QVector3D>
 #include <qqmlintegration.h>
@@ -13,6 +14,8 @@ struct Placement {
     QVector3D position;
     QVector3D scale;
     QVector3D eulerRotation;
+    /// Multiplies the material's colour; white leaves it.
+    QColor colour = Qt::white;
 };
 
 /// Copies of one model in one material, drawn at once: the stadium's many like pieces cost the software renderer one
@@ -106,6 +109,52 @@ private:
     float span = 100;
     int rows = 9;
     int parity = 0;
+};
+
+/// The lit fronts of the upper tiers along the inner face of the stadium's shell, one every 12 m up, with the
+/// floodlights along its top: bars of the built-in cube, the fronts grey and the floodlights white.
+class ShellBands : public tarnix::StadiumPieces {
+    Q_OBJECT
+    QML_ELEMENT
+    /// Metres along the face.
+    Q_PROPERTY(float face MEMBER face NOTIFY placed)
+    /// Whether the face runs along z, behind a goal, rather than along x.
+    Q_PROPERTY(bool across MEMBER across NOTIFY placed)
+
+public:
+    using StadiumPieces::StadiumPieces;
+
+    static constexpr int bands = 5;
+    static constexpr float spacing = 12;
+
+    [[nodiscard]] std::vector<Placement> Placements() const override;
+
+private:
+    float face = 100;
+    bool across = false;
+};
+
+/// The spectators on a stand's steps, a row on each, in shirts of every colour: the whole stand is one draw. Each is a
+/// small block of the built-in cube, placed and sized at random within his row, the same for the same seed.
+class StandCrowd : public tarnix::StadiumPieces {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(float span MEMBER span NOTIFY placed)
+    Q_PROPERTY(int rows MEMBER rows NOTIFY placed)
+    Q_PROPERTY(int seed MEMBER seed NOTIFY placed)
+
+public:
+    using StadiumPieces::StadiumPieces;
+
+    /// Spectators a metre of row.
+    static constexpr float perMetre = 0.7F;
+
+    [[nodiscard]] std::vector<Placement> Placements() const override;
+
+private:
+    float span = 100;
+    int rows = 9;
+    int seed = 0;
 };
 
 } // namespace tarnix

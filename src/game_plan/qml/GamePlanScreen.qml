@@ -19,7 +19,36 @@ Rectangle {
     readonly property bool oneRow: landscape && !sideColumn
     readonly property real sideWidth: Math.min(Theme.column, Math.max(264, width * 0.3))
 
+    /// Frames drawn since the last switch of the camera, up to the two that put it on the screen: the one under way
+    /// at the tap and the next.
+    property int framesSinceSwitch: 2
+
+    /// A tap that comes before the last switch reached the screen is taken as the same tap again, as a user who saw
+    /// nothing happen means it, rather than as a second switch that turns the camera back unseen.
+    function switchCamera() {
+        if (framesSinceSwitch >= 2) {
+            framesSinceSwitch = 0;
+            gameplan.CameraToggle();
+        }
+    }
+
     color: Theme.background
+
+    Connections {
+        enabled: page.framesSinceSwitch < 2
+        target: page.Window.window
+
+        function onFrameSwapped() {
+            ++page.framesSinceSwitch;
+        }
+    }
+    // Should the window draw nothing, the switch does not stay shut.
+    Timer {
+        interval: 500
+        running: page.framesSinceSwitch < 2
+
+        onTriggered: page.framesSinceSwitch = 2
+    }
 
     Loader {
         id: stadium
@@ -67,9 +96,10 @@ Rectangle {
             glyph: page.gameplan.camera.sideViewCamSelected ? "grid_view" : "videocam"
             objectName: "cameraToggle"
             text: page.gameplan.camera.sideViewCamSelected ? qsTr("View from above") : qsTr("View from the side")
-            visible: page.canDraw
+            // The column beside the stadium has room for the choice in words.
+            visible: page.canDraw && !page.sideColumn
 
-            onClicked: page.gameplan.CameraToggle()
+            onClicked: page.switchCamera()
         }
     }
     OppositionButton {
@@ -100,6 +130,64 @@ Rectangle {
             text: qsTr("Choose a manager and your players on the squad screen, and they take the pitch here.")
             title: qsTr("Build your squad first")
             width: parent.width - 2 * Theme.margin
+        }
+    }
+    // In the column beside the stadium, under the opponent: the camera in words, and which colour is whose.
+    Column {
+        anchors.left: opponent.left
+        anchors.top: opponent.bottom
+        anchors.topMargin: Theme.margin
+        spacing: Theme.margin
+        visible: page.sideColumn && page.canDraw
+        width: page.sideWidth
+
+        Segmented {
+            current: page.gameplan.camera.sideViewCamSelected ? 1 : 0
+            names: ["above", "side"]
+            objectName: "cameraChoice"
+            options: [qsTr("From above"), qsTr("From the side")]
+            width: parent.width
+
+            onChosen: index => {
+                if (index !== current) {
+                    page.switchCamera();
+                }
+            }
+        }
+        Repeater {
+            model: [
+                {
+                    "colour": Theme.accent,
+                    "name": qsTr("Your squad")
+                },
+                {
+                    "colour": Theme.secondSide,
+                    "name": page.opposition.managerId !== 0 ? opponent.lines[0] : qsTr("Opponent")
+                }
+            ]
+
+            Row {
+                id: side
+
+                required property var modelData
+
+                objectName: "sideKey"
+                spacing: Theme.small
+                width: parent ? parent.width : 0
+
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    color: side.modelData.colour
+                    height: Theme.small * 1.5
+                    radius: height / 2
+                    width: height
+                }
+                Label {
+                    elide: Text.ElideRight
+                    text: side.modelData.name
+                    width: side.width - Theme.large
+                }
+            }
         }
     }
     Segmented {

@@ -63,6 +63,50 @@ TEST_F(GamePlanCameraTest, ASecondSwitchDuringAMoveReversesItAndTouchComesBackAt
     EXPECT_EQ(camera.Position(), side);
 }
 
+// A box counts as out of view only where it lies wholly beyond one edge of the view or behind the camera: from above
+// the pitch is seen and the stands' upper tiers far outside it are not; from the side the far tiers are.
+TEST_F(GamePlanCameraTest, SeesWhatLiesInTheViewAndNothingBeyondItsEdges)
+{
+    camera.SetViewShape(412, 690);
+    const auto box = [](QVector3D middle, float half) {
+        return std::pair(middle - QVector3D(half, half, half), middle + QVector3D(half, half, half));
+    };
+    const std::tuple<QVector3D, float, bool> above[] = {
+        {{0, 0, 0}, 1, true},
+        {{50, 0, 30}, 1, true},
+        {{0, 20, 53}, 1, false},
+        {{72, 20, 0}, 1, false},
+        {{0, 200, 0}, 1, false},
+        // Reaching over the view from one side to the other, with every corner outside it.
+        {{0, 0, 0}, 300, true},
+    };
+    for (const auto& [middle, half, seen] : above) {
+        const auto [low, high] = box(middle, half);
+        EXPECT_EQ(camera.Sees(low, high), seen) << middle.x() << " " << middle.y() << " " << middle.z();
+    }
+    camera.CameraToggle();
+    Frames(2100ms);
+    const auto [low, high] = box({0, 20, -53}, 1);
+    EXPECT_TRUE(camera.Sees(low, high));
+}
+
+// From the side, a view narrower than high stands further back and looks down more steeply, so that both keepers
+// stay in it; on a view wider than high it stands where it always has.
+TEST_F(GamePlanCameraTest, ANarrowSideViewKeepsBothGoalsInView)
+{
+    const std::tuple<float, float, float> shapes[]
+        = {{360, 436, 64 / (360.0F / 436)}, {412, 690, 64 / (412.0F / 690)}, {592, 356, 60}, {1280, 664, 60}};
+    camera.CameraToggle();
+    for (const auto& [width, height, distance] : shapes) {
+        camera.SetViewShape(width, height);
+        Frames(2100ms);
+        EXPECT_NEAR((camera.Position() - QVector3D(0, 0, 0)).length(), distance, 0.5) << width << "x" << height;
+        for (const float end : {-50.0F, 50.0F}) {
+            EXPECT_TRUE(camera.Sees({end - 0.5F, 0, -0.5F}, {end + 0.5F, 3, 0.5F})) << width << "x" << height;
+        }
+    }
+}
+
 TEST(StadiumController, TheGamePlanDressesTheStadiumThePackOpenerLeft)
 {
     StadiumController stadium;

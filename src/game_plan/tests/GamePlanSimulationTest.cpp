@@ -1,4 +1,5 @@
 #include "game_plan/GamePlanSimulation.h"
+#include "game_plan/internal/FigureParts.h"
 #include "platform/FrameLoop.h"
 
 #include <gmock/gmock.h>
@@ -161,6 +162,51 @@ TEST(GamePlanSimulation, AnyShapeComesToRestThoughMarkersCrowdTogether)
             EXPECT_TRUE(plan.Settled()) << "trial " << trial;
         }
     }
+}
+
+// Each part of the 22 figures stands on its figure in its side's colour: the torso over the feet, and the legs of a
+// running figure swinging opposite ways through the run cycle, while a standing figure's hang straight.
+TEST_F(GamePlanSimulationTest, TheFiguresPartsStandOnTheirFiguresAndRunningLegsSwingApart)
+{
+    GamePlanFigures figures;
+    const auto parts = [&figures](FigureParts::Part part) {
+        FigureParts drawn;
+        drawn.SetFigures(&figures);
+        drawn.setProperty("part", part);
+        drawn.setProperty("ownColour", QColor(Qt::yellow));
+        drawn.setProperty("opponentColour", QColor(Qt::blue));
+        return drawn.Copies();
+    };
+    plan.tacticsAttackDefence.Neutral();
+    RunUntilSettled();
+    plan.tacticsAttackDefence.Attack();
+    for (int step = 0; step < 20; ++step) {
+        plan.Step(1.0F / 60);
+        figures.Update(plan.field, 1.0F / 60);
+    }
+    const std::vector<FigureParts::Copy> torsos = parts(FigureParts::Torso);
+    const std::vector<FigureParts::Copy> legs = parts(FigureParts::Legs);
+    ASSERT_EQ(torsos.size(), 2U * teamSize);
+    ASSERT_EQ(legs.size(), 4U * teamSize);
+    ASSERT_EQ(parts(FigureParts::Dot).size(), 2U * teamSize);
+    int running = 0;
+    for (int index = 0; index < 2 * teamSize; ++index) {
+        const GamePlanFigures::Shown& figure = figures.At(index);
+        EXPECT_LT(
+            (torsos[index].position - QVector3D(figure.x, 1.25F * FigureParts::figureScale, figure.z)).length(), 1e-4);
+        EXPECT_EQ(torsos[index].colour, index < teamSize ? QColor(Qt::yellow) : QColor(Qt::blue));
+        const QVector3D right = legs[2 * index].rotation.rotatedVector({0, 1, 0});
+        const QVector3D left = legs[2 * index + 1].rotation.rotatedVector({0, 1, 0});
+        if (figure.running && std::abs(figures.LegAngle(index)) > 1) {
+            ++running;
+            EXPECT_GT((right - left).length(), 0.02F) << index;
+            EXPECT_NEAR(right.y(), left.y(), 1e-4) << "both swing as far";
+        } else if (!figure.running) {
+            EXPECT_NEAR(right.y(), 1, 1e-4) << index;
+            EXPECT_NEAR(left.y(), 1, 1e-4) << index;
+        }
+    }
+    EXPECT_GT(running, 0);
 }
 
 } // namespace

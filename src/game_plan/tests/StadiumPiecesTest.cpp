@@ -97,5 +97,52 @@ TEST(StandSteps, ClimbAwayFromThePitch)
     }
 }
 
+// Each spectator stands on his own row's step, across the stand's span; a seed gives the same crowd again, another
+// seed another.
+TEST(StandCrowd, StandsOnTheStepsTheSameForTheSameSeed)
+{
+    const auto crowd = [](int seed) {
+        StandCrowd stand;
+        stand.setProperty("span", 117.0F);
+        stand.setProperty("rows", 9);
+        stand.setProperty("seed", seed);
+        return stand.Placements();
+    };
+    const std::vector<Placement> first = crowd(3);
+    ASSERT_EQ(first.size(), 9U * 82U) << "a row of 117 m holds 82";
+    constexpr size_t perRow = 82;
+    for (size_t one = 0; one < first.size(); ++one) {
+        const size_t row = one / perRow;
+        const QVector3D step = static_cast<float>(row) * StandSteps::rowStep;
+        const QVector3D offStep = first[one].position - step;
+        EXPECT_LE(std::abs(offStep.x()), 117.0F / 2);
+        EXPECT_GE(offStep.y(), 1.2F);
+        EXPECT_LE(offStep.y(), 1.35F);
+        EXPECT_LE(std::abs(offStep.z()), 0.3F);
+    }
+    const std::vector<Placement> again = crowd(3);
+    const std::vector<Placement> other = crowd(4);
+    EXPECT_TRUE(std::ranges::equal(first, again, {}, &Placement::position, &Placement::position));
+    EXPECT_FALSE(std::ranges::equal(first, other, {}, &Placement::position, &Placement::position));
+    EXPECT_GT(std::ranges::count_if(first, [&](const Placement& one) { return one.colour != first[0].colour; }), 700);
+}
+
+// The bands stand 12 m apart up the face and run its length, the floodlights at the top in white.
+TEST(ShellBands, RiseUpTheFaceWithTheFloodlightsOnTop)
+{
+    for (const bool across : {false, true}) {
+        ShellBands bands;
+        bands.setProperty("face", 144.0F);
+        bands.setProperty("across", across);
+        const std::vector<Placement> placed = bands.Placements();
+        ASSERT_EQ(placed.size(), 5U);
+        for (size_t band = 0; band < placed.size(); ++band) {
+            EXPECT_FLOAT_EQ(placed[band].position.y(), 12.0F * static_cast<float>(band + 1));
+            EXPECT_FLOAT_EQ((across ? placed[band].scale.z() : placed[band].scale.x()) * 100, 144.0F);
+            EXPECT_EQ(placed[band].colour == QColor(0xF2F5FA), band == 4) << band;
+        }
+    }
+}
+
 } // namespace
 } // namespace tarnix

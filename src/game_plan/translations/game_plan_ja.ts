@@ -28,6 +28,22 @@
         <translation>横から見る</translation>
     </message>
     <message>
+        <source>From above</source>
+        <translation>上から</translation>
+    </message>
+    <message>
+        <source>From the side</source>
+        <translation>横から</translation>
+    </message>
+    <message>
+        <source>Your squad</source>
+        <translation>あなたのスカッド</translation>
+    </message>
+    <message>
+        <source>Opponent</source>
+        <translation>対戦相手</translation>
+    </message>
+    <message>
         <source>Choose a manager and your players on the squad screen, and they take the pitch here.</source>
         <translation>スカッド画面で監督と選手を選ぶと、ここでピッチに並びます。</translation>
     </message>

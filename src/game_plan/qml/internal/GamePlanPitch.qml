@@ -18,9 +18,11 @@ Node {
         eulerRotation.x: -90
         y: -0.01
 
+        // The stadium's lights fall evenly on flat grass, which they leave at its colour: it is drawn unlit, which
+        // looks the same and spares the software renderer their sums over the whole view.
         materials: PrincipledMaterial {
             baseColor: "#1C5A3A"
-            roughness: 1
+            lighting: PrincipledMaterial.NoLighting
         }
     }
     // The mown stripes, light and dark by turns.
@@ -42,7 +44,7 @@ Node {
             }
             materials: PrincipledMaterial {
                 baseColor: stripes.modelData
-                roughness: 1
+                lighting: PrincipledMaterial.NoLighting
             }
         }
     }

@@ -78,8 +78,9 @@ Item {
 
             property color fogColor: Theme.background
             property int fogMode: scene.gameplan.fog.fogMode
-            property real fogStartDistance: scene.gameplan.fog.fogStartDistance
-            property real fogEndDistance: scene.gameplan.fog.fogEndDistance
+            // As far from the stadium as on a wide view, where the side view stands further back.
+            property real fogStartDistance: scene.gameplan.fog.fogStartDistance + scene.cameraManager.sideViewSetBack
+            property real fogEndDistance: scene.gameplan.fog.fogEndDistance + scene.cameraManager.sideViewSetBack
 
             passes: Pass {
                 shaders: Shader {
@@ -160,17 +161,70 @@ Item {
         }
         GamePlanStands {
             breadth: scene.breadth
+            camera: scene.packCameraActive ? null : scene.cameraManager
             crowd: scene.dressing.crowd
             length: scene.length
             roofGirder: scene.dressing.stadiumRoofGirder
             visible: scene.dressing.stadium
         }
-        Repeater3D {
-            model: scene.gameplan.figures
+        // Both elevens, each part of all 22 figures in one draw: torsos in the kits, heads, legs in the shorts'
+        // colours, and the dots on the grass under them.
+        Model {
+            objectName: "figureTorsos"
+            source: "#Cylinder"
+            visible: scene.dressing.teams
 
-            GamePlanFigure {
-                hud: scene.gameplan.hud
-                visible: scene.dressing.teams
+            instancing: FigureParts {
+                figures: scene.gameplan.figures
+                opponentColour: Theme.secondSide
+                ownColour: Theme.accent
+                part: FigureParts.Torso
+            }
+            materials: PrincipledMaterial {
+                roughness: 0.6
+            }
+        }
+        Model {
+            visible: scene.dressing.teams
+
+            geometry: FigureHeadGeometry {
+            }
+            instancing: FigureParts {
+                figures: scene.gameplan.figures
+                part: FigureParts.Head
+            }
+            materials: PrincipledMaterial {
+                baseColor: "#C99A78"
+                roughness: 0.7
+            }
+        }
+        Model {
+            source: "#Cylinder"
+            visible: scene.dressing.teams
+
+            instancing: FigureParts {
+                figures: scene.gameplan.figures
+                opponentColour: "#1B2333"
+                ownColour: "#F2F5FA"
+                part: FigureParts.Legs
+            }
+            materials: PrincipledMaterial {
+                roughness: 0.8
+            }
+        }
+        Model {
+            source: "#Cylinder"
+            visible: scene.dressing.teams && scene.gameplan.hud
+
+            instancing: FigureParts {
+                figures: scene.gameplan.figures
+                opponentColour: Theme.secondSide
+                ownColour: Theme.accent
+                part: FigureParts.Dot
+            }
+            materials: PrincipledMaterial {
+                lighting: PrincipledMaterial.NoLighting
+                opacity: 0.7
             }
         }
         Model {

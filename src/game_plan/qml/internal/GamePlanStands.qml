@@ -11,6 +11,8 @@ Node {
     required property real length
     required property real breadth
     property bool crowd: true
+    /// The camera that films the stands, which draw only what it may see; none draws all.
+    property CameraManager camera: null
     property bool roofGirder: false
     readonly property int rows: 9
     /// Metres from the touchline to the first step.
@@ -20,10 +22,26 @@ Node {
     /// Metres: the top of the upper tiers' crowd.
     readonly property real upperCrowdTop: 50
 
+    // Whether the camera may see anything of the box between two corners.
+    function sees(low: vector3d, high: vector3d): bool {
+        if (!camera) {
+            return true;
+        }
+        // Again whenever the camera moves.
+        camera.position;
+        camera.eulerRotation;
+        camera.fieldOfView;
+        return camera.Sees(low, high);
+    }
+
     component Stand: Node {
         id: stand
 
         property real span
+        /// The stand's extent in the stadium: its x and z along and back from the pitch, turned as the stand is.
+        readonly property real front: stands.apron - 0.5
+        readonly property real backEdge: stands.apron + stands.rows * 1.3 + 0.5
+        readonly property real top: stands.rows * 0.9 + 2.2
 
         // The steps, dark and light by turns.
         Repeater3D {
@@ -48,64 +66,44 @@ Node {
                 }
             }
         }
-        Repeater3D {
-            model: stands.rows
+        Model {
+            source: "#Cube"
+            visible: stands.crowd
 
-            Node {
-                id: row
-
-                required property int index
-
-                position: Qt.vector3d(0, index * 0.9, index * 1.3)
-
-                Model {
-                    instancing: RandomInstancing {
-                        colorModel: RandomInstancing.HSV
-                        instanceCount: Math.round(stand.span * 0.7)
-                        randomSeed: row.index + Math.round(stand.span)
-
-                        color: InstanceRange {
-                            from: Qt.hsva(0, 0.25, 0.35)
-                            to: Qt.hsva(1, 0.8, 0.95)
-                        }
-                        position: InstanceRange {
-                            from: Qt.vector3d(-stand.span / 2, 1.2, -0.3)
-                            to: Qt.vector3d(stand.span / 2, 1.35, 0.3)
-                        }
-                        scale: InstanceRange {
-                            from: Qt.vector3d(0.0045, 0.006, 0.004)
-                            to: Qt.vector3d(0.006, 0.008, 0.005)
-                        }
-                    }
-                    source: "#Cube"
-                    visible: stands.crowd
-
-                    materials: PrincipledMaterial {
-                        baseColor: "white"
-                        roughness: 1
-                    }
-                }
+            instancing: StandCrowd {
+                rows: stands.rows
+                seed: Math.round(stand.span + stand.eulerRotation.y)
+                span: stand.span
+            }
+            materials: PrincipledMaterial {
+                roughness: 1
             }
         }
     }
 
     Stand {
+        id: near
+
         span: stands.length + 12
+        visible: stands.sees(Qt.vector3d(-span / 2, 0, stands.breadth / 2 + front), Qt.vector3d(span / 2, top, stands.breadth / 2 + backEdge))
         z: stands.breadth / 2 + stands.apron
     }
     Stand {
         eulerRotation.y: 180
-        span: stands.length + 12
+        span: near.span
+        visible: stands.sees(Qt.vector3d(-span / 2, 0, -stands.breadth / 2 - backEdge), Qt.vector3d(span / 2, top, -stands.breadth / 2 - front))
         z: -stands.breadth / 2 - stands.apron
     }
     Stand {
         eulerRotation.y: 90
         span: stands.breadth + 12
+        visible: stands.sees(Qt.vector3d(stands.length / 2 + front, 0, -span / 2), Qt.vector3d(stands.length / 2 + backEdge, top, span / 2))
         x: stands.length / 2 + stands.apron
     }
     Stand {
         eulerRotation.y: -90
         span: stands.breadth + 12
+        visible: stands.sees(Qt.vector3d(-stands.length / 2 - backEdge, 0, -span / 2), Qt.vector3d(-stands.length / 2 - front, top, span / 2))
         x: -stands.length / 2 - stands.apron
     }
     // The stadium's shell behind the top rows, tall enough that the side view, which looks down across the pitch
@@ -121,6 +119,13 @@ Node {
             readonly property real back: stands.apron + stands.rows * 1.3 + 1
 
             position: across ? Qt.vector3d(modelData.x * (stands.length / 2 + back), 0, 0) : Qt.vector3d(0, 0, modelData.z * (stands.breadth / 2 + back))
+            // The shell's inner face, a metre thick, with the upper tiers' crowd before it.
+            visible: {
+                const half = (across ? stands.breadth : stands.length) / 2 + back;
+                const low = across ? Qt.vector3d(position.x - 1, 0, -half) : Qt.vector3d(-half, 0, position.z - 1);
+                const high = across ? Qt.vector3d(position.x + 1, stands.shellHeight, half) : Qt.vector3d(half, stands.shellHeight, position.z + 1);
+                return stands.sees(low, high);
+            }
 
             Model {
                 scale: wall.across ? Qt.vector3d(0.01, stands.shellHeight / 100, (stands.breadth + 2 * wall.back) / 100) : Qt.vector3d((stands.length + 2 * wall.back) / 100, stands.shellHeight / 100, 0.01)
@@ -165,25 +170,32 @@ Node {
                     roughness: 1
                 }
             }
-            Repeater3D {
-                // The lit fronts of its upper tiers, and the floodlights along its top.
-                model: 5
+            Model {
+                source: "#Cube"
 
-                Model {
-                    id: band
-
-                    required property int index
-
-                    scale: wall.across ? Qt.vector3d(0.012, 0.006, (stands.breadth + 2 * wall.back) / 100) : Qt.vector3d((stands.length + 2 * wall.back) / 100, 0.006, 0.012)
-                    source: "#Cube"
-                    y: 12 + band.index * 12
-
-                    materials: PrincipledMaterial {
-                        baseColor: band.index === 4 ? "#F2F5FA" : "#5A6680"
-                        lighting: PrincipledMaterial.NoLighting
-                    }
+                instancing: ShellBands {
+                    across: wall.across
+                    face: upperCrowd.face
+                }
+                materials: PrincipledMaterial {
+                    lighting: PrincipledMaterial.NoLighting
                 }
             }
+        }
+    }
+    // The concourse round the shell, so that a view that looks down over the near stand sees ground there rather than
+    // the night.
+    Model {
+        eulerRotation.x: -90
+        scale: Qt.vector3d(6, 6, 1)
+        source: "#Rectangle"
+        // Only the side view, and the moves to and from it, look out over a stand; touch is off for all of them.
+        visible: !stands.camera || !stands.camera.touchControls
+        y: -0.05
+
+        materials: PrincipledMaterial {
+            baseColor: "#1B2333"
+            lighting: PrincipledMaterial.NoLighting
         }
     }
     Model {
