@@ -170,10 +170,11 @@ Item {
                 Layout.fillWidth: true
                 Layout.row: 3
                 // Upright the seven fill the width. In the tall column of a tablet on its side they are as large as the
-                // starters, in as many rows as that takes.
-                largestWidth: !page.landscape ? Theme.smallCard : page.tallColumn ? pitch.tileWidth : Theme.tile
+                // starters may grow, in as many rows as that takes: the starters' own size follows their names, whose
+                // room the bench's rows would change again.
+                largestWidth: !page.landscape ? Theme.smallCard : page.tallColumn ? pitch.widest : Theme.tile
                 objectName: "bench"
-                perRow: page.tallColumn ? Math.max(1, Math.floor((width + spacing) / (pitch.tileWidth + spacing))) : 7
+                perRow: page.tallColumn ? Math.max(1, Math.floor((width + spacing) / (pitch.widest + spacing))) : 7
                 squad: page.squad
                 // Upright the tactics view takes its room as well, since its figures leave the bench out.
                 visible: page.landscape ? page.squad.landscapeBench : !page.tactics.tacticsMode
