@@ -31,9 +31,11 @@ Drawn Draw(
         const QPointF topLeft(std::clamp(x, 0.0, std::max(0.0, field.width() - tile.width())),
             std::clamp(y, 0.0, std::max(0.0, field.height() - tile.height() - label.height())));
         const QRectF square(topLeft, tile);
-        // A label wider than its tile moves aside at a touchline rather than leave the field.
-        const qreal labelLeft = std::clamp(square.center().x() - label.width() / 2, std::min(0.0, square.left()),
-            std::max(square.right(), field.width()) - label.width());
+        // A label wider than its tile moves aside at a touchline rather than leave the field; one wider than the
+        // field, as while the screen is still being laid out, starts at its left.
+        const qreal leftmost = std::min(0.0, square.left());
+        const qreal labelLeft = std::clamp(square.center().x() - label.width() / 2, leftmost,
+            std::max(leftmost, std::max(square.right(), field.width()) - label.width()));
         players.append({square, QRectF(labelLeft, square.bottom(), label.width(), label.height())});
     }
     return players;

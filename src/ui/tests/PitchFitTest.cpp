@@ -61,6 +61,10 @@ TEST(PitchFitTest, ANameTakesTheRoomItNeedsAndStaysOnTheField)
     const QList<QPointF> byTheLine {{0, 0.5}, {0.3, 0.6}};
     EXPECT_TRUE(PitchFit::Apart(byTheLine, {100, 100}, 0, {10, 10}, {5, 5}, QSizeF(20, 10)));
     EXPECT_FALSE(PitchFit::Apart(byTheLine, {100, 100}, 0, {10, 10}, {5, 5}, QSizeF(36, 10)));
+
+    // While the screen is still being laid out the field may be narrower than a name: the name starts at the left and
+    // still meets the player beside it.
+    EXPECT_FALSE(PitchFit::Apart(byTheLine, {30, 100}, 0, {10, 10}, {5, 5}, QSizeF(40, 10)));
 }
 
 TEST(PitchFitTest, EachNameWidensAsFarAsItsOwnNeighboursAllow)
