@@ -97,7 +97,7 @@ Item {
         size: Theme.tinySize
         strong: true
         // A long name breaks between its words, never inside one.
-        text: PitchFit.NameLines(nameMetrics.text, font, width, token.nameLines)
+        text: PitchFit.NameLines(nameMetrics.text, nameMetrics.font, width, token.nameLines)
         textFormat: Text.PlainText
         // As wide as the name, at most the span; a pixel more, so that rounding never wraps a name that fits.
         width: Math.min(token.nameWidth + Theme.hairline, token.labelRoom)
@@ -106,7 +106,10 @@ Item {
     TextMetrics {
         id: nameMetrics
 
-        font: name.font
+        // The name's own font, set apart from the name as laid out, which its room changes.
+        font.family: Theme.family
+        font.pixelSize: Theme.tinySize
+        font.weight: Font.Bold
         text: token.slot.filled ? token.slot.name : token.slot.substitute ? token.slot.secondLabel : ""
     }
 }
