@@ -1,5 +1,6 @@
 #include "ui/PitchFit.h"
 
+#include <QFontMetricsF>
 #include <QRectF>
 
 #include <algorithm>
@@ -124,6 +125,36 @@ QList<qreal> PitchFit::LabelRooms(const QList<QPointF>& places, QSizeF field, qr
         }
     }
     return rooms;
+}
+
+QString PitchFit::NameLines(const QString& name, const QFont& font, qreal room, int lines)
+{
+    const QFontMetricsF metrics(font);
+    const auto fits = [&](const QString& line) { return metrics.horizontalAdvance(line) <= room; };
+    const auto elided = [&](const QString& line) { return metrics.elidedText(line, Qt::ElideRight, room); };
+    if (fits(name)) {
+        return name;
+    }
+    // Where the name may break: after a middle dot, which stays on the first line, or at a space, which goes.
+    QList<std::pair<qsizetype, qsizetype>> breaks;
+    for (qsizetype i = 1; i + 1 < name.size(); ++i) {
+        if (name[i] == u'・') {
+            breaks.append({i + 1, i + 1});
+        } else if (name[i] == u' ') {
+            breaks.append({i, i + 1});
+        }
+    }
+    if (lines < 2 || breaks.isEmpty()) {
+        return elided(name);
+    }
+    // The latest break whose first line fits, or the first break.
+    auto chosen = breaks.front();
+    for (const auto& each : breaks) {
+        if (fits(name.left(each.first))) {
+            chosen = each;
+        }
+    }
+    return elided(name.left(chosen.first)) + u'\n' + elided(name.mid(chosen.second));
 }
 
 qreal PitchFit::FieldHeight(

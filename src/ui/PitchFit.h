@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QList>
 #include <QObject>
 #include <QPointF>
@@ -33,6 +34,10 @@ public:
     /// apart. Labels are as in `TileWidth`; the earlier players are widened first.
     Q_INVOKABLE static QList<qreal> LabelRooms(const QList<QPointF>& places, QSizeF field, qreal tile, qreal below,
         qreal lineHeight, const QList<qreal>& nameWidths, qreal least, qreal leastLabel = 0);
+    /// A player's name in `room`: whole on one line where it fits, else, where `lines` allows two, broken only between
+    /// its words, after a "・" or at a space, and any line still too long elided rather than broken inside a
+    /// word.
+    Q_INVOKABLE static QString NameLines(const QString& name, const QFont& font, qreal room, int lines);
     /// The lowest field height, from `lowest` up to `highest`, at which tiles of `tile` size, standing on their
     /// centre, do not overlap.
     Q_INVOKABLE static qreal FieldHeight(

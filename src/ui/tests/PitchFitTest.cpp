@@ -1,5 +1,6 @@
 #include "ui/PitchFit.h"
 
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 namespace tarnix {
@@ -77,6 +78,52 @@ TEST(PitchFitTest, EachNameWidensAsFarAsItsOwnNeighboursAllow)
     // Two players on one spot, where nothing fits, keep the least; a third far from them still takes his name.
     const QList<QPointF> crowded {{0.5, 0.5}, {0.5, 0.5}, {0.1, 0.1}};
     EXPECT_EQ(PitchFit::LabelRooms(crowded, {200, 200}, 20, 10, 0, {50, 50, 50}, 20), (QList<qreal> {20, 20, 50}));
+}
+
+TEST(PitchFitTest, ALongNameBreaksOnlyBetweenItsWords)
+{
+    const QFont font;
+    const QFontMetricsF metrics(font);
+    const auto roomFor = [&](const QString& text) { return metrics.horizontalAdvance(text) + 1; };
+    const QString japanese = QStringLiteral("N・チュクウマ");
+    struct Case {
+        QString name;
+        qreal room;
+        int lines;
+        QString written;
+    };
+    for (const Case& c : {
+             Case {japanese, roomFor(japanese), 2, japanese},
+             Case {japanese, roomFor(QStringLiteral("チュクウマ")), 2, QStringLiteral("N・\nチュクウマ")},
+             Case {"Bruno Cifuentes", roomFor("Cifuentes"), 2, "Bruno\nCifuentes"},
+             Case {"Ana de la Cruz", roomFor("Ana de la"), 2, "Ana de la\nCruz"},
+             Case {"Bruno Cifuentes", roomFor("Bruno Cifuentes"), 1, "Bruno Cifuentes"},
+         }) {
+        EXPECT_EQ(PitchFit::NameLines(c.name, font, c.room, c.lines), c.written) << c.name.toStdString();
+    }
+    // A part still too long for the room, or a name on one line, elides: no line is wider than the room, and none
+    // breaks inside a word.
+    struct Elided {
+        QString name;
+        qreal room;
+        int lines;
+        QString firstLine;
+    };
+    for (const Elided& c : {
+             Elided {japanese, roomFor(QStringLiteral("N・チ")), 2, QStringLiteral("N・")},
+             Elided {japanese, roomFor(QStringLiteral("N・チ")), 1, {}},
+             Elided {"Cifuentes", roomFor("Cif"), 2, {}},
+         }) {
+        const QStringList lines = PitchFit::NameLines(c.name, font, c.room, c.lines).split('\n');
+        EXPECT_EQ(lines.size(), c.firstLine.isEmpty() ? 1 : 2) << c.name.toStdString();
+        if (!c.firstLine.isEmpty()) {
+            EXPECT_EQ(lines.front(), c.firstLine);
+        }
+        EXPECT_TRUE(lines.back().endsWith(QChar(0x2026))) << lines.back().toStdString();
+        for (const QString& line : lines) {
+            EXPECT_LE(metrics.horizontalAdvance(line), c.room) << line.toStdString();
+        }
+    }
 }
 
 TEST(PitchFitTest, AFieldGrowsOnlyAsFarAsItsPlayersNeed)

@@ -18,7 +18,7 @@ Item {
     // The overall and the role stand in a row on the picture's bottom edge, over the shirt, so that nothing covers the
     // face; else they lie over its top corner and its bottom edge.
     property bool figuresBelow: false
-    // The name on one line; a wider one than its room takes two, so that it wraps rather than loses its end.
+    // The name on one line; a wider one than its room takes two where it may, broken between its words.
     readonly property real nameWidth: nameMetrics.advanceWidth
 
     implicitHeight: art.height + name.anchors.topMargin + name.height
@@ -96,17 +96,20 @@ Item {
         objectName: "name"
         size: Theme.tinySize
         strong: true
-        text: token.slot.filled ? token.slot.name : token.slot.substitute ? token.slot.secondLabel : ""
+        // A long name breaks between its words, never inside one.
+        text: PitchFit.NameLines(nameMetrics.text, nameMetrics.font, width, token.nameLines)
         textFormat: Text.PlainText
         // As wide as the name, at most the span; a pixel more, so that rounding never wraps a name that fits.
         width: Math.min(token.nameWidth + Theme.hairline, token.labelRoom)
-        wrapMode: Text.Wrap
         x: (token.width - width) / 2 + token.labelShift
     }
     TextMetrics {
         id: nameMetrics
 
-        font: name.font
-        text: name.text
+        // The name's own font, set apart from the name as laid out, which its room changes.
+        font.family: Theme.family
+        font.pixelSize: Theme.tinySize
+        font.weight: Font.Bold
+        text: token.slot.filled ? token.slot.name : token.slot.substitute ? token.slot.secondLabel : ""
     }
 }
