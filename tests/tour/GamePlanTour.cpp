@@ -123,6 +123,17 @@ TEST_F(GamePlanTour, BothSidesTakeOppositeShapesAndTheLinesFollowTheirDeepestOut
     Launch();
     HandOverSquad();
     OpenFromMenu("gamePlan");
+    // The first tap on the first visit, before the stadium has drawn anything, switches the camera too.
+    TapBeforeAFrame(CameraSwitch(true), 1);
+    EXPECT_TRUE(Plan().Camera()->SideViewCamSelected());
+    WaitFor("the side view", [this] { return !Plan().Camera()->IsMoving(); });
+    EXPECT_TRUE(Plan().Camera()->SideViewCamSelected());
+    WaitForTheStartStep();
+    Save("gameplan-side-neutral");
+    ExpectWholeTeamsInView();
+    Tap(CameraSwitch(false));
+    WaitFor("the view from above", [this] { return !Plan().Camera()->IsMoving(); });
+    EXPECT_TRUE(Plan().Camera()->TopDownCamSelected());
     WaitForTheStartStep();
     EXPECT_FALSE(IsShown("buildSquadMessage"));
     EXPECT_THAT(Plan().Figures()->data(Plan().Figures()->index(1), GamePlanFigures::Label).toString().toStdString(),

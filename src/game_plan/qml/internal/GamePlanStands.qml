@@ -17,8 +17,8 @@ Node {
     readonly property int rows: 9
     /// Metres from the touchline to the first step.
     readonly property real apron: 7
-    /// Metres.
-    readonly property real shellHeight: 64
+    /// Metres: above where the upper edge of the steepest side view, on a tall narrow phone, meets the far shell.
+    readonly property real shellHeight: 80
     /// Metres: the top of the upper tiers' crowd.
     readonly property real upperCrowdTop: 50
 
