@@ -40,6 +40,8 @@ std::map<QString, int> Settled(Scene& scene, const LiveObjects& live)
 {
     qmlEngine(&scene.Window())->collectGarbage();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The render thread lets go of the textures of pictures no longer shown as it draws the next frame.
+    scene.Window().update();
     return live.ByClass();
 }
 
