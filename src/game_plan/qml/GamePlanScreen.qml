@@ -34,13 +34,11 @@ Rectangle {
 
     color: Theme.background
 
-    Connections {
+    FrameWatch {
         enabled: page.framesSinceSwitch < 2
-        target: page.Window.window
+        window: page.Window.window
 
-        function onFrameSwapped() {
-            ++page.framesSinceSwitch;
-        }
+        onSwapped: ++page.framesSinceSwitch
     }
     // Should the window draw nothing, the switch does not stay shut.
     Timer {

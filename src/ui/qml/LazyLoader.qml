@@ -1,4 +1,5 @@
 import QtQuick
+import Tarnix.Ui
 
 // A part of a screen that is built the first time it is `wanted`, not with the screen, and then kept as long as the
 // screen stands, so that a later showing only shows it. With `afterFirstFrame` it waits, besides, until the window has
@@ -12,13 +13,11 @@ Loader {
     property bool wanted: true
     property bool afterFirstFrame: false
     property bool framed: false
-    readonly property Connections firstFrame: Connections {
-        function onFrameSwapped() {
-            loader.framed = true;
-        }
-
+    readonly property FrameWatch firstFrame: FrameWatch {
         enabled: loader.afterFirstFrame && !loader.framed
-        target: loader.Window.window
+        window: loader.Window.window
+
+        onSwapped: loader.framed = true
     }
 
     function load() {

@@ -1,4 +1,5 @@
 import QtQuick
+import Tarnix.Ui
 
 // Keeps the name labels of `repeater` on their figures and from covering one another. After every frame that the
 // window draws while `running`, the labels map their figures again (a 3D view maps its points with the camera of the
@@ -80,11 +81,11 @@ Item {
         }
     }
 
-    Connections {
+    FrameWatch {
         enabled: spread.running
-        target: spread.Window.window
+        window: spread.Window.window
 
-        function onFrameSwapped() {
+        onSwapped: {
             ++spread.frame;
             spread.layOut();
         }
