@@ -21,28 +21,12 @@ double Milliseconds(const std::function<void()>& work)
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
-ControlButtonScript& EntryOf(Scene& scene, const QString& label)
-{
-    for (const auto& entry : scene.guide.Catalogue().Entries()) {
-        if (entry->Label() == label) {
-            return *entry;
-        }
-    }
-    throw std::logic_error("no such entry");
-}
-
 /// A category of the guide, shown.
 struct GuideApplication : Application {
     explicit GuideApplication(const QString& category = "matchControls")
     {
         driver.Drive(scene->Window());
-        for (const QVariant& group : scene->shell.Menu().Groups()) {
-            for (QObject* entry : group.toMap()["buttons"].value<QList<QObject*>>()) {
-                if (entry->objectName() == category) {
-                    qobject_cast<CatergoryButtonScript*>(entry)->Click();
-                }
-            }
-        }
+        scene->shell.Menu().Listed(category)->Click();
         QTest::qWait(800);
     }
 
@@ -60,7 +44,7 @@ struct GuideApplication : Application {
 void OpenEntryView(benchmark::State& state, const char* label, const char* shown)
 {
     GuideApplication application;
-    ControlButtonScript& entry = EntryOf(*application.scene, label);
+    ControlButtonScript& entry = *application.scene->guide.Catalogue().EntryLabelled(label);
     bool first = true;
     for ([[maybe_unused]] auto round : state) {
         const double ms = Milliseconds([&] {
@@ -82,7 +66,7 @@ BENCHMARK_CAPTURE(OpenEntryView, view, "Ground pass", "focusView > focusDiagram"
 void OpenSkillGroup(benchmark::State& state)
 {
     GuideApplication application;
-    ControlButtonScript& group = EntryOf(*application.scene, "Feints");
+    ControlButtonScript& group = *application.scene->guide.Catalogue().EntryLabelled("Feints");
     bool first = true;
     for ([[maybe_unused]] auto round : state) {
         const double ms = Milliseconds([&] {
@@ -176,7 +160,7 @@ void PlayAndRest(benchmark::State& state)
     GuideApplication application("dribblingSkills");
     QQuickWindow& window = application.scene->Window();
     for ([[maybe_unused]] auto round : state) {
-        EntryOf(*application.scene, "Quick step-over").Press();
+        application.scene->guide.Catalogue().EntryLabelled("Quick step-over")->Press();
         QTest::qWait(1200);
         const FrameGaps playing(window, 2000);
         state.counters["playingFrames"] = playing.frames;
@@ -217,7 +201,7 @@ void FirstVideoFrame(benchmark::State& state, bool bundled)
     for ([[maybe_unused]] auto round : state) {
         QElapsedTimer timer;
         timer.start();
-        EntryOf(scene, bundled ? "Lofted pass" : "First touch").Press();
+        scene.guide.Catalogue().EntryLabelled(bundled ? "Lofted pass" : "First touch")->Press();
         auto* sink = application.driver.Find("focusVideo").property("videoSink").value<QVideoSink*>();
         double ms = 0;
         const auto first = QObject::connect(sink, &QVideoSink::videoFrameChanged, [&] {

@@ -15,9 +15,6 @@ struct HeavyScreen {
 /// The tactics view, the game plan, the globe, the pack reveal, the kits and the guide's animations.
 extern const std::array<HeavyScreen, 6> heavyScreens;
 
-/// The menu entry of this name.
-[[nodiscard]] CatergoryButtonScript& MenuEntry(Scene& scene, const QString& name);
-
 /// Goes back, opens a few other screens and waits until the views further back are released.
 void ReleaseEarlierScreens(Scene& scene);
 

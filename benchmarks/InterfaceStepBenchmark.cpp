@@ -102,15 +102,11 @@ Gesture Carry(QPoint from, QPoint to)
 
 void Click(Scene& scene, const QString& entry)
 {
-    for (const QVariant& group : scene.shell.Menu().Groups()) {
-        for (QObject* button : group.toMap()["buttons"].value<QList<QObject*>>()) {
-            if (button->objectName() == entry) {
-                qobject_cast<CatergoryButtonScript*>(button)->Click();
-                return;
-            }
-        }
+    CatergoryButtonScript* button = scene.shell.Menu().Listed(entry);
+    if (!button) {
+        throw std::runtime_error("no menu entry " + entry.toStdString());
     }
-    throw std::runtime_error("no menu entry " + entry.toStdString());
+    button->Click();
 }
 
 void ViewCard(Scene& scene, WindowDriver& driver)

@@ -170,7 +170,7 @@ void MemoryShares(benchmark::State& state)
     for ([[maybe_unused]] auto round : state) {
         QTest::qWait(2000);
         report("home");
-        MenuEntry(scene, "standardPlayers").Click();
+        scene.shell.Menu().Listed("standardPlayers")->Click();
         QTest::qWait(1500);
         report("cardList");
         OpenEveryScreen(scene, &CatergoryButtonScript::Click);

@@ -2,6 +2,8 @@
 
 #include "platform/Endpoints.h"
 
+#include <algorithm>
+
 namespace tarnix {
 
 ControlsGuide::ControlsGuide(const Endpoints& endpoints)
@@ -48,6 +50,12 @@ ControlButtonScript* ControlsGuide::EntryFor(const Technique& technique) const
 {
     const auto found = byTechnique.find(&technique);
     return found != byTechnique.end() ? found->second : nullptr;
+}
+
+ControlButtonScript* ControlsGuide::EntryLabelled(const QString& label) const
+{
+    const auto found = std::ranges::find_if(entries, [&label](const auto& entry) { return entry->Label() == label; });
+    return found != entries.end() ? found->get() : nullptr;
 }
 
 std::vector<GuideCategory*> ControlsGuide::Categories()

@@ -20,6 +20,8 @@ public:
     [[nodiscard]] ControlButtonScript* EntryFor(const Technique& technique) const;
     [[nodiscard]] std::vector<GuideCategory*> Categories();
     [[nodiscard]] const std::vector<std::unique_ptr<Guarded<ControlButtonScript>>>& Entries() const { return entries; }
+    /// The entry shown under this label, or none.
+    [[nodiscard]] ControlButtonScript* EntryLabelled(const QString& label) const;
     void Retranslate();
 
 private:

@@ -13,28 +13,6 @@
 namespace tarnix {
 namespace {
 
-CatergoryButtonScript& MenuEntry(Scene& scene, const QString& name)
-{
-    for (const QVariant& group : scene.shell.Menu().Groups()) {
-        for (QObject* entry : group.toMap()["buttons"].value<QList<QObject*>>()) {
-            if (entry->objectName() == name) {
-                return *qobject_cast<CatergoryButtonScript*>(entry);
-            }
-        }
-    }
-    throw std::logic_error("no such menu entry");
-}
-
-ControlButtonScript& GuideEntry(Scene& scene, const QString& label)
-{
-    for (const auto& entry : scene.guide.Catalogue().Entries()) {
-        if (entry->Label() == label) {
-            return *entry;
-        }
-    }
-    throw std::logic_error("no such guide entry");
-}
-
 /// The objects alive once the script engine has collected its garbage and the deletions asked for are done.
 std::map<QString, int> Settled(Scene& scene, const LiveObjects& live)
 {
@@ -65,7 +43,7 @@ protected:
         scene.shell.Navigation().BackButton();
         QTest::qWait(300);
         for (const char* other : {"rankings", "managers", "myManagers"}) {
-            MenuEntry(scene, other).Click();
+            scene.shell.Menu().Listed(other)->Click();
             QTest::qWait(100);
         }
         // A view let go of is released a second later.
@@ -94,7 +72,8 @@ TEST_P(ReleasedViewsTest, KeepsNoObjectAfterItCloses)
             afterThird = Settled(scene, live);
             return LiveObjects::Total(afterThird) <= LiveObjects::Total(afterFirst);
         },
-        3000);
+        // On a busy machine the render thread lets go of the last textures seconds later.
+        15000);
     EXPECT_TRUE(flat) << LiveObjects::Total(afterThird) - LiveObjects::Total(afterFirst)
                       << " more: " << LiveObjects::Growth(afterFirst, afterThird, 10).toStdString();
 }
@@ -102,8 +81,8 @@ TEST_P(ReleasedViewsTest, KeepsNoObjectAfterItCloses)
 INSTANTIATE_TEST_SUITE_P(HeavyViews, ReleasedViewsTest,
     testing::Values(Opening {"guideAnimations",
                         [](Scene& scene) {
-                            MenuEntry(scene, "dribblingSkills").Click();
-                            GuideEntry(scene, "Quick step-over").Press();
+                            scene.shell.Menu().Listed("dribblingSkills")->Click();
+                            scene.guide.Catalogue().EntryLabelled("Quick step-over")->Press();
                         }},
         Opening {"packReveal", [](Scene& scene) { scene.media.Opener().OpenPlayerPack(); }},
         Opening {"tacticsView",

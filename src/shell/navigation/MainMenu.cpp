@@ -90,6 +90,12 @@ QVariantList MainMenu::Groups() const
     return groups;
 }
 
+CatergoryButtonScript* MainMenu::Listed(const QString& name) const
+{
+    const QList<QObject*> named = Where([&name](const auto& setup) { return setup.name == name; });
+    return named.isEmpty() ? nullptr : qobject_cast<CatergoryButtonScript*>(named.first());
+}
+
 QVariant MainMenu::Shortcuts() const
 {
     return QVariant::fromValue(Where(&CatergoryButtonScript::Setup::shortcut));

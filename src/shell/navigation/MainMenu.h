@@ -41,6 +41,8 @@ public:
     /// The rows above the groups.
     [[nodiscard]] ViewSlot* Switches() { return &switches; }
     [[nodiscard]] QVariantList Groups() const;
+    /// The listed button of this name, or none.
+    [[nodiscard]] CatergoryButtonScript* Listed(const QString& name) const;
     [[nodiscard]] QVariant Shortcuts() const;
 
 signals:
