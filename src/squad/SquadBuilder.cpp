@@ -544,8 +544,8 @@ void SquadBuilder::Swap(int held, int other)
             SquadSlot& second = edit.Slot(other);
             std::swap(first.occupant, second.occupant);
             std::swap(first.secondLabel, second.secondLabel);
+            swapped = true;
         }
-        swapped = true;
         SetTaps(NothingPending {});
     });
 }

@@ -108,6 +108,10 @@ TEST_F(SquadBuilderTest, TwoTapsSwapStarterAndSubstituteWhoKeepTheirSlotsRoles)
     Put(10, striker);
     Put(12, back);
     EXPECT_TRUE(squad.SwapHint()) << "until the first swap";
+    squad.Click(10);
+    squad.Click(10);
+    EXPECT_EQ(squad.HeldSlot(), -1);
+    EXPECT_TRUE(squad.SwapHint()) << "a second tap on the held player lets go of him and swaps nothing";
     for (const auto& [first, second] : {std::pair(10, 12), std::pair(10, 12)}) {
         squad.Click(first);
         EXPECT_EQ(squad.HeldSlot(), first);
