@@ -81,9 +81,9 @@ BENCHMARK(OpenGamePlan)->Iterations(10)->Unit(benchmark::kMillisecond);
 double floorFrameMs = 0;
 
 /// Goal: a frame within 1.5 times the floor's while both sides run, upright (412 x 892) and on its side (892 x 412),
-/// reported as `x_floor`. The floor is the same screen upright with its stadium hidden, which leaves the drawing of the
-/// window itself; it runs first. The CPU column is the whole process's, render and rasteriser threads included,
-/// which a loaded machine stretches less than the clock.
+/// from above and from the side (the third argument 1), reported as `x_floor`. The floor is the same screen upright
+/// with its stadium hidden, which leaves the drawing of the window itself; it runs first. The CPU column is the whole
+/// process's, render and rasteriser threads included, which a loaded machine stretches less than the clock.
 void GamePlanFrames(benchmark::State& state, bool stadiumShown)
 {
     Application application;
@@ -94,6 +94,12 @@ void GamePlanFrames(benchmark::State& state, bool stadiumShown)
     WindowDriver driver;
     driver.Drive(window);
     driver.Find("stadiumView").setVisible(stadiumShown);
+    if (state.range(2) != 0) {
+        plan.CameraToggle();
+        while (plan.Camera()->IsMoving()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+    }
     int frame = 0;
     double total = 0;
     for ([[maybe_unused]] auto round : state) {
@@ -111,13 +117,15 @@ void GamePlanFrames(benchmark::State& state, bool stadiumShown)
     }
 }
 BENCHMARK_CAPTURE(GamePlanFrames, floor, false)
-    ->Args({412, 892})
+    ->Args({412, 892, 0})
     ->Iterations(300)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(GamePlanFrames, stadium, true)
-    ->Args({412, 892})
-    ->Args({892, 412})
+    ->Args({412, 892, 0})
+    ->Args({892, 412, 0})
+    ->Args({412, 892, 1})
+    ->Args({892, 412, 1})
     ->Iterations(300)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
