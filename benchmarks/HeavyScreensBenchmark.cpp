@@ -25,10 +25,17 @@ double HeldMegabytes(const Scene& scene)
     return QRegularExpression(R"(VmRSS:\s*(\d+))").match(ReadFile("/proc/self/status")).captured(1).toDouble() / 1024;
 }
 
+/// Megabytes in use in the allocator's arenas, on every thread.
+double AllocatedMegabytes()
+{
+    return static_cast<double>(mallinfo2().uordblks) / (1024 * 1024);
+}
+
 /// Opens a screen, lets it draw, and has its view released, 50 times. Goals: the memory that it takes is given back
 /// (`openMB`, after the first opening), and the memory after 1, 10 and 50 openings stays flat. `keptObjects` counts
 /// the objects alive after the last release beyond those alive after the first, and the label names the classes that
-/// grew most.
+/// grew most. Of the growth from the first release to the last, `allocatedGrowthMB` is what the allocator has in use
+/// (on every thread, the render thread's among it); the rest is mapped outside it.
 void OpenAndRelease(benchmark::State& state, const HeavyScreen* screen)
 {
     Application application;
@@ -38,6 +45,7 @@ void OpenAndRelease(benchmark::State& state, const HeavyScreen* screen)
     const double before = HeldMegabytes(scene);
     const LiveObjects live;
     std::map<QString, int> afterFirst;
+    double allocatedAfterFirst = 0;
     int openings = 0;
     for ([[maybe_unused]] auto round : state) {
         screen->open(scene);
@@ -51,9 +59,11 @@ void OpenAndRelease(benchmark::State& state, const HeavyScreen* screen)
         }
         if (openings == 1) {
             afterFirst = live.ByClass();
+            allocatedAfterFirst = AllocatedMegabytes();
         }
     }
     const std::map<QString, int> afterLast = live.ByClass();
+    state.counters["allocatedGrowthMB"] = AllocatedMegabytes() - allocatedAfterFirst;
     state.counters["keptObjects"] = LiveObjects::Total(afterLast) - LiveObjects::Total(afterFirst);
     state.SetLabel(LiveObjects::Growth(afterFirst, afterLast).toStdString());
     state.counters["beforeMB"] = before;
