@@ -25,6 +25,9 @@ double ResidentMegabytes()
 // shrink its heap from the top: the pages between stay resident until they are given back.
 TEST(FreeMemoryTest, GivesBackFreedPagesHeldBelowBlocksStillInUse)
 {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address checker keeps freed blocks in its own quarantine, not in the allocator's arenas";
+#endif
     constexpr std::size_t blockBytes = 16 * 1024;
     constexpr std::size_t blocks = 4096;
     std::vector<std::unique_ptr<char[]>> freed;
