@@ -85,6 +85,9 @@ Item {
         interactive: contentHeight > height
         objectName: "squadContent"
 
+        // The tactics view, shorter, or a formation less crowded, leaves no part of the screen scrolled past its end.
+        onContentHeightChanged: returnToBounds()
+
         GridLayout {
             id: grid
 
