@@ -157,8 +157,8 @@ QString PitchFit::NameLines(const QString& name, const QFont& font, qreal room, 
     return elided(name.left(chosen.first)) + u'\n' + elided(name.mid(chosen.second));
 }
 
-qreal PitchFit::FieldHeight(const QList<QPointF>& places, qreal width, qreal inset, QSizeF tile, qreal lowest,
-    qreal highest, QSizeF label)
+qreal PitchFit::FieldHeight(
+    const QList<QPointF>& places, qreal width, qreal inset, QSizeF tile, qreal lowest, qreal highest, QSizeF label)
 {
     qreal height = std::ceil(lowest);
     for (; height < highest; height += 1) {
