@@ -158,11 +158,11 @@ QString PitchFit::NameLines(const QString& name, const QFont& font, qreal room, 
 }
 
 qreal PitchFit::FieldHeight(
-    const QList<QPointF>& places, qreal width, qreal inset, QSizeF tile, qreal lowest, qreal highest)
+    const QList<QPointF>& places, qreal width, qreal inset, QSizeF tile, qreal lowest, qreal highest, QSizeF label)
 {
     qreal height = std::ceil(lowest);
     for (; height < highest; height += 1) {
-        if (Apart(places, {width, height}, inset, tile, {tile.width() / 2, tile.height() / 2})) {
+        if (Apart(places, {width, height}, inset, tile, {tile.width() / 2, tile.height() / 2}, label)) {
             return height;
         }
     }

@@ -39,9 +39,9 @@ public:
     /// word.
     Q_INVOKABLE static QString NameLines(const QString& name, const QFont& font, qreal room, int lines);
     /// The lowest field height, from `lowest` up to `highest`, at which tiles of `tile` size, standing on their
-    /// centre, do not overlap.
-    Q_INVOKABLE static qreal FieldHeight(
-        const QList<QPointF>& places, qreal width, qreal inset, QSizeF tile, qreal lowest, qreal highest);
+    /// centre, do not overlap, nor the `label` centred under each, as in `Apart`.
+    Q_INVOKABLE static qreal FieldHeight(const QList<QPointF>& places, qreal width, qreal inset, QSizeF tile,
+        qreal lowest, qreal highest, QSizeF label = {});
 
     /// Whether the players stand apart on a field of this size: each a tile with an optional `label` centred under it.
     [[nodiscard]] static bool Apart(

@@ -371,6 +371,17 @@ TEST_F(SquadTour, CrowdedFormationsShowEveryFaceAndKeepTheNamesApart)
         ExpectFacesUncovered();
         Save("squad-" + shape);
     }
+    // On the last, which a short phone scrolls to show whole, a midfielder dragged up the screen moves, and the
+    // screen stays where it is.
+    const qreal scrolled = Find("squadContent").property("contentY").toReal();
+    int midfielder = 0;
+    while (Slot(midfielder).positionInt != Position::CMF) {
+        ++midfielder;
+    }
+    const PitchPlace before = Slot(midfielder).place;
+    DragTo(midfielder, before.x(), before.y() + 5);
+    EXPECT_GT(Slot(midfielder).place.y(), before.y());
+    EXPECT_EQ(Find("squadContent").property("contentY").toReal(), scrolled);
 }
 
 } // namespace

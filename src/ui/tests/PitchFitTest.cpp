@@ -134,6 +134,14 @@ TEST(PitchFitTest, AFieldGrowsOnlyAsFarAsItsPlayersNeed)
     EXPECT_GT(height, 200);
     EXPECT_TRUE(PitchFit::Apart(places, {300, height}, 8, tile, {28, 36}));
     EXPECT_FALSE(PitchFit::Apart(places, {300, height - 1}, 8, tile, {28, 36}));
+    // A name under each small picture, as on a phone's pitch, where the keeper stands just behind his centre backs:
+    // the field grows until no name reaches the player below.
+    const QSizeF face(27, 27);
+    const QSizeF name(40, 24);
+    const qreal named = PitchFit::FieldHeight(places, 300, 0, face, 100, 900, name);
+    EXPECT_GT(named, PitchFit::FieldHeight(places, 300, 0, face, 100, 900));
+    EXPECT_TRUE(PitchFit::Apart(places, {300, named}, 0, face, {13.5, 13.5}, name));
+    EXPECT_FALSE(PitchFit::Apart(places, {300, named - 1}, 0, face, {13.5, 13.5}, name));
     EXPECT_EQ(PitchFit::FieldHeight(places, 300, 8, tile, 800, 900), 800) << "already apart";
     EXPECT_EQ(PitchFit::FieldHeight({{0.5, 0.5}, {0.5, 0.5}}, 300, 8, tile, 200, 900), 900);
 }

@@ -30,9 +30,11 @@ Rectangle {
     // may be up to twice as wide as its token and take two lines; where the tokens would then get as narrow as they
     // may, it gets narrower, then keeps to one line, twice as wide as its token or at last a third wider, and elides.
     readonly property real widest: lying ? Math.min(Theme.smallCard, field.width / 8.5, field.height / 5.6) : Math.min(Theme.smallCard, field.width / 5.6, field.height / 8.5)
-    // The first of the ways to write the names, widest first, at which the tokens need not be as narrow as they may.
+    // The ways to write the names, widest first: how many times as wide as its token a name may be, and on how many
+    // lines.
+    readonly property var ways: [Qt.point(2, 2), Qt.point(1.6, 2), Qt.point(1.3, 2), Qt.point(2, 1), Qt.point(1.6, 1), Qt.point(1.3, 1)]
+    // The first of them at which the tokens need not be as narrow as they may.
     readonly property var nameFit: {
-        const ways = [Qt.point(2, 2), Qt.point(1.6, 2), Qt.point(1.3, 2), Qt.point(2, 1), Qt.point(1.6, 1), Qt.point(1.3, 1)];
         for (const way of ways) {
             // A pixel below the narrowest is the answer when none fits.
             const tile = fit(way.x, way.y > 1 ? nameProbe.implicitHeight : 0);
@@ -45,6 +47,15 @@ Rectangle {
     readonly property real tileWidth: nameFit.tile
     // Each starter's name room: the span's, or more where his neighbours leave it.
     readonly property var labelRooms: PitchFit.LabelRooms(fitPlaces, Qt.size(field.width, field.height), tileWidth, below, wrapNames ? nameProbe.implicitHeight : 0, nameWidths, labelSpan * tileWidth, figuresWidth)
+    // The least height of an upright pitch at which the narrowest tokens, their names written the last way, stand
+    // apart, whatever the names: a screen too short for it scrolls. On its side the pitch takes the window's height.
+    readonly property real leastHeight: {
+        if (lying || field.width <= 0)
+            return 0;
+        const last = ways[ways.length - 1];
+        const label = Qt.size(Math.max(last.x * narrowest, figuresWidth), below);
+        return PitchFit.FieldHeight(fitPlaces, field.width, 0, Qt.size(narrowest, narrowest), 0, 4 * field.width, label) + 2 * field.anchors.margins;
+    }
     // The smallest field the screen lays out, upright (on a phone of 360 by 640 points); on its side it is wider.
     readonly property size smallestField: Qt.size(Theme.column - Theme.small, Theme.column * 0.8)
 
