@@ -1,6 +1,24 @@
 #include "data/SimplePlayerQuery.h"
 
+#include "platform/Awaitables.h"
+
 namespace tarnix {
+namespace {
+
+std::vector<PlayerId> FilteredPlayers(
+    DatabaseManager& database, const QString& whereClause, SqlValues values, int resultLimit)
+{
+    values.emplace_back(resultLimit);
+    return database.QueryColumn<PlayerId>(
+        QString("SELECT PlayerID FROM `player export`%1 ORDER BY Overall DESC LIMIT ?").arg(whereClause), values);
+}
+
+Task<std::vector<PlayerId>> Found(std::vector<PlayerId> ids)
+{
+    co_return ids;
+}
+
+} // namespace
 
 std::vector<PlayerId> SimplePlayerQuery::OSAFeaturedPlayerSearch(const GridSearch& search, bool searchMaxStats) const
 {
@@ -40,9 +58,22 @@ std::vector<PlayerId> SimplePlayerQuery::OSAPayerOfTheSeasonSearch() const
 std::vector<PlayerId> SimplePlayerQuery::OSAFilteredPlayerSearch(
     const QString& whereClause, SqlValues values, int resultLimit) const
 {
-    values.emplace_back(resultLimit);
-    return databases.player.QueryColumn<PlayerId>(
-        QString("SELECT PlayerID FROM `player export`%1 ORDER BY Overall DESC LIMIT ?").arg(whereClause), values);
+    return FilteredPlayers(databases.player, whereClause, std::move(values), resultLimit);
+}
+
+Task<std::vector<PlayerId>> SimplePlayerQuery::OSAFilteredPlayerSearchInBackground(
+    QString whereClause, SqlValues values, int resultLimit) const
+{
+    QString file = databases.player.File();
+    if (file.isEmpty()) {
+        return Found(OSAFilteredPlayerSearch(whereClause, std::move(values), resultLimit));
+    }
+    return InBackground([file = std::move(file), whereClause = std::move(whereClause), values = std::move(values),
+                            resultLimit]() mutable {
+        DatabaseManager own;
+        own.Open(file, DatabaseManager::Access::ReadOnly);
+        return FilteredPlayers(own, whereClause, std::move(values), resultLimit);
+    });
 }
 
 } // namespace tarnix

@@ -5,6 +5,7 @@
 #include "data/GridSearch.h"
 #include "data/Player.h"
 #include "data/PlayerRequest.h"
+#include "platform/Task.h"
 
 #include <span>
 
@@ -58,6 +59,10 @@ public:
     [[nodiscard]] std::vector<PlayerId> OSAPayerOfTheSeasonSearch() const;
     [[nodiscard]] std::vector<PlayerId> OSAFilteredPlayerSearch(
         const QString& whereClause, SqlValues values, int resultLimit) const;
+    /// The same search on a worker thread, over a connection of its own, so that the interface thread never waits
+    /// for it. A database that is no file is searched at once.
+    [[nodiscard]] Task<std::vector<PlayerId>> OSAFilteredPlayerSearchInBackground(
+        QString whereClause, SqlValues values, int resultLimit) const;
 
     /// The cards of the same name and age, this one included.
     [[nodiscard]] std::vector<PlayerId> SearchOtherPlayerVersions(const QString& name, int age) const;

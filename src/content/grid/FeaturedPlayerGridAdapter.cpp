@@ -70,8 +70,25 @@ void FeaturedPlayerGridAdapter::SearchFilteredPlayers()
 {
     emit filterApplied();
     Begin();
-    const auto condition = sources.filter.WhereStringBuilder();
-    auto ids = players.OSAFilteredPlayerSearch(condition.Where(), condition.Values(), filterResultLimit);
+    searching = true;
+    emit stateChanged();
+    // A later search stops this one, whose result is then dropped unseen.
+    fetch.Start(FilterPlayers(sources.filter.WhereStringBuilder()));
+}
+
+Task<> FeaturedPlayerGridAdapter::FilterPlayers(ConditionBuilder condition)
+{
+    std::vector<PlayerId> ids;
+    // Made before it is awaited: the compiler may destroy a temporary of an awaiting expression twice.
+    Task<std::vector<PlayerId>> search
+        = players.OSAFilteredPlayerSearchInBackground(condition.Where(), condition.Values(), filterResultLimit);
+    try {
+        ids = co_await search;
+    } catch (const DatabaseError&) {
+        searching = false;
+        emit stateChanged();
+        throw;
+    }
     toast.ShowListSize(std::ssize(ids));
     RetrieveDataAndUpdate(std::move(ids), {}, noPlayersFound);
 }

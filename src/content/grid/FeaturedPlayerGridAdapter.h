@@ -69,6 +69,7 @@ private:
     void RetrieveDataAndUpdate(std::vector<PlayerId> ids, CardOptions options = {}, const char* emptyTerm = nullptr);
     void FillLater(std::function<void()> fill, const char* emptyTerm);
     Task<> FetchMoreItemsFromDataSourceAndUpdate(std::function<void()> fill);
+    Task<> FilterPlayers(ConditionBuilder condition);
 
     const SimplePlayerQuery& players;
     GridSources sources;

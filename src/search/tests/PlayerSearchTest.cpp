@@ -3,6 +3,8 @@
 #include "search/players/PlayerSuggestions.h"
 
 #include "data/SimpleFavoritesQuery.h"
+#include "platform/Awaitables.h"
+#include "platform/TaskScope.h"
 #include "search/tests/SearchFixture.h"
 #include "shell/popups/NotificationController.h"
 
@@ -46,6 +48,45 @@ protected:
     NotificationController toast {loop};
     PlayerSearch search {players, form, results, maxStats, toast};
 };
+
+Task<> Into(Task<Ids> search, std::optional<Ids>& found)
+{
+    found = co_await search;
+}
+
+TEST_F(PlayerSearchTest, TheGridFilterFindsOnAWorkerThreadWhatItFindsAtOnceAndAStoppedSearchLeavesNothing)
+{
+    database.Open(folder.filePath("players.db"));
+    CreatePlayerDatabase(database);
+    for (PlayerId id = 1; id <= 30; ++id) {
+        Add(id, [id](Player& card) {
+            card.Age = 16 + static_cast<int>(id % 9);
+            card.Overall = 60 + static_cast<int>(id * 7 % 11);
+        });
+    }
+    const struct {
+        QString where;
+        SqlValues values;
+        int limit;
+    } cases[] {{"", {}, 500}, {" WHERE Age >= ? AND Age <= ?", {18, 21}, 500}, {" WHERE Age >= ?", {20}, 4},
+        {" WHERE Age >= ?", {40}, 500}};
+    for (const auto& [where, values, limit] : cases) {
+        std::optional<Ids> found;
+        ASSERT_TRUE(loop.Run(Into(players.OSAFilteredPlayerSearchInBackground(where, values, limit), found)));
+        EXPECT_EQ(found, players.OSAFilteredPlayerSearch(where, values, limit)) << where.toStdString();
+    }
+
+    TaskScope scope(loop);
+    std::optional<Ids> stale;
+    std::optional<Ids> latest;
+    scope.Start(Into(players.OSAFilteredPlayerSearchInBackground(" WHERE Age >= ?", {24}, 500), stale));
+    scope.Restart(Into(players.OSAFilteredPlayerSearchInBackground(" WHERE Age >= ?", {18}, 500), latest));
+    ASSERT_TRUE(loop.RunUntil([&] { return latest.has_value(); }));
+    BackgroundThreads().waitForDone();
+    QCoreApplication::sendPostedEvents();
+    EXPECT_FALSE(stale.has_value());
+    EXPECT_EQ(latest, players.OSAFilteredPlayerSearch(" WHERE Age >= ?", {18}, 500));
+}
 
 TEST_F(PlayerSearchTest, MaxStatsFilterSortAndShowAsNumbersEvenWhenStoredAsText)
 {
