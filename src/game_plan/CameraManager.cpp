@@ -22,10 +22,12 @@ constexpr auto moveTime = 2s;
 constexpr float narrowReach = 64;
 /// Degrees further down that the side view looks for each metre that it stands further back.
 constexpr float steeperPerMetre = 0.4F;
-/// From behind the goal: the camera's pitch, degrees, and the part of the view's half-width that the near goal line
-/// takes, which leaves room for the few degrees that the rig turns the view as the play moves.
-constexpr float endOnPitch = -50;
+/// From behind the goal: the part of the view's half-width that the near goal line takes, which leaves room for the
+/// few degrees that the rig turns the view as the play moves.
 constexpr float endOnNearLineWidth = 0.8F;
+/// Metres: the stadium's shell beyond the far goal line, and its top band of floodlights, over which it stands bare.
+constexpr float shellSetBack = 19.7F;
+constexpr float floodlights = 60;
 /// The rig's frame: one unit of its local z is a hundred metres along the pitch, so that its −50° a unit turn the
 /// camera by half a degree a metre.
 constexpr float rigUnit = 100;
@@ -244,9 +246,24 @@ void CameraManager::SetViewShape(float width, float height)
     // view and the far stand and shell fill its top; it stands back until the near goal line fits across. A view at
     // least as wide as high looks across from the touchline.
     endOn = aspect < 1;
-    sideDistance = endOn ? pitchBreadth / (2 * aspect * endOnNearLineWidth)
-            + pitchLength / 2 * std::cos(qDegreesToRadians(-endOnPitch))
-                         : std::max(wideSideDistance, narrowReach / aspect);
+    if (endOn) {
+        // It looks down just far enough that the top of the view meets the far shell no higher than its floodlights.
+        const auto distance = [this](float pitch) {
+            return pitchBreadth / (2 * aspect * endOnNearLineWidth)
+                + pitchLength / 2 * std::cos(qDegreesToRadians(-pitch));
+        };
+        for (endOnPitch = -45; endOnPitch > -70; --endOnPitch) {
+            const float back = distance(endOnPitch) * std::cos(qDegreesToRadians(-endOnPitch));
+            const float high = distance(endOnPitch) * std::sin(qDegreesToRadians(-endOnPitch));
+            const float top = endOnPitch + SideViewFieldOfView(0) / 2;
+            if (high + (pitchLength / 2 + shellSetBack + back) * std::tan(qDegreesToRadians(top)) <= floodlights) {
+                break;
+            }
+        }
+        sideDistance = distance(endOnPitch);
+    } else {
+        sideDistance = std::max(wideSideDistance, narrowReach / aspect);
+    }
     if (!moveRunning) {
         camera = topDownCamSelected ? TopDownAnchor() : SideViewAnchor();
         emit poseChanged();

@@ -106,8 +106,9 @@ private:
     bool sideViewCamSelected = false;
     bool moveRunning = false;
     bool landscape = false;
-    /// The side view looks up the pitch from behind the own goal rather than across it.
+    /// The side view looks up the pitch from behind the own goal rather than across it, with this pitch in degrees.
     bool endOn = true;
+    float endOnPitch = -45;
     /// Width over height of the view.
     float aspect = 0.5F;
     /// Metres from the rig to the side-view camera, for the view's shape.

@@ -86,7 +86,8 @@ TEST_F(GamePlanCameraTest, SeesWhatLiesInTheViewAndNothingBeyondItsEdges)
     }
     camera.CameraToggle();
     Frames(2100ms);
-    const auto [low, high] = box({0, 20, -53}, 1);
+    // From behind the own goal, the shell behind the other.
+    const auto [low, high] = box({72, 20, 0}, 1);
     EXPECT_TRUE(camera.Sees(low, high));
 }
 

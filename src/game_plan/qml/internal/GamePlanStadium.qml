@@ -17,6 +17,9 @@ Item {
     /// The pack camera's vertical field of view in degrees; the reveal's screen sets it for the window's shape.
     property real packFieldOfView: 10
     readonly property bool packCameraActive: cameraManager.activeCamera === CameraManager.PackOpenerCam
+    /// The grass and the stands, whose extents the view's framing answers to.
+    readonly property GamePlanPitch grassNode: pitch
+    readonly property GamePlanStands standsNode: stands
 
     // A loader may size the stadium before it hands the game plan over.
     onWidthChanged: cameraManager?.SetViewShape(width, height)
@@ -162,6 +165,8 @@ Item {
             visible: scene.dressing.stadium
         }
         GamePlanStands {
+            id: stands
+
             breadth: scene.breadth
             camera: scene.packCameraActive ? null : scene.cameraManager
             crowd: scene.dressing.crowd

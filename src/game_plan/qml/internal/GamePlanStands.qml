@@ -19,6 +19,8 @@ Node {
     readonly property real apron: 7
     /// Metres: above where the upper edge of the steepest side view, on a tall narrow phone, meets the far shell.
     readonly property real shellHeight: 80
+    /// Metres from the touchline or goal line to the middle of the shell's wall, a metre thick.
+    readonly property real shellSetBack: apron + rows * 1.3 + 1
     /// Metres: the top of the upper tiers' crowd.
     readonly property real upperCrowdTop: 50
 
@@ -116,7 +118,7 @@ Node {
 
             required property vector3d modelData
             readonly property bool across: modelData.x !== 0
-            readonly property real back: stands.apron + stands.rows * 1.3 + 1
+            readonly property real back: stands.shellSetBack
 
             position: across ? Qt.vector3d(modelData.x * (stands.length / 2 + back), 0, 0) : Qt.vector3d(0, 0, modelData.z * (stands.breadth / 2 + back))
             // The shell's inner face, a metre thick, with the upper tiers' crowd before it. A camera behind its inner
