@@ -112,7 +112,10 @@ protected:
             const bool overGrass = std::ranges::all_of(std::array {drawn.topLeft(), drawn.topRight(), drawn.bottomLeft(),
                                                            drawn.bottomRight()},
                 [&grass](QPointF corner) { return grass.containsPoint(corner, Qt::OddEvenFill); });
-            EXPECT_TRUE(overGrass || drawn.contains(head))
+            // Over the head rather than standing on it.
+            const bool overHead = drawn.left() <= head.x() && head.x() <= drawn.right() && drawn.top() < head.y()
+                && head.y() < drawn.bottom();
+            EXPECT_TRUE(overGrass || overHead)
                 << name->property("label").toString().toStdString() << " lies off the grass";
         }
     }

@@ -52,7 +52,8 @@ Item {
                 return turn * ((to.x - from.x) * (y - from.y) - (to.y - from.y) * (x - from.x)) >= 0;
             });
         const inArea = (label, x, y) => turn === 0 || [[x, y], [x + label.width, y], [x, y + label.height], [x + label.width, y + label.height]].every(point => within(point[0], point[1]));
-        const overHead = (label, x, y) => x <= label.anchorPoint.x && label.anchorPoint.x <= x + label.width && y <= label.anchorPoint.y && label.anchorPoint.y <= y + label.height;
+        // The head inside, not on the lower edge of a label that stands on it.
+        const overHead = (label, x, y) => x <= label.anchorPoint.x && label.anchorPoint.x <= x + label.width && y < label.anchorPoint.y && label.anchorPoint.y < y + label.height;
         for (const label of labels) {
             const row = label.height + 1;
             // Below the head leaves room for the figure under it.
