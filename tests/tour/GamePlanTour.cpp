@@ -109,8 +109,8 @@ protected:
         for (QQuickItem* name : FindAll("gamePlanView > figureName")) {
             const QRectF drawn = name->mapRectToItem(&view, name->boundingRect());
             const QPointF head = name->property("anchorPoint").value<QVector3D>().toPointF();
-            const bool overGrass = std::ranges::all_of(std::array {drawn.topLeft(), drawn.topRight(), drawn.bottomLeft(),
-                                                           drawn.bottomRight()},
+            const bool overGrass = std::ranges::all_of(
+                std::array {drawn.topLeft(), drawn.topRight(), drawn.bottomLeft(), drawn.bottomRight()},
                 [&grass](QPointF corner) { return grass.containsPoint(corner, Qt::OddEvenFill); });
             // Over the head rather than standing on it.
             const bool overHead = drawn.left() <= head.x() && head.x() <= drawn.right() && drawn.top() < head.y()
@@ -157,8 +157,8 @@ protected:
         const double height = view.height() - 1;
         for (int step = 0; step <= 8; ++step) {
             const double part = step / 8.0;
-            for (const QPointF edge : {QPointF(part * width, 0), QPointF(part * width, height), QPointF(0, part * height),
-                     QPointF(width, part * height)}) {
+            for (const QPointF edge : {QPointF(part * width, 0), QPointF(part * width, height),
+                     QPointF(0, part * height), QPointF(width, part * height)}) {
                 QVector3D near;
                 QVector3D far;
                 QMetaObject::invokeMethod(&view, "mapTo3DScene", Q_RETURN_ARG(QVector3D, near),
