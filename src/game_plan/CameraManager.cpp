@@ -28,6 +28,8 @@ constexpr float endOnNearLineWidth = 0.8F;
 /// Metres: the stadium's shell beyond the far goal line, and its top band of floodlights, over which it stands bare.
 constexpr float shellSetBack = 19.7F;
 constexpr float floodlights = 60;
+/// Metres: the top of the shell.
+constexpr float shellTop = 80;
 /// The rig's frame: one unit of its local z is a hundred metres along the pitch, so that its −50° a unit turn the
 /// camera by half a degree a metre.
 constexpr float rigUnit = 100;
@@ -49,6 +51,18 @@ CameraManager::CameraManager(FrameLoop& loop)
 {
     // After the members that the anchor reads.
     camera = TopDownAnchor();
+    // Every pose comes with this signal; the shell's answer changes far more seldom, and only then tells the scene.
+    connect(this, &CameraManager::poseChanged, this, &CameraManager::UpdateBehindOwnShell);
+}
+
+void CameraManager::UpdateBehindOwnShell()
+{
+    // Behind the shell's inner face, half a metre in front of its middle.
+    const bool behind
+        = camera.position.y() < shellTop && camera.position.x() < -(pitchLength / 2 + shellSetBack - 0.5F);
+    if (std::exchange(behindOwnShell, behind) != behind) {
+        emit behindOwnShellChanged();
+    }
 }
 
 void CameraManager::SetActiveCamera(Camera active)

@@ -25,6 +25,9 @@ class CameraManager : public QObject {
     /// Metres that the side view stands further back than from the touchline on a wide view, so that a narrow one
     /// sees both elevens.
     Q_PROPERTY(float sideViewSetBack READ SideViewSetBack NOTIFY poseChanged)
+    /// Whether the camera stands behind the stadium's shell beyond the own goal line and below its top, as from
+    /// behind that goal, where the shell would stand before the view. It changes only as the camera crosses it.
+    Q_PROPERTY(bool behindOwnShell READ BehindOwnShell NOTIFY behindOwnShellChanged)
 
 public:
     enum Camera { DefaultCam, GamePlanCam, PackOpenerCam };
@@ -70,6 +73,7 @@ public:
     [[nodiscard]] bool SideViewCamSelected() const { return sideViewCamSelected; }
     [[nodiscard]] bool IsMoving() const { return moveRunning; }
     [[nodiscard]] float SideViewSetBack() const { return sideDistance - wideSideDistance; }
+    [[nodiscard]] bool BehindOwnShell() const { return behindOwnShell; }
     [[nodiscard]] Pose TopDownAnchor() const;
     [[nodiscard]] Pose SideViewAnchor() const;
     /// The side view's field of view for the rig's yaw in degrees, from its rest direction: 90 straight on, 75 from 10°
@@ -87,6 +91,7 @@ signals:
     void activeCameraChanged();
     void poseChanged();
     void viewChanged();
+    void behindOwnShellChanged();
 
 private:
     void SetActiveCamera(Camera camera);
@@ -96,6 +101,7 @@ private:
     void SmoothTowards(const Pose& anchor, float seconds);
     /// Degrees that the rig turns from its rest direction, for its place along the pitch.
     [[nodiscard]] float RigYaw() const;
+    void UpdateBehindOwnShell();
 
     FrameLoop& loop;
     int activeCamera = DefaultCam;
@@ -109,6 +115,7 @@ private:
     /// The side view looks up the pitch from behind the own goal rather than across it, with this pitch in degrees.
     bool endOn = true;
     float endOnPitch = -45;
+    bool behindOwnShell = false;
     /// Width over height of the view.
     float aspect = 0.5F;
     /// Metres from the rig to the side-view camera, for the view's shape.

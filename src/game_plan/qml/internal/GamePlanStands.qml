@@ -121,10 +121,11 @@ Node {
             readonly property real back: stands.shellSetBack
 
             position: across ? Qt.vector3d(modelData.x * (stands.length / 2 + back), 0, 0) : Qt.vector3d(0, 0, modelData.z * (stands.breadth / 2 + back))
-            // The shell's inner face, a metre thick, with the upper tiers' crowd before it. A camera behind its inner
-            // face and below its top, as from behind a goal, looks over the concourse through where it stands.
+            // The shell's inner face, a metre thick, with the upper tiers' crowd before it. A camera behind the own
+            // goal's shell and below its top, as from behind that goal, looks over the concourse through where it
+            // stands.
             visible: {
-                if (stands.camera && stands.camera.position.y < stands.shellHeight && (across ? modelData.x * stands.camera.position.x : modelData.z * stands.camera.position.z) > (across ? stands.length : stands.breadth) / 2 + back - 0.5)
+                if (stands.camera && modelData.x < 0 && stands.camera.behindOwnShell)
                     return false;
                 const half = (across ? stands.breadth : stands.length) / 2 + back;
                 const low = across ? Qt.vector3d(position.x - 1, 0, -half) : Qt.vector3d(-half, 0, position.z - 1);
