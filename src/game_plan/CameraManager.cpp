@@ -22,6 +22,14 @@ constexpr auto moveTime = 2s;
 constexpr float narrowReach = 64;
 /// Degrees further down that the side view looks for each metre that it stands further back.
 constexpr float steeperPerMetre = 0.4F;
+/// From behind the goal: the part of the view's half-width that the near goal line takes, which leaves room for the
+/// few degrees that the rig turns the view as the play moves.
+constexpr float endOnNearLineWidth = 0.8F;
+/// Metres: the stadium's shell beyond the far goal line, and its top band of floodlights, over which it stands bare.
+constexpr float shellSetBack = 19.7F;
+constexpr float floodlights = 60;
+/// Metres: the top of the shell.
+constexpr float shellTop = 80;
 /// The rig's frame: one unit of its local z is a hundred metres along the pitch, so that its −50° a unit turn the
 /// camera by half a degree a metre.
 constexpr float rigUnit = 100;
@@ -43,6 +51,18 @@ CameraManager::CameraManager(FrameLoop& loop)
 {
     // After the members that the anchor reads.
     camera = TopDownAnchor();
+    // Every pose comes with this signal; the shell's answer changes far more seldom, and only then tells the scene.
+    connect(this, &CameraManager::poseChanged, this, &CameraManager::UpdateBehindOwnShell);
+}
+
+void CameraManager::UpdateBehindOwnShell()
+{
+    // Behind the shell's inner face, half a metre in front of its middle.
+    const bool behind
+        = camera.position.y() < shellTop && camera.position.x() < -(pitchLength / 2 + shellSetBack - 0.5F);
+    if (std::exchange(behindOwnShell, behind) != behind) {
+        emit behindOwnShellChanged();
+    }
 }
 
 void CameraManager::SetActiveCamera(Camera active)
@@ -80,12 +100,18 @@ CameraManager::Pose CameraManager::TopDownAnchor() const
     return {QVector3D(0, height / topDownZoom, 0) + topDownOffset, QVector3D(-90, landscape ? 0 : -90, 0)};
 }
 
+float CameraManager::RigYaw() const
+{
+    return -50 * (rigPosition.x() / rigUnit);
+}
+
 CameraManager::Pose CameraManager::SideViewAnchor() const
 {
-    const float yaw = -50 * (rigPosition.x() / rigUnit);
+    // From behind the own goal the rig's rest direction looks up the pitch, towards +x.
+    const float yaw = RigYaw() + (endOn ? -90 : 0);
     QMatrix4x4 turn;
     turn.rotate(yaw, 0, 1, 0);
-    const float pitch = camXRotation - steeperPerMetre * SideViewSetBack();
+    const float pitch = endOn ? endOnPitch : camXRotation - steeperPerMetre * SideViewSetBack();
     turn.rotate(pitch, 1, 0, 0);
     return {rigPosition + turn.map(QVector3D(0, 0, sideDistance)), QVector3D(pitch, yaw, 0)};
 }
@@ -162,7 +188,7 @@ void CameraManager::Step(float step, QVector3D ownLine, QVector3D opponentLine)
     if (!sideViewCamSelected) {
         return;
     }
-    fieldOfView = SideViewFieldOfView(SideViewAnchor().eulerRotation.y());
+    fieldOfView = SideViewFieldOfView(RigYaw());
     if (!moveRunning) {
         camera = SideViewAnchor();
     }
@@ -230,7 +256,28 @@ void CameraManager::SetViewShape(float width, float height)
     }
     landscape = width > height;
     aspect = width / height;
-    sideDistance = std::max(wideSideDistance, narrowReach / aspect);
+    // A view higher than wide looks up the pitch from behind the own goal, where the pitch's length runs up the
+    // view and the far stand and shell fill its top; it stands back until the near goal line fits across. A view at
+    // least as wide as high looks across from the touchline.
+    endOn = aspect < 1;
+    if (endOn) {
+        // It looks down just far enough that the top of the view meets the far shell no higher than its floodlights.
+        const auto distance = [this](float pitch) {
+            return pitchBreadth / (2 * aspect * endOnNearLineWidth)
+                + pitchLength / 2 * std::cos(qDegreesToRadians(-pitch));
+        };
+        for (endOnPitch = -45; endOnPitch > -70; --endOnPitch) {
+            const float back = distance(endOnPitch) * std::cos(qDegreesToRadians(-endOnPitch));
+            const float high = distance(endOnPitch) * std::sin(qDegreesToRadians(-endOnPitch));
+            const float top = endOnPitch + SideViewFieldOfView(0) / 2;
+            if (high + (pitchLength / 2 + shellSetBack + back) * std::tan(qDegreesToRadians(top)) <= floodlights) {
+                break;
+            }
+        }
+        sideDistance = distance(endOnPitch);
+    } else {
+        sideDistance = std::max(wideSideDistance, narrowReach / aspect);
+    }
     if (!moveRunning) {
         camera = topDownCamSelected ? TopDownAnchor() : SideViewAnchor();
         emit poseChanged();

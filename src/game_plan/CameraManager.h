@@ -9,8 +9,9 @@
 namespace tarnix {
 
 /// Which of the stadium's cameras draws, and the game-plan camera's two views: from above, where touch pans and
-/// zooms, and from the side, where a rig follows the play along the pitch. A switch of view takes 2 s; a second
-/// switch during a move reverses it.
+/// zooms, and from the side, where a rig follows the play along the pitch: on a view higher than wide from behind the
+/// own goal, up the pitch, else from the touchline across it. A switch of view takes 2 s; a second switch during a
+/// move reverses it.
 class CameraManager : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -21,8 +22,12 @@ class CameraManager : public QObject {
     Q_PROPERTY(float fieldOfView READ FieldOfView NOTIFY poseChanged)
     Q_PROPERTY(bool touchControls READ TouchControls NOTIFY viewChanged)
     Q_PROPERTY(bool sideViewCamSelected READ SideViewCamSelected NOTIFY viewChanged)
-    /// Metres that the side view stands further back than on a wide view, so that a narrow one sees both elevens.
+    /// Metres that the side view stands further back than from the touchline on a wide view, so that a narrow one
+    /// sees both elevens.
     Q_PROPERTY(float sideViewSetBack READ SideViewSetBack NOTIFY poseChanged)
+    /// Whether the camera stands behind the stadium's shell beyond the own goal line and below its top, as from
+    /// behind that goal, where the shell would stand before the view. It changes only as the camera crosses it.
+    Q_PROPERTY(bool behindOwnShell READ BehindOwnShell NOTIFY behindOwnShellChanged)
 
 public:
     enum Camera { DefaultCam, GamePlanCam, PackOpenerCam };
@@ -45,8 +50,9 @@ public:
     /// Moves closer for a factor above 1.
     Q_INVOKABLE void Zoom(float factor);
     /// Frames the whole pitch from above for the view's shape, along the screen's longer side; from the side, a view
-    /// narrower than it is high stands further back and looks down more steeply, so that both elevens stay in it
-    /// from keeper to keeper and the far stands still fill its top.
+    /// higher than wide looks up the pitch from behind the own goal, far enough back that the near goal line fits
+    /// across, and a wider one across it from the touchline, so that both elevens stay in it from keeper to keeper
+    /// and the stadium fills the rest.
     Q_INVOKABLE void SetViewShape(float width, float height);
 
     /// Whether any of the box between the corners `low` and `high` may lie in the game-plan camera's view as it stands
@@ -67,9 +73,11 @@ public:
     [[nodiscard]] bool SideViewCamSelected() const { return sideViewCamSelected; }
     [[nodiscard]] bool IsMoving() const { return moveRunning; }
     [[nodiscard]] float SideViewSetBack() const { return sideDistance - wideSideDistance; }
+    [[nodiscard]] bool BehindOwnShell() const { return behindOwnShell; }
     [[nodiscard]] Pose TopDownAnchor() const;
     [[nodiscard]] Pose SideViewAnchor() const;
-    /// The side view's field of view for the rig's yaw in degrees: 90 straight on, 75 from 10° either way.
+    /// The side view's field of view for the rig's yaw in degrees, from its rest direction: 90 straight on, 75 from 10°
+    /// either way.
     [[nodiscard]] static float SideViewFieldOfView(float yaw);
 
     /// Metres from the rig to the side-view camera on a view at least as wide as high.
@@ -83,6 +91,7 @@ signals:
     void activeCameraChanged();
     void poseChanged();
     void viewChanged();
+    void behindOwnShellChanged();
 
 private:
     void SetActiveCamera(Camera camera);
@@ -90,6 +99,9 @@ private:
     Task<> CamTopDownView();
     Task<> Move(bool toSide);
     void SmoothTowards(const Pose& anchor, float seconds);
+    /// Degrees that the rig turns from its rest direction, for its place along the pitch.
+    [[nodiscard]] float RigYaw() const;
+    void UpdateBehindOwnShell();
 
     FrameLoop& loop;
     int activeCamera = DefaultCam;
@@ -100,6 +112,10 @@ private:
     bool sideViewCamSelected = false;
     bool moveRunning = false;
     bool landscape = false;
+    /// The side view looks up the pitch from behind the own goal rather than across it, with this pitch in degrees.
+    bool endOn = true;
+    float endOnPitch = -45;
+    bool behindOwnShell = false;
     /// Width over height of the view.
     float aspect = 0.5F;
     /// Metres from the rig to the side-view camera, for the view's shape.

@@ -2,6 +2,11 @@
 #include "tools/sample_content/Season.h"
 #include "tour/Tour.h"
 
+#include <QPolygonF>
+
+#include <algorithm>
+#include <limits>
+
 namespace tarnix {
 namespace {
 
@@ -76,6 +81,95 @@ protected:
             }
         }
     }
+    /// A property of the stadium's `node`.
+    float StadiumFigure(const char* node, const char* name)
+    {
+        const auto* stadium = Find("gamePlanView").property("item").value<QObject*>();
+        return stadium->property(node).value<QObject*>()->property(name).toFloat();
+    }
+    /// The grass's corners as the side view draws them, in the stadium view's pixels.
+    QPolygonF DrawnGrass(QQuickItem& view)
+    {
+        const float along = StadiumFigure("grassNode", "grassLength") / 2;
+        const float across = StadiumFigure("grassNode", "grassBreadth") / 2;
+        QPolygonF grass;
+        for (const auto& [x, z] : {std::pair(-1, -1), {1, -1}, {1, 1}, {-1, 1}}) {
+            QVector3D drawn;
+            QMetaObject::invokeMethod(&view, "mapFrom3DScene", Q_RETURN_ARG(QVector3D, drawn),
+                Q_ARG(QVector3D, QVector3D(float(x) * along, 0, float(z) * across)));
+            grass << drawn.toPointF();
+        }
+        return grass;
+    }
+    /// Each name over the figures lies over the grass, or over its own figure's head.
+    void ExpectNamesOverTheGrass()
+    {
+        QQuickItem& view = Find("gamePlanView > stadiumView");
+        const QPolygonF grass = DrawnGrass(view);
+        for (QQuickItem* name : FindAll("gamePlanView > figureName")) {
+            const QRectF drawn = name->mapRectToItem(&view, name->boundingRect());
+            const QPointF head = name->property("anchorPoint").value<QVector3D>().toPointF();
+            const bool overGrass = std::ranges::all_of(
+                std::array {drawn.topLeft(), drawn.topRight(), drawn.bottomLeft(), drawn.bottomRight()},
+                [&grass](QPointF corner) { return grass.containsPoint(corner, Qt::OddEvenFill); });
+            // Over the head rather than standing on it.
+            const bool overHead = drawn.left() <= head.x() && head.x() <= drawn.right() && drawn.top() < head.y()
+                && head.y() < drawn.bottom();
+            EXPECT_TRUE(overGrass || overHead)
+                << name->property("label").toString().toStdString() << " lies off the grass";
+        }
+    }
+    /// Every ray along the stadium view's edges meets the stadium, in front of its fog's end: the ground, or the inner
+    /// face of its shell below the shell's top, rather than the night above it.
+    void ExpectTheStadiumFillsTheView()
+    {
+        QQuickItem& view = Find("gamePlanView > stadiumView");
+        const float setBack = StadiumFigure("standsNode", "shellSetBack");
+        const float shellTop = StadiumFigure("standsNode", "shellHeight");
+        const QVector2D wall(Plan().PitchLength() / 2 + setBack, Plan().PitchBreadth() / 2 + setBack);
+        // The concourse's half-width round the shell.
+        constexpr float ground = 300;
+        const float fogEnd = Plan().Fog()->FogEndDistance() + Plan().Camera()->SideViewSetBack();
+        const auto meets = [&](QVector3D from, QVector3D towards) {
+            float nearest = std::numeric_limits<float>::max();
+            if (towards.y() < 0) {
+                const QVector3D at = from + towards * (-from.y() / towards.y());
+                if (std::abs(at.x()) <= ground && std::abs(at.z()) <= ground) {
+                    nearest = -from.y() / towards.y();
+                }
+            }
+            for (const int axis : {0, 2}) {
+                const float out = towards[axis] > 0 ? 1.0F : -1.0F;
+                // Only a ray on its way out meets a wall's inner face.
+                if (towards[axis] == 0 || out * from[axis] > wall[axis / 2]) {
+                    continue;
+                }
+                const float distance = (out * wall[axis / 2] - from[axis]) / towards[axis];
+                const QVector3D at = from + towards * distance;
+                const int other = 2 - axis;
+                if (at.y() >= 0 && at.y() <= shellTop && std::abs(at[other]) <= wall[other / 2]) {
+                    nearest = std::min(nearest, distance);
+                }
+            }
+            return nearest < fogEnd;
+        };
+        const double width = view.width() - 1;
+        const double height = view.height() - 1;
+        for (int step = 0; step <= 8; ++step) {
+            const double part = step / 8.0;
+            for (const QPointF edge : {QPointF(part * width, 0), QPointF(part * width, height),
+                     QPointF(0, part * height), QPointF(width, part * height)}) {
+                QVector3D near;
+                QVector3D far;
+                QMetaObject::invokeMethod(&view, "mapTo3DScene", Q_RETURN_ARG(QVector3D, near),
+                    Q_ARG(QVector3D, QVector3D(float(edge.x()), float(edge.y()), 0)));
+                QMetaObject::invokeMethod(&view, "mapTo3DScene", Q_RETURN_ARG(QVector3D, far),
+                    Q_ARG(QVector3D, QVector3D(float(edge.x()), float(edge.y()), 100)));
+                EXPECT_TRUE(meets(near, (far - near).normalized()))
+                    << "the view shows no stadium at " << edge.x() << ", " << edge.y();
+            }
+        }
+    }
     /// The side's deepest counted figure, in its frame.
     int Deepest(Side side)
     {
@@ -131,6 +225,8 @@ TEST_F(GamePlanTour, BothSidesTakeOppositeShapesAndTheLinesFollowTheirDeepestOut
     WaitForTheStartStep();
     Save("gameplan-side-neutral");
     ExpectWholeTeamsInView();
+    ExpectTheStadiumFillsTheView();
+    ExpectNamesOverTheGrass();
     Tap(CameraSwitch(false));
     WaitFor("the view from above", [this] { return !Plan().Camera()->IsMoving(); });
     EXPECT_TRUE(Plan().Camera()->TopDownCamSelected());
@@ -176,6 +272,8 @@ TEST_F(GamePlanTour, BothSidesTakeOppositeShapesAndTheLinesFollowTheirDeepestOut
             Save("gameplan-side");
             ExpectNamesApart("gamePlanView");
             ExpectWholeTeamsInView();
+            ExpectTheStadiumFillsTheView();
+            ExpectNamesOverTheGrass();
         }
         Tap(CameraSwitch(false));
         WaitFor("the view from above", [this] { return !Plan().Camera()->IsMoving(); });

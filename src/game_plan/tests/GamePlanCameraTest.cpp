@@ -86,23 +86,35 @@ TEST_F(GamePlanCameraTest, SeesWhatLiesInTheViewAndNothingBeyondItsEdges)
     }
     camera.CameraToggle();
     Frames(2100ms);
-    const auto [low, high] = box({0, 20, -53}, 1);
+    // From behind the own goal, the shell behind the other.
+    const auto [low, high] = box({72, 20, 0}, 1);
     EXPECT_TRUE(camera.Sees(low, high));
 }
 
-// From the side, a view narrower than high stands further back and looks down more steeply, so that both keepers
-// stay in it; on a view wider than high it stands where it always has.
-TEST_F(GamePlanCameraTest, ANarrowSideViewKeepsBothGoalsInView)
+// From the side, a view higher than wide looks up the pitch from behind the own goal, a wider one across it from the
+// touchline; either way the whole pitch, corner to corner, stays in view.
+TEST_F(GamePlanCameraTest, TheSideViewLooksUpATallViewAndAcrossAWideOneWithTheWholePitchInIt)
 {
-    const std::tuple<float, float, float> shapes[]
-        = {{360, 436, 64 / (360.0F / 436)}, {412, 690, 64 / (412.0F / 690)}, {592, 356, 60}, {1280, 664, 60}};
+    const std::tuple<float, float, bool> shapes[]
+        = {{360, 436, true}, {412, 690, true}, {592, 356, false}, {1280, 664, false}};
     camera.CameraToggle();
-    for (const auto& [width, height, distance] : shapes) {
+    for (const auto& [width, height, endOn] : shapes) {
         camera.SetViewShape(width, height);
         Frames(2100ms);
-        EXPECT_NEAR((camera.Position() - QVector3D(0, 0, 0)).length(), distance, 0.5) << width << "x" << height;
-        for (const float end : {-50.0F, 50.0F}) {
-            EXPECT_TRUE(camera.Sees({end - 0.5F, 0, -0.5F}, {end + 0.5F, 3, 0.5F})) << width << "x" << height;
+        const QVector3D at = camera.Position();
+        if (endOn) {
+            EXPECT_LT(at.x(), -105 / 2.0F) << width << "x" << height;
+            EXPECT_NEAR(at.z(), 0, 0.5) << width << "x" << height;
+        } else {
+            EXPECT_GT(at.z(), 67.2F / 2) << width << "x" << height;
+            EXPECT_NEAR(at.x(), 0, 0.5) << width << "x" << height;
+        }
+        for (const float end : {-52.0F, 52.0F}) {
+            for (const float side : {-33.0F, 33.0F}) {
+                const QVector3D corner(end, 0, side);
+                EXPECT_TRUE(camera.Sees(corner, corner + QVector3D(0.5F, 3, 0.5F)))
+                    << width << "x" << height << " corner " << end << " " << side;
+            }
         }
     }
 }

@@ -10,10 +10,13 @@ Node {
     required property real length
     required property real breadth
     readonly property real marking: 0.12
+    /// Metres: the grass, the surround beyond the lines included.
+    readonly property real grassLength: length + 16
+    readonly property real grassBreadth: breadth + 12
 
     // The surround beyond the lines.
     Model {
-        scale: Qt.vector3d((pitch.length + 16) / 100, 1, (pitch.breadth + 12) / 100)
+        scale: Qt.vector3d(pitch.grassLength / 100, 1, pitch.grassBreadth / 100)
         source: "#Rectangle"
         eulerRotation.x: -90
         y: -0.01

@@ -17,6 +17,9 @@ Item {
     /// The pack camera's vertical field of view in degrees; the reveal's screen sets it for the window's shape.
     property real packFieldOfView: 10
     readonly property bool packCameraActive: cameraManager.activeCamera === CameraManager.PackOpenerCam
+    /// The grass and the stands, whose extents the view's framing answers to.
+    readonly property GamePlanPitch grassNode: pitch
+    readonly property GamePlanStands standsNode: stands
 
     // A loader may size the stadium before it hands the game plan over.
     onWidthChanged: cameraManager?.SetViewShape(width, height)
@@ -155,11 +158,15 @@ Item {
             visible: scene.dressing.stadiumLight
         }
         GamePlanPitch {
+            id: pitch
+
             breadth: scene.breadth
             length: scene.length
             visible: scene.dressing.stadium
         }
         GamePlanStands {
+            id: stands
+
             breadth: scene.breadth
             camera: scene.packCameraActive ? null : scene.cameraManager
             crowd: scene.dressing.crowd
@@ -253,26 +260,27 @@ Item {
             }
         }
     }
-    // The pitch's extent across the view, where all of it lies before the camera, else the view's: the names keep
-    // inside it, so that none hangs over the stand beyond a goal line or a touchline.
-    readonly property var fieldSpan: {
+    // The grass's corners in the view, where all of it lies before the camera, else none: the names keep over it, so
+    // that none hangs over a stand or the night beyond it.
+    readonly property var grass: {
         scene.cameraManager.position;
         scene.cameraManager.eulerRotation;
         scene.cameraManager.fieldOfView;
-        const whole = [0, view.width];
+        view.width;
+        view.height;
         if (spread.frame <= 0)
-            return whole;
-        let low = view.width;
-        let high = 0;
-        for (const corner of [Qt.point(-1, -1), Qt.point(-1, 1), Qt.point(1, -1), Qt.point(1, 1)]) {
-            const drawn = view.mapFrom3DScene(Qt.vector3d(corner.x * scene.length / 2, 0, corner.y * scene.breadth / 2));
+            return [];
+        const corners = [];
+        for (const corner of [Qt.point(-1, -1), Qt.point(1, -1), Qt.point(1, 1), Qt.point(-1, 1)]) {
+            const drawn = view.mapFrom3DScene(Qt.vector3d(corner.x * pitch.grassLength / 2, 0, corner.y * pitch.grassBreadth / 2));
             if (drawn.z <= 0)
-                return whole;
-            low = Math.min(low, drawn.x);
-            high = Math.max(high, drawn.x);
+                return [];
+            corners.push(Qt.point(drawn.x, drawn.y));
         }
-        return [Math.max(0, low), Math.min(view.width, high)];
+        return corners;
     }
+    // The grass's extent across the view, or the view's.
+    readonly property var fieldSpan: grass.length === 0 ? [0, view.width] : [Math.max(0, Math.min(...grass.map(point => point.x))), Math.min(view.width, Math.max(...grass.map(point => point.x)))]
 
     // The own figures' names, drawn over the view at their heads, so that they read upright from every side.
     Repeater {
@@ -304,6 +312,7 @@ Item {
     FigureLabelSpread {
         id: spread
 
+        area: scene.grass
         repeater: names
         running: scene.visible && scene.gameplan.hud && scene.dressing.teams
     }

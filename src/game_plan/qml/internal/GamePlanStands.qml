@@ -19,6 +19,8 @@ Node {
     readonly property real apron: 7
     /// Metres: above where the upper edge of the steepest side view, on a tall narrow phone, meets the far shell.
     readonly property real shellHeight: 80
+    /// Metres from the touchline or goal line to the middle of the shell's wall, a metre thick.
+    readonly property real shellSetBack: apron + rows * 1.3 + 1
     /// Metres: the top of the upper tiers' crowd.
     readonly property real upperCrowdTop: 50
 
@@ -116,11 +118,15 @@ Node {
 
             required property vector3d modelData
             readonly property bool across: modelData.x !== 0
-            readonly property real back: stands.apron + stands.rows * 1.3 + 1
+            readonly property real back: stands.shellSetBack
 
             position: across ? Qt.vector3d(modelData.x * (stands.length / 2 + back), 0, 0) : Qt.vector3d(0, 0, modelData.z * (stands.breadth / 2 + back))
-            // The shell's inner face, a metre thick, with the upper tiers' crowd before it.
+            // The shell's inner face, a metre thick, with the upper tiers' crowd before it. A camera behind the own
+            // goal's shell and below its top, as from behind that goal, looks over the concourse through where it
+            // stands.
             visible: {
+                if (stands.camera && modelData.x < 0 && stands.camera.behindOwnShell)
+                    return false;
                 const half = (across ? stands.breadth : stands.length) / 2 + back;
                 const low = across ? Qt.vector3d(position.x - 1, 0, -half) : Qt.vector3d(-half, 0, position.z - 1);
                 const high = across ? Qt.vector3d(position.x + 1, stands.shellHeight, half) : Qt.vector3d(half, stands.shellHeight, position.z + 1);
