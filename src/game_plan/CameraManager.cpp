@@ -202,16 +202,22 @@ bool CameraManager::AtRest() const
 
 bool CameraManager::Sees(QVector3D low, QVector3D high) const
 {
+    return SeesFrom(camera.position, camera.eulerRotation, fieldOfView, low, high);
+}
+
+bool CameraManager::SeesFrom(
+    QVector3D position, QVector3D eulerRotation, float verticalFieldOfView, QVector3D low, QVector3D high) const
+{
     // A view's edges are four planes through the camera, and the near plane: a box wholly outside one of them is out
     // of view.
-    const QQuaternion toCamera = QQuaternion::fromEulerAngles(camera.eulerRotation).inverted();
-    const float up = std::tan(qDegreesToRadians(fieldOfView) / 2);
+    const QQuaternion toCamera = QQuaternion::fromEulerAngles(eulerRotation).inverted();
+    const float up = std::tan(qDegreesToRadians(verticalFieldOfView) / 2);
     const float across = up * aspect;
     std::array<bool, 5> allOutside {true, true, true, true, true};
     for (int corner = 0; corner < 8; ++corner) {
         const QVector3D point(
             (corner & 1) ? high.x() : low.x(), (corner & 2) ? high.y() : low.y(), (corner & 4) ? high.z() : low.z());
-        const QVector3D seen = toCamera.rotatedVector(point - camera.position);
+        const QVector3D seen = toCamera.rotatedVector(point - position);
         // The camera looks along its −z.
         const float depth = -seen.z();
         const std::array<bool, 5> outside {depth <= 0, seen.x() > depth * across, -seen.x() > depth * across,

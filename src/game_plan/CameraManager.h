@@ -57,7 +57,11 @@ public:
 
     /// Whether any of the box between the corners `low` and `high` may lie in the game-plan camera's view as it stands
     /// now: false only where the whole box lies beyond one edge of the view, or behind the camera.
-    Q_INVOKABLE [[nodiscard]] bool Sees(QVector3D low, QVector3D high) const;
+    [[nodiscard]] bool Sees(QVector3D low, QVector3D high) const;
+    /// The same for the camera at `position`, turned by `eulerRotation`, with the vertical `fieldOfView`, on this
+    /// view's shape. A binding passes the camera's own pose, so that it reads that pose and follows its moves.
+    Q_INVOKABLE [[nodiscard]] bool SeesFrom(
+        QVector3D position, QVector3D eulerRotation, float fieldOfView, QVector3D low, QVector3D high) const;
 
     /// One frame of the side-view rig, which follows the midpoint of the two offside-line objects, and of the camera.
     void Step(float seconds, QVector3D ownLine, QVector3D opponentLine);

@@ -10,7 +10,6 @@ int main(int argc, char** argv)
         qputenv("QT_QUICK_BACKEND", "software");
     }
     qputenv("QML_IMPORT_PATH", ":/qt/qml");
-    qputenv("QML_DISABLE_DISK_CACHE", "1");
     testing::InitGoogleMock(&argc, argv);
     const QGuiApplication application(argc, argv);
     const int result = RUN_ALL_TESTS();

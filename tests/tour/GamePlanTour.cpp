@@ -201,6 +201,23 @@ TEST_F(GamePlanTour, TheMenuEntryShowsTheStadiumAndAnOpponentAndAsksForASquad)
     EXPECT_FALSE(Opposition().Portrait().isEmpty());
     Save("gameplan-no-squad");
 
+    // Once the stadium has drawn from above, the side view still shows the stand across the pitch and the shell
+    // above it, which fill the view's top.
+    Tap(CameraSwitch(true));
+    WaitFor("the side view", [this] { return !Plan().Camera()->IsMoving(); });
+    QStringList across;
+    for (const QObject* part : Find("gamePlanView").findChildren<QObject*>()) {
+        if ((part->objectName() == "stand" || part->objectName() == "shell")
+            && part->property("position").value<QVector3D>().z() < 0) {
+            across.append(part->objectName());
+            EXPECT_TRUE(part->property("visible").toBool()) << "the " << part->objectName().toStdString() << " is hidden";
+        }
+    }
+    EXPECT_EQ(across, QStringList({"stand", "shell"}));
+    Save("gameplan-no-squad-side");
+    Tap(CameraSwitch(false));
+    WaitFor("the view from above", [this] { return !Plan().Camera()->IsMoving(); });
+
     // The back key into the game plan shows its view again.
     Tap("opposition");
     const Manager opponent = scene->managers.Query().Find(Opposition().Id(), ManagerSource::Main).value();

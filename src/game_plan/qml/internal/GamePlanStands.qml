@@ -29,11 +29,8 @@ Node {
         if (!camera) {
             return true;
         }
-        // Again whenever the camera moves.
-        camera.position;
-        camera.eulerRotation;
-        camera.fieldOfView;
-        return camera.Sees(low, high);
+        // The pose goes in as arguments, so that each binding reads it and runs again whenever the camera moves.
+        return camera.SeesFrom(camera.position, camera.eulerRotation, camera.fieldOfView, low, high);
     }
 
     component Stand: Node {
@@ -44,6 +41,8 @@ Node {
         readonly property real front: stands.apron - 0.5
         readonly property real backEdge: stands.apron + stands.rows * 1.3 + 0.5
         readonly property real top: stands.rows * 0.9 + 2.2
+
+        objectName: "stand"
 
         // The steps, dark and light by turns.
         Repeater3D {
@@ -120,6 +119,7 @@ Node {
             readonly property bool across: modelData.x !== 0
             readonly property real back: stands.shellSetBack
 
+            objectName: "shell"
             position: across ? Qt.vector3d(modelData.x * (stands.length / 2 + back), 0, 0) : Qt.vector3d(0, 0, modelData.z * (stands.breadth / 2 + back))
             // The shell's inner face, a metre thick, with the upper tiers' crowd before it. A camera behind the own
             // goal's shell and below its top, as from behind that goal, looks over the concourse through where it
