@@ -210,7 +210,8 @@ TEST_F(GamePlanTour, TheMenuEntryShowsTheStadiumAndAnOpponentAndAsksForASquad)
         if ((part->objectName() == "stand" || part->objectName() == "shell")
             && part->property("position").value<QVector3D>().z() < 0) {
             across.append(part->objectName());
-            EXPECT_TRUE(part->property("visible").toBool()) << "the " << part->objectName().toStdString() << " is hidden";
+            EXPECT_TRUE(part->property("visible").toBool())
+                << "the " << part->objectName().toStdString() << " is hidden";
         }
     }
     EXPECT_EQ(across, QStringList({"stand", "shell"}));
