@@ -2,6 +2,8 @@
 #include "tools/sample_content/Season.h"
 #include "tour/Tour.h"
 
+#include <QQuaternion>
+
 #include <QPolygonF>
 
 #include <algorithm>
@@ -201,20 +203,26 @@ TEST_F(GamePlanTour, TheMenuEntryShowsTheStadiumAndAnOpponentAndAsksForASquad)
     EXPECT_FALSE(Opposition().Portrait().isEmpty());
     Save("gameplan-no-squad");
 
-    // Once the stadium has drawn from above, the side view still shows the stand across the pitch and the shell
-    // above it, which fill the view's top.
+    // Once the stadium has drawn from above, the side view still shows the stand and the shell that it looks at,
+    // which fill the view's top.
     Tap(CameraSwitch(true));
     WaitFor("the side view", [this] { return !Plan().Camera()->IsMoving(); });
-    QStringList across;
-    for (const QObject* part : Find("gamePlanView").findChildren<QObject*>()) {
-        if ((part->objectName() == "stand" || part->objectName() == "shell")
-            && part->property("position").value<QVector3D>().z() < 0) {
-            across.append(part->objectName());
-            EXPECT_TRUE(part->property("visible").toBool())
-                << "the " << part->objectName().toStdString() << " is hidden";
+    QVector3D ahead = QQuaternion::fromEulerAngles(Plan().Camera()->EulerRotation()).rotatedVector({0, 0, -1});
+    ahead.setY(0);
+    for (const QString name : {"stand", "shell"}) {
+        const QObject* faced = nullptr;
+        float facing = 0;
+        for (const QObject* part : Find("gamePlanView").findChildren<QObject*>(name)) {
+            const float along
+                = QVector3D::dotProduct(part->property("position").value<QVector3D>().normalized(), ahead);
+            if (!faced || along > facing) {
+                faced = part;
+                facing = along;
+            }
         }
+        ASSERT_TRUE(faced) << name.toStdString();
+        EXPECT_TRUE(faced->property("visible").toBool()) << "the " << name.toStdString() << " ahead is hidden";
     }
-    EXPECT_EQ(across, QStringList({"stand", "shell"}));
     Save("gameplan-no-squad-side");
     Tap(CameraSwitch(false));
     WaitFor("the view from above", [this] { return !Plan().Camera()->IsMoving(); });
