@@ -121,6 +121,13 @@ protected:
                 << name->property("label").toString().toStdString() << " lies off the grass";
         }
     }
+    /// The side view shows both elevens whole, stadium to its edges and every name over the grass.
+    void ExpectAFullSideView()
+    {
+        ExpectWholeTeamsInView();
+        ExpectTheStadiumFillsTheView();
+        ExpectNamesOverTheGrass();
+    }
     /// Every ray along the stadium view's edges meets the stadium, in front of its fog's end: the ground, or the inner
     /// face of its shell below the shell's top, rather than the night above it.
     void ExpectTheStadiumFillsTheView()
@@ -250,9 +257,7 @@ TEST_F(GamePlanTour, BothSidesTakeOppositeShapesAndTheLinesFollowTheirDeepestOut
     EXPECT_TRUE(Plan().Camera()->SideViewCamSelected());
     WaitForTheStartStep();
     Save("gameplan-side-neutral");
-    ExpectWholeTeamsInView();
-    ExpectTheStadiumFillsTheView();
-    ExpectNamesOverTheGrass();
+    ExpectAFullSideView();
     Tap(CameraSwitch(false));
     WaitFor("the view from above", [this] { return !Plan().Camera()->IsMoving(); });
     EXPECT_TRUE(Plan().Camera()->TopDownCamSelected());
@@ -297,9 +302,7 @@ TEST_F(GamePlanTour, BothSidesTakeOppositeShapesAndTheLinesFollowTheirDeepestOut
         if (taps == 1) {
             Save("gameplan-side");
             ExpectNamesApart("gamePlanView");
-            ExpectWholeTeamsInView();
-            ExpectTheStadiumFillsTheView();
-            ExpectNamesOverTheGrass();
+            ExpectAFullSideView();
         }
         Tap(CameraSwitch(false));
         WaitFor("the view from above", [this] { return !Plan().Camera()->IsMoving(); });
