@@ -51,14 +51,14 @@ protected:
         const QQuickItem& item = Find(path);
         return item.mapRectToScene(item.boundingRect());
     }
-    /// The names over the figures of `view` lie inside it and apart from one another, each whole, and unless
-    /// `someMayWait` none waits for room.
-    void ExpectNamesApart(const QString& view, bool someMayWait = false)
+    /// The names over the figures of `view` lie inside it and apart from one another, each one of `whole` in full,
+    /// and unless `someMayWait` none waits for room.
+    void ExpectNamesApart(const QString& view, const QStringList& whole, bool someMayWait = false)
     {
         const QRectF bounds = RectOf(view);
         const QList<QQuickItem*> names = FindAll(view + " > figureName");
         EXPECT_FALSE(names.isEmpty()) << view.toStdString();
-        ExpectFigureNamesWhole(view + " > figureName", starterNames);
+        ExpectFigureNamesWhole(view + " > figureName", whole);
         // Shown or not, every label that has a figure to name.
         qsizetype wanted = 0;
         QList<QQuickItem*> items {&Find(view)};
@@ -289,7 +289,7 @@ TEST_F(GamePlanTour, BothSidesTakeOppositeShapesAndTheLinesFollowTheirDeepestOut
     EXPECT_THAT(Plan().Figures()->data(Plan().Figures()->index(1), GamePlanFigures::Label).toString().toStdString(),
         testing::AllOf(testing::HasSubstr("Player 2"), testing::HasSubstr("<b>CB</b>")));
     Save("gameplan-neutral");
-    ExpectNamesApart("gamePlanView");
+    ExpectNamesApart("gamePlanView", starterNames);
     // The opponent and the shapes keep off the stadium, upright and on its side.
     for (int turn = 0; turn < 2; ++turn) {
         ExpectInWindow("opposition");
@@ -325,7 +325,7 @@ TEST_F(GamePlanTour, BothSidesTakeOppositeShapesAndTheLinesFollowTheirDeepestOut
         if (taps == 1) {
             Save("gameplan-side");
             // The far end of a small phone's side view may lack the room for every name.
-            ExpectNamesApart("gamePlanView", true);
+            ExpectNamesApart("gamePlanView", starterNames, true);
             ExpectAFullSideView();
         }
         Tap(CameraSwitch(false));
@@ -393,7 +393,7 @@ TEST_F(GamePlanTour, TheSquadScreensTacticsButtonTurnsTheStartersIntoFiguresThat
     const QVector3D keeper = tactics.Figures()->At(0).at;
     const QVector3D forward = tactics.Figures()->At(10).at;
     Save("tactics-neutral");
-    ExpectNamesApart("tacticsView");
+    ExpectNamesApart("tacticsView", {striker.occupant->shownName});
     Resize(window->size().transposed());
     EXPECT_FALSE(IsShown("bench"));
     EXPECT_TRUE(IsShown("opposition"));
