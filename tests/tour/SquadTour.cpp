@@ -60,11 +60,13 @@ protected:
         for (const char* text : {"managerName", "tactic > choice", "teamPlaystyleCaption"}) {
             EXPECT_FALSE(Find(text).property("truncated").toBool()) << text << " is cut";
         }
-        // A name may break over two lines, at a space or not.
+        // A name may break over two lines, at a space or not. Only on a pitch too low for two lines of names, as on
+        // the smallest phone on its side, do the pitch's names keep to one line, where the longest elide.
         const auto letters = [](QString text) { return text.remove(QRegularExpression(R"(\s)")); };
+        const bool pitchNamesWhole = Find("pitch").property("wrapNames").toBool();
         for (int i = 0; i < static_cast<int>(Squad().AllSlots().size()); ++i) {
             const QString path = QString(i < slotCount ? "pitchSlot%1 > name" : "benchSlot%1 > name").arg(i);
-            if (!Slot(i).IsFilled() || !IsShown(path)) {
+            if (!Slot(i).IsFilled() || !IsShown(path) || (i < slotCount && !pitchNamesWhole)) {
                 continue;
             }
             EXPECT_FALSE(Find(path).property("truncated").toBool()) << path.toStdString() << " is cut";
@@ -100,6 +102,8 @@ TEST_F(SquadTour, AManagerLaysOutHisFormationAndCardsComeFromEveryWayIn)
     Launch();
     OpenFromMenu("squad");
     EXPECT_EQ(Text("managerName"), Tr("SquadFigures", "Select Manager..."));
+    // Below the pitch, which a short phone scrolls to.
+    Reveal("benchSlot17");
     ExpectInWindow("benchSlot17");
     Save("squad-empty");
     Tap("autoBuildButton");
