@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QRectF>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <cmath>
@@ -68,23 +69,27 @@ bool PitchFit::Apart(
 
 namespace {
 
-/// A label of `room` at most for a name of `name` on one line: a wider name takes a second line.
-QSizeF Label(qreal name, qreal room, qreal below, qreal lineHeight, qreal leastLabel)
+/// A label of `room` at most for a name of `name` on one line: a wider name takes a second line, where there is
+/// one, and is then as wide as `least` at least, so that both its lines are whole.
+QSizeF Label(qreal name, qreal least, qreal room, qreal below, qreal lineHeight, qreal leastLabel)
 {
-    return {std::max(std::min(name, room), leastLabel), below + (name > room ? lineHeight : 0)};
+    if (name <= room || lineHeight <= 0) {
+        return {std::max(std::min(name, room), leastLabel), below};
+    }
+    return {std::max(std::min(name, std::max(room, least)), leastLabel), below + lineHeight};
 }
 
 } // namespace
 
 qreal PitchFit::TileWidth(const QList<QPointF>& places, QSizeF field, qreal widest, qreal narrowest, qreal below,
-    qreal labelSpan, qreal lineHeight, const QList<qreal>& nameWidths, qreal leastLabel)
+    qreal labelSpan, qreal lineHeight, const QList<qreal>& nameWidths, qreal leastLabel, const QList<qreal>& nameRooms)
 {
     qreal width = std::floor(widest);
     QList<QSizeF> labels(places.size());
     for (; width > narrowest; width -= 1) {
         for (qsizetype i = 0; i < places.size(); ++i) {
             const qreal room = width * labelSpan;
-            labels[i] = Label(nameWidths.value(i, room), room, below, lineHeight, leastLabel);
+            labels[i] = Label(nameWidths.value(i, room), nameRooms.value(i), room, below, lineHeight, leastLabel);
         }
         if (Apart(places, field, 0, {width, width}, {width / 2, width / 2}, labels)) {
             return width;
@@ -94,13 +99,13 @@ qreal PitchFit::TileWidth(const QList<QPointF>& places, QSizeF field, qreal wide
 }
 
 QList<qreal> PitchFit::LabelRooms(const QList<QPointF>& places, QSizeF field, qreal tile, qreal below, qreal lineHeight,
-    const QList<qreal>& nameWidths, qreal least, qreal leastLabel)
+    const QList<qreal>& nameWidths, qreal least, qreal leastLabel, const QList<qreal>& nameRooms)
 {
     constexpr qreal step = 2;
     QList<qreal> rooms(places.size(), least);
     QList<QSizeF> labels(places.size());
     for (qsizetype i = 0; i < places.size(); ++i) {
-        labels[i] = Label(nameWidths.value(i, least), least, below, lineHeight, leastLabel);
+        labels[i] = Label(nameWidths.value(i, least), nameRooms.value(i), least, below, lineHeight, leastLabel);
     }
     // A wider label, and the place of its player, which moves up at the goal line to keep it on the field, may meet
     // no other player.
@@ -116,7 +121,7 @@ QList<qreal> PitchFit::LabelRooms(const QList<QPointF>& places, QSizeF field, qr
         const qreal name = nameWidths.value(i, least);
         const QSizeF before = labels[i];
         for (qreal room = name; room > least; room = std::max(least, room - step)) {
-            labels[i] = Label(name, room, below, lineHeight, leastLabel);
+            labels[i] = Label(name, nameRooms.value(i), room, below, lineHeight, leastLabel);
             if (clear(i)) {
                 rooms[i] = room;
                 break;
@@ -127,6 +132,32 @@ QList<qreal> PitchFit::LabelRooms(const QList<QPointF>& places, QSizeF field, qr
     return rooms;
 }
 
+namespace {
+
+/// Where a name may break, as the end of its first line and the start of its second: between its words, after a
+/// middle dot, which stays on the first line, or at a space, which goes; or, unless `words`, wherever the script
+/// allows a line to break.
+QList<std::pair<qsizetype, qsizetype>> Breaks(const QString& name, bool words)
+{
+    QList<std::pair<qsizetype, qsizetype>> breaks;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, name);
+    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < name.size(); at = finder.toNextBoundary()) {
+        if (!finder.boundaryReasons().testFlag(QTextBoundaryFinder::BreakOpportunity)) {
+            continue;
+        }
+        qsizetype end = at;
+        while (end > 0 && name[end - 1] == u' ') {
+            --end;
+        }
+        if (end > 0 && (!words || end < at || name[end - 1] == u'・')) {
+            breaks.append({end, at});
+        }
+    }
+    return breaks;
+}
+
+} // namespace
+
 QString PitchFit::NameLines(const QString& name, const QFont& font, qreal room, int lines)
 {
     const QFontMetricsF metrics(font);
@@ -135,26 +166,50 @@ QString PitchFit::NameLines(const QString& name, const QFont& font, qreal room, 
     if (fits(name)) {
         return name;
     }
-    // Where the name may break: after a middle dot, which stays on the first line, or at a space, which goes.
-    QList<std::pair<qsizetype, qsizetype>> breaks;
-    for (qsizetype i = 1; i + 1 < name.size(); ++i) {
-        if (name[i] == u'・') {
-            breaks.append({i + 1, i + 1});
-        } else if (name[i] == u' ') {
-            breaks.append({i, i + 1});
-        }
-    }
-    if (lines < 2 || breaks.isEmpty()) {
+    if (lines < 2) {
         return elided(name);
     }
-    // The latest break whose first line fits, or the first break.
-    auto chosen = breaks.front();
-    for (const auto& each : breaks) {
-        if (fits(name.left(each.first))) {
-            chosen = each;
+    const QList<std::pair<qsizetype, qsizetype>> wordBreaks = Breaks(name, true);
+    // The latest break whose first line fits, or the first break; between words where both lines then fit.
+    const auto written = [&](const QList<std::pair<qsizetype, qsizetype>>& breaks) {
+        auto chosen = breaks.front();
+        for (const auto& each : breaks) {
+            if (fits(name.left(each.first))) {
+                chosen = each;
+            }
+        }
+        return std::pair(name.left(chosen.first), name.mid(chosen.second));
+    };
+    if (!wordBreaks.isEmpty()) {
+        const auto [first, second] = written(wordBreaks);
+        if (fits(first) && fits(second)) {
+            return first + u'\n' + second;
         }
     }
-    return elided(name.left(chosen.first)) + u'\n' + elided(name.mid(chosen.second));
+    const QList<std::pair<qsizetype, qsizetype>> anyBreaks = Breaks(name, false);
+    if (anyBreaks.isEmpty()) {
+        return elided(name);
+    }
+    const auto [first, second] = written(anyBreaks);
+    if (fits(first) && fits(second)) {
+        return first + u'\n' + second;
+    }
+    // Too long however it breaks: elided, broken between words where it has them.
+    const auto [firstWords, secondWords] = written(wordBreaks.isEmpty() ? anyBreaks : wordBreaks);
+    return elided(firstWords) + u'\n' + elided(secondWords);
+}
+
+qreal PitchFit::NameRoom(const QString& name, const QFont& font, int lines)
+{
+    const QFontMetricsF metrics(font);
+    qreal room = metrics.horizontalAdvance(name);
+    if (lines >= 2) {
+        for (const auto& [end, start] : Breaks(name, false)) {
+            room = std::min(
+                room, std::max(metrics.horizontalAdvance(name.left(end)), metrics.horizontalAdvance(name.mid(start))));
+        }
+    }
+    return room;
 }
 
 qreal PitchFit::FieldHeight(

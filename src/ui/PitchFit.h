@@ -24,20 +24,24 @@ public:
     /// on its centre; under it hangs a label `below` high and `labelSpan` times as wide as the tile, centred, or moved
     /// aside as far as it must to stay on the field.
     /// With `nameWidths` (each player's name on one line), a label is as wide as its name, at most the span; a
-    /// wider name takes a second line of `lineHeight` under the first. A label is never narrower than `leastLabel`,
-    /// such as a row of figures over the name.
+    /// wider name takes a second line of `lineHeight` under the first, and is then as wide as its two lines need, at
+    /// least its entry of `nameRooms` (as `NameRoom` gives it). A label is never narrower than `leastLabel`, such as
+    /// a row of figures over the name.
     Q_INVOKABLE static qreal TileWidth(const QList<QPointF>& places, QSizeF field, qreal widest, qreal narrowest,
         qreal below, qreal labelSpan = 1, qreal lineHeight = 0, const QList<qreal>& nameWidths = {},
-        qreal leastLabel = 0);
+        qreal leastLabel = 0, const QList<qreal>& nameRooms = {});
     /// Each player's label room, in the order of `places`, once the tiles are `tile` wide: at least `least`, the room
     /// that the tile width was found for, and as much more, up to his whole name on one line, as leaves every player
     /// apart. Labels are as in `TileWidth`; the earlier players are widened first.
     Q_INVOKABLE static QList<qreal> LabelRooms(const QList<QPointF>& places, QSizeF field, qreal tile, qreal below,
-        qreal lineHeight, const QList<qreal>& nameWidths, qreal least, qreal leastLabel = 0);
-    /// A player's name in `room`: whole on one line where it fits, else, where `lines` allows two, broken only between
-    /// its words, after a "・" or at a space, and any line still too long elided rather than broken inside a
-    /// word.
+        qreal lineHeight, const QList<qreal>& nameWidths, qreal least, qreal leastLabel = 0,
+        const QList<qreal>& nameRooms = {});
+    /// A player's name in `room`: whole on one line where it fits, else, where `lines` allows two, broken between its
+    /// words, after a "・" or at a space; where that leaves a line too long, at any other place where the script
+    /// allows a line to break, as between two kana. A line still too long is elided; a Latin word never breaks.
     Q_INVOKABLE static QString NameLines(const QString& name, const QFont& font, qreal room, int lines);
+    /// The least room in which `NameLines` writes the name whole on at most `lines` lines.
+    Q_INVOKABLE static qreal NameRoom(const QString& name, const QFont& font, int lines);
     /// The lowest field height, from `lowest` up to `highest`, at which tiles of `tile` size, standing on their
     /// centre, do not overlap, nor the `label` centred under each, as in `Apart`.
     Q_INVOKABLE static qreal FieldHeight(const QList<QPointF>& places, qreal width, qreal inset, QSizeF tile,

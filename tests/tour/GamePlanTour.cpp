@@ -16,6 +16,13 @@ using namespace std::chrono_literals;
 
 class GamePlanTour : public Tour {
 protected:
+    GamePlanTour()
+    {
+        for (int i = 1; i <= teamSize; ++i) {
+            starterNames.append(QString("Player %1 Oberhausener").arg(i));
+        }
+    }
+
     GameplanManager& Plan() { return scene->gamePlan.Gameplan(); }
     OppositionManager& Opposition() { return scene->gamePlan.Opposition(); }
 
@@ -28,8 +35,8 @@ protected:
         SquadStarters squad {.managerId = 1};
         for (std::size_t i = 0; i < lineup.size(); ++i) {
             const auto [position, style, x, y] = lineup[i];
-            // Long names, cut short over the figures, that must still keep apart.
-            squad.starters[i] = {position, style, QString("Player %1 Oberhausener").arg(i + 1), QPointF(x, y)};
+            // Long names, whole over the figures, that must still keep apart.
+            squad.starters[i] = {position, style, starterNames[static_cast<qsizetype>(i)], QPointF(x, y)};
         }
         scene->gamePlan.SetSquad(squad);
         Plan().SetManagerTactics(5, 5, 5);
@@ -44,12 +51,25 @@ protected:
         const QQuickItem& item = Find(path);
         return item.mapRectToScene(item.boundingRect());
     }
-    /// The names over the figures of `view` lie inside it and apart from one another.
-    void ExpectNamesApart(const QString& view)
+    /// The names over the figures of `view` lie inside it and apart from one another, each one of `whole` in full,
+    /// and unless `someMayWait` none waits for room.
+    void ExpectNamesApart(const QString& view, const QStringList& whole, bool someMayWait = false)
     {
         const QRectF bounds = RectOf(view);
         const QList<QQuickItem*> names = FindAll(view + " > figureName");
         EXPECT_FALSE(names.isEmpty()) << view.toStdString();
+        ExpectFigureNamesWhole(view + " > figureName", whole);
+        // Shown or not, every label that has a figure to name.
+        qsizetype wanted = 0;
+        QList<QQuickItem*> items {&Find(view)};
+        while (!items.isEmpty()) {
+            QQuickItem* item = items.takeLast();
+            wanted += item->objectName() == "figureName" && item->property("present").toBool() ? 1 : 0;
+            items.append(item->childItems());
+        }
+        if (!someMayWait) {
+            EXPECT_EQ(names.size(), wanted) << "a name waits for room in " << view.toStdString();
+        }
         for (qsizetype i = 0; i < names.size(); ++i) {
             const QRectF name = names[i]->mapRectToScene(names[i]->boundingRect());
             EXPECT_TRUE(bounds.contains(name)) << "a name leaves " << view.toStdString();
@@ -194,6 +214,9 @@ protected:
         }
         return deepest;
     }
+
+    /// The names that `HandOverSquad` gives the starters.
+    QStringList starterNames;
 };
 
 TEST_F(GamePlanTour, TheMenuEntryShowsTheStadiumAndAnOpponentAndAsksForASquad)
@@ -266,7 +289,7 @@ TEST_F(GamePlanTour, BothSidesTakeOppositeShapesAndTheLinesFollowTheirDeepestOut
     EXPECT_THAT(Plan().Figures()->data(Plan().Figures()->index(1), GamePlanFigures::Label).toString().toStdString(),
         testing::AllOf(testing::HasSubstr("Player 2"), testing::HasSubstr("<b>CB</b>")));
     Save("gameplan-neutral");
-    ExpectNamesApart("gamePlanView");
+    ExpectNamesApart("gamePlanView", starterNames);
     // The opponent and the shapes keep off the stadium, upright and on its side.
     for (int turn = 0; turn < 2; ++turn) {
         ExpectInWindow("opposition");
@@ -301,7 +324,8 @@ TEST_F(GamePlanTour, BothSidesTakeOppositeShapesAndTheLinesFollowTheirDeepestOut
         EXPECT_FALSE(Plan().Camera()->TouchControls());
         if (taps == 1) {
             Save("gameplan-side");
-            ExpectNamesApart("gamePlanView");
+            // The far end of a small phone's side view may lack the room for every name.
+            ExpectNamesApart("gamePlanView", starterNames, true);
             ExpectAFullSideView();
         }
         Tap(CameraSwitch(false));
@@ -369,7 +393,7 @@ TEST_F(GamePlanTour, TheSquadScreensTacticsButtonTurnsTheStartersIntoFiguresThat
     const QVector3D keeper = tactics.Figures()->At(0).at;
     const QVector3D forward = tactics.Figures()->At(10).at;
     Save("tactics-neutral");
-    ExpectNamesApart("tacticsView");
+    ExpectNamesApart("tacticsView", {striker.occupant->shownName});
     Resize(window->size().transposed());
     EXPECT_FALSE(IsShown("bench"));
     EXPECT_TRUE(IsShown("opposition"));

@@ -2,6 +2,7 @@
 #include "tools/sample_content/Season.h"
 #include "tour/Tour.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace tarnix {
@@ -52,11 +53,24 @@ protected:
         Drag(from.toPoint(), to.toPoint());
     }
 
-    /// Checks that no starter covers another, nor the tactics button, and that the squad's own texts are seen whole.
+    /// Checks that no starter covers another, nor the tactics button, and that the squad's own texts and every
+    /// player's name, on the pitch and on the bench, are seen whole.
     void ExpectStartersApart()
     {
         for (const char* text : {"managerName", "tactic > choice", "teamPlaystyleCaption"}) {
             EXPECT_FALSE(Find(text).property("truncated").toBool()) << text << " is cut";
+        }
+        // A name may break over two lines, at a space or not. Only on a pitch too low for two lines of names, as on
+        // the smallest phone on its side, do the pitch's names keep to one line, where the longest elide.
+        const auto letters = [](QString text) { return text.remove(QRegularExpression(R"(\s)")); };
+        const bool pitchNamesWhole = Find("pitch").property("wrapNames").toBool();
+        for (int i = 0; i < static_cast<int>(Squad().AllSlots().size()); ++i) {
+            const QString path = QString(i < slotCount ? "pitchSlot%1 > name" : "benchSlot%1 > name").arg(i);
+            if (!Slot(i).IsFilled() || !IsShown(path) || (i < slotCount && !pitchNamesWhole)) {
+                continue;
+            }
+            EXPECT_FALSE(Find(path).property("truncated").toBool()) << path.toStdString() << " is cut";
+            EXPECT_EQ(letters(Text(path)), letters(Slot(i).occupant->shownName)) << path.toStdString() << " is cut";
         }
         QStringList starters {"tacticsButton"};
         for (int i = 0; i < slotCount; ++i) {
@@ -88,6 +102,8 @@ TEST_F(SquadTour, AManagerLaysOutHisFormationAndCardsComeFromEveryWayIn)
     Launch();
     OpenFromMenu("squad");
     EXPECT_EQ(Text("managerName"), Tr("SquadFigures", "Select Manager..."));
+    // Below the pitch, which a short phone scrolls to.
+    Reveal("benchSlot17");
     ExpectInWindow("benchSlot17");
     Save("squad-empty");
     Tap("autoBuildButton");
@@ -307,10 +323,15 @@ TEST_F(SquadTour, TheBuilderFillsEighteenFromAPresetAndAStrengthAndAtTheCap)
     Tap("tacticsButton");
     Find("tacticsView");
     WaitFor("the figures", [this] { return !scene->gamePlan.Tactics().IsMoving(); });
+    QStringList starterNames;
+    for (int i = 0; i < slotCount; ++i) {
+        starterNames.append(Slot(i).occupant->shownName);
+    }
     Save("tactics-full");
     for (int turn = 0; turn < 2; ++turn) {
         Settle();
         EXPECT_EQ(FindAll("tacticsView > figureName").size(), slotCount) << "a name waits for room";
+        ExpectFigureNamesWhole("tacticsView > figureName", starterNames);
         ExpectApart({"tacticsView > figureName", "tacticsButton"});
         Resize(window->size().transposed());
     }

@@ -3,6 +3,9 @@
 #include "tools/sample_content/SampleContent.h"
 
 #include <QScopedValueRollback>
+#include <QTextDocument>
+
+#include <algorithm>
 
 namespace tarnix {
 
@@ -142,6 +145,20 @@ void Tour::ExpectApart(const QStringList& paths)
         for (qsizetype j = i + 1; j < areas.size(); ++j) {
             EXPECT_FALSE(areas[i].second.intersects(areas[j].second))
                 << areas[i].first.toStdString() << " #" << i << " covers " << areas[j].first.toStdString() << " #" << j;
+        }
+    }
+}
+
+void Tour::ExpectFigureNamesWhole(const QString& path, const QStringList& names)
+{
+    for (const QQuickItem* label : FindAll(path)) {
+        QTextDocument shown;
+        shown.setHtml(label->property("label").toString());
+        const QString text = shown.toPlainText();
+        EXPECT_TRUE(std::ranges::any_of(names, [&](const QString& name) { return text.startsWith(name + ' '); }))
+            << text.toStdString() << " is cut";
+        for (const QQuickItem* part : label->childItems()) {
+            EXPECT_FALSE(part->property("truncated").toBool()) << text.toStdString() << " is cut";
         }
     }
 }

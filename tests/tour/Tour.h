@@ -38,6 +38,8 @@ protected:
     void Save(const QString& name);
     /// Checks that no two of the items cover each other, as players on a pitch.
     void ExpectApart(const QStringList& paths);
+    /// Checks that every name label over a figure of `path` shows one of `names` whole before its tag.
+    void ExpectFigureNamesWhole(const QString& path, const QStringList& names);
     /// Checks that the item lies wholly inside the window.
     void ExpectInWindow(const QString& path);
     /// Accepts the logged errors that contain this text.

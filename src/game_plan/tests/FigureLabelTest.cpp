@@ -35,7 +35,7 @@ std::vector<Fragment> Fragments(const QString& label)
     return runs;
 }
 
-TEST(FigureLabel, TheNameThenATagInRedBoldWithTheNameCutShortAndNothingReadAsMarkup)
+TEST(FigureLabel, TheWholeNameThenATagInRedBoldAndNothingReadAsMarkup)
 {
     const QColor red(255, 0, 0);
     const QColor white(255, 255, 255);
@@ -49,7 +49,7 @@ TEST(FigureLabel, TheNameThenATagInRedBoldWithTheNameCutShortAndNothingReadAsMar
         {"M. Carlsson", "CF", "WHITE", {{"M. Carlsson", white, false}, {" ", {}, false}, {"CF", red, true}}},
         // The squad's: the name in the label's own colour, the overall behind it.
         {"B. Cifuentes", "87", {}, {{"B. Cifuentes ", {}, false}, {"87", red, true}}},
-        {"Maximilian Oberhausener", "52", {}, {{"Maximilian Ober… ", {}, false}, {"52", red, true}}},
+        {"Maximilian Oberhausener", "52", {}, {{"Maximilian Oberhausener ", {}, false}, {"52", red, true}}},
         {"<b>A</b> & <i>", "<i>", {}, {{"<b>A</b> & <i> ", {}, false}, {"<i>", red, true}}},
         // A slot whose position code names no position keeps an empty tag.
         {"N. Owen", "", "WHITE", {{"N. Owen", white, false}, {" ", {}, false}}},

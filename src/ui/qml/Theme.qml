@@ -54,6 +54,8 @@ QtObject {
     readonly property int bodySize: 14
     readonly property int smallSize: 12
     readonly property int tinySize: 10
+    // The least, for a name in a row of many that has no more room.
+    readonly property int leastSize: 8
 
     readonly property int hairline: 1
     readonly property int stroke: 2

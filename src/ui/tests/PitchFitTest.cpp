@@ -78,14 +78,31 @@ TEST(PitchFitTest, EachNameWidensAsFarAsItsOwnNeighboursAllow)
     // Two players on one spot, where nothing fits, keep the least; a third far from them still takes his name.
     const QList<QPointF> crowded {{0.5, 0.5}, {0.5, 0.5}, {0.1, 0.1}};
     EXPECT_EQ(PitchFit::LabelRooms(crowded, {200, 200}, 20, 10, 0, {50, 50, 50}, 20), (QList<qreal> {20, 20, 50}));
+    // On two lines, a name that needs 100 takes it, and the first widens only up to it.
+    EXPECT_EQ(
+        PitchFit::LabelRooms(pair, {200, 100}, 20, 10, 10, {150, 150}, 20, 0, {0, 100}), (QList<qreal> {100, 100}));
 }
 
-TEST(PitchFitTest, ALongNameBreaksOnlyBetweenItsWords)
+TEST(PitchFitTest, TwoLinesTakeTheRoomTheyNeed)
+{
+    // Two players side by side: a long name whose lines need 120 costs the tiles width, and stands apart at that.
+    const QList<QPointF> pair {{0.3, 0.5}, {0.7, 0.5}};
+    const QSizeF field(200, 100);
+    const qreal spanned = PitchFit::TileWidth(pair, field, 60, 10, 20, 1, 15, {500, 30});
+    const qreal needed = PitchFit::TileWidth(pair, field, 60, 10, 20, 1, 15, {500, 30}, 0, {120, 0});
+    EXPECT_LT(needed, spanned);
+    EXPECT_TRUE(PitchFit::Apart(
+        pair, field, 0, {needed, needed}, {needed / 2, needed / 2}, QList<QSizeF> {{120, 35}, {needed, 20}}));
+}
+
+TEST(PitchFitTest, ALongNameBreaksBetweenItsWordsOrWhereItsScriptAllows)
 {
     const QFont font;
     const QFontMetricsF metrics(font);
     const auto roomFor = [&](const QString& text) { return metrics.horizontalAdvance(text) + 1; };
     const QString japanese = QStringLiteral("N・チュクウマ");
+    // No line starts with a long vowel mark or a small kana.
+    const QString kana = QStringLiteral("O・フォーグラー");
     struct Case {
         QString name;
         qreal room;
@@ -98,6 +115,7 @@ TEST(PitchFitTest, ALongNameBreaksOnlyBetweenItsWords)
              Case {"Bruno Cifuentes", roomFor("Cifuentes"), 2, "Bruno\nCifuentes"},
              Case {"Ana de la Cruz", roomFor("Ana de la"), 2, "Ana de la\nCruz"},
              Case {"Bruno Cifuentes", roomFor("Bruno Cifuentes"), 1, "Bruno Cifuentes"},
+             Case {kana, roomFor(QStringLiteral("O・フォー")), 2, QStringLiteral("O・フォー\nグラー")},
          }) {
         EXPECT_EQ(PitchFit::NameLines(c.name, font, c.room, c.lines), c.written) << c.name.toStdString();
     }
@@ -113,6 +131,7 @@ TEST(PitchFitTest, ALongNameBreaksOnlyBetweenItsWords)
              Elided {japanese, roomFor(QStringLiteral("N・チ")), 2, QStringLiteral("N・")},
              Elided {japanese, roomFor(QStringLiteral("N・チ")), 1, {}},
              Elided {"Cifuentes", roomFor("Cif"), 2, {}},
+             Elided {kana, roomFor(QStringLiteral("O・フォ")), 2, QStringLiteral("O・")},
          }) {
         const QStringList lines = PitchFit::NameLines(c.name, font, c.room, c.lines).split('\n');
         EXPECT_EQ(lines.size(), c.firstLine.isEmpty() ? 1 : 2) << c.name.toStdString();
@@ -124,6 +143,23 @@ TEST(PitchFitTest, ALongNameBreaksOnlyBetweenItsWords)
             EXPECT_LE(metrics.horizontalAdvance(line), c.room) << line.toStdString();
         }
     }
+}
+
+TEST(PitchFitTest, ANameIsWholeInTheRoomItNeedsAndNoLess)
+{
+    const QFont font;
+    const QFontMetricsF metrics(font);
+    for (const QString& name : {QStringLiteral("O・フォーグラー"), QStringLiteral("Bruno Cifuentes"),
+             QStringLiteral("Chukwuma"), QStringLiteral("Ana de la Cruz")}) {
+        for (const int lines : {1, 2}) {
+            const qreal room = PitchFit::NameRoom(name, font, lines);
+            const QString whole = PitchFit::NameLines(name, font, room, lines);
+            EXPECT_EQ(QString(whole).remove('\n').remove(' '), QString(name).remove(' ')) << whole.toStdString();
+            EXPECT_TRUE(PitchFit::NameLines(name, font, room - 1, lines).contains(QChar(0x2026)))
+                << name.toStdString() << " on " << lines << " lines";
+        }
+    }
+    EXPECT_EQ(PitchFit::NameRoom("Chukwuma", font, 2), metrics.horizontalAdvance("Chukwuma")) << "one word";
 }
 
 TEST(PitchFitTest, AFieldGrowsOnlyAsFarAsItsPlayersNeed)

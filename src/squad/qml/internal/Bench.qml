@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Window
 import Tarnix.Squad
 import Tarnix.Ui
 
@@ -13,6 +12,16 @@ Flow {
     property int perRow: 7
     property real largestWidth: Theme.tile
     readonly property real fittingWidth: Math.floor(Math.min(largestWidth, (width - (perRow - 1) * spacing) / perRow))
+    // One size for every name on the bench, the largest in which each keeps within its room.
+    readonly property int nameSize: {
+        let size = Theme.tinySize;
+        for (let i = 0; i < children.length; ++i) {
+            const token = children[i];
+            if (token.visible && token.fittingSize !== undefined)
+                size = Math.min(size, token.fittingSize);
+        }
+        return size;
+    }
 
     spacing: Theme.small
 
@@ -26,8 +35,9 @@ Flow {
 
             held: bench.squad.heldSlot === index
             marked: bench.squad.placementMode
-            // Two lines, but on a short upright screen one, so that the pitch above keeps its room.
-            nameLines: Window.height < Theme.column * 2.2 && Window.height > Window.width ? 1 : 2
+            // Each name may reach halfway to the next token, on two lines.
+            labelRoom: width + bench.spacing
+            nameSize: bench.nameSize
             objectName: "benchSlot" + index
             visible: slot.substitute
             width: bench.fittingWidth

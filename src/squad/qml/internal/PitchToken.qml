@@ -26,7 +26,7 @@ SlotToken {
     activeFocusOnTab: true
     // The name stays on the field, moved aside at a touchline.
     labelShift: {
-        const label = Math.min(nameWidth + Theme.hairline, labelRoom);
+        const label = nameBox;
         return Math.max((label - width) / 2 - x, Math.min(0, pitch.width - x - (label + width) / 2));
     }
     objectName: "pitchSlot" + index

@@ -20,6 +20,25 @@ Item {
     property bool figuresBelow: false
     // The name on one line; a wider one than its room takes two where it may, broken between its words.
     readonly property real nameWidth: nameMetrics.advanceWidth
+    // The least room of the name on two lines, and the room that it is given: as wide as the name, at most its room,
+    // yet on two lines no narrower than they need; a pixel more, so that rounding never wraps a name that fits.
+    readonly property real nameLeast: PitchFit.NameRoom(nameMetrics.text, nameMetrics.font, 2)
+    readonly property real nameBox: Math.min(nameWidth, nameLines > 1 ? Math.max(labelRoom, nameLeast) : labelRoom) + Theme.hairline
+    // The size of the name's type, which a row of tokens sets alike for all.
+    property int nameSize: Theme.tinySize
+    // The largest type, down to the least, in which the name keeps within its room.
+    readonly property int fittingSize: {
+        for (let size = Theme.tinySize; size > Theme.leastSize; --size) {
+            const font = Qt.font({
+                "family": Theme.family,
+                "pixelSize": size,
+                "weight": Font.Bold
+            });
+            if (PitchFit.NameRoom(nameMetrics.text, font, nameLines) + Theme.hairline <= labelRoom)
+                return size;
+        }
+        return Theme.leastSize;
+    }
 
     implicitHeight: art.height + name.anchors.topMargin + name.height
     implicitWidth: Theme.tile
@@ -94,13 +113,12 @@ Item {
         lineHeight: 1
         maximumLineCount: token.nameLines
         objectName: "name"
-        size: Theme.tinySize
+        size: token.nameSize
         strong: true
-        // A long name breaks between its words, never inside one.
+        // A long name breaks between its words, or where its script allows, never inside a Latin word.
         text: PitchFit.NameLines(nameMetrics.text, nameMetrics.font, width, token.nameLines)
         textFormat: Text.PlainText
-        // As wide as the name, at most the span; a pixel more, so that rounding never wraps a name that fits.
-        width: Math.min(token.nameWidth + Theme.hairline, token.labelRoom)
+        width: token.nameBox
         x: (token.width - width) / 2 + token.labelShift
     }
     TextMetrics {
@@ -108,7 +126,7 @@ Item {
 
         // The name's own font, set apart from the name as laid out, which its room changes.
         font.family: Theme.family
-        font.pixelSize: Theme.tinySize
+        font.pixelSize: token.nameSize
         font.weight: Font.Bold
         text: token.slot.filled ? token.slot.name : token.slot.substitute ? token.slot.secondLabel : ""
     }

@@ -22,38 +22,44 @@ Rectangle {
     readonly property real below: overallProbe.implicitHeight - Theme.tiny + Theme.hairline + nameProbe.implicitHeight
     // That row at its widest, as the tokens lay it out.
     readonly property real figuresWidth: overallProbe.implicitWidth + Theme.tiny + Theme.hairline + roleProbe.implicitWidth
-    // Each starter's name on one line, in the order of the formation.
+    // Each starter's name on one line, and the least room of it on two, in the order of the formation.
     property var nameWidths: []
+    property var nameRooms: []
     // The narrowest a token gets, with its face still readable.
     readonly property real narrowest: Theme.chip * 0.75
     // As wide as the room allows, as the bench on a tablet, yet never so wide that a name covers the player behind, such as the keeper. A name
-    // may be up to twice as wide as its token and take two lines; where the tokens would then get as narrow as they
-    // may, it gets narrower, then keeps to one line, twice as wide as its token or at last a third wider, and elides.
+    // may be up to twice as wide as its token and take two lines, and takes what its two lines need; where the tokens
+    // would then get as narrow as they may, it gets narrower, then the tokens get smaller still, and only then it
+    // keeps to one line, twice as wide as its token or at last a third wider, and elides.
     readonly property real widest: lying ? Math.min(Theme.smallCard, field.width / 8.5, field.height / 5.6) : Math.min(Theme.smallCard, field.width / 5.6, field.height / 8.5)
-    // The ways to write the names, widest first: how many times as wide as its token a name may be, and on how many
-    // lines.
-    readonly property var ways: [Qt.point(2, 2), Qt.point(1.6, 2), Qt.point(1.3, 2), Qt.point(2, 1), Qt.point(1.6, 1), Qt.point(1.3, 1)]
-    // The first of them at which the tokens need not be as narrow as they may.
+    // The narrowest a token gets to keep the names whole, as on a small phone on its side, where the pitch's height is
+    // fixed.
+    readonly property real smallest: Theme.chip * 0.6
+    // The ways to write the names, widest first: how many times as wide as its token a name may be, on how many lines,
+    // and how narrow the tokens may get for it.
+    readonly property var ways: [Qt.vector3d(2, 2, narrowest), Qt.vector3d(1.6, 2, narrowest), Qt.vector3d(1.3, 2, narrowest), Qt.vector3d(1.3, 2, smallest), Qt.vector3d(2, 1, narrowest), Qt.vector3d(1.6, 1, narrowest), Qt.vector3d(1.3, 1, narrowest)]
+    // The first of them at which the tokens need not be narrower than it allows.
     readonly property var nameFit: {
         for (const way of ways) {
             // A pixel below the narrowest is the answer when none fits.
-            const tile = fit(way.x, way.y > 1 ? nameProbe.implicitHeight : 0);
-            if (tile >= narrowest || way === ways[ways.length - 1])
-                return {"span": way.x, "lines": way.y, "tile": Math.max(tile, narrowest)};
+            const tile = fit(way.x, way.y > 1 ? nameProbe.implicitHeight : 0, way.z);
+            if (tile >= way.z || way === ways[ways.length - 1])
+                return {"span": way.x, "lines": way.y, "tile": Math.max(tile, way.z)};
         }
     }
     readonly property bool wrapNames: nameFit.lines > 1
     readonly property real labelSpan: nameFit.span
     readonly property real tileWidth: nameFit.tile
     // Each starter's name room: the span's, or more where his neighbours leave it.
-    readonly property var labelRooms: PitchFit.LabelRooms(fitPlaces, Qt.size(field.width, field.height), tileWidth, below, wrapNames ? nameProbe.implicitHeight : 0, nameWidths, labelSpan * tileWidth, figuresWidth)
-    // The least height of an upright pitch at which the narrowest tokens, their names written the last way, stand
-    // apart, whatever the names: a screen too short for it scrolls. On its side the pitch takes the window's height.
+    readonly property var labelRooms: PitchFit.LabelRooms(fitPlaces, Qt.size(field.width, field.height), tileWidth, below, wrapNames ? nameProbe.implicitHeight : 0, nameWidths, labelSpan * tileWidth, figuresWidth, nameRooms)
+    // The least height of an upright pitch at which the narrowest tokens, their names written the last way on two
+    // lines, each as wide as the longest needs, stand apart: a screen too short for it scrolls. On its side the pitch
+    // takes the window's height.
     readonly property real leastHeight: {
         if (lying || field.width <= 0)
             return 0;
-        const last = ways[ways.length - 1];
-        const label = Qt.size(Math.max(last.x * narrowest, figuresWidth), below);
+        const last = ways.filter(way => way.y > 1).pop();
+        const label = Qt.size(Math.max(last.x * narrowest, figuresWidth, ...nameRooms), below + nameProbe.implicitHeight);
         return PitchFit.FieldHeight(fitPlaces, field.width, 0, Qt.size(narrowest, narrowest), 0, 4 * field.width, label) + 2 * field.anchors.margins;
     }
     // The smallest field the screen lays out, upright (on a phone of 360 by 640 points); on its side it is wider.
@@ -86,16 +92,22 @@ Rectangle {
         }
     }
 
-    function fit(span: real, secondLine: real): real {
-        return PitchFit.TileWidth(fitPlaces, Qt.size(field.width, field.height), widest, narrowest - 1, below, span, secondLine, nameWidths, figuresWidth);
+    function fit(span: real, secondLine: real, floor: real): real {
+        return PitchFit.TileWidth(fitPlaces, Qt.size(field.width, field.height), widest, floor - 1, below, span, secondLine, nameWidths, figuresWidth, nameRooms);
     }
-    // Each starter's name on one line; they change with the names, never with the places.
+    // Each starter's name on one line and on two; they change with the names, never with the places.
     function measureNames() {
         const widths = [];
-        for (let i = 0; i < board.squad.formation.length; ++i)
+        const rooms = [];
+        for (let i = 0; i < board.squad.formation.length; ++i) {
             widths.push((tokens.itemAt(i)?.nameWidth ?? 0) + Theme.hairline);
-        if (widths.length !== nameWidths.length || widths.some((width, i) => width !== nameWidths[i]))
+            rooms.push((tokens.itemAt(i)?.nameLeast ?? 0) + Theme.hairline);
+        }
+        const changed = (now, before) => now.length !== before.length || now.some((width, i) => width !== before[i]);
+        if (changed(widths, nameWidths))
             nameWidths = widths;
+        if (changed(rooms, nameRooms))
+            nameRooms = rooms;
     }
     function refit() {
         if (drags !== 0)
@@ -219,6 +231,7 @@ Rectangle {
                 width: board.tileWidth
 
                 onDraggingChanged: board.drags += dragging ? 1 : -1
+                onNameLeastChanged: board.measureNames()
                 onNameWidthChanged: board.measureNames()
             }
         }
