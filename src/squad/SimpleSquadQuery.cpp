@@ -99,6 +99,19 @@ QString InsertInto(const char* table, const std::vector<Column>& columns)
     return QString("INSERT INTO `%1` (`%2`) VALUES (%3)").arg(table, names.join("`, `"), Placeholders(names.size()));
 }
 
+/// The mapping of each of the store's player columns, in their order, found once by name.
+const std::vector<const RecordMap<Player>::Column*>& PlayerMappings()
+{
+    static const std::vector<const RecordMap<Player>::Column*> mappings = [] {
+        std::vector<const RecordMap<Player>::Column*> all;
+        for (const QString& name : SimpleSquadQuery::PlayerColumns()) {
+            all.push_back(Player::Columns().Find(name));
+        }
+        return all;
+    }();
+    return mappings;
+}
+
 QString Now()
 {
     return QDateTime::currentDateTime().toString(dateFormat);
@@ -189,20 +202,27 @@ int SimpleSquadQuery::CreateSquadID()
 void SimpleSquadQuery::SaveSquad(const Squad& header, const std::vector<std::pair<int, Player>>& players,
     const std::array<StoredPlace, 11>& formation, const Manager& manager)
 {
+    static const QString insertSquad = InsertInto("squads", SquadsTable());
+    static const QString insertPlayer = InsertInto("player export", PlayersTable());
+    static const QString insertFormation = InsertInto("formations", FormationsTable());
+    static const QString insertCoach = InsertInto("coaches", CoachesTable());
+    static const auto squadColumn = static_cast<std::size_t>(PlayerColumns().indexOf("SquadID"));
+    static const auto slotColumn = static_cast<std::size_t>(PlayerColumns().indexOf("SquadPositionID"));
     const int id = header.SquadID;
     database.Transaction([&] {
         DeleteRows(id);
-        database.Execute(InsertInto("squads", SquadsTable()),
+        database.Execute(insertSquad,
             {id, header.SquadName, static_cast<int>(header.Tactic), 0, header.Cost, header.TeamStrength, Now()});
-        const QString insertPlayer = InsertInto("player export", PlayersTable());
+        SqlValues values;
+        values.reserve(PlayerMappings().size());
         for (const auto& [index, player] : players) {
-            Player row = player;
-            row.SquadID = id;
-            row.SquadPositionID = index;
-            SqlValues values;
-            for (const QString& name : PlayerColumns()) {
-                values.push_back(Player::Columns().Find(name)->read(row));
+            values.clear();
+            for (const auto* column : PlayerMappings()) {
+                values.push_back(column->read(player));
             }
+            // A row belongs to the squad and the slot it is saved in, whatever the record held before.
+            values[squadColumn] = id;
+            values[slotColumn] = index;
             database.Execute(insertPlayer, values);
         }
         SqlValues places {id};
@@ -213,13 +233,13 @@ void SimpleSquadQuery::SaveSquad(const Squad& header, const std::vector<std::pai
             places.push_back(slot.place.x());
             places.push_back(slot.place.y());
         }
-        database.Execute(InsertInto("formations", FormationsTable()), places);
+        database.Execute(insertFormation, places);
         SqlValues coach {id, manager.Id, manager.coachesName};
         for (const auto& [column, playstyle] : coachPlaystyles) {
             coach.push_back(manager.playstyles[playstyle]);
         }
         coach.push_back(manager.Affinity);
-        database.Execute(InsertInto("coaches", CoachesTable()), coach);
+        database.Execute(insertCoach, coach);
     });
 }
 
@@ -233,8 +253,8 @@ StoredSquad SimpleSquadQuery::LoadSquad(int id)
     std::array<bool, slotLimit> taken {};
     for (const SqlValues& row : players.rows) {
         Player player;
-        for (qsizetype column = 0; column < players.columns.size(); ++column) {
-            Player::Columns().Find(players.columns[column])->write(player, row[column]);
+        for (std::size_t column = 0; column < PlayerMappings().size(); ++column) {
+            PlayerMappings()[column]->write(player, row[column]);
         }
         if (player.SquadPositionID < 0 || player.SquadPositionID >= slotLimit) {
             qCWarning(squadLog) << "A saved squad's player stands in no slot:" << player.SquadPositionID;
