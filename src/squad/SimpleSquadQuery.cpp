@@ -172,6 +172,9 @@ bool SimpleSquadQuery::Open(const QString& file)
             }
             present.emplace_back(table, names.size());
         }
+        // A save empties the journal it keeps rather than making and deleting one, so that no save makes a file
+        // or changes the folder. An empty journal is no unfinished save.
+        database.Execute("PRAGMA journal_mode = TRUNCATE");
         database.Transaction([&] {
             for (const auto& [table, count] : present) {
                 if (count == 0) {
