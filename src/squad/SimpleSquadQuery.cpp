@@ -248,65 +248,70 @@ void SimpleSquadQuery::SaveSquad(const Squad& header, const std::vector<std::pai
 
 StoredSquad SimpleSquadQuery::LoadSquad(int id)
 {
+    static const QString selectPlayers
+        = QString("SELECT `%1` FROM `player export` WHERE SquadID = ?").arg(PlayerColumns().join("`, `"));
     StoredSquad stored;
-    stored.header = database.QueryFirst<Squad>("SELECT * FROM squads WHERE SquadID = ?", {id});
+    // One read of the four tables: they agree with each other, and the file is locked and checked once.
+    database.Transaction([&] {
+        stored.header = database.QueryFirst<Squad>("SELECT * FROM squads WHERE SquadID = ?", {id});
 
-    const SqlTable players = database.QueryGeneric(
-        QString("SELECT `%1` FROM `player export` WHERE SquadID = ?").arg(PlayerColumns().join("`, `")), {id});
-    std::array<bool, slotLimit> taken {};
-    for (const SqlValues& row : players.rows) {
-        Player player;
-        for (std::size_t column = 0; column < PlayerMappings().size(); ++column) {
-            PlayerMappings()[column]->write(player, row[column]);
+        const SqlTable players = database.QueryGeneric(selectPlayers, {id});
+        std::array<bool, slotLimit> taken {};
+        for (const SqlValues& row : players.rows) {
+            Player player;
+            for (std::size_t column = 0; column < PlayerMappings().size(); ++column) {
+                PlayerMappings()[column]->write(player, row[column]);
+            }
+            if (player.SquadPositionID < 0 || player.SquadPositionID >= slotLimit) {
+                qCWarning(squadLog) << "A saved squad's player stands in no slot:" << player.SquadPositionID;
+                continue;
+            }
+            const auto code = PositionCode(row[PlayerColumns().indexOf("RegisteredPosition")]);
+            if (!code) {
+                qCWarning(squadLog) << "A saved squad's player has no position:" << player.PlayerID;
+                continue;
+            }
+            // The first row of a slot wins.
+            if (!std::exchange(taken[player.SquadPositionID], true)) {
+                stored.players.emplace_back(player.SquadPositionID, std::move(player));
+            }
         }
-        if (player.SquadPositionID < 0 || player.SquadPositionID >= slotLimit) {
-            qCWarning(squadLog) << "A saved squad's player stands in no slot:" << player.SquadPositionID;
-            continue;
-        }
-        const auto code = PositionCode(row[PlayerColumns().indexOf("RegisteredPosition")]);
-        if (!code) {
-            qCWarning(squadLog) << "A saved squad's player has no position:" << player.PlayerID;
-            continue;
-        }
-        // The first row of a slot wins.
-        if (!std::exchange(taken[player.SquadPositionID], true)) {
-            stored.players.emplace_back(player.SquadPositionID, std::move(player));
-        }
-    }
 
-    const SqlTable formation = database.QueryGeneric("SELECT * FROM formations WHERE formationid = ? LIMIT 1", {id});
-    if (!formation.rows.empty()) {
-        const auto value = [&](const QString& name) { return formation.rows[0][formation.columns.indexOf(name)]; };
-        std::array<StoredPlace, 11> places;
-        bool valid = true;
-        for (int n = 1; n <= 11 && valid; ++n) {
-            const auto code = PositionCode(value(QString("Position%1F1").arg(n)));
-            const SqlValue x = value(QString("LocationX%1F1").arg(n));
-            const SqlValue y = value(QString("LocationY%1F1").arg(n));
-            const double across = x.As<double>();
-            const double up = y.As<double>();
-            valid = code && !x.IsNull() && !y.IsNull() && std::isfinite(across) && std::isfinite(up);
-            places[n - 1] = {code.value_or(Position::GK), {across, up}};
+        const SqlTable formation
+            = database.QueryGeneric("SELECT * FROM formations WHERE formationid = ? LIMIT 1", {id});
+        if (!formation.rows.empty()) {
+            const auto value = [&](const QString& name) { return formation.rows[0][formation.columns.indexOf(name)]; };
+            std::array<StoredPlace, 11> places;
+            bool valid = true;
+            for (int n = 1; n <= 11 && valid; ++n) {
+                const auto code = PositionCode(value(QString("Position%1F1").arg(n)));
+                const SqlValue x = value(QString("LocationX%1F1").arg(n));
+                const SqlValue y = value(QString("LocationY%1F1").arg(n));
+                const double across = x.As<double>();
+                const double up = y.As<double>();
+                valid = code && !x.IsNull() && !y.IsNull() && std::isfinite(across) && std::isfinite(up);
+                places[n - 1] = {code.value_or(Position::GK), {across, up}};
+            }
+            if (valid) {
+                stored.formation = places;
+            } else {
+                qCWarning(squadLog) << "A saved squad's formation is not readable:" << id;
+            }
         }
-        if (valid) {
-            stored.formation = places;
-        } else {
-            qCWarning(squadLog) << "A saved squad's formation is not readable:" << id;
-        }
-    }
 
-    const SqlTable coaches = database.QueryGeneric("SELECT * FROM coaches WHERE SquadID = ? LIMIT 1", {id});
-    if (!coaches.rows.empty()) {
-        const auto value = [&](const QString& name) { return coaches.rows[0][coaches.columns.indexOf(name)]; };
-        Manager manager;
-        manager.Id = value("Id").As<int>();
-        manager.coachesName = value("coachesName").As<QString>();
-        for (const auto& [column, playstyle] : coachPlaystyles) {
-            manager.playstyles[playstyle] = value(column).As<int>();
+        const SqlTable coaches = database.QueryGeneric("SELECT * FROM coaches WHERE SquadID = ? LIMIT 1", {id});
+        if (!coaches.rows.empty()) {
+            const auto value = [&](const QString& name) { return coaches.rows[0][coaches.columns.indexOf(name)]; };
+            Manager manager;
+            manager.Id = value("Id").As<int>();
+            manager.coachesName = value("coachesName").As<QString>();
+            for (const auto& [column, playstyle] : coachPlaystyles) {
+                manager.playstyles[playstyle] = value(column).As<int>();
+            }
+            manager.Affinity = value("Affinity").As<int>();
+            stored.manager = manager;
         }
-        manager.Affinity = value("Affinity").As<int>();
-        stored.manager = manager;
-    }
+    });
     return stored;
 }
 
