@@ -99,6 +99,19 @@ QString InsertInto(const char* table, const std::vector<Column>& columns)
     return QString("INSERT INTO `%1` (`%2`) VALUES (%3)").arg(table, names.join("`, `"), Placeholders(names.size()));
 }
 
+/// The mapping of each of the store's player columns, in their order, found once by name.
+const std::vector<const RecordMap<Player>::Column*>& PlayerMappings()
+{
+    static const std::vector<const RecordMap<Player>::Column*> mappings = [] {
+        std::vector<const RecordMap<Player>::Column*> all;
+        for (const QString& name : SimpleSquadQuery::PlayerColumns()) {
+            all.push_back(Player::Columns().Find(name));
+        }
+        return all;
+    }();
+    return mappings;
+}
+
 QString Now()
 {
     return QDateTime::currentDateTime().toString(dateFormat);
@@ -159,6 +172,9 @@ bool SimpleSquadQuery::Open(const QString& file)
             }
             present.emplace_back(table, names.size());
         }
+        // A save empties the journal it keeps rather than making and deleting one, so that no save makes a file
+        // or changes the folder. An empty journal is no unfinished save.
+        database.Execute("PRAGMA journal_mode = TRUNCATE");
         database.Transaction([&] {
             for (const auto& [table, count] : present) {
                 if (count == 0) {
@@ -189,20 +205,27 @@ int SimpleSquadQuery::CreateSquadID()
 void SimpleSquadQuery::SaveSquad(const Squad& header, const std::vector<std::pair<int, Player>>& players,
     const std::array<StoredPlace, 11>& formation, const Manager& manager)
 {
+    static const QString insertSquad = InsertInto("squads", SquadsTable());
+    static const QString insertPlayer = InsertInto("player export", PlayersTable());
+    static const QString insertFormation = InsertInto("formations", FormationsTable());
+    static const QString insertCoach = InsertInto("coaches", CoachesTable());
+    static const auto squadColumn = static_cast<std::size_t>(PlayerColumns().indexOf("SquadID"));
+    static const auto slotColumn = static_cast<std::size_t>(PlayerColumns().indexOf("SquadPositionID"));
     const int id = header.SquadID;
     database.Transaction([&] {
         DeleteRows(id);
-        database.Execute(InsertInto("squads", SquadsTable()),
+        database.Execute(insertSquad,
             {id, header.SquadName, static_cast<int>(header.Tactic), 0, header.Cost, header.TeamStrength, Now()});
-        const QString insertPlayer = InsertInto("player export", PlayersTable());
+        SqlValues values;
+        values.reserve(PlayerMappings().size());
         for (const auto& [index, player] : players) {
-            Player row = player;
-            row.SquadID = id;
-            row.SquadPositionID = index;
-            SqlValues values;
-            for (const QString& name : PlayerColumns()) {
-                values.push_back(Player::Columns().Find(name)->read(row));
+            values.clear();
+            for (const auto* column : PlayerMappings()) {
+                values.push_back(column->read(player));
             }
+            // A row belongs to the squad and the slot it is saved in, whatever the record held before.
+            values[squadColumn] = id;
+            values[slotColumn] = index;
             database.Execute(insertPlayer, values);
         }
         SqlValues places {id};
@@ -213,77 +236,82 @@ void SimpleSquadQuery::SaveSquad(const Squad& header, const std::vector<std::pai
             places.push_back(slot.place.x());
             places.push_back(slot.place.y());
         }
-        database.Execute(InsertInto("formations", FormationsTable()), places);
+        database.Execute(insertFormation, places);
         SqlValues coach {id, manager.Id, manager.coachesName};
         for (const auto& [column, playstyle] : coachPlaystyles) {
             coach.push_back(manager.playstyles[playstyle]);
         }
         coach.push_back(manager.Affinity);
-        database.Execute(InsertInto("coaches", CoachesTable()), coach);
+        database.Execute(insertCoach, coach);
     });
 }
 
 StoredSquad SimpleSquadQuery::LoadSquad(int id)
 {
+    static const QString selectPlayers
+        = QString("SELECT `%1` FROM `player export` WHERE SquadID = ?").arg(PlayerColumns().join("`, `"));
     StoredSquad stored;
-    stored.header = database.QueryFirst<Squad>("SELECT * FROM squads WHERE SquadID = ?", {id});
+    // One read of the four tables: they agree with each other, and the file is locked and checked once.
+    database.Transaction([&] {
+        stored.header = database.QueryFirst<Squad>("SELECT * FROM squads WHERE SquadID = ?", {id});
 
-    const SqlTable players = database.QueryGeneric(
-        QString("SELECT `%1` FROM `player export` WHERE SquadID = ?").arg(PlayerColumns().join("`, `")), {id});
-    std::array<bool, slotLimit> taken {};
-    for (const SqlValues& row : players.rows) {
-        Player player;
-        for (qsizetype column = 0; column < players.columns.size(); ++column) {
-            Player::Columns().Find(players.columns[column])->write(player, row[column]);
+        const SqlTable players = database.QueryGeneric(selectPlayers, {id});
+        std::array<bool, slotLimit> taken {};
+        for (const SqlValues& row : players.rows) {
+            Player player;
+            for (std::size_t column = 0; column < PlayerMappings().size(); ++column) {
+                PlayerMappings()[column]->write(player, row[column]);
+            }
+            if (player.SquadPositionID < 0 || player.SquadPositionID >= slotLimit) {
+                qCWarning(squadLog) << "A saved squad's player stands in no slot:" << player.SquadPositionID;
+                continue;
+            }
+            const auto code = PositionCode(row[PlayerColumns().indexOf("RegisteredPosition")]);
+            if (!code) {
+                qCWarning(squadLog) << "A saved squad's player has no position:" << player.PlayerID;
+                continue;
+            }
+            // The first row of a slot wins.
+            if (!std::exchange(taken[player.SquadPositionID], true)) {
+                stored.players.emplace_back(player.SquadPositionID, std::move(player));
+            }
         }
-        if (player.SquadPositionID < 0 || player.SquadPositionID >= slotLimit) {
-            qCWarning(squadLog) << "A saved squad's player stands in no slot:" << player.SquadPositionID;
-            continue;
-        }
-        const auto code = PositionCode(row[PlayerColumns().indexOf("RegisteredPosition")]);
-        if (!code) {
-            qCWarning(squadLog) << "A saved squad's player has no position:" << player.PlayerID;
-            continue;
-        }
-        // The first row of a slot wins.
-        if (!std::exchange(taken[player.SquadPositionID], true)) {
-            stored.players.emplace_back(player.SquadPositionID, std::move(player));
-        }
-    }
 
-    const SqlTable formation = database.QueryGeneric("SELECT * FROM formations WHERE formationid = ? LIMIT 1", {id});
-    if (!formation.rows.empty()) {
-        const auto value = [&](const QString& name) { return formation.rows[0][formation.columns.indexOf(name)]; };
-        std::array<StoredPlace, 11> places;
-        bool valid = true;
-        for (int n = 1; n <= 11 && valid; ++n) {
-            const auto code = PositionCode(value(QString("Position%1F1").arg(n)));
-            const SqlValue x = value(QString("LocationX%1F1").arg(n));
-            const SqlValue y = value(QString("LocationY%1F1").arg(n));
-            const double across = x.As<double>();
-            const double up = y.As<double>();
-            valid = code && !x.IsNull() && !y.IsNull() && std::isfinite(across) && std::isfinite(up);
-            places[n - 1] = {code.value_or(Position::GK), {across, up}};
+        const SqlTable formation
+            = database.QueryGeneric("SELECT * FROM formations WHERE formationid = ? LIMIT 1", {id});
+        if (!formation.rows.empty()) {
+            const auto value = [&](const QString& name) { return formation.rows[0][formation.columns.indexOf(name)]; };
+            std::array<StoredPlace, 11> places;
+            bool valid = true;
+            for (int n = 1; n <= 11 && valid; ++n) {
+                const auto code = PositionCode(value(QString("Position%1F1").arg(n)));
+                const SqlValue x = value(QString("LocationX%1F1").arg(n));
+                const SqlValue y = value(QString("LocationY%1F1").arg(n));
+                const double across = x.As<double>();
+                const double up = y.As<double>();
+                valid = code && !x.IsNull() && !y.IsNull() && std::isfinite(across) && std::isfinite(up);
+                places[n - 1] = {code.value_or(Position::GK), {across, up}};
+            }
+            if (valid) {
+                stored.formation = places;
+            } else {
+                qCWarning(squadLog) << "A saved squad's formation is not readable:" << id;
+            }
         }
-        if (valid) {
-            stored.formation = places;
-        } else {
-            qCWarning(squadLog) << "A saved squad's formation is not readable:" << id;
-        }
-    }
 
-    const SqlTable coaches = database.QueryGeneric("SELECT * FROM coaches WHERE SquadID = ? LIMIT 1", {id});
-    if (!coaches.rows.empty()) {
-        const auto value = [&](const QString& name) { return coaches.rows[0][coaches.columns.indexOf(name)]; };
-        Manager manager;
-        manager.Id = value("Id").As<int>();
-        manager.coachesName = value("coachesName").As<QString>();
-        for (const auto& [column, playstyle] : coachPlaystyles) {
-            manager.playstyles[playstyle] = value(column).As<int>();
+        const SqlTable coaches = database.QueryGeneric("SELECT * FROM coaches WHERE SquadID = ? LIMIT 1", {id});
+        if (!coaches.rows.empty()) {
+            const auto value = [&](const QString& name) { return coaches.rows[0][coaches.columns.indexOf(name)]; };
+            Manager manager;
+            manager.Id = value("Id").As<int>();
+            manager.coachesName = value("coachesName").As<QString>();
+            for (const auto& [column, playstyle] : coachPlaystyles) {
+                manager.playstyles[playstyle] = value(column).As<int>();
+            }
+            manager.Affinity = value("Affinity").As<int>();
+            stored.manager = manager;
         }
-        manager.Affinity = value("Affinity").As<int>();
-        stored.manager = manager;
-    }
+    });
     return stored;
 }
 
