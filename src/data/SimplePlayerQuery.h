@@ -51,8 +51,10 @@ public:
     // The home screen's lists.
     [[nodiscard]] std::vector<PlayerId> SearchForNewPlayersForHomescreen() const;
     [[nodiscard]] std::vector<PlayerId> SearchForInformPlayersForHomescreen() const;
-    /// Highest potential first. Second strikers count as wingers too.
-    [[nodiscard]] std::vector<PlayerId> SearchForInformPlayersForHomescreenByPosition(Position position) const;
+    /// For each position, its eleven in-form cards of highest potential, ties in table order. Second strikers count
+    /// as wingers too. One pass over the table serves every position.
+    [[nodiscard]] std::vector<std::vector<PlayerId>> SearchForInformPlayersForHomescreenByPosition(
+        std::span<const Position> positions) const;
 
     // The card grid's lists. They give identifiers, so that only the cards near the screen are ever read.
     [[nodiscard]] std::vector<PlayerId> OSAFeaturedPlayerSearch(const GridSearch& search, bool searchMaxStats) const;

@@ -37,13 +37,29 @@ ManagersWiring::ManagersWiring(Services& services, DataWiring& data, ShellWiring
         [this, &shell] { AddUpdatesButton(shell.Menu()); });
     connect(&update.Live(), &LiveUpdate::recentManagerChangesWanted, &recentChanges,
         &RecentManagerChangesManager::ShowRecentManagerChangesOnHomescreen);
+    // Reading every manager is left until the search is first wanted, well after the first frame.
     connect(&update.Live(), &LiveUpdate::databaseReady, this, [this] {
-        Attempt("Listing the formations", [this] { form.OfferFormationsOf(query.All(ManagerSource::Main)); });
+        formationsDue = true;
+        if (searchScreen.IsShown()) {
+            OfferFormations();
+        }
+    });
+    connect(&shell.Menu(), &MainMenu::categoryPreparing, this, [this](const CatergoryButtonScript& pressed) {
+        if (&pressed.Target() == &searchScreen) {
+            OfferFormations();
+        }
     });
 
     connect(&services.terms, &Terms::languageChanged, this, &ManagersWiring::Refresh);
     connect(&settings.Localization(), &LocalizationController::changed, this, &ManagersWiring::Refresh);
     connect(&settings.Game(), &GameSettings::gameModeChanged, this, &ManagersWiring::Refresh);
+}
+
+void ManagersWiring::OfferFormations()
+{
+    if (std::exchange(formationsDue, false)) {
+        Attempt("Listing the formations", [this] { form.OfferFormationsOf(query.All(ManagerSource::Main)); });
+    }
 }
 
 void ManagersWiring::ConnectSearchScreen(ShellWiring& shell, ListsWiring& lists)

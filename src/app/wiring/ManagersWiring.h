@@ -27,6 +27,8 @@ private:
     void ConnectManagerScreen(ShellWiring& shell);
     void AddUpdatesButton(MainMenu& menu);
     void Refresh();
+    /// Lists the formations of the managers of a database that has come since they were last listed.
+    void OfferFormations();
 
     const SimpleManagerQuery query;
     const ManagerContext context;
@@ -38,6 +40,7 @@ private:
     DetailScreen managerScreen;
     /// The manager database's own category.
     CatergoryButtonScript& searchButton;
+    bool formationsDue = false;
 };
 
 } // namespace tarnix

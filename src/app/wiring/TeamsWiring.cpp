@@ -15,8 +15,7 @@ TeamsWiring::TeamsWiring(Services& services, DataWiring& data, ShellWiring& shel
                   {{"navigation", &shell.Navigation()}, {"team", &team}, {"teamMenu", &teamMenu}})),
           DetailScreen::Banner::Kept)
     , leagueQuery {data.Databases().player}
-    , globe(services.loop, leagueQuery, data.Urls(), std::make_shared<const WorldMap>(WorldMap::FromResource()),
-          OfferedLeagues())
+    , globe(services.loop, leagueQuery, data.Urls(), &WorldMap::FromResource, OfferedLeagues())
     , globeScreen(shell.Navigation().Register("globeScreen",
           View::Of("TeamsRealLife/GlobeScreen", {{"navigation", &shell.Navigation()}, {"globe", &globe}})))
     , globeButton(shell.Menu().Add(globeScreen,

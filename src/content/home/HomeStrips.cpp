@@ -27,8 +27,10 @@ void HomeStrips::ShowFullInformPlayers()
     eleven.Clear();
     elevenSlots.clear();
     std::vector<PlayerId> playersInSquad;
+    const std::vector<std::vector<PlayerId>> candidates
+        = players.SearchForInformPlayersForHomescreenByPosition(formation);
     for (int slot = 0; slot < std::ssize(formation); ++slot) {
-        for (const PlayerId id : players.SearchForInformPlayersForHomescreenByPosition(formation[slot])) {
+        for (const PlayerId id : candidates[slot]) {
             if (std::ranges::find(playersInSquad, id) == playersInSquad.end()) {
                 playersInSquad.push_back(id);
                 elevenSlots.append(slot);

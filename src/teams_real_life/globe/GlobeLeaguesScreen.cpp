@@ -10,6 +10,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace tarnix {
 
 namespace {
@@ -80,10 +82,10 @@ std::vector<LeagueButton> CheckedLeagues(std::vector<LeagueButton> buttons, cons
 }
 
 GlobeLeaguesScreen::GlobeLeaguesScreen(FrameLoop& loop, const SimpleLeagueQuery& leagueQuery, const UrlHelper& urls,
-    std::shared_ptr<const WorldMap> map, std::optional<std::vector<LeagueButton>> buttons)
+    std::function<WorldMap()> readMap, std::optional<std::vector<LeagueButton>> buttons)
     : leagueQuery(leagueQuery)
     , urls(urls)
-    , map(std::move(map))
+    , readMap(std::move(readMap))
     , leaguesUnreadable(!buttons)
     , leagues({
           {"name", [](const LeagueButton& league) { return league.name; }},
@@ -94,7 +96,19 @@ GlobeLeaguesScreen::GlobeLeaguesScreen(FrameLoop& loop, const SimpleLeagueQuery&
     , painting(loop)
     , highlighting(loop)
 {
-    leagues.Replace(CheckedLeagues(std::move(buttons).value_or(std::vector<LeagueButton> {}), *this->map));
+    leagues.Replace(std::move(buttons).value_or(std::vector<LeagueButton> {}));
+}
+
+const std::shared_ptr<const WorldMap>& GlobeLeaguesScreen::Map()
+{
+    if (!map) {
+        map = std::make_shared<const WorldMap>(readMap());
+        std::vector<LeagueButton> checked = CheckedLeagues(Buttons(), *map);
+        if (!std::ranges::equal(checked, Buttons(), {}, &LeagueButton::countryIndex, &LeagueButton::countryIndex)) {
+            leagues.Replace(std::move(checked));
+        }
+    }
+    return map;
 }
 
 QString GlobeLeaguesScreen::ChosenName() const
@@ -107,6 +121,8 @@ void GlobeLeaguesScreen::ShowLeague(int button)
     if (button < 0 || button >= std::ssize(Buttons())) {
         return;
     }
+    // The outlines may correct the league's country index.
+    Map();
     chosen = button;
     emit chosenChanged();
     const LeagueButton& league = Buttons()[button];
@@ -152,8 +168,9 @@ void GlobeLeaguesScreen::ShowTeam(int index)
 
 void GlobeLeaguesScreen::FlyToPositionOnMap(const QString& country, Duration duration, int zoomLevel)
 {
-    const std::optional<int> index = map->IndexOf(country);
-    const std::optional<QPointF> place = index ? map->FlyTarget(*index) : std::nullopt;
+    const WorldMap& world = *Map();
+    const std::optional<int> index = world.IndexOf(country);
+    const std::optional<QPointF> place = index ? world.FlyTarget(*index) : std::nullopt;
     if (!place) {
         qCWarning(teamsLog) << "The globe has no country" << country;
         return;
@@ -175,7 +192,7 @@ void GlobeLeaguesScreen::HideHighlights()
 
 void GlobeLeaguesScreen::ShowRegion(int countryIndex)
 {
-    const std::optional<int> region = map->MainRegion(countryIndex);
+    const std::optional<int> region = Map()->MainRegion(countryIndex);
     if (!region) {
         qCWarning(teamsLog) << "The globe has no country of index" << countryIndex;
         return;
@@ -185,7 +202,7 @@ void GlobeLeaguesScreen::ShowRegion(int countryIndex)
 
 Task<> GlobeLeaguesScreen::PaintHighlight(int country, int region)
 {
-    highlight = co_await PaintRegionInBackground(map, country, region, highlightSize);
+    highlight = co_await PaintRegionInBackground(Map(), country, region, highlightSize);
     emit highlightChanged();
 }
 
@@ -196,7 +213,7 @@ void GlobeLeaguesScreen::DeleteTeamParentChildren()
 
 void GlobeLeaguesScreen::Open()
 {
-    if (countries.isNull() && !painting.IsBusy() && !map->IsEmpty()) {
+    if (countries.isNull() && !painting.IsBusy() && !Map()->IsEmpty()) {
         painting.Start(PaintCountries());
     }
     if (highlight.isNull() && highlightedCountry >= 0) {
@@ -206,7 +223,7 @@ void GlobeLeaguesScreen::Open()
 
 Task<> GlobeLeaguesScreen::PaintCountries()
 {
-    countries = co_await PaintCountriesInBackground(map, countriesSize);
+    countries = co_await PaintCountriesInBackground(Map(), countriesSize);
     emit countriesChanged();
 }
 

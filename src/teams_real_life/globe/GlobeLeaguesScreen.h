@@ -8,6 +8,8 @@
 
 #include <QImage>
 
+#include <functional>
+
 namespace tarnix {
 
 class UrlHelper;
@@ -64,9 +66,10 @@ public:
     /// Where the globe looks before any flight: Europe and Africa.
     static constexpr QPointF restingTarget {10, 30};
 
-    /// No `buttons` for a list of leagues that could not be read.
+    /// `readMap` gives the country outlines, read when the globe first needs them rather than at the start. No
+    /// `buttons` for a list of leagues that could not be read.
     GlobeLeaguesScreen(FrameLoop& loop, const SimpleLeagueQuery& leagueQuery, const UrlHelper& urls,
-        std::shared_ptr<const WorldMap> map, std::optional<std::vector<LeagueButton>> buttons);
+        std::function<WorldMap()> readMap, std::optional<std::vector<LeagueButton>> buttons);
 
     /// A league button's tap.
     Q_INVOKABLE void ShowLeague(int button);
@@ -121,10 +124,13 @@ private:
     Task<> PaintCountries();
     Task<> PaintHighlight(int country, int region);
     void SetListing(bool on);
+    /// The outlines, read on first use; each league's country index is then checked against them.
+    const std::shared_ptr<const WorldMap>& Map();
 
     const SimpleLeagueQuery& leagueQuery;
     const UrlHelper& urls;
-    const std::shared_ptr<const WorldMap> map;
+    std::function<WorldMap()> readMap;
+    std::shared_ptr<const WorldMap> map;
     const bool leaguesUnreadable;
     Records<LeagueButton> leagues;
     TeamButtons teams;

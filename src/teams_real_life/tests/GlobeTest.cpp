@@ -133,7 +133,7 @@ protected:
     }
 
     SimpleLeagueQuery leagueQuery {databases.player};
-    GlobeLeaguesScreen globe {loop, leagueQuery, urls, std::make_shared<const WorldMap>(World()),
+    GlobeLeaguesScreen globe {loop, leagueQuery, urls, World,
         std::vector<LeagueButton> {{5, "Five", "United Kingdom", 31}, {6, "Six", "Norway", 88},
             {7, "Empty", "Japan", 135}, {5, "Nowhere", "Atlantis", 999}}};
 };
@@ -200,7 +200,7 @@ TEST_F(GlobeTest, AnEmptyLeagueStillFliesAndLightsAndAnUnknownCountryMovesNothin
 TEST_F(GlobeTest, WithoutOutlinesTheGlobeStaysAPlainSphereAndTheLeaguesStillWork)
 {
     LogCapture log;
-    GlobeLeaguesScreen plain {loop, leagueQuery, urls, std::make_shared<const WorldMap>(WorldMap::Read("damaged")),
+    GlobeLeaguesScreen plain {loop, leagueQuery, urls, [] { return WorldMap::Read("damaged"); },
         std::vector<LeagueButton> {{5, "Five", "United Kingdom", 31}}};
     plain.Open();
     plain.ShowLeague(0);
@@ -208,6 +208,23 @@ TEST_F(GlobeTest, WithoutOutlinesTheGlobeStaysAPlainSphereAndTheLeaguesStillWork
     EXPECT_FALSE(plain.HasCountries() || plain.HasHighlight());
     EXPECT_EQ(plain.Teams()->Count(), 2);
     EXPECT_TRUE(Count(log, "The globe has no country") == 2);
+}
+
+TEST_F(GlobeTest, TheOutlinesAreReadOnceWhenFirstNeededAndSetALeaguesCountryRight)
+{
+    int reads = 0;
+    GlobeLeaguesScreen later {loop, leagueQuery, urls,
+        [&]() -> WorldMap {
+            ++reads;
+            return World();
+        },
+        std::vector<LeagueButton> {{6, "Six", "Norway", 31}}};
+    EXPECT_EQ(reads, 0);
+    later.ShowLeague(0);
+    later.Open();
+    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(later.HighlightedCountry(), 88);
+    EXPECT_EQ(later.Buttons()[0].countryIndex, 88);
 }
 
 TEST_F(GlobeTest, ReleasingDropsTheLayersAndOpeningPaintsThemAgain)
@@ -245,7 +262,7 @@ TEST_F(GlobeTest, ADamagedListOfLeaguesIsLoggedAndSaidAndEachCountryIndexIsCheck
     }
     EXPECT_EQ(Count(log, "The leagues of the globe cannot be read"), 2);
     EXPECT_TRUE(log.Contains("at offset"));
-    GlobeLeaguesScreen unread {loop, leagueQuery, urls, std::make_shared<const WorldMap>(World()), std::nullopt};
+    GlobeLeaguesScreen unread {loop, leagueQuery, urls, World, std::nullopt};
     EXPECT_TRUE(unread.property("leaguesUnreadable").toBool());
     EXPECT_EQ(unread.Leagues()->Count(), 0);
     EXPECT_FALSE(globe.property("leaguesUnreadable").toBool());
