@@ -11,15 +11,17 @@ void MAIN()
 // The fog falls on the colour as the screen shows it, which the view leaves as it stands.
 void POST_PROCESS()
 {
-    float viewDepth = dot(VAR_WORLD_POSITION - CAMERA_POSITION, CAMERA_DIRECTION);
     float clear = 1.0;
-    if (fogMode == 0) {
-        clear = (fogEndDistance - viewDepth) / max(fogEndDistance - fogStartDistance, 0.001);
-    } else {
-        // By the end distance the fog covers all but a twentieth.
-        float depth = max(viewDepth - fogStartDistance, 0.0) * 3.0 / max(fogEndDistance, 0.001);
-        clear = fogMode == 1 ? exp(-depth) : exp(-depth * depth);
+    if (fogShown != 0.0) {
+        float viewDepth = dot(VAR_WORLD_POSITION - CAMERA_POSITION, CAMERA_DIRECTION);
+        if (fogMode == 0) {
+            clear = (fogEndDistance - viewDepth) / max(fogEndDistance - fogStartDistance, 0.001);
+        } else {
+            // By the end distance the fog covers all but a twentieth.
+            float depth = max(viewDepth - fogStartDistance, 0.0) * 3.0 / max(fogEndDistance, 0.001);
+            clear = fogMode == 1 ? exp(-depth) : exp(-depth * depth);
+        }
+        clear = clamp(clear, 0.0, 1.0);
     }
-    clear = mix(1.0, clamp(clear, 0.0, 1.0), fogShown);
     COLOR_SUM = vec4(mix(fogColor.rgb, qt_linearTosRGB(COLOR_SUM.rgb), clear), COLOR_SUM.a);
 }

@@ -13,14 +13,16 @@ vec3 shownColour(vec3 linear)
 void MAIN()
 {
     float clear = 1.0;
-    if (fogMode == 0) {
-        clear = (fogEndDistance - viewDepth) / max(fogEndDistance - fogStartDistance, 0.001);
-    } else {
-        // By the end distance the fog covers all but a twentieth.
-        float depth = max(viewDepth - fogStartDistance, 0.0) * 3.0 / max(fogEndDistance, 0.001);
-        clear = fogMode == 1 ? exp(-depth) : exp(-depth * depth);
+    if (fogShown != 0.0) {
+        if (fogMode == 0) {
+            clear = (fogEndDistance - viewDepth) / max(fogEndDistance - fogStartDistance, 0.001);
+        } else {
+            // By the end distance the fog covers all but a twentieth.
+            float depth = max(viewDepth - fogStartDistance, 0.0) * 3.0 / max(fogEndDistance, 0.001);
+            clear = fogMode == 1 ? exp(-depth) : exp(-depth * depth);
+        }
+        clear = clamp(clear, 0.0, 1.0);
     }
-    clear = mix(1.0, clamp(clear, 0.0, 1.0), fogShown);
     vec4 colour = baseColor * tint;
     FRAGCOLOR = vec4(mix(fogColor.rgb, shownColour(colour.rgb), clear), colour.a * opacity);
 }
