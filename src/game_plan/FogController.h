@@ -5,8 +5,8 @@
 
 namespace tarnix {
 
-/// The stadium's fog: Qt Quick 3D has none of its own, so the view draws it as an effect over its depth, in the
-/// colour of the theme's background.
+/// The stadium's fog: Qt Quick 3D has none of its own, so each of the stadium's surfaces fades into it by its distance
+/// before the camera, in the colour of the theme's background.
 class FogController : public QObject {
     Q_OBJECT
     QML_ELEMENT

@@ -2,6 +2,7 @@
 #include "tools/sample_content/Season.h"
 #include "tour/Tour.h"
 
+#include <QImage>
 #include <QQuaternion>
 
 #include <QPolygonF>
@@ -78,6 +79,24 @@ protected:
                     << "two names cover each other in " << view.toStdString();
             }
         }
+    }
+    /// The share of the stadium view's picture in the colour that the view clears to, which shows wherever a surface
+    /// is not drawn, as when its material cannot be built.
+    double ClearedShare()
+    {
+        const QImage picture = Settle();
+        const QQuickItem& view = Find("gamePlanView > stadiumView");
+        const auto clear = view.property("environment").value<QObject*>()->property("clearColor").value<QColor>();
+        const QRect area = view.mapRectToScene(view.boundingRect()).toAlignedRect() & picture.rect();
+        qsizetype cleared = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QColor shown = picture.pixelColor(x, y);
+                cleared += std::abs(shown.red() - clear.red()) <= 2 && std::abs(shown.green() - clear.green()) <= 2
+                    && std::abs(shown.blue() - clear.blue()) <= 2;
+            }
+        }
+        return double(cleared) / double(area.width() * area.height());
     }
     /// The camera switch: the bar's button, or in the column beside the stadium the choice in words.
     QString CameraSwitch(bool toSide)
@@ -232,6 +251,7 @@ TEST_F(GamePlanTour, TheMenuEntryShowsTheStadiumAndAnOpponentAndAsksForASquad)
     EXPECT_EQ(Text("opposition > opponentFormation"), label.back());
     EXPECT_FALSE(Opposition().Portrait().isEmpty());
     Save("gameplan-no-squad");
+    EXPECT_LT(ClearedShare(), 0.02) << "the stadium from above is not drawn whole";
 
     // Once the stadium has drawn from above, the side view still shows the stand and the shell that it looks at,
     // which fill the view's top.
@@ -254,6 +274,7 @@ TEST_F(GamePlanTour, TheMenuEntryShowsTheStadiumAndAnOpponentAndAsksForASquad)
         EXPECT_TRUE(faced->property("visible").toBool()) << "the " << name.toStdString() << " ahead is hidden";
     }
     Save("gameplan-no-squad-side");
+    EXPECT_LT(ClearedShare(), 0.02) << "the stadium from the side is not drawn whole";
     Tap(CameraSwitch(false));
     WaitFor("the view from above", [this] { return !Plan().Camera()->IsMoving(); });
 

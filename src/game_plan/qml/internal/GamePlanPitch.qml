@@ -9,6 +9,7 @@ Node {
 
     required property real length
     required property real breadth
+    property StadiumFog fog: null
     readonly property real marking: 0.12
     /// Metres: the grass, the surround beyond the lines included.
     readonly property real grassLength: length + 16
@@ -23,9 +24,10 @@ Node {
 
         // The stadium's lights fall evenly on flat grass, which they leave at its colour: it is drawn unlit, which
         // looks the same and spares the software renderer their sums over the whole view.
-        materials: PrincipledMaterial {
+        materials: StadiumMaterial {
             baseColor: "#1C5A3A"
-            lighting: PrincipledMaterial.NoLighting
+            fog: pitch.fog
+            lit: false
         }
     }
     // The mown stripes, light and dark by turns.
@@ -45,9 +47,11 @@ Node {
                 length: pitch.length
                 parity: stripes.index
             }
-            materials: PrincipledMaterial {
+            materials: StadiumMaterial {
                 baseColor: stripes.modelData
-                lighting: PrincipledMaterial.NoLighting
+                fog: pitch.fog
+                lit: false
+                tinted: true
             }
         }
     }
@@ -60,9 +64,11 @@ Node {
             length: pitch.length
             lineWidth: pitch.marking
         }
-        materials: PrincipledMaterial {
+        materials: StadiumMaterial {
             baseColor: "#E8F0EA"
-            lighting: PrincipledMaterial.NoLighting
+            fog: pitch.fog
+            lit: false
+            tinted: true
         }
     }
     Repeater3D {
@@ -76,8 +82,9 @@ Node {
             scale: Qt.vector3d(0.012, 0.0244, 0.0732)
             source: "#Cube"
 
-            materials: PrincipledMaterial {
+            materials: StadiumMaterial {
                 baseColor: "#F2F5FA"
+                fog: pitch.fog
                 opacity: 0.55
             }
         }

@@ -20,6 +20,17 @@ Item {
     /// The grass and the stands, whose extents the view's framing answers to.
     readonly property GamePlanPitch grassNode: pitch
     readonly property GamePlanStands standsNode: stands
+    readonly property bool filmsThroughGlitch: packCameraActive && dressing.packOpenerPostProcessing
+    /// The fog that every surface fades into, in the theme's background. From above everything lies nearer than it
+    /// begins, so it is shown only in the side view; it lies as far from the stadium as on a wide view, where the side
+    /// view stands further back.
+    readonly property StadiumFog fog: StadiumFog {
+        colour: Theme.background
+        end: scene.gameplan.fog.fogEndDistance + scene.cameraManager.sideViewSetBack
+        mode: scene.gameplan.fog.fogMode
+        shown: scene.gameplan.fog.isFogActive && scene.cameraManager.sideViewCamSelected && !scene.filmsThroughGlitch
+        start: scene.gameplan.fog.fogStartDistance + scene.cameraManager.sideViewSetBack
+    }
 
     // A loader may size the stadium before it hands the game plan over.
     onWidthChanged: cameraManager?.SetViewShape(width, height)
@@ -35,11 +46,12 @@ Item {
 
         environment: SceneEnvironment {
             backgroundMode: SceneEnvironment.Color
-            clearColor: Theme.background
-            // From above everything lies nearer than the fog begins, so it is drawn only for the side view.
-            // The pack camera films through the glitch; from above everything lies nearer than the fog begins, so
-            // it is drawn only for the side view.
-            effects: scene.packCameraActive && scene.dressing.packOpenerPostProcessing ? [glitch] : scene.gameplan.fog.isFogActive && scene.cameraManager.sideViewCamSelected ? [fog] : []
+            // Nothing lies behind the stadium, so the night there is all fog.
+            clearColor: scene.fog.shown ? scene.fog.dense : Theme.background
+            // The surfaces give the colours as the screen shows them, the fog mixed in.
+            tonemapMode: SceneEnvironment.TonemapModeNone
+            // The pack camera films through the glitch.
+            effects: scene.filmsThroughGlitch ? [glitch] : []
         }
 
         Effect {
@@ -73,23 +85,6 @@ Item {
                 // Only while the reveal films, so that the game plan at rest draws nothing.
                 running: scene.packCameraActive && scene.dressing.packOpenerPostProcessing && scene.visible
                 to: 1000
-            }
-        }
-
-        Effect {
-            id: fog
-
-            property color fogColor: Theme.background
-            property int fogMode: scene.gameplan.fog.fogMode
-            // As far from the stadium as on a wide view, where the side view stands further back.
-            property real fogStartDistance: scene.gameplan.fog.fogStartDistance + scene.cameraManager.sideViewSetBack
-            property real fogEndDistance: scene.gameplan.fog.fogEndDistance + scene.cameraManager.sideViewSetBack
-
-            passes: Pass {
-                shaders: Shader {
-                    shader: "qrc:/game_plan/assets/fog.frag"
-                    stage: Shader.Fragment
-                }
             }
         }
 
@@ -161,6 +156,7 @@ Item {
             id: pitch
 
             breadth: scene.breadth
+            fog: scene.fog
             length: scene.length
             visible: scene.dressing.stadium
         }
@@ -170,6 +166,7 @@ Item {
             breadth: scene.breadth
             camera: scene.packCameraActive ? null : scene.cameraManager
             crowd: scene.dressing.crowd
+            fog: scene.fog
             length: scene.length
             roofGirder: scene.dressing.stadiumRoofGirder
             visible: scene.dressing.stadium
@@ -187,8 +184,10 @@ Item {
                 ownColour: Theme.accent
                 part: FigureParts.Torso
             }
-            materials: PrincipledMaterial {
+            materials: StadiumMaterial {
+                fog: scene.fog
                 roughness: 0.6
+                tinted: true
             }
         }
         Model {
@@ -200,9 +199,11 @@ Item {
                 figures: scene.gameplan.figures
                 part: FigureParts.Head
             }
-            materials: PrincipledMaterial {
+            materials: StadiumMaterial {
                 baseColor: "#C99A78"
+                fog: scene.fog
                 roughness: 0.7
+                tinted: true
             }
         }
         Model {
@@ -215,8 +216,10 @@ Item {
                 ownColour: "#F2F5FA"
                 part: FigureParts.Legs
             }
-            materials: PrincipledMaterial {
+            materials: StadiumMaterial {
+                fog: scene.fog
                 roughness: 0.8
+                tinted: true
             }
         }
         Model {
@@ -229,9 +232,11 @@ Item {
                 ownColour: Theme.accent
                 part: FigureParts.Dot
             }
-            materials: PrincipledMaterial {
-                lighting: PrincipledMaterial.NoLighting
+            materials: StadiumMaterial {
+                fog: scene.fog
+                lit: false
                 opacity: 0.7
+                tinted: true
             }
         }
         Model {
@@ -241,9 +246,10 @@ Item {
             source: "#Cube"
             visible: scene.gameplan.hud && scene.dressing.offsideLines
 
-            materials: PrincipledMaterial {
+            materials: StadiumMaterial {
                 baseColor: Theme.accent
-                lighting: PrincipledMaterial.NoLighting
+                fog: scene.fog
+                lit: false
                 opacity: 0.8
             }
         }
@@ -253,9 +259,10 @@ Item {
             source: "#Cube"
             visible: scene.gameplan.hud && scene.dressing.offsideLines
 
-            materials: PrincipledMaterial {
+            materials: StadiumMaterial {
                 baseColor: Theme.secondSide
-                lighting: PrincipledMaterial.NoLighting
+                fog: scene.fog
+                lit: false
                 opacity: 0.8
             }
         }

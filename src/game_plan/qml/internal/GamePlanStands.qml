@@ -10,6 +10,7 @@ Node {
 
     required property real length
     required property real breadth
+    property StadiumFog fog: null
     property bool crowd: true
     /// The camera that films the stands, which draw only what it may see; none draws all.
     property CameraManager camera: null
@@ -61,9 +62,11 @@ Node {
                     rows: stands.rows
                     span: stand.span
                 }
-                materials: PrincipledMaterial {
+                materials: StadiumMaterial {
                     baseColor: steps.modelData
+                    fog: stands.fog
                     roughness: 0.9
+                    tinted: true
                 }
             }
         }
@@ -76,8 +79,10 @@ Node {
                 seed: Math.round(stand.span + stand.eulerRotation.y)
                 span: stand.span
             }
-            materials: PrincipledMaterial {
+            materials: StadiumMaterial {
+                fog: stands.fog
                 roughness: 1
+                tinted: true
             }
         }
     }
@@ -138,8 +143,9 @@ Node {
                 source: "#Cube"
                 y: stands.shellHeight / 2
 
-                materials: PrincipledMaterial {
+                materials: StadiumMaterial {
                     baseColor: "#2A3447"
+                    fog: stands.fog
                     roughness: 1
                 }
             }
@@ -171,9 +177,11 @@ Node {
                 source: "#Cube"
                 visible: stands.crowd
 
-                materials: PrincipledMaterial {
+                materials: StadiumMaterial {
                     baseColor: "white"
+                    fog: stands.fog
                     roughness: 1
+                    tinted: true
                 }
             }
             Model {
@@ -183,8 +191,10 @@ Node {
                     across: wall.across
                     face: upperCrowd.face
                 }
-                materials: PrincipledMaterial {
-                    lighting: PrincipledMaterial.NoLighting
+                materials: StadiumMaterial {
+                    fog: stands.fog
+                    lit: false
+                    tinted: true
                 }
             }
         }
@@ -199,9 +209,10 @@ Node {
         visible: !stands.camera || !stands.camera.touchControls
         y: -0.05
 
-        materials: PrincipledMaterial {
+        materials: StadiumMaterial {
             baseColor: "#1B2333"
-            lighting: PrincipledMaterial.NoLighting
+            fog: stands.fog
+            lit: false
         }
     }
     Model {
@@ -210,8 +221,9 @@ Node {
         source: "#Cube"
         visible: stands.roofGirder
 
-        materials: PrincipledMaterial {
+        materials: StadiumMaterial {
             baseColor: "#93A0B8"
+            fog: stands.fog
             metalness: 0.8
             roughness: 0.4
         }

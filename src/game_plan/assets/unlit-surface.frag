@@ -1,0 +1,28 @@
+// A surface in its own colour, faded into the fog by its distance before the camera.
+VARYING float viewDepth;
+VARYING vec4 tint;
+
+// Light's linear measure to the screen's, as the stadium's lit surfaces are shown.
+vec3 shownColour(vec3 linear)
+{
+    vec3 root = sqrt(linear);
+    vec3 second = sqrt(root);
+    return 0.585122381 * root + 0.783140355 * second - 0.368262736 * sqrt(second);
+}
+
+void MAIN()
+{
+    float clear = 1.0;
+    if (fogShown != 0.0) {
+        if (fogMode == 0) {
+            clear = (fogEndDistance - viewDepth) / max(fogEndDistance - fogStartDistance, 0.001);
+        } else {
+            // By the end distance the fog covers all but a twentieth.
+            float depth = max(viewDepth - fogStartDistance, 0.0) * 3.0 / max(fogEndDistance, 0.001);
+            clear = fogMode == 1 ? exp(-depth) : exp(-depth * depth);
+        }
+        clear = clamp(clear, 0.0, 1.0);
+    }
+    vec4 colour = baseColor * tint;
+    FRAGCOLOR = vec4(mix(fogColor.rgb, shownColour(colour.rgb), clear), colour.a * opacity);
+}

@@ -1,0 +1,26 @@
+import QtQuick
+import QtQuick3D
+
+// A surface of the stadium, lit by its lights as any surface is or drawn in its own colour, and faded into the fog
+// by its distance before the camera, so that the view needs no pass over its depth to draw the fog.
+CustomMaterial {
+    property color baseColor: "white"
+    property real roughness: 0
+    property real metalness: 0
+    property real opacity: 1
+    property bool lit: true
+    /// Whether the model's copies bring colours of their own, which multiply the base colour; lit, they do so alone.
+    property bool tinted: false
+    property StadiumFog fog: null
+    readonly property color fogColor: fog ? fog.colour : "black"
+    readonly property int fogMode: fog ? fog.mode : 0
+    readonly property real fogStartDistance: fog ? fog.start : 0
+    readonly property real fogEndDistance: fog ? fog.end : 1
+    readonly property real fogShown: fog && fog.shown ? 1 : 0
+
+    destinationBlend: opacity < 1 ? CustomMaterial.OneMinusSrcAlpha : CustomMaterial.NoBlend
+    fragmentShader: lit ? "qrc:/game_plan/assets/lit-surface.frag" : "qrc:/game_plan/assets/unlit-surface.frag"
+    shadingMode: lit ? CustomMaterial.Shaded : CustomMaterial.Unshaded
+    sourceBlend: opacity < 1 ? CustomMaterial.SrcAlpha : CustomMaterial.NoBlend
+    vertexShader: lit ? "" : tinted ? "qrc:/game_plan/assets/tinted-surface.vert" : "qrc:/game_plan/assets/surface.vert"
+}
