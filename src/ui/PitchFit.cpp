@@ -212,6 +212,17 @@ qreal PitchFit::NameRoom(const QString& name, const QFont& font, int lines)
     return room;
 }
 
+int PitchFit::FittingSize(const QString& name, QFont font, int lines, qreal room, int largest, int least)
+{
+    for (int size = largest; size > least; --size) {
+        font.setPixelSize(size);
+        if (NameRoom(name, font, lines) <= room) {
+            return size;
+        }
+    }
+    return least;
+}
+
 qreal PitchFit::FieldHeight(
     const QList<QPointF>& places, qreal width, qreal inset, QSizeF tile, qreal lowest, qreal highest, QSizeF label)
 {

@@ -42,6 +42,9 @@ public:
     Q_INVOKABLE static QString NameLines(const QString& name, const QFont& font, qreal room, int lines);
     /// The least room in which `NameLines` writes the name whole on at most `lines` lines.
     Q_INVOKABLE static qreal NameRoom(const QString& name, const QFont& font, int lines);
+    /// The largest pixel size of `font`, from `largest` down to `least`, at which the name needs no more than `room`
+    /// on at most `lines` lines; `least` where none is enough.
+    Q_INVOKABLE static int FittingSize(const QString& name, QFont font, int lines, qreal room, int largest, int least);
     /// The lowest field height, from `lowest` up to `highest`, at which tiles of `tile` size, standing on their
     /// centre, do not overlap, nor the `label` centred under each, as in `Apart`.
     Q_INVOKABLE static qreal FieldHeight(const QList<QPointF>& places, qreal width, qreal inset, QSizeF tile,

@@ -162,6 +162,17 @@ TEST(PitchFitTest, ANameIsWholeInTheRoomItNeedsAndNoLess)
     EXPECT_EQ(PitchFit::NameRoom("Chukwuma", font, 2), metrics.horizontalAdvance("Chukwuma")) << "one word";
 }
 
+TEST(PitchFitTest, ANameTakesTheLargestTypeInWhichItFitsAndNeverLessThanTheLeast)
+{
+    QFont font;
+    font.setPixelSize(12);
+    const qreal room = PitchFit::NameRoom("Bruno Cifuentes", font, 2);
+    EXPECT_EQ(PitchFit::FittingSize("Bruno Cifuentes", font, 2, room, 14, 8), 12);
+    EXPECT_EQ(PitchFit::FittingSize("Bruno Cifuentes", font, 2, room - 1, 14, 8), 11) << "a pixel short";
+    EXPECT_EQ(PitchFit::FittingSize("Bruno Cifuentes", font, 1, room, 14, 8), 8) << "too long for one line";
+    EXPECT_EQ(PitchFit::FittingSize("Li", font, 2, room, 14, 8), 14);
+}
+
 TEST(PitchFitTest, AFieldGrowsOnlyAsFarAsItsPlayersNeed)
 {
     const QList<QPointF> places = BackFourAndKeeper();

@@ -27,18 +27,10 @@ Item {
     // The size of the name's type, which a row of tokens sets alike for all.
     property int nameSize: Theme.tinySize
     // The largest type, down to the least, in which the name keeps within its room.
-    readonly property int fittingSize: {
-        for (let size = Theme.tinySize; size > Theme.leastSize; --size) {
-            const font = Qt.font({
-                "family": Theme.family,
-                "pixelSize": size,
-                "weight": Font.Bold
-            });
-            if (PitchFit.NameRoom(nameMetrics.text, font, nameLines) + Theme.hairline <= labelRoom)
-                return size;
-        }
-        return Theme.leastSize;
-    }
+    readonly property int fittingSize: PitchFit.FittingSize(nameMetrics.text, Qt.font({
+            "family": Theme.family,
+            "weight": Font.Bold
+        }), nameLines, labelRoom - Theme.hairline, Theme.tinySize, Theme.leastSize)
 
     implicitHeight: art.height + name.anchors.topMargin + name.height
     implicitWidth: Theme.tile
