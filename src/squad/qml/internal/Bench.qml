@@ -35,8 +35,9 @@ Flow {
 
             held: bench.squad.heldSlot === index
             marked: bench.squad.placementMode
-            // Each name may reach halfway to the next token, on two lines.
-            labelRoom: width + bench.spacing
+            // Each name may reach a quarter of the way to the next token, on two lines, so that a gap keeps
+            // neighbouring names apart.
+            labelRoom: width + bench.spacing / 2
             nameSize: bench.nameSize
             objectName: "benchSlot" + index
             visible: slot.substitute
