@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QRectF>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -158,10 +159,19 @@ QList<std::pair<qsizetype, qsizetype>> Breaks(const QString& name, bool words)
 
 } // namespace
 
+qreal PitchFit::LineWidth(const QString& line, const QFont& font)
+{
+    QTextLayout layout(line, font);
+    layout.beginLayout();
+    const QTextLine laidOut = layout.createLine();
+    layout.endLayout();
+    return laidOut.naturalTextWidth();
+}
+
 QString PitchFit::NameLines(const QString& name, const QFont& font, qreal room, int lines)
 {
     const QFontMetricsF metrics(font);
-    const auto fits = [&](const QString& line) { return metrics.horizontalAdvance(line) <= room; };
+    const auto fits = [&](const QString& line) { return LineWidth(line, font) <= room; };
     const auto elided = [&](const QString& line) { return metrics.elidedText(line, Qt::ElideRight, room); };
     if (fits(name)) {
         return name;
@@ -201,12 +211,10 @@ QString PitchFit::NameLines(const QString& name, const QFont& font, qreal room, 
 
 qreal PitchFit::NameRoom(const QString& name, const QFont& font, int lines)
 {
-    const QFontMetricsF metrics(font);
-    qreal room = metrics.horizontalAdvance(name);
+    qreal room = LineWidth(name, font);
     if (lines >= 2) {
         for (const auto& [end, start] : Breaks(name, false)) {
-            room = std::min(
-                room, std::max(metrics.horizontalAdvance(name.left(end)), metrics.horizontalAdvance(name.mid(start))));
+            room = std::min(room, std::max(LineWidth(name.left(end), font), LineWidth(name.mid(start), font)));
         }
     }
     return room;

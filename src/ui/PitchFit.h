@@ -36,6 +36,9 @@ public:
     Q_INVOKABLE static QList<qreal> LabelRooms(const QList<QPointF>& places, QSizeF field, qreal tile, qreal below,
         qreal lineHeight, const QList<qreal>& nameWidths, qreal least, qreal leastLabel = 0,
         const QList<qreal>& nameRooms = {});
+    /// The width that a text item gives `line` in `font`: its advance, and as far again as its last letter reaches
+    /// past it, as a "y" does. Every name's room is measured so.
+    Q_INVOKABLE static qreal LineWidth(const QString& line, const QFont& font);
     /// A player's name in `room`: whole on one line where it fits, else, where `lines` allows two, broken between its
     /// words, after a "・" or at a space; where that leaves a line too long, at any other place where the script
     /// allows a line to break, as between two kana. A line still too long is elided; a Latin word never breaks.

@@ -1,6 +1,7 @@
 #include "ui/PitchFit.h"
 
 #include <QFontMetricsF>
+#include <QTextLayout>
 #include <gtest/gtest.h>
 
 namespace tarnix {
@@ -160,6 +161,24 @@ TEST(PitchFitTest, ANameIsWholeInTheRoomItNeedsAndNoLess)
         }
     }
     EXPECT_EQ(PitchFit::NameRoom("Chukwuma", font, 2), metrics.horizontalAdvance("Chukwuma")) << "one word";
+}
+
+TEST(PitchFitTest, ANameEndingInALetterThatReachesPastItsAdvanceHasRoomForAllOfIt)
+{
+    QFont font("Inter");
+    font.setPixelSize(9);
+    font.setWeight(QFont::Bold);
+    const QString name = "P. Thackray";
+    QTextLayout layout(name, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const qreal laidOut = line.naturalTextWidth();
+    ASSERT_GT(laidOut, QFontMetricsF(font).horizontalAdvance(name)) << "the y reaches past its advance";
+    EXPECT_EQ(PitchFit::LineWidth(name, font), laidOut);
+    EXPECT_EQ(PitchFit::NameRoom(name, font, 1), laidOut);
+    EXPECT_EQ(PitchFit::NameLines(name, font, laidOut, 1), name);
+    EXPECT_EQ(PitchFit::NameLines(name, font, laidOut - 0.5, 2), "P.\nThackray");
 }
 
 TEST(PitchFitTest, ANameTakesTheLargestTypeInWhichItFitsAndNeverLessThanTheLeast)

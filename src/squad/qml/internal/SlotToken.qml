@@ -19,7 +19,7 @@ Item {
     // face; else they lie over its top corner and its bottom edge.
     property bool figuresBelow: false
     // The name on one line; a wider one than its room takes two where it may, broken between its words.
-    readonly property real nameWidth: nameMetrics.advanceWidth
+    readonly property real nameWidth: PitchFit.LineWidth(nameMetrics.text, nameMetrics.font)
     // The least room of the name on two lines, and the room that it is given: as wide as the name, at most its room,
     // yet on two lines no narrower than they need; a pixel more, so that rounding never wraps a name that fits.
     readonly property real nameLeast: PitchFit.NameRoom(nameMetrics.text, nameMetrics.font, 2)
