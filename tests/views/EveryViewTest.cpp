@@ -5,9 +5,10 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
-#include <QSignalSpy>
 #include <QTest>
 #include <gmock/gmock.h>
+
+#include <atomic>
 
 namespace tarnix {
 namespace {
@@ -56,13 +57,17 @@ QList<View> ViewsFrom(const View& frame)
 
 void DrawFrames(QQuickWindow& window, int frames)
 {
-    const QSignalSpy swapped(&window, &QQuickWindow::frameSwapped);
+    // The render thread swaps, so it counts where this thread reads.
+    std::atomic<int> swapped = 0;
+    const QMetaObject::Connection counting
+        = QObject::connect(&window, &QQuickWindow::frameSwapped, [&swapped] { ++swapped; });
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             window.update();
-            return swapped.size() >= frames;
+            return swapped >= frames;
         },
         20'000));
+    QObject::disconnect(counting);
 }
 
 /// Builds the scene without content or network and loads every view once, as the shell's loader does, so that a
