@@ -83,8 +83,13 @@ QSizeF Label(qreal name, qreal least, qreal room, qreal below, qreal lineHeight,
 } // namespace
 
 qreal PitchFit::TileWidth(const QList<QPointF>& places, QSizeF field, qreal widest, qreal narrowest, qreal below,
-    qreal labelSpan, qreal lineHeight, const QList<qreal>& nameWidths, qreal leastLabel, const QList<qreal>& nameRooms)
+    qreal labelSpan, qreal lineHeight, const QList<qreal>& nameWidths, qreal leastLabel, const QList<qreal>& nameRooms,
+    const QList<QPointF>& spots)
 {
+    if (!spots.isEmpty()) {
+        widest = TileWidth(
+            spots, field, widest, narrowest, below, labelSpan, lineHeight, nameWidths, leastLabel, nameRooms);
+    }
     qreal width = std::floor(widest);
     QList<QSizeF> labels(places.size());
     for (; width > narrowest; width -= 1) {
@@ -97,6 +102,34 @@ qreal PitchFit::TileWidth(const QList<QPointF>& places, QSizeF field, qreal wide
         }
     }
     return std::max(narrowest, 0.0);
+}
+
+PitchDrawing PitchFit::Drawing(QSizeF field, qreal tile, qreal below, qreal lineHeight, const QList<qreal>& nameWidths,
+    const QList<qreal>& nameRooms, qreal leastLabel, const QList<qreal>& rooms, qreal least, qreal gap)
+{
+    PitchDrawing drawing {.field = field, .tile = tile, .gap = gap};
+    for (qsizetype i = 0; i < nameWidths.size(); ++i) {
+        const qreal name = nameWidths[i];
+        const qreal room = std::max(rooms.value(i, least), least);
+        drawing.labels.append(Label(name, nameRooms.value(i), room, below, lineHeight, leastLabel));
+        drawing.leastLabels.append(Label(name, nameRooms.value(i), least, below, lineHeight, leastLabel));
+    }
+    return drawing;
+}
+
+bool PitchFit::Clear(
+    const QList<QPointF>& places, qsizetype index, QSizeF field, qreal tile, const QList<QSizeF>& labels, qreal gap)
+{
+    const Drawn players = Draw(places, field, 0, {tile, tile}, {tile / 2, tile / 2}, labels);
+    const auto widened
+        = [gap](const QRectF& drawn) { return drawn.isEmpty() ? drawn : drawn.adjusted(-gap, -gap, gap, gap); };
+    const QRectF square = widened(players[index].first);
+    const QRectF label = widened(players[index].second);
+    return std::ranges::none_of(players, [&](const auto& other) {
+        return &other != &players[index]
+            && (Meet(square, other.first) || Meet(label, other.first) || Meet(label, other.second)
+                || Meet(square, other.second));
+    });
 }
 
 QList<qreal> PitchFit::LabelRooms(const QList<QPointF>& places, QSizeF field, qreal tile, qreal below, qreal lineHeight,

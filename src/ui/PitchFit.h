@@ -9,6 +9,26 @@
 
 namespace tarnix {
 
+/// How a pitch draws its players now: its field, the tiles' width and each player's label, in the order of his place.
+/// A player's tile stands on its centre with the label under it, as `PitchFit::TileWidth` lays them out.
+struct PitchDrawing {
+    Q_GADGET
+    QML_VALUE_TYPE(pitchDrawing)
+
+public:
+    bool operator==(const PitchDrawing&) const = default;
+
+    QSizeF field;
+    qreal tile = 0;
+    /// The labels as drawn, each in the room that its neighbours leave it.
+    QList<QSizeF> labels;
+    /// The labels in the least room that the tile width was found for: what the pitch keeps however its players
+    /// stand.
+    QList<QSizeF> leastLabels;
+    /// The room that a player placed anew keeps from the others, so that two names never read as one.
+    qreal gap = 0;
+};
+
 /// Sizes the players drawn on a pitch so that none covers another, whatever the formation. It has no state.
 ///
 /// A player is a tile whose `anchor` (a point of the tile, from its top left) stands on his place. A place is given in
@@ -27,15 +47,26 @@ public:
     /// wider name takes a second line of `lineHeight` under the first, and is then as wide as its two lines need, at
     /// least its entry of `nameRooms` (as `NameRoom` gives it). A label is never narrower than `leastLabel`, such as
     /// a row of figures over the name.
+    /// With `spots`, the places that the formation gave the same players, the tile is no wider than they allow: a
+    /// player moved from his spot never makes the others grow, only shrink where they must.
     Q_INVOKABLE static qreal TileWidth(const QList<QPointF>& places, QSizeF field, qreal widest, qreal narrowest,
         qreal below, qreal labelSpan = 1, qreal lineHeight = 0, const QList<qreal>& nameWidths = {},
-        qreal leastLabel = 0, const QList<qreal>& nameRooms = {});
+        qreal leastLabel = 0, const QList<qreal>& nameRooms = {}, const QList<QPointF>& spots = {});
     /// Each player's label room, in the order of `places`, once the tiles are `tile` wide: at least `least`, the room
     /// that the tile width was found for, and as much more, up to his whole name on one line, as leaves every player
     /// apart. Labels are as in `TileWidth`; the earlier players are widened first.
     Q_INVOKABLE static QList<qreal> LabelRooms(const QList<QPointF>& places, QSizeF field, qreal tile, qreal below,
         qreal lineHeight, const QList<qreal>& nameWidths, qreal least, qreal leastLabel = 0,
         const QList<qreal>& nameRooms = {});
+    /// The drawing of tiles `tile` wide whose labels are as in `TileWidth`, each in its entry of `rooms` and at
+    /// least in `least`.
+    Q_INVOKABLE static tarnix::PitchDrawing Drawing(QSizeF field, qreal tile, qreal below, qreal lineHeight,
+        const QList<qreal>& nameWidths, const QList<qreal>& nameRooms, qreal leastLabel, const QList<qreal>& rooms,
+        qreal least, qreal gap);
+    /// Whether player `index`, his tile and his label, keeps `gap` from every other player's tile and label in the
+    /// drawing, each label as `labels` has it.
+    [[nodiscard]] static bool Clear(const QList<QPointF>& places, qsizetype index, QSizeF field, qreal tile,
+        const QList<QSizeF>& labels, qreal gap = 0);
     /// The width that a text item gives `line` in `font`: its advance, and as far again as its last letter reaches
     /// past it, as a "y" does. Every name's room is measured so.
     Q_INVOKABLE static qreal LineWidth(const QString& line, const QFont& font);

@@ -46,6 +46,57 @@ TEST(PitchFitTest, TilesShrinkJustEnoughToStandApart)
     EXPECT_EQ(PitchFit::TileWidth({{0.5, 0.5}, {0.5, 0.5}}, {300, 300}, 50, 20, 0), 20);
 }
 
+TEST(PitchFitTest, TilesGrowNoWiderThanTheFormationsSpotsAllow)
+{
+    const QList<QPointF> spots = BackFourAndKeeper();
+    const QSizeF field(274, 330);
+    const qreal formation = PitchFit::TileWidth(spots, field, 39, 10, 22, 1, 0, {}, 0, {}, spots);
+    ASSERT_EQ(formation, PitchFit::TileWidth(spots, field, 39, 10, 22));
+    // The keeper moved clear of his centre backs leaves room for wider tiles, which the formation keeps from growing.
+    QList<QPointF> moved = spots;
+    moved[0] = {0.5, 0.2};
+    ASSERT_GT(PitchFit::TileWidth(moved, field, 39, 10, 22), formation);
+    EXPECT_EQ(PitchFit::TileWidth(moved, field, 39, 10, 22, 1, 0, {}, 0, {}, spots), formation);
+    // A centre back moved onto the keeper makes them shrink as far as they must.
+    moved = spots;
+    moved[1] = {0.5, 0.9};
+    const qreal crowded = PitchFit::TileWidth(moved, field, 39, 10, 22, 1, 0, {}, 0, {}, spots);
+    EXPECT_LT(crowded, formation);
+    EXPECT_EQ(crowded, PitchFit::TileWidth(moved, field, 39, 10, 22));
+}
+
+TEST(PitchFitTest, APlayerIsClearOfTheOthersAsTheyAreDrawnNotAsTheirPlacesRead)
+{
+    // A keeper on his goal line is drawn higher, so that his name stays on the field: a defender whose place lies a
+    // tile and a name above the keeper's still meets him.
+    const QSizeF field(300, 300);
+    const qreal tile = 40;
+    const QList<QSizeF> labels(2, QSizeF(80, 36));
+    struct Case {
+        QPointF defender;
+        bool clear;
+    };
+    for (const auto& [defender, clear] : {Case {{0.5, 0.67}, false}, Case {{0.5, 0.55}, true}, Case {{0.8, 0.97}, true},
+             Case {{0.7, 0.97}, false}, Case {{0.5, 0.97}, false}}) {
+        const QList<QPointF> places {{0.5, 0.97}, defender};
+        EXPECT_EQ(PitchFit::Clear(places, 1, field, tile, labels), clear) << defender.x() << ", " << defender.y();
+        EXPECT_EQ(PitchFit::Clear(places, 0, field, tile, labels), clear) << "either way round";
+        EXPECT_EQ(PitchFit::Apart(places, field, 0, {tile, tile}, {tile / 2, tile / 2}, labels), clear);
+    }
+    // Each with his own label: a narrow name leaves room beside it.
+    const QList<QPointF> places {{0.5, 0.97}, {0.7, 0.97}};
+    EXPECT_TRUE(PitchFit::Clear(places, 1, field, tile, {{40, 36}, {40, 36}}));
+    // Names 10 points apart keep a gap of 8 between them, not one of 12.
+    const QList<QPointF> aside {{0.5, 0.97}, {0.8, 0.97}};
+    EXPECT_TRUE(PitchFit::Clear(aside, 1, field, tile, labels, 8));
+    EXPECT_FALSE(PitchFit::Clear(aside, 1, field, tile, labels, 12));
+    EXPECT_FALSE(PitchFit::Clear(aside, 0, field, tile, labels, 12));
+    // The drawing holds the labels as drawn and in the least room, as the tile width was found for them.
+    const PitchDrawing drawing = PitchFit::Drawing(field, tile, 22, 14, {100, 30}, {60, 30}, 40, {120, 0}, 80, 8);
+    EXPECT_EQ(drawing.labels, (QList<QSizeF> {{100, 22}, {40, 22}}));
+    EXPECT_EQ(drawing.leastLabels, (QList<QSizeF> {{80, 36}, {40, 22}}));
+}
+
 TEST(PitchFitTest, ANameTakesTheRoomItNeedsAndStaysOnTheField)
 {
     // A striker straight above a keeper: only the striker's long name takes a second line, which costs width.
