@@ -2,11 +2,10 @@
 
 #include "data/Formation.h"
 
-#include <QLineF>
+#include <QPoint>
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 namespace tarnix {
 namespace {
@@ -184,44 +183,31 @@ PitchPlace ClampPlayerPosition(PitchPlace place, Position position, Position rol
     return {zone->across.Clamp(place.x()), up.Clamp(place.y())};
 }
 
-std::optional<PitchPlace> NearestFreePlace(
-    PitchPlace place, std::span<const PitchPlace> others, QSizeF span, const std::function<bool(PitchPlace)>& allowed)
+std::optional<PitchPlace> NearestPlace(PitchPlace place, const std::function<bool(PitchPlace)>& takes)
 {
-    const auto covers = [&](PitchPlace spot) {
-        return std::ranges::any_of(others, [&](PitchPlace other) {
-            return std::abs(other.x() - spot.x()) < span.width() && std::abs(other.y() - spot.y()) < span.height();
-        });
-    };
-    if (!covers(place)) {
+    if (takes(place)) {
         return place;
     }
-    // Beside each token straight across or up, then a grid over the whole pitch.
-    std::vector<PitchPlace> candidates;
-    for (const PitchPlace& other : others) {
-        candidates.insert(candidates.end(),
-            {{other.x() - span.width(), place.y()}, {other.x() + span.width(), place.y()},
-                {place.x(), other.y() - span.height()}, {place.x(), other.y() + span.height()}});
-    }
-    constexpr int gridSteps = 100;
-    for (int i = 0; i <= gridSteps; ++i) {
-        for (int j = 0; j <= gridSteps; ++j) {
-            candidates.emplace_back(i * 100.0 / gridSteps, j * 100.0 / gridSteps);
+    // The steps of half a unit to every spot that the pitch may hold around a place on it, nearest first.
+    static const std::vector<QPoint> steps = [] {
+        constexpr int reach = 200;
+        std::vector<QPoint> all;
+        all.reserve((2 * reach + 1) * (2 * reach + 1));
+        for (int x = -reach; x <= reach; ++x) {
+            for (int y = -reach; y <= reach; ++y) {
+                all.emplace_back(x, y);
+            }
+        }
+        std::ranges::stable_sort(all, {}, [](QPoint step) { return QPoint::dotProduct(step, step); });
+        return all;
+    }();
+    for (const QPoint step : steps) {
+        const PitchPlace spot = place + QPointF(step) / 2;
+        if (spot.x() >= 0 && spot.x() <= 100 && spot.y() >= 0 && spot.y() <= 100 && takes(spot)) {
+            return spot;
         }
     }
-    std::optional<PitchPlace> best;
-    double bestDistance = 0;
-    for (const PitchPlace& spot : candidates) {
-        const bool onPitch = spot.x() >= 0 && spot.x() <= 100 && spot.y() >= 0 && spot.y() <= 100;
-        if (!onPitch || covers(spot) || !allowed(spot)) {
-            continue;
-        }
-        const double distance = QLineF(place, spot).length();
-        if (!best || distance < bestDistance) {
-            best = spot;
-            bestDistance = distance;
-        }
-    }
-    return best;
+    return std::nullopt;
 }
 
 } // namespace tarnix

@@ -3,12 +3,10 @@
 #include "data/Position.h"
 
 #include <QPointF>
-#include <QSizeF>
 
 #include <functional>
 
 #include <optional>
-#include <span>
 #include <vector>
 
 namespace tarnix {
@@ -42,10 +40,8 @@ struct PitchRoleRules {
 [[nodiscard]] PitchPlace ClampPlayerPosition(
     PitchPlace place, Position position, Position role, double across, double along);
 
-/// The spot nearest to `place` where a token of `span` covers none of the tokens at `others` and for which `allowed`
-/// holds: `place` itself when it covers none; none when no such spot lies on the pitch. Tokens cover each other when
-/// their centres lie less than a span apart both across and up.
-[[nodiscard]] std::optional<PitchPlace> NearestFreePlace(
-    PitchPlace place, std::span<const PitchPlace> others, QSizeF span, const std::function<bool(PitchPlace)>& allowed);
+/// The spot nearest to `place` at which `takes` holds, to half a unit: `place` itself where it holds; none when it
+/// holds nowhere on the pitch.
+[[nodiscard]] std::optional<PitchPlace> NearestPlace(PitchPlace place, const std::function<bool(PitchPlace)>& takes);
 
 } // namespace tarnix

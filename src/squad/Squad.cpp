@@ -26,7 +26,7 @@ void Squad::Edit::LayOut(const std::array<BasicSlot<double>, pitchSlotCount>& fo
         SquadSlot& slot = Slot(i);
         const BasicSlot<double>& spot = formation[i];
         slot.startingPosition = {spot.y, spot.x};
-        slot.place = PitchUnits::FromFormation({spot.x, spot.y});
+        slot.place = PitchUnits::FromSpot(slot.startingPosition);
         slot.position = slot.positionInt = slot.cachedPositionInt = slot.truePositionInt = spot.position;
         slot.secondLabel = spot.position;
     }

@@ -167,13 +167,22 @@ void SquadBuilder::Formation1(const std::array<BasicSlot<double>, pitchSlotCount
     squad.Change([&](squad::Squad::Edit& edit) { edit.LayOut(formation); });
 }
 
-QList<QPointF> SquadBuilder::Formation() const
+QList<QPointF> SquadBuilder::Drawn(bool lying) const
 {
     QList<QPointF> places;
     for (int i = 0; i < pitchSlotCount; ++i) {
-        places.append(PitchUnits::ToView(squad.Slot(i).place));
+        places.append(PitchUnits::ToDrawn(squad.Slot(i).place, lying));
     }
     return places;
+}
+
+QList<QPointF> SquadBuilder::DrawnSpots(bool lying) const
+{
+    QList<QPointF> spots;
+    for (int i = 0; i < pitchSlotCount; ++i) {
+        spots.append(PitchUnits::ToDrawn(PitchUnits::FromSpot(squad.Slot(i).startingPosition), lying));
+    }
+    return spots;
 }
 
 void SquadBuilder::WriteBack(const CardTraining& training, const CardFigures& shown)
@@ -552,13 +561,11 @@ void SquadBuilder::Swap(int held, int other)
 
 PitchPlace SquadBuilder::FreeSpot(int index, PitchPlace place) const
 {
-    const SquadSlot& dropped = squad.Slot(index);
-    std::vector<PitchPlace> others;
-    for (int i = 0; i < pitchSlotCount; ++i) {
-        if (i != index) {
-            others.push_back(squad.Slot(i).place);
-        }
+    const PitchDrawing& drawing = pitchDrawing;
+    if (drawing.field.isEmpty() || drawing.labels.size() != pitchSlotCount) {
+        return place;
     }
+    const SquadSlot& dropped = squad.Slot(index);
     // Within the zone that the drop chose, so that the role stays the one it gave: the clamp's zone of his position,
     // or without a manager the zone (or the gap) where he was dropped.
     const bool clamped = squad.Manager().Id != 0;
@@ -571,10 +578,29 @@ PitchPlace SquadBuilder::FreeSpot(int index, PitchPlace place) const
         }
         return ZoneAt(spot) == zone;
     };
-    // The span keeps tokens apart on the smallest screen; a zone too crowded for it gets the nearest spot at the
-    // widest span that leaves one, down to a tenth of it, so that two tokens never share a spot.
+    QList<QPointF> drawn = Drawn(pitchLying);
+    // The nearest spot of the zone where his tile and name meet no other token's, the names in each of the rooms.
+    const auto nearest = [&](double share, std::initializer_list<const QList<QSizeF>*> rooms) {
+        return NearestPlace(place, [&](PitchPlace spot) {
+            drawn[index] = PitchUnits::ToDrawn(spot, pitchLying);
+            return sameZone(spot) && std::ranges::all_of(rooms, [&](const QList<QSizeF>* labels) {
+                return PitchFit::Clear(drawn, index, drawing.field, drawing.tile * share, *labels, drawing.gap * share);
+            });
+        });
+    };
+    // Clear of every token and name as drawn, and as the names would be in the least room that the tokens' size was
+    // found for, where a name may take a second line; else of the latter alone, which keeps that size and every name
+    // whole; else, in a zone too crowded for that, of smaller tokens, down to a tenth of their size, so that two tokens
+    // never share a spot.
+    if (const std::optional<PitchPlace> spot = nearest(1, {&drawing.labels, &drawing.leastLabels})) {
+        return *spot;
+    }
     for (double share = 1; share > 0.05; share -= 0.1) {
-        if (const std::optional<PitchPlace> spot = NearestFreePlace(place, others, tokenSpan * share, sameZone)) {
+        QList<QSizeF> labels = drawing.leastLabels;
+        for (QSizeF& label : labels) {
+            label *= share;
+        }
+        if (const std::optional<PitchPlace> spot = nearest(share, {&labels})) {
             return *spot;
         }
     }

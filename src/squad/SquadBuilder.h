@@ -7,6 +7,7 @@
 #include "squad/Squad.h"
 #include "squad/SquadSlotMenu.h"
 #include "squad/SquadSlotModel.h"
+#include "ui/PitchFit.h"
 
 #include <set>
 #include <variant>
@@ -33,9 +34,8 @@ class SquadBuilder : public QObject {
     QML_ELEMENT
     QML_UNCREATABLE("The scene owns it")
     Q_PROPERTY(QAbstractListModel* slotList READ Slots CONSTANT)
-    /// The places of the eleven as drawn, where the formation or a drag put them, in fractions of the pitch across and
-    /// down from its far end.
-    Q_PROPERTY(QList<QPointF> formation READ Formation NOTIFY startersChanged)
+    /// The first of `slotList` are the starters, in the order of the formation.
+    Q_PROPERTY(int starterCount READ StarterCount CONSTANT)
     Q_PROPERTY(QString title READ Title NOTIFY titleChanged)
     Q_PROPERTY(bool hasManager READ HasManager NOTIFY managerChanged)
     Q_PROPERTY(QString managerName MEMBER managerName NOTIFY managerChanged)
@@ -46,8 +46,10 @@ class SquadBuilder : public QObject {
     /// The selection icon is on every slot: a player waits, or a slot is picked for a swap.
     Q_PROPERTY(bool placementMode READ PlacementMode NOTIFY selectionChanged)
     Q_PROPERTY(int heldSlot READ HeldSlot NOTIFY selectionChanged)
-    /// A token's room in pitch units, its name included, as the pitch draws it; a drop keeps tokens this far apart.
-    Q_PROPERTY(QSizeF tokenSpan MEMBER tokenSpan)
+    /// The starters as the pitch draws them now, in the order of the formation: a drop keeps clear of them all.
+    Q_PROPERTY(tarnix::PitchDrawing pitchDrawing MEMBER pitchDrawing)
+    /// The pitch of `pitchDrawing` lies on its side, as `Drawn` has it.
+    Q_PROPERTY(bool pitchLying MEMBER pitchLying)
     /// How to swap two players, shown until the first swap.
     Q_PROPERTY(bool swapHint READ SwapHint NOTIFY selectionChanged)
     Q_PROPERTY(int tactic READ GetTeamPlaystyle WRITE SetTeamPlaystyle NOTIFY figuresChanged)
@@ -138,7 +140,12 @@ public:
     void BeginHandOver() { emit handOverStarting(); }
 
     [[nodiscard]] QAbstractListModel* Slots() { return &model; }
-    [[nodiscard]] QList<QPointF> Formation() const;
+    [[nodiscard]] static int StarterCount() { return pitchSlotCount; }
+    /// The places of the eleven, where the formation or a drag put them, in fractions of the pitch as it is drawn,
+    /// upright or `lying` on its side (`PitchUnits::ToDrawn`).
+    Q_INVOKABLE [[nodiscard]] QList<QPointF> Drawn(bool lying) const;
+    /// The same of the spots that the formation, or the squad as saved, gave them, which no drag moves.
+    Q_INVOKABLE [[nodiscard]] QList<QPointF> DrawnSpots(bool lying) const;
     [[nodiscard]] QString Title() const;
     [[nodiscard]] bool HasManager() const { return squad.Manager().Id != 0; }
     [[nodiscard]] QUrl ManagerFace() const;
@@ -199,7 +206,7 @@ private:
     void Show(const SquadChange& change);
     void Fill(int index, SlotPlayer incoming);
     void Swap(int held, int other);
-    /// A dropped token that would cover another moves to the nearest free spot of its zone.
+    /// A dropped token that would cover another, or a name, moves to the nearest free spot of its zone.
     [[nodiscard]] PitchPlace FreeSpot(int index, PitchPlace place) const;
     void SetTaps(TapState state);
     void EndHoldOf(int index);
@@ -225,7 +232,8 @@ private:
     TapState taps;
     bool viewingSquadPlayerStats = false;
     bool swapped = false;
-    QSizeF tokenSpan;
+    PitchDrawing pitchDrawing;
+    bool pitchLying = false;
     /// Each pitch slot's `FigureLabel`, kept from change to change: a drag step touches one slot, and the markup is
     /// dear to build.
     std::array<QString, pitchSlotCount> figureLabels;

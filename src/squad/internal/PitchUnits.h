@@ -19,10 +19,24 @@ namespace PitchUnits {
     return {place.y() / 2, place.x()};
 }
 
+/// A slot's formation spot, across and along at half scale, as the place that the formation gives it.
+[[nodiscard]] constexpr PitchPlace FromSpot(QPointF spot)
+{
+    return {spot.x(), 2 * spot.y()};
+}
+
 /// In fractions of the pitch as it is drawn: across, and down from its far end.
 [[nodiscard]] constexpr QPointF ToView(PitchPlace place)
 {
     return {place.x() / 100, 1 - place.y() / 100};
+}
+
+/// In fractions of the pitch as it is drawn, upright or `lying` on its side, the own goal at the left and the left
+/// touchline at the top.
+[[nodiscard]] constexpr QPointF ToDrawn(PitchPlace place, bool lying)
+{
+    const QPointF view = ToView(place);
+    return lying ? QPointF(1 - view.y(), view.x()) : view;
 }
 
 } // namespace PitchUnits

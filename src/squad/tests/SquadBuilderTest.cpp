@@ -6,6 +6,8 @@
 
 #include <QLineF>
 
+#include <cmath>
+
 namespace tarnix {
 namespace {
 
@@ -32,7 +34,34 @@ protected:
         squad.AddPlayerToSquad(Placed(card, level));
     }
 
+    /// Has the pitch draw the starters on `field`, upright or `lying` on its side, with tiles as wide as they fit, up
+    /// to `widest`: each name on one line in the room of two tiles, or on two, under a row of figures.
+    PitchDrawing DrawPitch(QSizeF field, qreal widest, bool lying)
+    {
+        const qreal tile = PitchFit::TileWidth(
+            squad.Drawn(lying), field, widest, 10, below, 2, line, names, figures, nameRooms, squad.DrawnSpots(lying));
+        PitchDrawing drawing = PitchFit::Drawing(
+            field, tile, below, line, names, nameRooms, figures, QList<qreal>(pitchSlotCount, 2 * tile), 2 * tile, 8);
+        squad.setProperty("pitchDrawing", QVariant::fromValue(drawing));
+        squad.setProperty("pitchLying", lying);
+        return drawing;
+    }
+
+    /// Whether no starter covers another or his name, as the pitch draws them.
+    bool Apart(const PitchDrawing& drawing, bool lying) const
+    {
+        const qreal tile = drawing.tile;
+        return PitchFit::Apart(
+            squad.Drawn(lying), drawing.field, 0, {tile, tile}, {tile / 2, tile / 2}, drawing.labels);
+    }
+
     std::vector<std::pair<PlayerRequest, int>> opened;
+    /// Each name on one line, and on two, and the figures over it, in points.
+    const QList<qreal> names = QList<qreal>(pitchSlotCount, 64);
+    const QList<qreal> nameRooms = QList<qreal>(pitchSlotCount, 40);
+    static constexpr qreal figures = 40;
+    static constexpr qreal below = 22;
+    static constexpr qreal line = 14;
 };
 
 TEST_F(SquadBuilderTest, AChosenManagerComesFromMyTeamWhenAskedOrWhenThePlayerDatabaseHasLostHim)
@@ -284,45 +313,82 @@ TEST_F(SquadBuilderTest, RolesRatingsAndClampsGoByCodeInEveryLanguage)
 
 TEST_F(SquadBuilderTest, ADropOntoAnotherTokenTakesTheNearestFreeSpotOfTheZoneItChoseAndMovesNoOther)
 {
-    const QSizeF span(12, 14);
-    squad.setProperty("tokenSpan", span);
     std::array<PitchPlace, pitchSlotCount> before;
     for (int i = 0; i < pitchSlotCount; ++i) {
         Put(i, AddCard(i + 1, TestManager().attacking[i].position, 80));
         before[i] = Slot(i).place;
     }
-    const auto covers = [&](int i, int j) {
-        return std::abs(Slot(i).place.x() - Slot(j).place.x()) < span.width()
-            && std::abs(Slot(i).place.y() - Slot(j).place.y()) < span.height();
-    };
+    const PitchDrawing drawing = DrawPitch({364, 520}, 64, false);
+    ASSERT_TRUE(Apart(drawing, false));
     // The defensive midfielder onto the central midfielder, both in the DMF zone; then a forward into the crowd of the
     // forward zone.
     for (const auto& [moved, onto, role] : {std::tuple(4, 5, DMF), std::tuple(9, 10, SS)}) {
         squad.DragTo(moved, Slot(onto).place.x(), Slot(onto).place.y());
         const PitchPlace target = Slot(onto).place;
         squad.EndDrag(moved);
+        EXPECT_TRUE(Apart(drawing, false)) << moved << " covers a token or a name";
         for (int i = 0; i < pitchSlotCount; ++i) {
-            EXPECT_TRUE(i == moved || !covers(moved, i)) << moved << " covers " << i;
             EXPECT_TRUE(i == moved || Slot(i).place == before[i]) << "no other token moves";
         }
         EXPECT_EQ(Slot(moved).positionInt, role) << "the role of the zone the drop chose";
         EXPECT_EQ(ClampPlayerPosition(Slot(moved).place, Slot(moved).position, role, Slot(moved).startingPosition.x(),
                       Slot(moved).startingPosition.y()),
             Slot(moved).place);
-        EXPECT_LE(QLineF(target, Slot(moved).place).length(), span.width()) << "the nearest free spot";
+        // A token's room, its name's width across and the picture with the name up, in pitch units.
+        const qreal across = 100 * 2 * drawing.tile / drawing.field.width();
+        const qreal up = 100 * (drawing.tile + drawing.labels[onto].height()) / drawing.field.height();
+        EXPECT_LE(QLineF(target, Slot(moved).place).length(), std::hypot(across, up)) << "the nearest free spot";
         before[moved] = Slot(moved).place;
     }
     // A drop that covers nobody stays where it fell.
     squad.DragTo(4, 45, 40);
     squad.EndDrag(4);
     EXPECT_EQ(Slot(4).place, PitchPlace(45, 40));
-    EXPECT_EQ(squad.Formation()[4], QPointF(0.45, 0.6)) << "the pitch sizes its tokens on where they stand";
-    // A zone too crowded for the whole span still parts the two, at the widest span that leaves a spot.
-    squad.setProperty("tokenSpan", QSizeF(30, 35));
+    EXPECT_EQ(squad.Drawn(false)[4], QPointF(0.45, 0.6)) << "the pitch sizes its tokens on where they stand";
+    EXPECT_EQ(squad.DrawnSpots(false)[4], QPointF(0.4, 0.58)) << "and on where the formation put them";
+    // A zone too crowded for tokens of this size still parts the two, as smaller tokens.
+    PitchDrawing large = drawing;
+    large.tile = 150;
+    squad.setProperty("pitchDrawing", QVariant::fromValue(large));
     squad.DragTo(4, Slot(5).place.x(), Slot(5).place.y());
     squad.EndDrag(4);
     EXPECT_NE(Slot(4).place, Slot(5).place);
     EXPECT_EQ(Slot(5).place, before[5]);
+}
+
+TEST_F(SquadBuilderTest, ADefenderDroppedBesideTheKeeperKeepsClearOfHimAsDrawnSoThatNoTokenShrinks)
+{
+    // The keeper stands behind the back line, and a pitch moves him up off the goal line to keep his name on the
+    // field: beside him a dropped defender must keep clear of him as he is drawn, not as his place reads.
+    for (int i = 0; i < pitchSlotCount; ++i) {
+        Put(i, AddCard(i + 1, TestManager().attacking[i].position, 80));
+    }
+    for (const auto& [field, widest, lying] : {std::tuple(QSizeF(470, 330), 42.0, true),
+             std::tuple(QSizeF(364, 520), 64.0, false), std::tuple(QSizeF(328, 441), 48.0, false)}) {
+        squad.AddManagerToSquad(TestManager(), false);
+        const PitchDrawing drawing = DrawPitch(field, widest, lying);
+        const qreal tile = drawing.tile;
+        ASSERT_TRUE(Apart(drawing, lying)) << field.width() << "x" << field.height() << " at " << tile;
+        const PitchPlace keeper = Slot(0).place;
+        for (const auto& [aside, up] : {std::pair(0.0, 4.0), std::pair(8.0, 6.0), std::pair(-8.0, 14.0)}) {
+            squad.DragTo(2, keeper.x() + aside, keeper.y() + up);
+            squad.EndDrag(2);
+            const std::string where = QString("%1x%2, %3 aside, %4 up")
+                                          .arg(field.width())
+                                          .arg(field.height())
+                                          .arg(aside)
+                                          .arg(up)
+                                          .toStdString();
+            EXPECT_EQ(Slot(0).place, keeper);
+            EXPECT_EQ(Slot(2).positionInt, CB);
+            EXPECT_TRUE(Apart(drawing, lying)) << where;
+            // The pitch's fitting finds the tokens as wide as before, their names in the least room it gives them.
+            EXPECT_EQ(PitchFit::TileWidth(squad.Drawn(lying), field, widest, 10, below, 2, line, names, figures,
+                          nameRooms, squad.DrawnSpots(lying)),
+                tile)
+                << where;
+        }
+    }
 }
 
 TEST_F(SquadBuilderTest, WithAManagerNoDropOfAStarterOntoAnotherLeavesThemOnOneSpot)
@@ -331,8 +397,10 @@ TEST_F(SquadBuilderTest, WithAManagerNoDropOfAStarterOntoAnotherLeavesThemOnOneS
     for (int i = 0; i < pitchSlotCount; ++i) {
         Put(i, AddCard(i + 1, TestManager().attacking[i].position, 80));
     }
-    // A span as wide as a phone's tokens with their names leaves some zones without a spot at half of it.
-    squad.setProperty("tokenSpan", QSizeF(30, 20));
+    // Tokens as large as a tablet's on a phone's pitch leave some zones without a spot for them.
+    PitchDrawing large = DrawPitch({364, 520}, 64, false);
+    large.tile = 100;
+    squad.setProperty("pitchDrawing", QVariant::fromValue(large));
     for (int moved = 1; moved < pitchSlotCount; ++moved) {
         for (int onto = 1; onto < pitchSlotCount; ++onto) {
             if (moved == onto) {

@@ -16,6 +16,10 @@ Rectangle {
     // change of the starters while no token is held, and at the drop: a held token moves with no copy of them and no
     // token changes its size under the finger.
     property var fitPlaces: []
+    // The spots that the formation, or the squad as saved, gave the starters, drawn alike. They bound the tokens' size
+    // and set the height of an upright pitch, so that a drop, which keeps clear of every token and name as drawn,
+    // changes neither.
+    property var spotPlaces: []
     property int drags: 0
     // Under the picture, what hangs below it of the row of the overall and the role, then the name's first line; a long
     // name takes a second.
@@ -52,18 +56,16 @@ Rectangle {
     readonly property real tileWidth: nameFit.tile
     // Each starter's name room: the span's, or more where his neighbours leave it.
     readonly property var labelRooms: PitchFit.LabelRooms(fitPlaces, Qt.size(field.width, field.height), tileWidth, below, wrapNames ? nameProbe.implicitHeight : 0, nameWidths, labelSpan * tileWidth, figuresWidth, nameRooms)
-    // The least height of an upright pitch at which the narrowest tokens, their names written the last way on two
-    // lines, each as wide as the longest needs, stand apart: a screen too short for it scrolls. On its side the pitch
-    // takes the window's height.
+    // The least height of an upright pitch at which the narrowest tokens on the formation's spots, their names written
+    // the last way on two lines, each as wide as the longest needs, stand apart: a screen too short for it scrolls. On
+    // its side the pitch takes the window's height.
     readonly property real leastHeight: {
         if (lying || field.width <= 0)
             return 0;
         const last = ways.filter(way => way.y > 1).pop();
         const label = Qt.size(Math.max(last.x * narrowest, figuresWidth, ...nameRooms), below + nameProbe.implicitHeight);
-        return PitchFit.FieldHeight(fitPlaces, field.width, 0, Qt.size(narrowest, narrowest), 0, 4 * field.width, label) + 2 * field.anchors.margins;
+        return PitchFit.FieldHeight(spotPlaces, field.width, 0, Qt.size(narrowest, narrowest), 0, 4 * field.width, label) + 2 * field.anchors.margins;
     }
-    // The smallest field the screen lays out, upright (on a phone of 360 by 640 points); on its side it is wider.
-    readonly property size smallestField: Qt.size(Theme.column - Theme.small, Theme.column * 0.8)
 
     color: Theme.pitch
 
@@ -71,35 +73,26 @@ Rectangle {
     onLyingChanged: refit()
     radius: Theme.cardRadius
 
-    // How far apart a drop keeps two tokens, in pitch units: the name's width and the picture with the name. It is
-    // the room of the narrowest tokens on the smallest field, upright or on its side, or more where the tokens are
-    // larger, so that a squad placed on one screen stands apart on any other.
+    // The starters as drawn now, which a drop keeps clear of, by a gap.
     Binding {
-        property: "tokenSpan"
+        property: "pitchDrawing"
         target: board.squad
-        value: {
-            if (field.width <= 0 || field.height <= 0)
-                return Qt.size(0, 0);
-            const span = (tile, width, height, lying) => {
-                const wide = Math.max(tile * 2, board.figuresWidth) / (lying ? height : width) * 100;
-                const tall = (tile + board.below + nameProbe.implicitHeight) / (lying ? width : height) * 100;
-                return lying ? Qt.size(tall, wide) : Qt.size(wide, tall);
-            };
-            const here = span(board.tileWidth, field.width, field.height, board.lying);
-            const upright = span(board.narrowest, board.smallestField.width, board.smallestField.height, false);
-            const onSide = span(board.narrowest, board.smallestField.height, board.smallestField.width, true);
-            return Qt.size(Math.max(here.width, upright.width, onSide.width), Math.max(here.height, upright.height, onSide.height));
-        }
+        value: PitchFit.Drawing(Qt.size(field.width, field.height), board.tileWidth, board.below, board.wrapNames ? nameProbe.implicitHeight : 0, board.nameWidths, board.nameRooms, board.figuresWidth, board.labelRooms, board.labelSpan * board.tileWidth, Theme.small)
+    }
+    Binding {
+        property: "pitchLying"
+        target: board.squad
+        value: board.lying
     }
 
     function fit(span: real, secondLine: real, floor: real): real {
-        return PitchFit.TileWidth(fitPlaces, Qt.size(field.width, field.height), widest, floor - 1, below, span, secondLine, nameWidths, figuresWidth, nameRooms);
+        return PitchFit.TileWidth(fitPlaces, Qt.size(field.width, field.height), widest, floor - 1, below, span, secondLine, nameWidths, figuresWidth, nameRooms, spotPlaces);
     }
     // Each starter's name on one line and on two; they change with the names, never with the places.
     function measureNames() {
         const widths = [];
         const rooms = [];
-        for (let i = 0; i < board.squad.formation.length; ++i) {
+        for (let i = 0; i < board.squad.starterCount; ++i) {
             widths.push((tokens.itemAt(i)?.nameWidth ?? 0) + Theme.hairline);
             rooms.push((tokens.itemAt(i)?.nameLeast ?? 0) + Theme.hairline);
         }
@@ -112,15 +105,8 @@ Rectangle {
     function refit() {
         if (drags !== 0)
             return;
-        const formation = squad.formation;
-        if (!lying) {
-            fitPlaces = formation;
-            return;
-        }
-        const drawn = [];
-        for (const place of formation)
-            drawn.push(Qt.point(1 - place.y, place.x));
-        fitPlaces = drawn;
+        fitPlaces = squad.Drawn(lying);
+        spotPlaces = squad.DrawnSpots(lying);
     }
 
     Component.onCompleted: refit()
