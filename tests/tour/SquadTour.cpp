@@ -360,6 +360,53 @@ TEST_F(SquadTour, TheBuilderFillsEighteenFromAPresetAndAStrengthAndAtTheCap)
     EXPECT_NE(Text("points"), QString("%1/%1").arg(2 * capped.player.LevelCap - 2)) << "trained at the cap";
 }
 
+TEST_F(SquadTour, ADefenderDroppedBesideTheKeeperLeavesTheTokensTheirNamesAndThePitchAsTheyWere)
+{
+    Launch();
+    AddManager();
+    Tap("autoBuildButton");
+    Tap("gold");
+    Tap("buildRange");
+    WaitFor("the build", [this] { return !scene->squad.AutoBuilder().Building(); });
+    ExpectStartersApart();
+    const QQuickItem& pitch = Find("pitch");
+    const qreal tile = pitch.property("tileWidth").toReal();
+    const bool wrapped = pitch.property("wrapNames").toBool();
+    const qreal height = pitch.height();
+    const PitchPlace keeper = Slot(0).place;
+    int defender = 1;
+    while (Slot(defender).positionInt != Position::CB) {
+        ++defender;
+    }
+    std::array<PitchPlace, slotCount> before;
+    for (int i = 0; i < slotCount; ++i) {
+        before[i] = Slot(i).place;
+    }
+    // Onto the keeper, beside him and just above him: the drop takes the nearest spot of the centre backs' zone where
+    // he covers no token and no name as the pitch draws them.
+    for (const auto& [aside, up] :
+        {std::pair(0.0, 4.0), std::pair(8.0, 4.0), std::pair(-8.0, 4.0), std::pair(0.0, 14.0), std::pair(4.0, 20.0)}) {
+        DragTo(defender, keeper.x() + aside, keeper.y() + up);
+        for (int i = 0; i < slotCount; ++i) {
+            EXPECT_TRUE(i == defender || Slot(i).place == before[i]) << "starter " << i << " moved";
+        }
+        EXPECT_EQ(Slot(defender).positionInt, Position::CB) << "the role of the zone he was dropped in";
+        EXPECT_EQ(pitch.property("tileWidth").toReal(), tile) << "dropped " << aside << " aside, " << up << " up";
+        EXPECT_EQ(pitch.property("wrapNames").toBool(), wrapped) << "names keep their lines";
+        EXPECT_EQ(pitch.height(), height) << "the pitch keeps its height";
+        ExpectStartersApart();
+    }
+    Save("squad-beside-keeper");
+    // A new build fills the slots where they stand.
+    const PitchPlace dropped = Slot(defender).place;
+    Tap("autoBuildButton");
+    Tap("silver");
+    Tap("buildRange");
+    WaitFor("the build", [this] { return !scene->squad.AutoBuilder().Building(); });
+    EXPECT_EQ(Slot(defender).place, dropped);
+    ExpectStartersApart();
+}
+
 TEST_F(SquadTour, CrowdedFormationsShowEveryFaceAndKeepTheNamesApart)
 {
     Launch();
