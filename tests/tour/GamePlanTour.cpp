@@ -366,12 +366,11 @@ TEST_F(GamePlanTour, TheManagerMenuChangesTheOpponentAtOnce)
     OpenFromMenu("gamePlan");
     WaitForTheStartStep();
     const int first = Opposition().Id();
-    const QString firstName = Text("opposition > opponentName");
 
     OpenFromMenu("managers");
     Tap("managerSearch > search");
-    // The random pick may have drawn him already. Both names are in the language shown.
-    const QString row = Text("managerRow#3 > name") == firstName ? "managerRow#4" : "managerRow#3";
+    // The random pick may have drawn him already, and another manager may bear his name.
+    const QString row = scene->managers.Results().Managers().at(3).Id == first ? "managerRow#4" : "managerRow#3";
     const QString name = Text(row + " > name");
     LongPress(row);
     Tap("contextMenu > Game Plan opposition manager");
