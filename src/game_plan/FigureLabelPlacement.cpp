@@ -92,10 +92,10 @@ public:
             }
             orders.append(order);
         }
-        // No step leaves every label beside its head: in the least type that finds a free place for every label, the
-        // others lie further off; where none does, in the one that leaves the fewest without one.
-        std::optional<std::pair<qsizetype, int>> best;
-        for (qsizetype step = steps - 1; step >= 0; --step) {
+        // No step leaves every label beside its head: in the one that leaves the fewest without a free place, then the
+        // most beside their heads, then in the larger type, the others lie further off.
+        std::optional<std::tuple<qsizetype, int, qsizetype>> best;
+        for (qsizetype step = 0; step < steps; ++step) {
             FigureLabelPlacement tried;
             tried.step = static_cast<int>(step);
             tried.places.resize(labels.size());
@@ -132,22 +132,18 @@ public:
                 placed.append(rect);
                 tried.places[i] = {rect, LabelDistance(rect, labels[i].head) <= NearReach(i, step), true};
             }
-            const std::pair score(failed.size(), tried.Away());
+            const std::tuple score(failed.size(), tried.Away(), step);
             if (!best || score < *best) {
                 best = score;
                 result = tried;
-            }
-            if (failed.isEmpty()) {
-                break;
             }
         }
         return result;
     }
 
 private:
-    /// Places that the search for a step tries at most, so that a crowd without room beside every head costs a few
-    /// hundred microseconds at worst.
-    static constexpr int searchBudget = 3000;
+    /// Places that a search tries at most, which bounds the time that a crowd without room beside every head takes.
+    static constexpr int searchBudget = 2000;
 
     const QList<FigureLabelRequest>& labels;
     const FigureLabelRoom& room;

@@ -52,9 +52,10 @@ struct FigureLabelPlacement {
 
 /// Places every label whole in the view and the area, covering no other label, no head and nothing kept clear, as
 /// near its head as it can: above it, below it or beside it, then a row or two further off. The type steps down,
-/// down to two lines, before any label moves further from its head; one that still finds no free place lies
-/// further off, within `reachRows` rows, and only where none is free there either on the place that covers least.
-/// The labels lowest in the view, nearest the camera, are placed first. The same request gives the same places.
+/// down to two lines, before any label moves further from its head. Where no step leaves every label there, the step
+/// that leaves the most there (the larger type among equals) is taken and the others lie further off, within
+/// `reachRows` rows; only a label that finds no free place even there lies on the place that covers least. The same
+/// request gives the same places.
 [[nodiscard]] FigureLabelPlacement PlaceFigureLabels(
     const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room);
 

@@ -120,8 +120,10 @@ TEST(FigureLabelPlacement, KeepsOffTheHeadsOfFiguresWithoutALabel)
 TEST(FigureLabelPlacement, MovesALabelFurtherOffOnlyWhereEvenTheLeastTypeFindsNoRoomBesideItsHead)
 {
     QList<FigureLabelRequest> labels;
-    for (int i = 0; i < 12; ++i) {
-        labels.append({Head(180 + 10 * (i % 4), 185 + 10 * (i / 4)), Sizes(140)});
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            labels.append({Head(180 + 10 * column, 185 + 10 * row), Sizes(140)});
+        }
     }
     const FigureLabelRoom room {{0, 0, 400, 400}};
     const FigureLabelPlacement placement = PlaceFigureLabels(labels, room);

@@ -46,14 +46,15 @@ Rectangle {
     x: place.x
     y: place.y
 
-    // The line to the head, from the nearest point of the label's edge.
+    // The line to the head, from the nearest point of the label's edge, in the own kit's colour rather than the
+    // white of the pitch's lines.
     Rectangle {
         readonly property point from: Qt.point(Math.max(0, Math.min(tag.width, tag.anchorPoint.x - tag.x)), Math.max(0, Math.min(tag.height, tag.anchorPoint.y - tag.y)))
         readonly property real dx: tag.anchorPoint.x - tag.x - from.x
         readonly property real dy: tag.anchorPoint.y - tag.y - from.y
 
         antialiasing: true
-        color: Theme.text
+        color: Theme.accent
         height: 1
         objectName: "leader"
         rotation: Math.atan2(dy, dx) * 180 / Math.PI
