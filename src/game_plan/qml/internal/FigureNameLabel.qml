@@ -10,8 +10,8 @@ Rectangle {
     required property string label
     /// The top of the head: x and y in the parent's pixels; z above 0 while the point lies before the camera.
     property vector3d anchorPoint
-    /// The centre of the head, as `anchorPoint`.
-    property vector3d headPoint: anchorPoint
+    /// Degrees that the camera sees up the view, by which a head's size in pixels follows from its distance.
+    property real fieldOfView: 60
     /// Whether the figure is there to name.
     property bool wanted: true
     /// Smaller type, for a small view with many names.
@@ -30,10 +30,11 @@ Rectangle {
     }
     /// Whether the head is drawn within the parent.
     readonly property bool headShown: anchorPoint.z > 0 && anchorPoint.x >= 0 && anchorPoint.x <= parent.width && anchorPoint.y >= 0 && anchorPoint.y <= parent.height
-    /// The head as drawn, which no label covers: a square about its centre, at least as large as the grid's least step.
+    /// The head as drawn, which no label covers, seen from above (its centre at the top) or from the side (its centre
+    /// a radius below it): GamePlanFigure's head is 0.21 across its centre; in pixels at least the grid's least step.
     readonly property rect head: {
-        const reach = Math.max(Theme.tiny, Math.hypot(anchorPoint.x - headPoint.x, anchorPoint.y - headPoint.y));
-        return Qt.rect(headPoint.x - reach, headPoint.y - reach, 2 * reach, 2 * reach);
+        const reach = Math.max(Theme.tiny, 0.21 * parent.height / (2 * Math.tan(fieldOfView * Math.PI / 360) * Math.max(1, anchorPoint.z)));
+        return Qt.rect(anchorPoint.x - reach, anchorPoint.y - reach, 2 * reach, 3 * reach);
     }
     readonly property bool present: wanted && label !== "" && headShown
 

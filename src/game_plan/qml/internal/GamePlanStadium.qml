@@ -308,8 +308,7 @@ Item {
                 // The top of GamePlanFigure's head, 1.6 times life size.
                 return spread.frame > 0 ? view.mapFrom3DScene(Qt.vector3d(figureX, 2.98, figureZ)) : Qt.vector3d(0, 0, -1);
             }
-            // With the top, as the camera moves.
-            headPoint: anchorPoint.z > 0 ? view.mapFrom3DScene(Qt.vector3d(figureX, 2.77, figureZ)) : anchorPoint
+            fieldOfView: scene.cameraManager.fieldOfView
             // Eleven long names keep near their figures on a small phone in the smaller type.
             compact: scene.width < 400 || scene.height < 320
             wanted: scene.gameplan.hud && scene.dressing.teams

@@ -162,8 +162,7 @@ Item {
                 // stands up from the pitch.
                 return spread.frame > 0 ? scene.mapFrom3DScene(pitch.mapPositionToScene(Qt.vector3d(mapX, mapY, 2.98))) : Qt.vector3d(0, 0, -1);
             }
-            // With the top, as the camera moves.
-            headPoint: anchorPoint.z > 0 ? scene.mapFrom3DScene(pitch.mapPositionToScene(Qt.vector3d(mapX, mapY, 2.77))) : anchorPoint
+            fieldOfView: camera.fieldOfView
             // Eleven names fit a pitch of a small phone in the smaller type.
             compact: scene3d.height < 320
         }
