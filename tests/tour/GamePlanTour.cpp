@@ -52,34 +52,6 @@ protected:
         const QQuickItem& item = Find(path);
         return item.mapRectToScene(item.boundingRect());
     }
-    /// The names over the figures of `view` lie inside it and apart from one another, each one of `whole` in full,
-    /// and unless `someMayWait` none waits for room.
-    void ExpectNamesApart(const QString& view, const QStringList& whole, bool someMayWait = false)
-    {
-        const QRectF bounds = RectOf(view);
-        const QList<QQuickItem*> names = FindAll(view + " > figureName");
-        EXPECT_FALSE(names.isEmpty()) << view.toStdString();
-        ExpectFigureNamesWhole(view + " > figureName", whole);
-        // Shown or not, every label that has a figure to name.
-        qsizetype wanted = 0;
-        QList<QQuickItem*> items {&Find(view)};
-        while (!items.isEmpty()) {
-            QQuickItem* item = items.takeLast();
-            wanted += item->objectName() == "figureName" && item->property("present").toBool() ? 1 : 0;
-            items.append(item->childItems());
-        }
-        if (!someMayWait) {
-            EXPECT_EQ(names.size(), wanted) << "a name waits for room in " << view.toStdString();
-        }
-        for (qsizetype i = 0; i < names.size(); ++i) {
-            const QRectF name = names[i]->mapRectToScene(names[i]->boundingRect());
-            EXPECT_TRUE(bounds.contains(name)) << "a name leaves " << view.toStdString();
-            for (qsizetype j = 0; j < i; ++j) {
-                EXPECT_FALSE(name.intersects(names[j]->mapRectToScene(names[j]->boundingRect())))
-                    << "two names cover each other in " << view.toStdString();
-            }
-        }
-    }
     /// The share of the stadium view's picture in the colour that the view clears to, which shows wherever a surface
     /// is not drawn, as when its material cannot be built.
     double ClearedShare()
@@ -149,15 +121,10 @@ protected:
         const QPolygonF grass = DrawnGrass(view);
         for (QQuickItem* name : FindAll("gamePlanView > figureName")) {
             const QRectF drawn = name->mapRectToItem(&view, name->boundingRect());
-            const QPointF head = name->property("anchorPoint").value<QVector3D>().toPointF();
             const bool overGrass = std::ranges::all_of(
                 std::array {drawn.topLeft(), drawn.topRight(), drawn.bottomLeft(), drawn.bottomRight()},
                 [&grass](QPointF corner) { return grass.containsPoint(corner, Qt::OddEvenFill); });
-            // Over the head rather than standing on it.
-            const bool overHead = drawn.left() <= head.x() && head.x() <= drawn.right() && drawn.top() < head.y()
-                && head.y() < drawn.bottom();
-            EXPECT_TRUE(overGrass || overHead)
-                << name->property("label").toString().toStdString() << " lies off the grass";
+            EXPECT_TRUE(overGrass) << name->property("label").toString().toStdString() << " lies off the grass";
         }
     }
     /// The side view shows both elevens whole, stadium to its edges and every name over the grass.
@@ -310,7 +277,7 @@ TEST_F(GamePlanTour, BothSidesTakeOppositeShapesAndTheLinesFollowTheirDeepestOut
     EXPECT_THAT(Plan().Figures()->data(Plan().Figures()->index(1), GamePlanFigures::Label).toString().toStdString(),
         testing::AllOf(testing::HasSubstr("Player 2"), testing::HasSubstr("<b>CB</b>")));
     Save("gameplan-neutral");
-    ExpectNamesApart("gamePlanView", starterNames);
+    ExpectFigureNamesPlaced("gamePlanView", starterNames);
     // The opponent and the shapes keep off the stadium, upright and on its side.
     for (int turn = 0; turn < 2; ++turn) {
         ExpectInWindow("opposition");
@@ -345,8 +312,7 @@ TEST_F(GamePlanTour, BothSidesTakeOppositeShapesAndTheLinesFollowTheirDeepestOut
         EXPECT_FALSE(Plan().Camera()->TouchControls());
         if (taps == 1) {
             Save("gameplan-side");
-            // The far end of a small phone's side view may lack the room for every name.
-            ExpectNamesApart("gamePlanView", starterNames, true);
+            ExpectFigureNamesPlaced("gamePlanView", starterNames);
             ExpectAFullSideView();
         }
         Tap(CameraSwitch(false));
@@ -413,7 +379,7 @@ TEST_F(GamePlanTour, TheSquadScreensTacticsButtonTurnsTheStartersIntoFiguresThat
     const QVector3D keeper = tactics.Figures()->At(0).at;
     const QVector3D forward = tactics.Figures()->At(10).at;
     Save("tactics-neutral");
-    ExpectNamesApart("tacticsView", {striker.occupant->shownName});
+    ExpectFigureNamesPlaced("tacticsView", {striker.occupant->shownName});
     Resize(window->size().transposed());
     EXPECT_FALSE(IsShown("bench"));
     EXPECT_TRUE(IsShown("opposition"));

@@ -331,8 +331,7 @@ TEST_F(SquadTour, TheBuilderFillsEighteenFromAPresetAndAStrengthAndAtTheCap)
     for (int turn = 0; turn < 2; ++turn) {
         Settle();
         EXPECT_EQ(FindAll("tacticsView > figureName").size(), slotCount) << "a name waits for room";
-        ExpectFigureNamesWhole("tacticsView > figureName", starterNames);
-        ExpectApart({"tacticsView > figureName", "tacticsButton"});
+        ExpectFigureNamesPlaced("tacticsView", starterNames, {"tacticsButton"});
         Resize(window->size().transposed());
     }
     Tap("tacticsButton");

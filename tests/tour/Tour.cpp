@@ -1,11 +1,13 @@
 #include "tour/Tour.h"
 
+#include "game_plan/FigureLabelPlacement.h"
 #include "tools/sample_content/SampleContent.h"
 
 #include <QScopedValueRollback>
 #include <QTextDocument>
 
 #include <algorithm>
+#include <iostream>
 
 namespace tarnix {
 
@@ -161,6 +163,69 @@ void Tour::ExpectFigureNamesWhole(const QString& path, const QStringList& names)
             EXPECT_FALSE(part->property("truncated").toBool()) << text.toStdString() << " is cut";
         }
     }
+}
+
+void Tour::ExpectFigureNamesPlaced(const QString& view, const QStringList& names, const QStringList& keepClear)
+{
+    const QQuickItem& area = Find(view);
+    const QRectF bounds = area.mapRectToScene(area.boundingRect());
+    // Every label, shown or not: those without a name still have a head to keep clear of.
+    QList<QQuickItem*> labels;
+    for (QList<QQuickItem*> items {&Find(view)}; !items.isEmpty();) {
+        QQuickItem* item = items.takeLast();
+        if (item->objectName() == "figureName") {
+            labels.append(item);
+        }
+        items.append(item->childItems());
+    }
+    QList<QRectF> heads;
+    QList<std::pair<QQuickItem*, QRectF>> named;
+    for (QQuickItem* label : labels) {
+        const auto* parent = label->parentItem();
+        if (label->property("headShown").toBool()) {
+            heads.append(parent->mapRectToScene(label->property("head").toRectF()));
+        }
+        if (label->property("present").toBool()) {
+            named.append({label, label->mapRectToScene(label->boundingRect())});
+        }
+    }
+    EXPECT_FALSE(named.isEmpty()) << view.toStdString();
+    EXPECT_EQ(FindAll(view + " > figureName").size(), named.size()) << "a name is hidden in " << view.toStdString();
+    ExpectFigureNamesWhole(view + " > figureName", names);
+    QList<QRectF> cleared;
+    for (const QString& path : keepClear) {
+        for (const QQuickItem* item : FindAll(path)) {
+            cleared.append(item->mapRectToScene(item->boundingRect()));
+        }
+    }
+    int away = 0;
+    for (qsizetype i = 0; i < named.size(); ++i) {
+        const auto& [label, rect] = named[i];
+        QTextDocument shown;
+        shown.setHtml(label->property("label").toString());
+        const std::string name = shown.toPlainText().toStdString();
+        EXPECT_TRUE(label->isVisible()) << name << " is hidden";
+        EXPECT_TRUE(bounds.contains(rect)) << name << " leaves " << view.toStdString();
+        for (qsizetype j = 0; j < i; ++j) {
+            EXPECT_FALSE(rect.intersects(named[j].second)) << name << " covers another name";
+        }
+        for (const QRectF& head : heads) {
+            EXPECT_FALSE(rect.intersects(head)) << name << " covers a head";
+        }
+        for (const QRectF& control : cleared) {
+            EXPECT_FALSE(rect.intersects(control)) << name << " covers a control";
+        }
+        const bool near = label->property("near").toBool();
+        away += near ? 0 : 1;
+        const QRectF head = label->parentItem()->mapRectToScene(label->property("head").toRectF());
+        const int rows = near ? FigureLabelPlacement::nearRows : FigureLabelPlacement::reachRows;
+        EXPECT_LE(LabelDistance(rect, head), rows * (rect.height() + 1) + 2) << name << " lies far from its head";
+    }
+    const QObject& spread = Find(view + " > figureNames");
+    EXPECT_EQ(spread.property("forced").toInt(), 0) << "a name found no free place in " << view.toStdString();
+    std::cout << view.toStdString() << " at " << window->width() << "x" << window->height() << ": " << named.size()
+              << " names, " << away << " further off, " << spread.property("forced").toInt()
+              << " without a free place\n";
 }
 
 void Tour::ExpectInWindow(const QString& path)

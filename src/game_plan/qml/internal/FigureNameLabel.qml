@@ -1,23 +1,25 @@
 import QtQuick
+import Tarnix.GamePlan
 import Tarnix.Ui
 
-// The name over a figure, on a dark backing that reads on the grass, so that the red bold tag stands out. It stands
-// above `anchorPoint` (the head, in its parent's pixels), lifted by `lift` and moved aside by `shift` where another
-// would cover it, and never leaves its parent, nor the pitch across.
+// The name over a figure, on a dark backing that reads on the grass, so that the red bold tag stands out. It takes the
+// `place` that FigureLabelSpread gives it beside its head, and where that lies further off, a line leads to the head.
 Rectangle {
     id: tag
 
     required property string label
-    /// x and y in the parent's pixels; z above 0 while the point lies before the camera.
+    /// The top of the head: x and y in the parent's pixels; z above 0 while the point lies before the camera.
     property vector3d anchorPoint
+    /// Degrees that the camera sees up the view, by which a head's size in pixels follows from its distance.
+    property real fieldOfView: 60
     /// Whether the figure is there to name.
     property bool wanted: true
-    /// Pixels upward from its place above the head (negative below it), set by FigureLabelSpread.
-    property real lift
-    /// Pixels rightward from its place centred over the head, set by FigureLabelSpread.
-    property real shift
     /// Smaller type, for a small view with many names.
     property bool compact: false
+    /// Set by FigureLabelSpread: where the label lies, in its parent's pixels, and whether that is beside its head.
+    property rect place
+    property bool placed: false
+    property bool near: true
     /// Set by FigureLabelSpread where the names find no room as they are: 1 in smaller type, 2 in smaller type on two
     /// lines, broken between words.
     property int step: 0
@@ -26,25 +28,43 @@ Rectangle {
         const smallerSize = Qt.size(smaller.implicitWidth + 8, smaller.implicitHeight + 2);
         return [compact ? smallerSize : Qt.size(usual.implicitWidth + 8, usual.implicitHeight + 2), smallerSize, Qt.size(broken.contentWidth + 8, broken.contentHeight + 2)];
     }
-    /// Set by FigureLabelSpread when no place near the head is free.
-    property bool crowded: false
-    /// The span across, in the parent's pixels, that the label keeps within, a margin from its ends: the parent, or
-    /// the pitch where it lies within it.
-    property real roomLeft: 0
-    property real roomRight: parent.width
-    readonly property real baseY: anchorPoint.y - height
-    readonly property bool present: wanted && label !== "" && anchorPoint.z > 0 && anchorPoint.x >= 0
-        && anchorPoint.x <= parent.width && anchorPoint.y >= 0 && anchorPoint.y <= parent.height
+    /// Whether the head is drawn within the parent.
+    readonly property bool headShown: anchorPoint.z > 0 && anchorPoint.x >= 0 && anchorPoint.x <= parent.width && anchorPoint.y >= 0 && anchorPoint.y <= parent.height
+    /// The head as drawn, which no label covers, seen from above (its centre at the top) or from the side (its centre
+    /// a radius below it): GamePlanFigure's head is 0.21 across its centre; in pixels at least the grid's least step.
+    readonly property rect head: {
+        const reach = Math.max(Theme.tiny, 0.21 * parent.height / (2 * Math.tan(fieldOfView * Math.PI / 360) * Math.max(1, anchorPoint.z)));
+        return Qt.rect(anchorPoint.x - reach, anchorPoint.y - reach, 2 * reach, 3 * reach);
+    }
+    readonly property bool present: wanted && label !== "" && headShown
 
     color: Qt.alpha(Theme.ink, 0.78)
     height: sizes[step].height
     objectName: "figureName"
     radius: 4
-    visible: present && !crowded
+    visible: present && placed
     width: sizes[step].width
-    x: across(shift, width)
-    y: Math.max(0, Math.min(parent.height - height, baseY - lift))
+    x: place.x
+    y: place.y
 
+    // The line to the head, from the nearest point of the label's edge, in the own kit's colour rather than the
+    // white of the pitch's lines.
+    Rectangle {
+        readonly property point from: Qt.point(Math.max(0, Math.min(tag.width, tag.anchorPoint.x - tag.x)), Math.max(0, Math.min(tag.height, tag.anchorPoint.y - tag.y)))
+        readonly property real dx: tag.anchorPoint.x - tag.x - from.x
+        readonly property real dy: tag.anchorPoint.y - tag.y - from.y
+
+        antialiasing: true
+        color: Theme.accent
+        height: 1
+        objectName: "leader"
+        rotation: Math.atan2(dy, dx) * 180 / Math.PI
+        transformOrigin: Item.Left
+        visible: !tag.near
+        width: Math.hypot(dx, dy)
+        x: from.x
+        y: from.y
+    }
     Text {
         id: usual
 
@@ -78,13 +98,8 @@ Rectangle {
         text: tag.label
         textFormat: Text.RichText
         visible: tag.step === 2
-        // About half as wide, so that it takes two lines.
-        width: Math.ceil(smaller.implicitWidth * 0.6)
+        // As narrow as two lines allow.
+        width: FigureLabelPlacer.TwoLineWidth(tag.label, font)
         wrapMode: Text.WordWrap
-    }
-
-    // Where the label, `wide` across, stands when moved aside by `shift`, kept within its room.
-    function across(shift: real, wide: real): real {
-        return Math.max(roomLeft + Theme.tiny, Math.min(roomRight - wide - Theme.tiny, anchorPoint.x - wide / 2 + shift));
     }
 }

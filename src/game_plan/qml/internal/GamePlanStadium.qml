@@ -286,8 +286,6 @@ Item {
         }
         return corners;
     }
-    // The grass's extent across the view, or the view's.
-    readonly property var fieldSpan: grass.length === 0 ? [0, view.width] : [Math.max(0, Math.min(...grass.map(point => point.x))), Math.min(view.width, Math.max(...grass.map(point => point.x)))]
 
     // The own figures' names, drawn over the view at their heads, so that they read upright from every side.
     Repeater {
@@ -307,18 +305,19 @@ Item {
                 view.width;
                 view.height;
                 // Before the first frame the view maps every point to its corner.
-                return spread.frame > 0 ? view.mapFrom3DScene(Qt.vector3d(figureX, 2.3, figureZ)) : Qt.vector3d(0, 0, -1);
+                // The top of GamePlanFigure's head, 1.6 times life size.
+                return spread.frame > 0 ? view.mapFrom3DScene(Qt.vector3d(figureX, 2.98, figureZ)) : Qt.vector3d(0, 0, -1);
             }
+            fieldOfView: scene.cameraManager.fieldOfView
             // Eleven long names keep near their figures on a small phone in the smaller type.
             compact: scene.width < 400 || scene.height < 320
-            roomLeft: scene.fieldSpan[0]
-            roomRight: scene.fieldSpan[1]
             wanted: scene.gameplan.hud && scene.dressing.teams
         }
     }
     FigureLabelSpread {
         id: spread
 
+        objectName: "figureNames"
         area: scene.grass
         repeater: names
         running: scene.visible && scene.gameplan.hud && scene.dressing.teams

@@ -158,9 +158,11 @@ Item {
                 scene3d.lying;
                 scene.width;
                 scene.height;
-                // Before the first frame the view maps every point to its corner.
-                return spread.frame > 0 ? scene.mapFrom3DScene(pitch.mapPositionToScene(Qt.vector3d(mapX, mapY, 4.2))) : Qt.vector3d(0, 0, -1);
+                // Before the first frame the view maps every point to its corner. The top of GamePlanFigure's head, which
+                // stands up from the pitch.
+                return spread.frame > 0 ? scene.mapFrom3DScene(pitch.mapPositionToScene(Qt.vector3d(mapX, mapY, 2.98))) : Qt.vector3d(0, 0, -1);
             }
+            fieldOfView: camera.fieldOfView
             // Eleven names fit a pitch of a small phone in the smaller type.
             compact: scene3d.height < 320
         }
@@ -168,6 +170,7 @@ Item {
     FigureLabelSpread {
         id: spread
 
+        objectName: "figureNames"
         keepClear: scene3d.keepClear
         repeater: names
         running: scene3d.visible

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QList>
+#include <QPolygonF>
+#include <QRectF>
+#include <QSizeF>
+
+namespace tarnix {
+
+/// A name to place beside its figure: the figure's head as drawn, and the label's size at each type step, largest
+/// first, the last on two lines.
+struct FigureLabelRequest {
+    QRectF head;
+    QList<QSizeF> sizes;
+};
+
+/// Where the labels may lie and what they leave uncovered.
+struct FigureLabelRoom {
+    /// The view over which the labels are drawn; none leaves it.
+    QRectF view;
+    /// The corners of a convex area, in order, that the labels keep within, such as the grass; empty for the whole
+    /// view.
+    QPolygonF area;
+    /// Controls over the view.
+    QList<QRectF> keepClear;
+    /// The heads of figures without a label, which no label covers either.
+    QList<QRectF> heads;
+};
+
+/// One label's place.
+struct FigureLabelPlace {
+    QRectF rect;
+    /// Beside its head, within `FigureLabelPlacement::nearRows` rows of it; else further off, within `reachRows`.
+    bool near = true;
+    /// Where no place was free: the least-bad one, which may cover something.
+    bool forced = false;
+};
+
+/// The places of a set of labels, in the order of the requests, all in one type step.
+struct FigureLabelPlacement {
+    /// Rows of the label's own height (and a pixel between rows) that a near label may lie from its head.
+    static constexpr int nearRows = 2;
+    /// Rows that a label lies from its head at most, forced or not.
+    static constexpr int reachRows = 8;
+
+    int step = 0;
+    QList<FigureLabelPlace> places;
+
+    [[nodiscard]] int Away() const;
+    [[nodiscard]] int Forced() const;
+};
+
+/// Places every label whole in the view and the area, covering no other label, no head and nothing kept clear, as
+/// near its head as it can: above it, below it or beside it, then a row or two further off. The type steps down,
+/// down to two lines, before any label moves further from its head. Where no step leaves every label there, the step
+/// that leaves the most there (the larger type among equals) is taken and the others lie further off, within
+/// `reachRows` rows; only a label that finds no free place even there lies on the place that covers least. The same
+/// request gives the same places.
+[[nodiscard]] FigureLabelPlacement PlaceFigureLabels(
+    const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room);
+
+/// The gap between a label and its head: 0 where they touch or meet.
+[[nodiscard]] qreal LabelDistance(const QRectF& label, const QRectF& head);
+
+} // namespace tarnix
