@@ -16,9 +16,9 @@ Rectangle {
     // change of the starters while no token is held, and at the drop: a held token moves with no copy of them and no
     // token changes its size under the finger.
     property var fitPlaces: []
-    // The spots that the formation, or the squad as saved, gave the starters, drawn alike. They bound the tokens' size
-    // and set the height of an upright pitch, so that a drop, which keeps clear of every token and name as drawn,
-    // changes neither.
+    // The spots that the manager's formation gives the starters, drawn alike, also once a saved squad is back. They
+    // bound the tokens' size and set the height of an upright pitch, so that neither a drop, which keeps clear of every
+    // token and name as drawn, nor a reload changes them.
     property var spotPlaces: []
     property int drags: 0
     // Under the picture, what hangs below it of the row of the overall and the role, then the name's first line; a long
