@@ -54,8 +54,8 @@ Rectangle {
     readonly property bool wrapNames: nameFit.lines > 1
     readonly property real labelSpan: nameFit.span
     readonly property real tileWidth: nameFit.tile
-    // Each starter's name room: the span's, or more where his neighbours leave it.
-    readonly property var labelRooms: PitchFit.LabelRooms(fitPlaces, Qt.size(field.width, field.height), tileWidth, below, wrapNames ? nameProbe.implicitHeight : 0, nameWidths, labelSpan * tileWidth, figuresWidth, nameRooms)
+    // Each starter's name room: the span's, or more where his neighbours leave it, a gap apart.
+    readonly property var labelRooms: PitchFit.LabelRooms(fitPlaces, Qt.size(field.width, field.height), tileWidth, below, wrapNames ? nameProbe.implicitHeight : 0, nameWidths, labelSpan * tileWidth, figuresWidth, nameRooms, Theme.small)
     // The least height of an upright pitch at which the narrowest tokens on the formation's spots, their names written
     // the last way on two lines, each as wide as the longest needs, stand apart: a screen too short for it scrolls. On
     // its side the pitch takes the window's height.
