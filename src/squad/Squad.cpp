@@ -20,13 +20,15 @@ constexpr std::array<std::pair<Position, PitchPlace>, squadSlotCount - pitchSlot
 
 } // namespace
 
-void Squad::Edit::LayOut(const std::array<BasicSlot<double>, pitchSlotCount>& formation)
+void Squad::Edit::LayOut(const std::array<BasicSlot<double>, pitchSlotCount>& formation,
+    const std::optional<std::array<PitchPlace, pitchSlotCount>>& spots)
 {
     for (int i = 0; i < pitchSlotCount; ++i) {
         SquadSlot& slot = Slot(i);
         const BasicSlot<double>& spot = formation[i];
         slot.startingPosition = {spot.y, spot.x};
         slot.place = PitchUnits::FromSpot(slot.startingPosition);
+        slot.formationSpot = spots ? (*spots)[i] : slot.place;
         slot.position = slot.positionInt = slot.cachedPositionInt = slot.truePositionInt = spot.position;
         slot.secondLabel = spot.position;
     }

@@ -73,8 +73,10 @@ public:
             change.figures = true;
             squad.tactic = tactic;
         }
-        /// Lays the eleven pitch slots out by a formation: each takes its position as role and its location as place.
-        void LayOut(const std::array<BasicSlot<double>, pitchSlotCount>& formation);
+        /// Lays the eleven pitch slots out by a formation: each takes its position as role and its location as place
+        /// and as formation spot, unless `spots` gives the spots, as a saved squad's manager's formation does.
+        void LayOut(const std::array<BasicSlot<double>, pitchSlotCount>& formation,
+            const std::optional<std::array<PitchPlace, pitchSlotCount>>& spots = std::nullopt);
 
     private:
         friend class Squad;

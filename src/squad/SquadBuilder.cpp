@@ -42,6 +42,16 @@ constexpr std::array<BasicSlot<double>, pitchSlotCount> defaultShape {
     {{GK, 3, 52}, {CB, 11, 38}, {CB, 11, 65}, {LB, 14, 12}, {RB, 14, 90}, {DMF, 21, 52}, {CMF, 27, 33}, {CMF, 27, 70},
         {LWF, 40, 15}, {RWF, 40, 88}, {CF, 44, 52}}};
 
+/// A manager's attacking formation, as the builder lays it out.
+std::array<BasicSlot<double>, pitchSlotCount> Shape(const FormationSlots& attacking)
+{
+    std::array<BasicSlot<double>, pitchSlotCount> shape;
+    std::ranges::transform(attacking, shape.begin(), [](const FormationSlot& slot) {
+        return BasicSlot<double> {slot.position, static_cast<double>(slot.x), static_cast<double>(slot.y)};
+    });
+    return shape;
+}
+
 QString GroupedOrEmpty(int number)
 {
     return number != 0 ? Grouped(number) : QString();
@@ -116,11 +126,7 @@ void SquadBuilder::AddManagerToSquad(const tarnix::Manager& chosen, bool reloade
             manager.proficiencies.values.fill(managerChoiceProficiency);
             emit screenWanted();
             LogUnknownPositions(chosen);
-            std::array<BasicSlot<double>, pitchSlotCount> formation;
-            std::ranges::transform(chosen.attacking, formation.begin(), [](const FormationSlot& slot) {
-                return BasicSlot<double> {slot.position, static_cast<double>(slot.x), static_cast<double>(slot.y)};
-            });
-            Formation1(formation);
+            Formation1(Shape(chosen.attacking));
         }
         emit ownTacticsSet(ownTactic, ownTactic, ownTactic);
     });
@@ -161,10 +167,18 @@ bool SquadBuilder::AddCardToSquad(PlayerId id, PlayerSource source)
     return card.has_value();
 }
 
-void SquadBuilder::Formation1(const std::array<BasicSlot<double>, pitchSlotCount>& formation)
+void SquadBuilder::Formation1(
+    const std::array<BasicSlot<double>, pitchSlotCount>& formation, const std::optional<tarnix::Manager>& spotsOf)
 {
+    std::optional<std::array<PitchPlace, pitchSlotCount>> spots;
+    const auto located = [](const FormationSlot& slot) { return slot.x != 0 || slot.y != 0; };
+    const auto place = [](const BasicSlot<double>& slot) { return PitchUnits::FromFormation({slot.x, slot.y}); };
+    if (spotsOf && (spotsOf->Id == 0 || std::ranges::any_of(spotsOf->attacking, located))) {
+        spots.emplace();
+        std::ranges::transform(spotsOf->Id == 0 ? defaultShape : Shape(spotsOf->attacking), spots->begin(), place);
+    }
     ShowPitchModel();
-    squad.Change([&](squad::Squad::Edit& edit) { edit.LayOut(formation); });
+    squad.Change([&](squad::Squad::Edit& edit) { edit.LayOut(formation, spots); });
 }
 
 QList<QPointF> SquadBuilder::Drawn(bool lying) const
@@ -180,7 +194,7 @@ QList<QPointF> SquadBuilder::DrawnSpots(bool lying) const
 {
     QList<QPointF> spots;
     for (int i = 0; i < pitchSlotCount; ++i) {
-        spots.append(PitchUnits::ToDrawn(PitchUnits::FromSpot(squad.Slot(i).startingPosition), lying));
+        spots.append(PitchUnits::ToDrawn(squad.Slot(i).formationSpot, lying));
     }
     return spots;
 }

@@ -86,8 +86,12 @@ public:
     {
         AddPlayerToSquad(HandOver(card, level, myClubPlayer, context.game.Mode()));
     }
-    /// Places the eleven pitch slots; the occupants stay in their slots and take the new roles.
-    void Formation1(const std::array<BasicSlot<double>, pitchSlotCount>& formation);
+    /// Places the eleven pitch slots; the occupants stay in their slots and take the new roles. A saved squad's
+    /// `formation` is where its starters stood, and `spotsOf`, its manager as the card database has him, gives their
+    /// formation spots back: his formation's, or without a manager (`Id` 0) the builder's own shape. Without him, or
+    /// with a formation that has no locations, the saved places stand for the spots.
+    void Formation1(const std::array<BasicSlot<double>, pitchSlotCount>& formation,
+        const std::optional<tarnix::Manager>& spotsOf = std::nullopt);
     /// The level screen's figures for the card it shows; they reach only the slot whose player that is.
     void WriteBack(const CardTraining& training, const CardFigures& figures);
     Q_INVOKABLE void StopViewingSquadPlayerStats();
@@ -144,7 +148,7 @@ public:
     /// The places of the eleven, where the formation or a drag put them, in fractions of the pitch as it is drawn,
     /// upright or `lying` on its side (`PitchUnits::ToDrawn`).
     Q_INVOKABLE [[nodiscard]] QList<QPointF> Drawn(bool lying) const;
-    /// The same of the spots that the formation, or the squad as saved, gave them, which no drag moves.
+    /// The same of their formation spots (`SquadSlot::formationSpot`), which no drag moves.
     Q_INVOKABLE [[nodiscard]] QList<QPointF> DrawnSpots(bool lying) const;
     [[nodiscard]] QString Title() const;
     [[nodiscard]] bool HasManager() const { return squad.Manager().Id != 0; }

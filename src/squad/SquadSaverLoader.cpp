@@ -82,17 +82,23 @@ void SquadSaverLoader::LoadSQLSquad(int id, const QString& name)
                     record.PlayerID, [&] { return context.players.SearchPlayerId(record.PlayerID); });
                 squadBuilder.PlaceStored(index, StoredHandOver(record, current, context.game.Mode()));
             }
+            // The store keeps the manager's own values but not his formation, nor his name in Japanese script: the
+            // card database has them.
+            std::optional<Manager> known;
+            if (stored.manager) {
+                known = stored.manager->Id != 0 ? managers.FindKept(stored.manager->Id) : stored.manager;
+            }
             if (stored.formation) {
                 std::array<BasicSlot<double>, pitchSlotCount> formation;
                 std::ranges::transform(*stored.formation, formation.begin(), [](const StoredPlace& slot) {
                     const QPointF location = PitchUnits::ToFormation(slot.place);
                     return BasicSlot<double> {slot.position, location.x(), location.y()};
                 });
-                squadBuilder.Formation1(formation);
+                squadBuilder.Formation1(formation, known);
             }
             if (stored.manager) {
                 Manager manager = *stored.manager;
-                if (const std::optional<Manager> known = managers.FindKept(manager.Id)) {
+                if (known) {
                     manager.JapName = known->JapName;
                 }
                 squadBuilder.AddManagerToSquad(manager, true);

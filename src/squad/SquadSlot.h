@@ -53,8 +53,11 @@ struct SquadSlot {
     Position positionInt = Position::GK;
     Position cachedPositionInt = Position::GK;
     Position truePositionInt = Position::GK;
-    /// The formation spot: across (0 to 100) and along at half scale.
+    /// The formation spot: across (0 to 100) and along at half scale. A loaded squad's is where its starter was saved.
     PitchPlace startingPosition;
+    /// Where the manager's formation stands the slot, in pitch units, wherever a drag or a saved squad put its token:
+    /// these spots size the pitch and its tokens, so that a drop or a reload changes neither.
+    PitchPlace formationSpot;
     /// Where the token stands, in pitch units.
     PitchPlace place;
     /// The second label: the formation's position on the pitch, the chosen role on the bench. It moves in a swap.

@@ -133,7 +133,7 @@ bool PitchFit::Clear(
 }
 
 QList<qreal> PitchFit::LabelRooms(const QList<QPointF>& places, QSizeF field, qreal tile, qreal below, qreal lineHeight,
-    const QList<qreal>& nameWidths, qreal least, qreal leastLabel, const QList<qreal>& nameRooms)
+    const QList<qreal>& nameWidths, qreal least, qreal leastLabel, const QList<qreal>& nameRooms, qreal gap)
 {
     constexpr qreal step = 2;
     QList<qreal> rooms(places.size(), least);
@@ -142,10 +142,11 @@ QList<qreal> PitchFit::LabelRooms(const QList<QPointF>& places, QSizeF field, qr
         labels[i] = Label(nameWidths.value(i, least), nameRooms.value(i), least, below, lineHeight, leastLabel);
     }
     // A wider label, and the place of its player, which moves up at the goal line to keep it on the field, may meet
-    // no other player.
+    // no other player; the label, which widens across, keeps the gap across from every other.
     const auto clear = [&](qsizetype i) {
         const Drawn players = Draw(places, field, 0, {tile, tile}, {tile / 2, tile / 2}, labels);
-        const auto& [square, label] = players[i];
+        const QRectF& square = players[i].first;
+        const QRectF label = players[i].second.adjusted(-gap, 0, gap, 0);
         return std::ranges::none_of(players, [&](const auto& other) {
             return &other != &players[i]
                 && (Meet(label, other.first) || Meet(label, other.second) || Meet(square, other.second));

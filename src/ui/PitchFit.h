@@ -54,10 +54,11 @@ public:
         qreal leastLabel = 0, const QList<qreal>& nameRooms = {}, const QList<QPointF>& spots = {});
     /// Each player's label room, in the order of `places`, once the tiles are `tile` wide: at least `least`, the room
     /// that the tile width was found for, and as much more, up to his whole name on one line, as leaves every player
-    /// apart. Labels are as in `TileWidth`; the earlier players are widened first.
+    /// apart, his label `gap` across from each of them, so that two names never read as one. Labels are as in
+    /// `TileWidth`; the earlier players are widened first.
     Q_INVOKABLE static QList<qreal> LabelRooms(const QList<QPointF>& places, QSizeF field, qreal tile, qreal below,
         qreal lineHeight, const QList<qreal>& nameWidths, qreal least, qreal leastLabel = 0,
-        const QList<qreal>& nameRooms = {});
+        const QList<qreal>& nameRooms = {}, qreal gap = 0);
     /// The drawing of tiles `tile` wide whose labels are as in `TileWidth`, each in its entry of `rooms` and at
     /// least in `least`.
     Q_INVOKABLE static tarnix::PitchDrawing Drawing(QSizeF field, qreal tile, qreal below, qreal lineHeight,

@@ -359,7 +359,7 @@ TEST_F(SquadTour, TheBuilderFillsEighteenFromAPresetAndAStrengthAndAtTheCap)
     EXPECT_NE(Text("points"), QString("%1/%1").arg(2 * capped.player.LevelCap - 2)) << "trained at the cap";
 }
 
-TEST_F(SquadTour, ADefenderDroppedBesideTheKeeperLeavesTheTokensTheirNamesAndThePitchAsTheyWere)
+TEST_F(SquadTour, ADefenderDroppedBesideTheKeeperLeavesTheTokensTheirNamesAndThePitchAsTheyWereAlsoOnceReloaded)
 {
     Launch();
     AddManager();
@@ -368,15 +368,33 @@ TEST_F(SquadTour, ADefenderDroppedBesideTheKeeperLeavesTheTokensTheirNamesAndThe
     Tap("buildRange");
     WaitFor("the build", [this] { return !scene->squad.AutoBuilder().Building(); });
     ExpectStartersApart();
-    const QQuickItem& pitch = Find("pitch");
-    const qreal tile = pitch.property("tileWidth").toReal();
-    const bool wrapped = pitch.property("wrapNames").toBool();
-    const qreal height = pitch.height();
+    qreal tile = 0;
+    bool wrapped = false;
+    qreal height = 0;
+    // The tokens' size, the names' lines and the pitch's height of the eleven as built; none may change.
+    const auto measure = [&] {
+        tile = Find("pitch").property("tileWidth").toReal();
+        wrapped = Find("pitch").property("wrapNames").toBool();
+        height = Find("pitch").height();
+    };
+    measure();
+    const auto expectAsBefore = [&](const QString& after) {
+        SCOPED_TRACE(after.toStdString());
+        const QQuickItem& pitch = Find("pitch");
+        EXPECT_EQ(pitch.property("tileWidth").toReal(), tile);
+        EXPECT_EQ(pitch.property("wrapNames").toBool(), wrapped) << "names keep their lines";
+        EXPECT_EQ(pitch.height(), height) << "the pitch keeps its height";
+        ExpectStartersApart();
+    };
     const PitchPlace keeper = Slot(0).place;
-    int defender = 1;
-    while (Slot(defender).positionInt != Position::CB) {
-        ++defender;
+    std::vector<int> defenders;
+    for (int i = 1; i < slotCount; ++i) {
+        if (Slot(i).positionInt == Position::CB) {
+            defenders.push_back(i);
+        }
     }
+    ASSERT_GE(defenders.size(), 2U);
+    const int defender = defenders[0];
     std::array<PitchPlace, slotCount> before;
     for (int i = 0; i < slotCount; ++i) {
         before[i] = Slot(i).place;
@@ -390,10 +408,7 @@ TEST_F(SquadTour, ADefenderDroppedBesideTheKeeperLeavesTheTokensTheirNamesAndThe
             EXPECT_TRUE(i == defender || Slot(i).place == before[i]) << "starter " << i << " moved";
         }
         EXPECT_EQ(Slot(defender).positionInt, Position::CB) << "the role of the zone he was dropped in";
-        EXPECT_EQ(pitch.property("tileWidth").toReal(), tile) << "dropped " << aside << " aside, " << up << " up";
-        EXPECT_EQ(pitch.property("wrapNames").toBool(), wrapped) << "names keep their lines";
-        EXPECT_EQ(pitch.height(), height) << "the pitch keeps its height";
-        ExpectStartersApart();
+        expectAsBefore(QString("dropped %1 aside, %2 up").arg(aside).arg(up));
     }
     Save("squad-beside-keeper");
     // A new build fills the slots where they stand.
@@ -404,6 +419,35 @@ TEST_F(SquadTour, ADefenderDroppedBesideTheKeeperLeavesTheTokensTheirNamesAndThe
     WaitFor("the build", [this] { return !scene->squad.AutoBuilder().Building(); });
     EXPECT_EQ(Slot(defender).place, dropped);
     ExpectStartersApart();
+    measure();
+
+    // Saved with the other defender dropped onto him, and reloaded after a restart, the squad stands as it was saved
+    // and the pitch draws it as before.
+    DragTo(defenders[1], dropped.x(), dropped.y());
+    expectAsBefore("a defender dropped onto another");
+    std::array<PitchPlace, slotCount> saved;
+    std::array<PlayerId, slotCount> starters;
+    for (int i = 0; i < slotCount; ++i) {
+        saved[i] = Slot(i).place;
+        starters[i] = IdAt(i);
+    }
+    Tap("saveButton");
+    Launch();
+    OpenFromMenu("squad");
+    WaitFor("the saved squad", [&] { return IdAt(slotCount - 1) == starters[slotCount - 1]; });
+    for (int i = 0; i < slotCount; ++i) {
+        EXPECT_EQ(Slot(i).place, saved[i]) << "starter " << i;
+        EXPECT_EQ(IdAt(i), starters[i]) << "starter " << i;
+    }
+    expectAsBefore("the reload");
+    Save("squad-reloaded");
+    // And a drop beside the keeper on the reloaded squad keeps them so too.
+    for (const auto& [aside, up] : {std::pair(0.0, 4.0), std::pair(-8.0, 4.0)}) {
+        DragTo(defenders[1], keeper.x() + aside, keeper.y() + up);
+        EXPECT_EQ(Slot(defenders[1]).positionInt, Position::CB);
+        expectAsBefore(QString("reloaded and dropped %1 aside, %2 up").arg(aside).arg(up));
+    }
+    Save("squad-reloaded-beside-keeper");
 }
 
 TEST_F(SquadTour, CrowdedFormationsShowEveryFaceAndKeepTheNamesApart)

@@ -27,49 +27,17 @@ protected:
             [this](const PlayerRequest& request, int level) { opened.emplace_back(request, level); });
     }
 
-    /// Puts a card into an empty slot, as a pick from the search does.
-    void Put(int index, const Player& card, int level = 1)
-    {
-        squad.SelectSlot(index);
-        squad.AddPlayerToSquad(Placed(card, level));
-    }
-
-    /// Has the pitch draw the starters on `field`, upright or `lying` on its side, with tiles as wide as they fit, up
-    /// to `widest`: each name on one line in the room of two tiles, or on two, under a row of figures.
-    PitchDrawing DrawPitch(QSizeF field, qreal widest, bool lying)
-    {
-        const qreal tile = PitchFit::TileWidth(
-            squad.Drawn(lying), field, widest, 10, below, 2, line, names, figures, nameRooms, squad.DrawnSpots(lying));
-        PitchDrawing drawing = PitchFit::Drawing(
-            field, tile, below, line, names, nameRooms, figures, QList<qreal>(pitchSlotCount, 2 * tile), 2 * tile, 8);
-        squad.setProperty("pitchDrawing", QVariant::fromValue(drawing));
-        squad.setProperty("pitchLying", lying);
-        return drawing;
-    }
-
-    /// Whether no starter covers another or his name, as the pitch draws them.
-    bool Apart(const PitchDrawing& drawing, bool lying) const
-    {
-        const qreal tile = drawing.tile;
-        return PitchFit::Apart(
-            squad.Drawn(lying), drawing.field, 0, {tile, tile}, {tile / 2, tile / 2}, drawing.labels);
-    }
-
     std::vector<std::pair<PlayerRequest, int>> opened;
-    /// Each name on one line, and on two, and the figures over it, in points.
-    const QList<qreal> names = QList<qreal>(pitchSlotCount, 64);
-    const QList<qreal> nameRooms = QList<qreal>(pitchSlotCount, 40);
-    static constexpr qreal figures = 40;
-    static constexpr qreal below = 22;
-    static constexpr qreal line = 14;
 };
 
 TEST_F(SquadBuilderTest, AChosenManagerComesFromMyTeamWhenAskedOrWhenThePlayerDatabaseHasLostHim)
 {
+    // Each with a second striker where the squad's manager has his striker.
     const auto add = [](DatabaseManager& database, int id, const QString& name) {
-        database.Execute("INSERT INTO coaches (Id, coachesName) VALUES (?, ?)", {id, name});
-        database.Execute("INSERT INTO teams (TeamId, Coach, Name) VALUES (?1, ?1, 'Club')", {id});
-        database.Execute("INSERT INTO formations (formationid, Position11F1) VALUES (?, 11)", {id});
+        Manager kept = TestManager(id);
+        kept.coachesName = name;
+        kept.attacking[10].position = SS;
+        KeepManager(database, kept);
     };
     add(databases.player, 7, "Coach 7");
     add(databases.myTeam, 7, "Kept 7");

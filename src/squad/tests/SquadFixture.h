@@ -63,10 +63,70 @@ protected:
         return manager;
     }
 
+    /// Keeps `manager` in `database` as a card database has him: his row, his team's and his attacking formation.
+    static void KeepManager(DatabaseManager& database, const Manager& manager)
+    {
+        database.Execute("INSERT INTO coaches (Id, coachesName, JapName) VALUES (?, ?, ?)",
+            {manager.Id, manager.coachesName, manager.JapName});
+        database.Execute("INSERT INTO teams (TeamId, Coach, Name) VALUES (?1, ?1, 'Club')", {manager.Id});
+        QStringList columns {"formationid"};
+        SqlValues values {manager.Id};
+        for (int i = 0; i < pitchSlotCount; ++i) {
+            const FormationSlot& slot = manager.attacking[i];
+            for (const char* column : {"Position", "LocationX", "LocationY"}) {
+                columns.append(QString("%1%2F1").arg(column).arg(i + 1));
+            }
+            values.insert(values.end(), {slot.position, slot.x, slot.y});
+        }
+        database.Execute(QString("INSERT INTO formations (%1) VALUES (?%2)")
+                             .arg(columns.join(", "), QString(", ?").repeated(columns.size() - 1)),
+            values);
+    }
+
     SlotPlayer Placed(const Player& card, int level = 1) { return HandOver(card, level, false, GameMode::Console); }
+    /// Puts a card into an empty slot, as a pick from the search does.
+    void Put(int index, const Player& card, int level = 1)
+    {
+        squad.SelectSlot(index);
+        squad.AddPlayerToSquad(Placed(card, level));
+    }
+
+    /// The width that the pitch gives `builder`'s tokens on `field`, upright or `lying` on its side, up to `widest`:
+    /// each name on one line in the room of two tiles, or on two, under a row of figures.
+    qreal TileWidth(const SquadBuilder& builder, QSizeF field, qreal widest, bool lying) const
+    {
+        return PitchFit::TileWidth(builder.Drawn(lying), field, widest, 10, below, 2, line, names, figures, nameRooms,
+            builder.DrawnSpots(lying));
+    }
+    /// Has the pitch draw `builder`'s starters so.
+    PitchDrawing DrawPitch(SquadBuilder& builder, QSizeF field, qreal widest, bool lying) const
+    {
+        const qreal tile = TileWidth(builder, field, widest, lying);
+        PitchDrawing drawing = PitchFit::Drawing(
+            field, tile, below, line, names, nameRooms, figures, QList<qreal>(pitchSlotCount, 2 * tile), 2 * tile, 8);
+        builder.setProperty("pitchDrawing", QVariant::fromValue(drawing));
+        builder.setProperty("pitchLying", lying);
+        return drawing;
+    }
+    PitchDrawing DrawPitch(QSizeF field, qreal widest, bool lying) { return DrawPitch(squad, field, widest, lying); }
+    /// Whether no starter of `builder` covers another or his name, as the pitch draws them.
+    static bool Apart(const SquadBuilder& builder, const PitchDrawing& drawing, bool lying)
+    {
+        const qreal tile = drawing.tile;
+        return PitchFit::Apart(
+            builder.Drawn(lying), drawing.field, 0, {tile, tile}, {tile / 2, tile / 2}, drawing.labels);
+    }
+    [[nodiscard]] bool Apart(const PitchDrawing& drawing, bool lying) const { return Apart(squad, drawing, lying); }
 
     [[nodiscard]] const SquadSlot& Slot(int index) const { return squad.AllSlots()[index]; }
     [[nodiscard]] PlayerId IdAt(int index) const { return Slot(index).IsFilled() ? Slot(index).occupant->Id() : 0; }
+
+    /// Each name on one line, and on two, and the figures over it, in points.
+    const QList<qreal> names = QList<qreal>(pitchSlotCount, 64);
+    const QList<qreal> nameRooms = QList<qreal>(pitchSlotCount, 40);
+    static constexpr qreal figures = 40;
+    static constexpr qreal below = 22;
+    static constexpr qreal line = 14;
 
     LogCapture log;
     UXManager navigation;

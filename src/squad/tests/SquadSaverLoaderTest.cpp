@@ -10,12 +10,6 @@ class SquadSaverLoaderTest : public SquadFixture {
 protected:
     SquadSaverLoaderTest() { store.Open(folder.filePath("sqb2.bytes")); }
 
-    void Put(int index, const Player& card, int level = 1)
-    {
-        squad.SelectSlot(index);
-        squad.AddPlayerToSquad(Placed(card, level));
-    }
-
     SimpleSquadQuery store;
     const SimpleManagerQuery managers {databases};
     SquadSaverLoader saver {squad, store, context, managers, toast};
@@ -60,6 +54,75 @@ TEST_F(SquadSaverLoaderTest, ALoadedSquadHasItsFiguresPlacesRolesManagerAndTrain
     loader.LoadLatestSquadAtStartup();
     loop.Skip(1s);
     EXPECT_FALSE(fresh.AllSlots()[10].IsFilled()) << "once per run";
+}
+
+TEST_F(SquadSaverLoaderTest, StartersDroppedTogetherReloadOnTheirManagersSpotsSoThatThePitchAndItsTokensKeepTheirSize)
+{
+    // The store keeps where the starters stood, not where the formation put them: the manager's formation, as the card
+    // database has it, gives them back; without a manager the builder's own shape does. Only a manager whom the card
+    // database has lost, or whose formation there has no locations, leaves the saved places to stand for them.
+    const Manager kept = TestManager();
+    KeepManager(databases.player, kept);
+    Manager unlocated = TestManager(5);
+    for (FormationSlot& slot : unlocated.attacking) {
+        slot.x = slot.y = 0;
+    }
+    KeepManager(databases.player, unlocated);
+    std::array<Player, pitchSlotCount> cards;
+    for (int i = 0; i < pitchSlotCount; ++i) {
+        cards[i] = AddCard(i + 1, kept.attacking[i].position, 80);
+    }
+    const QSizeF field(364, 520);
+    const QList<QSizeF> fields {field, {328, 441}, {470, 330}};
+    const auto leastHeight = [&](const SquadBuilder& builder, qreal tile) {
+        return PitchFit::FieldHeight(
+            builder.DrawnSpots(false), field.width(), 0, {tile, tile}, 0, 4 * field.width(), {2 * tile, below + line});
+    };
+    const struct {
+        const char* manager;
+        std::optional<Manager> chosen;
+        bool spotsAsBefore;
+    } cases[] {{"kept", kept, true}, {"none", std::nullopt, true}, {"lost", TestManager(9), false},
+        {"without locations", TestManager(5), false}};
+    for (const auto& [which, chosen, spotsAsBefore] : cases) {
+        SquadBuilder built {context, menu};
+        if (chosen) {
+            built.AddManagerToSquad(*chosen, false);
+        }
+        for (int i = 0; i < pitchSlotCount; ++i) {
+            built.SelectSlot(i);
+            built.AddPlayerToSquad(Placed(cards[i]));
+        }
+        const PitchDrawing drawing = DrawPitch(built, field, 64, false);
+        // A back onto the other, a midfielder onto the one across, a back just above the keeper.
+        const PitchPlace keeper = built.AllSlots()[0].place;
+        for (const auto& [moved, place] : {std::pair(1, built.AllSlots()[2].place),
+                 std::pair(6, built.AllSlots()[7].place), std::pair(3, PitchPlace(keeper.x(), keeper.y() + 6))}) {
+            built.DragTo(moved, place.x(), place.y());
+            built.EndDrag(moved);
+        }
+        ASSERT_TRUE(Apart(built, drawing, false)) << which;
+        ASSERT_NE(built.Drawn(false), built.DrawnSpots(false)) << which;
+        const qreal tile = TileWidth(built, field, 64, false);
+        // Made now, so that no hand-over above ran its first load of the latest squad.
+        SquadSaverLoader saving {built, store, context, managers, toast};
+        saving.SaveSquad();
+
+        SquadBuilder fresh {context, menu};
+        SquadSaverLoader loader {fresh, store, context, managers, toast};
+        loader.LoadSQLSquad(saving.SelectedSquad(), "");
+        EXPECT_EQ(fresh.Drawn(false), built.Drawn(false)) << which << ": the tokens stand where they were saved";
+        EXPECT_EQ(fresh.DrawnSpots(false), spotsAsBefore ? built.DrawnSpots(false) : built.Drawn(false)) << which;
+        if (spotsAsBefore) {
+            for (const QSizeF& size : fields) {
+                const bool lying = size.width() > size.height();
+                EXPECT_EQ(TileWidth(fresh, size, 64, lying), TileWidth(built, size, 64, lying))
+                    << which << " at " << size.width() << "x" << size.height();
+            }
+            EXPECT_EQ(leastHeight(fresh, tile), leastHeight(built, tile)) << which << ": an upright pitch's height";
+        }
+        EXPECT_TRUE(Apart(fresh, DrawPitch(fresh, field, 64, false), false)) << which;
+    }
 }
 
 TEST_F(SquadSaverLoaderTest, AfterARestartASquadCountsItsManagersOwnProficienciesAndSaysSo)
@@ -110,10 +173,7 @@ TEST_F(SquadSaverLoaderTest, AfterARestartASquadCountsItsManagersOwnProficiencie
 TEST_F(SquadSaverLoaderTest, ALoadedSquadNamesItsPlayersAndManagerAsTheLanguageShowsThemAndStoresTheNamesUnchanged)
 {
     const Manager manager = TestManager();
-    databases.player.Execute("INSERT INTO coaches (Id, coachesName, JapName) VALUES (?, ?, ?)",
-        {manager.Id, manager.coachesName, manager.JapName});
-    databases.player.Execute("INSERT INTO teams (TeamId, Coach, Name) VALUES (?1, ?1, 'Club')", {manager.Id});
-    databases.player.Execute("INSERT INTO formations (formationid, Position11F1) VALUES (?, 11)", {manager.Id});
+    KeepManager(databases.player, manager);
     squad.AddManagerToSquad(manager, false);
     const Player kept = AddCard(1, CF, 85);
     Player gone = TestCard(80, 99);

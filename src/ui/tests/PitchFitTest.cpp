@@ -127,6 +127,9 @@ TEST(PitchFitTest, EachNameWidensAsFarAsItsOwnNeighboursAllow)
     EXPECT_EQ(PitchFit::LabelRooms(pair, {200, 100}, 20, 10, 0, {150, 150}, 20), (QList<qreal> {150, 20}));
     EXPECT_EQ(PitchFit::LabelRooms(pair, {200, 100}, 20, 10, 0, {60, 60}, 20), (QList<qreal> {60, 60}))
         << "room enough for both";
+    // With a gap, no name widens to touch another player, so that two names never read as one.
+    EXPECT_EQ(PitchFit::LabelRooms(pair, {200, 100}, 20, 10, 0, {150, 150}, 20, 0, {}, 8), (QList<qreal> {142, 20}));
+    EXPECT_EQ(PitchFit::LabelRooms(pair, {200, 100}, 20, 10, 0, {60, 60}, 20, 0, {}, 8), (QList<qreal> {60, 60}));
     // Two players on one spot, where nothing fits, keep the least; a third far from them still takes his name.
     const QList<QPointF> crowded {{0.5, 0.5}, {0.5, 0.5}, {0.1, 0.1}};
     EXPECT_EQ(PitchFit::LabelRooms(crowded, {200, 200}, 20, 10, 0, {50, 50, 50}, 20), (QList<qreal> {20, 20, 50}));

@@ -16,9 +16,9 @@ Rectangle {
     // change of the starters while no token is held, and at the drop: a held token moves with no copy of them and no
     // token changes its size under the finger.
     property var fitPlaces: []
-    // The spots that the formation, or the squad as saved, gave the starters, drawn alike. They bound the tokens' size
-    // and set the height of an upright pitch, so that a drop, which keeps clear of every token and name as drawn,
-    // changes neither.
+    // The spots that the manager's formation gives the starters, drawn alike, also once a saved squad is back. They
+    // bound the tokens' size and set the height of an upright pitch, so that neither a drop, which keeps clear of every
+    // token and name as drawn, nor a reload changes them.
     property var spotPlaces: []
     property int drags: 0
     // Under the picture, what hangs below it of the row of the overall and the role, then the name's first line; a long
@@ -54,8 +54,8 @@ Rectangle {
     readonly property bool wrapNames: nameFit.lines > 1
     readonly property real labelSpan: nameFit.span
     readonly property real tileWidth: nameFit.tile
-    // Each starter's name room: the span's, or more where his neighbours leave it.
-    readonly property var labelRooms: PitchFit.LabelRooms(fitPlaces, Qt.size(field.width, field.height), tileWidth, below, wrapNames ? nameProbe.implicitHeight : 0, nameWidths, labelSpan * tileWidth, figuresWidth, nameRooms)
+    // Each starter's name room: the span's, or more where his neighbours leave it, a gap apart.
+    readonly property var labelRooms: PitchFit.LabelRooms(fitPlaces, Qt.size(field.width, field.height), tileWidth, below, wrapNames ? nameProbe.implicitHeight : 0, nameWidths, labelSpan * tileWidth, figuresWidth, nameRooms, Theme.small)
     // The least height of an upright pitch at which the narrowest tokens on the formation's spots, their names written
     // the last way on two lines, each as wide as the longest needs, stand apart: a screen too short for it scrolls. On
     // its side the pitch takes the window's height.
