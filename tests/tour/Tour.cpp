@@ -218,8 +218,7 @@ void Tour::ExpectFigureNamesPlaced(const QString& view, const QStringList& names
         }
         away += label->property("beside").toBool() ? 0 : 1;
         const QRectF head = label->parentItem()->mapRectToScene(label->property("head").toRectF());
-        // A reader still takes a name three of its own heights off, with a line leading to it, for its figure's; a
-        // keeper boxed in by his defenders on a small phone's tactics pitch finds room no nearer.
+        // A reader still takes a name three of its own heights off, with a line leading to it, for its figure's.
         const qreal distance = LabelDistance(rect, head);
         EXPECT_LE(distance, 3 * rect.height()) << name << " lies far from its head";
         furthest = std::max(furthest, distance / rect.height());
