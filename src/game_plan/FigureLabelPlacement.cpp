@@ -74,7 +74,7 @@ public:
             return result;
         }
         QList<QList<qsizetype>> orders;
-        // For each step and label, the places beside its head that lie in the view and the area and cover no head and
+        // For each step and label, the places beside its head that lie in the view and the area and cover no figure and
         // no control.
         QList<QList<QList<QRectF>>> nearByStep;
         for (qsizetype step = 0; step < steps; ++step) {
@@ -172,7 +172,7 @@ private:
 
     const QList<FigureLabelRequest>& labels;
     const FigureLabelRoom& room;
-    /// Heads and controls.
+    /// Figures and controls.
     QList<QRectF> blocked;
     qsizetype steps = 0;
 
@@ -370,7 +370,7 @@ private:
         return labels[label].head.adjusted(
             -distance - size.width(), -distance - size.height(), distance + size.width(), distance + size.height());
     }
-    /// Those of `places` that lie in the view and the area and cover no head and no control.
+    /// Those of `places` that lie in the view and the area and cover no figure and no control.
     [[nodiscard]] QList<QRectF> StaticallyFree(const QList<QRectF>& places) const
     {
         QList<QRectF> free;
@@ -534,7 +534,7 @@ private:
         }
         return rects;
     }
-    /// Of every place within reach, the one that covers the least of the other labels, the heads and the controls,
+    /// Of every place within reach, the one that covers the least of the other labels, the figures and the controls,
     /// and of what lies outside the area.
     [[nodiscard]] QRectF LeastBad(qsizetype label, qsizetype step, const QList<QRectF>& placed) const
     {

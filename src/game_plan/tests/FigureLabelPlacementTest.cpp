@@ -25,7 +25,7 @@ std::string Where(const QRectF& rect)
         + std::to_string(rect.height());
 }
 
-/// Every label lies whole in the view and the area, in the placement's step, covering no other label, no head and
+/// Every label lies whole in the view and the area, in the placement's step, covering no other label, no figure and
 /// nothing kept clear, beside its head where it is near and within reach of it in any case; and none was forced.
 void ExpectSound(
     const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, const FigureLabelPlacement& placement)
