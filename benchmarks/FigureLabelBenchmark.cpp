@@ -33,7 +33,7 @@ void FigureLabelPlacing(benchmark::State& state)
         room.area = QPolygonF({{-47, 606}, {87, 147}, {252, 138}, {469, 523}});
         for (const QPointF head : {QPointF(152, 214), {205, 211}, {112, 180}, {239, 172}, {151, 169}, {195, 167},
                  {112, 162}, {234, 156}, {150, 160}, {193, 158}, {170, 159}}) {
-            room.heads.append(Head(head));
+            room.figures.append(Head(head));
         }
     }
     int away = 0;

@@ -5,6 +5,8 @@
 #include <limits>
 #include <numeric>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace tarnix {
 
@@ -36,6 +38,13 @@ qreal Row(QSizeF size)
     return size.height() + 1;
 }
 
+/// Whether two rectangles share some area, as `QRectF::intersects` tells, inline for the many places tried.
+bool Meet(const QRectF& one, const QRectF& other)
+{
+    return !one.isEmpty() && !other.isEmpty() && one.left() < other.right() && other.left() < one.right()
+        && one.top() < other.bottom() && other.top() < one.bottom();
+}
+
 qreal Overlap(const QRectF& one, const QRectF& other)
 {
     const QRectF both = one.intersected(other);
@@ -48,9 +57,9 @@ public:
         : labels(labels)
         , room(room)
     {
-        blocked = room.keepClear + room.heads;
+        blocked = room.keepClear + room.figures;
         for (const FigureLabelRequest& label : labels) {
-            blocked.append(label.head);
+            blocked.append(label.figure.isEmpty() ? label.head : label.head.united(label.figure));
         }
         steps = labels.isEmpty()
             ? 0
@@ -65,10 +74,16 @@ public:
             return result;
         }
         QList<QList<qsizetype>> orders;
-        // For each step and label, the places beside its head that lie in the view and the area and cover no head and
+        // For each step and label, the places beside its head that lie in the view and the area and cover no figure and
         // no control.
         QList<QList<QList<QRectF>>> nearByStep;
         for (qsizetype step = 0; step < steps; ++step) {
+            if (SameAsBefore(step)) {
+                // Where the search failed in the same sizes, it fails again.
+                nearByStep.append(nearByStep.back());
+                orders.append(orders.back());
+                continue;
+            }
             QList<QList<QRectF>>& near = nearByStep.emplace_back(labels.size());
             for (qsizetype i = 0; i < labels.size(); ++i) {
                 near[i] = StaticallyFree(NearPlaces(i, step));
@@ -86,8 +101,9 @@ public:
             if (Search(order, 0, near, placed, chosen, budget)) {
                 result.step = static_cast<int>(step);
                 for (qsizetype i = 0; i < labels.size(); ++i) {
-                    result.places[i] = {chosen[i], true, false};
+                    result.places[i].rect = chosen[i];
                 }
+                Settle(result, true);
                 return result;
             }
             orders.append(order);
@@ -96,6 +112,10 @@ public:
         // most beside their heads, then in the larger type, the others lie further off.
         std::optional<std::tuple<qsizetype, int, qsizetype>> best;
         for (qsizetype step = 0; step < steps; ++step) {
+            if (SameAsBefore(step)) {
+                // Its places would be those of the step before, which is the larger type.
+                continue;
+            }
             FigureLabelPlacement tried;
             tried.step = static_cast<int>(step);
             tried.places.resize(labels.size());
@@ -121,8 +141,7 @@ public:
                 int budget = searchBudget;
                 if (Search(order, 0, any, searched, chosen, budget)) {
                     for (qsizetype i = 0; i < labels.size(); ++i) {
-                        tried.places[i]
-                            = {chosen[i], LabelDistance(chosen[i], labels[i].head) <= NearReach(i, step), false};
+                        tried.places[i].rect = chosen[i];
                     }
                     failed.clear();
                 }
@@ -130,24 +149,30 @@ public:
             for (const qsizetype i : failed) {
                 const QRectF rect = LeastBad(i, step, placed);
                 placed.append(rect);
-                tried.places[i] = {rect, LabelDistance(rect, labels[i].head) <= NearReach(i, step), true};
+                tried.places[i] = {rect, false, true};
             }
-            const std::tuple score(failed.size(), tried.Away(), step);
+            Settle(tried, false);
+            const std::tuple score(tried.Forced(), tried.Away(), step);
             if (!best || score < *best) {
                 best = score;
                 result = tried;
             }
         }
+        Settle(result, true);
         return result;
     }
 
 private:
     /// Places that a search tries at most, which bounds the time that a crowd without room beside every head takes.
     static constexpr int searchBudget = 2000;
+    /// Rounds at most in which the labels move nearer their heads, which bounds the time that a crowd takes.
+    static constexpr int settleRounds = 4;
+    /// The gap from its head within which a label touches it.
+    static constexpr qreal besideReach = 2 * gap;
 
     const QList<FigureLabelRequest>& labels;
     const FigureLabelRoom& room;
-    /// Heads and controls.
+    /// Figures and controls.
     QList<QRectF> blocked;
     qsizetype steps = 0;
 
@@ -164,7 +189,7 @@ private:
             if (--budget < 0) {
                 return false;
             }
-            if (std::ranges::any_of(placed, [&](const QRectF& other) { return rect.intersects(other); })) {
+            if (std::ranges::any_of(placed, [&](const QRectF& other) { return Meet(rect, other); })) {
                 continue;
             }
             placed.append(rect);
@@ -176,18 +201,195 @@ private:
         }
         return false;
     }
-    /// Those of `places` that lie in the view and the area and cover no head and no control.
+    /// Moves each label, the furthest from its head first, to the nearest free place that no other label covers, and
+    /// where `trading`, where none is free, to one that another label leaves, until none can come nearer; and marks
+    /// how near each lies.
+    void Settle(FigureLabelPlacement& placement, bool trading) const
+    {
+        QList<FigureLabelPlace>& places = placement.places;
+        const auto distance = [&](qsizetype i) { return LabelDistance(places[i].rect, labels[i].head); };
+        QList<qsizetype> order(labels.size());
+        std::iota(order.begin(), order.end(), 0);
+        // Those that found no nearer place, until a label leaves a place within their reach.
+        QList<bool> stuck(labels.size());
+        for (int round = 0; round < settleRounds; ++round) {
+            std::ranges::stable_sort(order, std::greater {}, distance);
+            bool moved = false;
+            for (const qsizetype i : order) {
+                const qreal now = distance(i);
+                if (now <= besideReach) {
+                    break;
+                }
+                if (stuck[i]) {
+                    continue;
+                }
+                QList<QRectF> vacated {places[i].rect};
+                if (const std::optional<QRectF> nearer = NearestFree(i, placement.step, now - 1, places)) {
+                    places[i].rect = *nearer;
+                } else if (const std::optional<qsizetype> other
+                    = trading ? Trade(i, placement.step, places) : std::nullopt) {
+                    vacated.append(places[*other].rect);
+                } else {
+                    stuck[i] = true;
+                    continue;
+                }
+                places[i].forced = false;
+                moved = true;
+                for (qsizetype other = 0; other < labels.size(); ++other) {
+                    const QRectF reach = Reach(other, placement.step, distance(other));
+                    stuck[other] = stuck[other]
+                        && std::ranges::none_of(vacated, [&](const QRectF& rect) { return Meet(rect, reach); });
+                }
+            }
+            if (!moved) {
+                break;
+            }
+        }
+        Mark(placement);
+    }
+    /// Where no free place lies nearer the head of `label`, one beside it that another label takes may: the two move
+    /// where that brings the first nearer and leaves the other no further off, and the two lie nearer in all. Gives
+    /// the other.
+    std::optional<qsizetype> Trade(qsizetype label, qsizetype step, QList<FigureLabelPlace>& places) const
+    {
+        const auto distance = [&](qsizetype i) { return LabelDistance(places[i].rect, labels[i].head); };
+        const qreal mine = distance(label);
+        // Only for a place within a row of the head, which bounds the time that a crowd takes.
+        const QRectF reach = Reach(label, step, std::min(mine - 1, Row(Size(label, step))));
+        for (qsizetype other = 0; other < places.size(); ++other) {
+            if (other == label || !Meet(places[other].rect, reach)) {
+                continue;
+            }
+            const qreal theirs = distance(other);
+            const QRectF kept = std::exchange(places[other].rect, QRectF());
+            const QRectF left = places[label].rect;
+            if (const std::optional<QRectF> nearer = NearestFree(label, step, mine - 1, places)) {
+                places[label].rect = *nearer;
+                const std::optional<QRectF> moved = NearestFree(other, step, theirs + 1, places);
+                if (moved && distance(label) + LabelDistance(*moved, labels[other].head) < mine + theirs - 1) {
+                    places[other].rect = *moved;
+                    return other;
+                }
+                places[label].rect = left;
+            }
+            places[other].rect = kept;
+        }
+        return std::nullopt;
+    }
+    /// Marks how near its head each label of `placement` lies.
+    void Mark(FigureLabelPlacement& placement) const
+    {
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            const qreal distance = LabelDistance(placement.places[i].rect, labels[i].head);
+            placement.places[i].near = distance <= NearReach(i, placement.step);
+            placement.places[i].beside = distance <= besideReach;
+        }
+    }
+    /// The free place nearest the head of `label` that lies nearer it than `than` and that none of the other labels'
+    /// `places` covers. Such a place lies straight by the head, or against the view's edge or against something that
+    /// keeps it from coming nearer: so its left side is tried along the head's sides, the view's and those of all
+    /// that lies within reach, and for each its top in every gap down the view, as near the head as the gap allows.
+    [[nodiscard]] std::optional<QRectF> NearestFree(
+        qsizetype label, qsizetype step, qreal than, const QList<FigureLabelPlace>& places) const
+    {
+        const QRectF& head = labels[label].head;
+        const QSizeF size = Size(label, step);
+        const QRectF reach = Reach(label, step, than);
+        std::vector<QRectF> near;
+        near.reserve(static_cast<std::size_t>(blocked.size() + places.size()));
+        const auto gather = [&](const QRectF& other) {
+            if (Meet(other, reach)) {
+                near.push_back(other);
+            }
+        };
+        std::ranges::for_each(blocked, gather);
+        // A pixel between two labels, which would read as one where they touch.
+        for (qsizetype other = 0; other < places.size(); ++other) {
+            if (other != label && !places[other].rect.isEmpty()) {
+                gather(places[other].rect.adjusted(-1, -1, 1, 1));
+            }
+        }
+        const QRectF& view = room.view;
+        // Each side with its gap from the head's, nearest first; those out of reach left out.
+        std::vector<std::pair<qreal, qreal>> lefts;
+        const auto rank
+            = [than](std::vector<std::pair<qreal, qreal>>& gaps, qreal side, qreal size, qreal from, qreal to) {
+                  if (const qreal gap = std::max({0.0, side - to, from - side - size}); gap < than) {
+                      gaps.emplace_back(gap, side);
+                  }
+              };
+        for (const qreal left : {head.center().x() - size.width() / 2, head.left() - gap - size.width(),
+                 head.right() + gap, view.left(), view.right() - size.width()}) {
+            rank(lefts, left, size.width(), head.left(), head.right());
+        }
+        for (const QRectF& other : near) {
+            rank(lefts, other.right(), size.width(), head.left(), head.right());
+            rank(lefts, other.left() - size.width(), size.width(), head.left(), head.right());
+        }
+        std::ranges::sort(lefts);
+        // Top first, as the gaps down the view are walked below.
+        std::ranges::sort(near, {}, [](const QRectF& other) { return std::pair(other.top(), other.bottom()); });
+        // Squared, as is each distance below.
+        qreal best = than * than;
+        std::optional<QRectF> found;
+        std::vector<std::pair<qreal, qreal>> column;
+        for (const auto& [across, left] : lefts) {
+            if (across * across >= best) {
+                break;
+            }
+            // The spans down the view that what lies across from a place with this left side covers, top first; the
+            // place's top lies in one of the gaps between them, as near the head as that gap allows.
+            column.clear();
+            for (const QRectF& other : near) {
+                if (other.left() < left + size.width() && left < other.right()) {
+                    column.emplace_back(other.top(), other.bottom());
+                }
+            }
+            column.emplace_back(view.bottom(), view.bottom());
+            qreal from = view.top();
+            for (const auto& [top, bottom] : column) {
+                // The gap from `from` to `top`.
+                if (const qreal last = std::min(top, view.bottom()) - size.height(); last >= from) {
+                    const qreal at = std::clamp(head.center().y() - size.height() / 2, from, last);
+                    const qreal down = std::max({0.0, at - head.bottom(), head.top() - at - size.height()});
+                    const QRectF rect(QPointF(left, at), size);
+                    if (const qreal distance = across * across + down * down; distance < best && Inside(rect)) {
+                        best = distance;
+                        found = rect;
+                    }
+                }
+                from = std::max(from, bottom);
+            }
+        }
+        return found;
+    }
+    /// The area within which a place of the `label`-th label lies less than `distance` from its head.
+    [[nodiscard]] QRectF Reach(qsizetype label, qsizetype step, qreal distance) const
+    {
+        const QSizeF size = Size(label, step);
+        return labels[label].head.adjusted(
+            -distance - size.width(), -distance - size.height(), distance + size.width(), distance + size.height());
+    }
+    /// Those of `places` that lie in the view and the area and cover no figure and no control.
     [[nodiscard]] QList<QRectF> StaticallyFree(const QList<QRectF>& places) const
     {
         QList<QRectF> free;
         std::ranges::copy_if(places, std::back_inserter(free), [this](const QRectF& rect) {
             return Inside(rect)
-                && std::ranges::none_of(blocked, [&](const QRectF& other) { return rect.intersects(other); });
+                && std::ranges::none_of(blocked, [&](const QRectF& other) { return Meet(rect, other); });
         });
         return free;
     }
 
     [[nodiscard]] QSizeF Size(qsizetype label, qsizetype step) const { return labels[label].sizes[step]; }
+    /// Whether every label has the same size in `step` as in the step before, as in a small view, whose usual type is
+    /// the smaller.
+    [[nodiscard]] bool SameAsBefore(qsizetype step) const
+    {
+        return step > 0 && std::ranges::all_of(labels, [step](const FigureLabelRequest& label) {
+            return label.sizes[step] == label.sizes[step - 1];
+        });
+    }
     [[nodiscard]] qreal NearReach(qsizetype label, qsizetype step) const
     {
         return FigureLabelPlacement::nearRows * Row(Size(label, step)) + gap;
@@ -205,14 +407,14 @@ private:
         QList<qsizetype> failed;
         for (const qsizetype i : order) {
             const auto found = std::ranges::find_if(places[i], [&](const QRectF& rect) {
-                return std::ranges::none_of(placed, [&](const QRectF& other) { return rect.intersects(other); });
+                return std::ranges::none_of(placed, [&](const QRectF& other) { return Meet(rect, other); });
             });
             if (found == places[i].end()) {
                 failed.append(i);
                 continue;
             }
             placed.append(*found);
-            result.places[i] = {*found, LabelDistance(*found, labels[i].head) <= NearReach(i, result.step), false};
+            result.places[i].rect = *found;
         }
         return failed;
     }
@@ -332,7 +534,7 @@ private:
         }
         return rects;
     }
-    /// Of every place within reach, the one that covers the least of the other labels, the heads and the controls,
+    /// Of every place within reach, the one that covers the least of the other labels, the figures and the controls,
     /// and of what lies outside the area.
     [[nodiscard]] QRectF LeastBad(qsizetype label, qsizetype step, const QList<QRectF>& placed) const
     {

@@ -7,11 +7,13 @@
 
 namespace tarnix {
 
-/// A name to place beside its figure: the figure's head as drawn, and the label's size at each type step, largest
-/// first, the last on two lines.
+/// A name to place beside its figure: the figure's head as drawn, from which the label's distance counts, the label's
+/// size at each type step, largest first, the last on two lines, and the whole figure as drawn, head to feet, which no
+/// label covers (none for the head alone).
 struct FigureLabelRequest {
     QRectF head;
     QList<QSizeF> sizes;
+    QRectF figure;
 };
 
 /// Where the labels may lie and what they leave uncovered.
@@ -23,8 +25,8 @@ struct FigureLabelRoom {
     QPolygonF area;
     /// Controls over the view.
     QList<QRectF> keepClear;
-    /// The heads of figures without a label, which no label covers either.
-    QList<QRectF> heads;
+    /// The figures without a label, head to feet, which no label covers either.
+    QList<QRectF> figures;
 };
 
 /// One label's place.
@@ -34,6 +36,8 @@ struct FigureLabelPlace {
     bool near = true;
     /// Where no place was free: the least-bad one, which may cover something.
     bool forced = false;
+    /// Touching its head, so that no line need lead from it to the head.
+    bool beside = true;
 };
 
 /// The places of a set of labels, in the order of the requests, all in one type step.
@@ -50,12 +54,13 @@ struct FigureLabelPlacement {
     [[nodiscard]] int Forced() const;
 };
 
-/// Places every label whole in the view and the area, covering no other label, no head and nothing kept clear, as
+/// Places every label whole in the view and the area, covering no other label, no figure and nothing kept clear, as
 /// near its head as it can: above it, below it or beside it, then a row or two further off. The type steps down,
 /// down to two lines, before any label moves further from its head. Where no step leaves every label there, the step
 /// that leaves the most there (the larger type among equals) is taken and the others lie further off, within
-/// `reachRows` rows; only a label that finds no free place even there lies on the place that covers least. The same
-/// request gives the same places.
+/// `reachRows` rows; only a label that finds no free place even there lies on the place that covers least. In the
+/// end no label has a free place nearer its head than its own, the others staying where they are. The same request
+/// gives the same places.
 [[nodiscard]] FigureLabelPlacement PlaceFigureLabels(
     const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room);
 

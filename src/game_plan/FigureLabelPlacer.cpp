@@ -10,24 +10,27 @@
 
 namespace tarnix {
 
-QVariantMap FigureLabelPlacer::Place(const QList<QRectF>& heads, const QList<QSizeF>& sizes, int steps, QRectF view,
-    const QList<QPointF>& area, const QList<QRectF>& keepClear, const QList<QRectF>& bareHeads)
+QVariantMap FigureLabelPlacer::Place(const QList<QRectF>& heads, const QList<QRectF>& figures,
+    const QList<QSizeF>& sizes, int steps, QRectF view, const QList<QPointF>& area, const QList<QRectF>& keepClear,
+    const QList<QRectF>& bareFigures)
 {
     QList<FigureLabelRequest> labels;
     if (steps > 0 && sizes.size() >= heads.size() * steps) {
         labels.reserve(heads.size());
         for (qsizetype i = 0; i < heads.size(); ++i) {
-            labels.append({heads[i], sizes.mid(i * steps, steps)});
+            labels.append({heads[i], sizes.mid(i * steps, steps), figures.value(i)});
         }
     }
-    const FigureLabelPlacement placement = PlaceFigureLabels(labels, {view, QPolygonF(area), keepClear, bareHeads});
+    const FigureLabelPlacement placement = PlaceFigureLabels(labels, {view, QPolygonF(area), keepClear, bareFigures});
     QVariantList rects;
     QVariantList near;
+    QVariantList beside;
     for (const FigureLabelPlace& place : placement.places) {
         rects.append(place.rect);
         near.append(place.near);
+        beside.append(place.beside);
     }
-    return {{"step", placement.step}, {"rects", rects}, {"near", near}, {"away", placement.Away()},
+    return {{"step", placement.step}, {"rects", rects}, {"near", near}, {"beside", beside}, {"away", placement.Away()},
         {"forced", placement.Forced()}};
 }
 

@@ -5,8 +5,6 @@
 #include <QImage>
 #include <QQuaternion>
 
-#include <QPolygonF>
-
 #include <algorithm>
 #include <limits>
 
@@ -100,39 +98,11 @@ protected:
         const auto* stadium = Find("gamePlanView").property("item").value<QObject*>();
         return stadium->property(node).value<QObject*>()->property(name).toFloat();
     }
-    /// The grass's corners as the side view draws them, in the stadium view's pixels.
-    QPolygonF DrawnGrass(QQuickItem& view)
-    {
-        const float along = StadiumFigure("grassNode", "grassLength") / 2;
-        const float across = StadiumFigure("grassNode", "grassBreadth") / 2;
-        QPolygonF grass;
-        for (const auto& [x, z] : {std::pair(-1, -1), {1, -1}, {1, 1}, {-1, 1}}) {
-            QVector3D drawn;
-            QMetaObject::invokeMethod(&view, "mapFrom3DScene", Q_RETURN_ARG(QVector3D, drawn),
-                Q_ARG(QVector3D, QVector3D(float(x) * along, 0, float(z) * across)));
-            grass << drawn.toPointF();
-        }
-        return grass;
-    }
-    /// Each name over the figures lies over the grass, or over its own figure's head.
-    void ExpectNamesOverTheGrass()
-    {
-        QQuickItem& view = Find("gamePlanView > stadiumView");
-        const QPolygonF grass = DrawnGrass(view);
-        for (QQuickItem* name : FindAll("gamePlanView > figureName")) {
-            const QRectF drawn = name->mapRectToItem(&view, name->boundingRect());
-            const bool overGrass = std::ranges::all_of(
-                std::array {drawn.topLeft(), drawn.topRight(), drawn.bottomLeft(), drawn.bottomRight()},
-                [&grass](QPointF corner) { return grass.containsPoint(corner, Qt::OddEvenFill); });
-            EXPECT_TRUE(overGrass) << name->property("label").toString().toStdString() << " lies off the grass";
-        }
-    }
-    /// The side view shows both elevens whole, stadium to its edges and every name over the grass.
+    /// The side view shows both elevens whole and the stadium to its edges.
     void ExpectAFullSideView()
     {
         ExpectWholeTeamsInView();
         ExpectTheStadiumFillsTheView();
-        ExpectNamesOverTheGrass();
     }
     /// Every ray along the stadium view's edges meets the stadium, in front of its fog's end: the ground, or the inner
     /// face of its shell below the shell's top, rather than the night above it.

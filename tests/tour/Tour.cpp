@@ -169,7 +169,7 @@ void Tour::ExpectFigureNamesPlaced(const QString& view, const QStringList& names
 {
     const QQuickItem& area = Find(view);
     const QRectF bounds = area.mapRectToScene(area.boundingRect());
-    // Every label, shown or not: those without a name still have a head to keep clear of.
+    // Every label, shown or not: those without a name still have a figure to keep clear of.
     QList<QQuickItem*> labels;
     for (QList<QQuickItem*> items {&Find(view)}; !items.isEmpty();) {
         QQuickItem* item = items.takeLast();
@@ -178,12 +178,12 @@ void Tour::ExpectFigureNamesPlaced(const QString& view, const QStringList& names
         }
         items.append(item->childItems());
     }
-    QList<QRectF> heads;
+    QList<QRectF> figures;
     QList<std::pair<QQuickItem*, QRectF>> named;
     for (QQuickItem* label : labels) {
         const auto* parent = label->parentItem();
         if (label->property("headShown").toBool()) {
-            heads.append(parent->mapRectToScene(label->property("head").toRectF()));
+            figures.append(parent->mapRectToScene(label->property("figure").toRectF()));
         }
         if (label->property("present").toBool()) {
             named.append({label, label->mapRectToScene(label->boundingRect())});
@@ -199,6 +199,7 @@ void Tour::ExpectFigureNamesPlaced(const QString& view, const QStringList& names
         }
     }
     int away = 0;
+    qreal furthest = 0;
     for (qsizetype i = 0; i < named.size(); ++i) {
         const auto& [label, rect] = named[i];
         QTextDocument shown;
@@ -209,23 +210,24 @@ void Tour::ExpectFigureNamesPlaced(const QString& view, const QStringList& names
         for (qsizetype j = 0; j < i; ++j) {
             EXPECT_FALSE(rect.intersects(named[j].second)) << name << " covers another name";
         }
-        for (const QRectF& head : heads) {
-            EXPECT_FALSE(rect.intersects(head)) << name << " covers a head";
+        for (const QRectF& figure : figures) {
+            EXPECT_FALSE(rect.intersects(figure)) << name << " covers a figure";
         }
         for (const QRectF& control : cleared) {
             EXPECT_FALSE(rect.intersects(control)) << name << " covers a control";
         }
-        const bool near = label->property("near").toBool();
-        away += near ? 0 : 1;
+        away += label->property("beside").toBool() ? 0 : 1;
         const QRectF head = label->parentItem()->mapRectToScene(label->property("head").toRectF());
-        const int rows = near ? FigureLabelPlacement::nearRows : FigureLabelPlacement::reachRows;
-        EXPECT_LE(LabelDistance(rect, head), rows * (rect.height() + 1) + 2) << name << " lies far from its head";
+        // A reader still takes a name three of its own heights off, with a line leading to it, for its figure's.
+        const qreal distance = LabelDistance(rect, head);
+        EXPECT_LE(distance, 3 * rect.height()) << name << " lies far from its head";
+        furthest = std::max(furthest, distance / rect.height());
     }
     const QObject& spread = Find(view + " > figureNames");
     EXPECT_EQ(spread.property("forced").toInt(), 0) << "a name found no free place in " << view.toStdString();
     std::cout << view.toStdString() << " at " << window->width() << "x" << window->height() << ": " << named.size()
-              << " names, " << away << " further off, " << spread.property("forced").toInt()
-              << " without a free place\n";
+              << " names, " << away << " off their heads, the furthest " << furthest << " of its heights off, "
+              << spread.property("forced").toInt() << " without a free place\n";
 }
 
 void Tour::ExpectInWindow(const QString& path)

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace tarnix {
 namespace {
 
@@ -23,15 +25,15 @@ std::string Where(const QRectF& rect)
         + std::to_string(rect.height());
 }
 
-/// Every label lies whole in the view and the area, in the placement's step, covering no other label, no head and
+/// Every label lies whole in the view and the area, in the placement's step, covering no other label, no figure and
 /// nothing kept clear, beside its head where it is near and within reach of it in any case; and none was forced.
 void ExpectSound(
     const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, const FigureLabelPlacement& placement)
 {
     ASSERT_EQ(placement.places.size(), labels.size());
-    QList<QRectF> heads = room.heads;
+    QList<QRectF> figures = room.figures;
     for (const FigureLabelRequest& label : labels) {
-        heads.append(label.head);
+        figures.append(label.head.united(label.figure));
     }
     for (qsizetype i = 0; i < labels.size(); ++i) {
         const QRectF rect = placement.places[i].rect;
@@ -45,8 +47,8 @@ void ExpectSound(
         for (qsizetype j = 0; j < i; ++j) {
             EXPECT_FALSE(rect.intersects(placement.places[j].rect)) << "covers label " << j;
         }
-        for (const QRectF& head : heads) {
-            EXPECT_FALSE(rect.intersects(head)) << "covers the head at " << Where(head);
+        for (const QRectF& figure : figures) {
+            EXPECT_FALSE(rect.intersects(figure)) << "covers the figure at " << Where(figure);
         }
         for (const QRectF& control : room.keepClear) {
             EXPECT_FALSE(rect.intersects(control));
@@ -105,6 +107,134 @@ TEST(FigureLabelPlacement, PlacesCrowdedLabelsBesideTheirHeadsInTheLargestTypeTh
     }
 }
 
+/// Whether `rect` lies whole in the view and the area and covers no figure, nothing kept clear and no label but the
+/// `own`-th.
+bool IsFree(const QRectF& rect, qsizetype own, const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room,
+    const FigureLabelPlacement& placement)
+{
+    // A pixel inside the area's edges, as the labels keep it.
+    const QRectF grown = rect.adjusted(-1, -1, 1, 1);
+    const bool inside = room.view.contains(rect)
+        && (room.area.isEmpty()
+            || std::ranges::all_of(
+                std::array {grown.topLeft(), grown.topRight(), grown.bottomLeft(), grown.bottomRight()},
+                [&](QPointF corner) { return room.area.containsPoint(corner, Qt::OddEvenFill); }));
+    const auto covers = [&rect](const QRectF& other) { return rect.intersects(other); };
+    bool free = inside && std::ranges::none_of(room.figures, covers) && std::ranges::none_of(room.keepClear, covers);
+    for (qsizetype i = 0; i < labels.size() && free; ++i) {
+        free = !covers(labels[i].head.united(labels[i].figure.isEmpty() ? labels[i].head : labels[i].figure))
+            && (i == own || !covers(placement.places[i].rect));
+    }
+    return free;
+}
+
+/// A free place for the `label`-th label, probed every two pixels round its head, that lies more than half its height
+/// nearer its head than the place that it was given.
+std::optional<QRectF> NearerFreePlace(qsizetype label, const QList<FigureLabelRequest>& labels,
+    const FigureLabelRoom& room, const FigureLabelPlacement& placement)
+{
+    const QRectF& head = labels[label].head;
+    const QSizeF size = labels[label].sizes[placement.step];
+    const qreal given = LabelDistance(placement.places[label].rect, head);
+    const qreal nearer = given - size.height() / 2;
+    for (qreal top = head.top() - size.height() - given; top <= head.bottom() + given; top += 2) {
+        for (qreal left = head.left() - size.width() - given; left <= head.right() + given; left += 2) {
+            const QRectF rect(QPointF(left, top), size);
+            if (LabelDistance(rect, head) < nearer && IsFree(rect, label, labels, room, placement)) {
+                return rect;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+struct Scene {
+    std::string name;
+    QList<FigureLabelRequest> labels;
+    FigureLabelRoom room;
+};
+
+/// A label's width on one line in the usual type and in the smaller, and on two lines, with the heights of Latin type.
+QList<QSizeF> TwoLineSizes(qreal oneLine, qreal smaller, qreal twoLines)
+{
+    return {{oneLine, 17}, {smaller, 15}, {twoLines, 28}};
+}
+
+/// Japanese names on one line in the smaller type (which a small view takes for the usual) and then on two lines, over
+/// their figures as a small phone's tactics pitch on its side draws them.
+QList<FigureLabelRequest> TacticsLabels()
+{
+    struct Figure {
+        QRectF head;
+        qreal oneLine;
+        qreal twoLines;
+        QRectF figure;
+    };
+    const std::array<Figure, 11> figures {{{{8.9, 143.6, 8, 12}, 71.4, 45, {8.9, 143.6, 12.1, 12}},
+        {{31.3, 118.2, 8, 12}, 80.2, 45, {31.3, 118.2, 11.4, 12}},
+        {{31.3, 167.2, 8, 12}, 80.9, 45, {31.3, 167.2, 11.4, 12}},
+        {{39.7, 71.1, 8, 12}, 89.6, 54, {39.7, 71.1, 11.1, 12}},
+        {{39.7, 212.6, 8, 12}, 90.5, 54, {39.7, 212.6, 11.1, 12}},
+        {{53.8, 143.6, 8, 12}, 101.5, 56, {53.8, 143.6, 10.7, 12}},
+        {{79, 109.2, 8, 12}, 91.1, 55, {79, 109.2, 9.9, 12}}, {{79, 176.3, 8, 12}, 100.1, 55, {79, 176.3, 9.9, 12}},
+        {{112.7, 76.5, 8, 12}, 91.3, 65, {112.7, 76.5, 8.9, 12}},
+        {{112.7, 208.9, 8, 12}, 69.5, 45, {112.7, 208.9, 8.9, 12}},
+        {{124, 143.6, 8, 12}, 92.1, 65, {124, 143.6, 8.5, 12}}}};
+    QList<FigureLabelRequest> labels;
+    for (const Figure& figure : figures) {
+        const QSizeF line(figure.oneLine, 17);
+        labels.append({figure.head, {line, line, {figure.twoLines, 32}}, figure.figure});
+    }
+    return labels;
+}
+
+// Scenes as the views drew them, where a label stood rows off its head, or on a figure, beside free room.
+TEST(FigureLabelPlacement, GivesEachLabelTheNearestFreePlaceToItsHeadThatTheOthersLeave)
+{
+    const std::vector<Scene> scenes {
+        // Eleven long names in a landscape phone's side view, where a defender's name took the keeper's room above
+        // his head and the keeper's hung a row below it.
+        {"side view of a landscape phone",
+            {{{110.4, 176.7, 8, 12}, TwoLineSizes(157.4, 132.7, 94)},
+                {{216.2, 157.4, 8, 12}, TwoLineSizes(157.6, 132.7, 92)},
+                {{162.9, 198.2, 8, 12}, TwoLineSizes(158, 133, 92)},
+                {{234.1, 128.6, 8, 12}, TwoLineSizes(155.9, 131.2, 91)},
+                {{144.8, 267, 8, 12}, TwoLineSizes(156.5, 131.8, 92)},
+                {{262.3, 154.9, 8, 12}, TwoLineSizes(167.9, 141.3, 101)},
+                {{261.4, 191.5, 8, 12}, TwoLineSizes(167.3, 140.7, 101)},
+                {{277.3, 126.7, 8, 12}, TwoLineSizes(165.6, 139.3, 99)},
+                {{288.5, 254, 8, 12}, TwoLineSizes(166.8, 140.3, 100)},
+                {{381, 150.3, 8, 12}, TwoLineSizes(162.5, 136.8, 92)},
+                {{368.1, 181.5, 8, 12}, TwoLineSizes(160.6, 135.2, 92)}},
+            {{0, 0, 592.4, 356}, {}, {},
+                {{282.7, 149.9, 8, 12}, {300.9, 195, 8, 12}, {341.9, 160.8, 8, 12}, {340.3, 122.6, 8, 12},
+                    {413.6, 242.7, 8, 12}, {366.1, 143.7, 8, 12}, {397.3, 176.8, 8, 12}, {376.9, 133.4, 8, 12},
+                    {397.4, 156, 8, 12}, {431.8, 198.9, 8, 12}, {397.1, 157.5, 8, 12}}}},
+        // The keeper and the back four of a tall phone's view from above, whose bodies reach up the view from their
+        // heads, where the keeper's name lay over his own body.
+        {"view from above of a tall phone",
+            {{{198.8, 581.6, 8, 12}, TwoLineSizes(157.4, 132.7, 94), {198.8, 573.5, 8.2, 20.1}},
+                {{160.4, 561.7, 8, 12}, TwoLineSizes(157.6, 132.7, 92), {160.4, 554.6, 10.1, 19.1}},
+                {{256.4, 563.6, 8, 12}, TwoLineSizes(158, 133, 92), {253.6, 556.4, 10.7, 19.2}},
+                {{51.7, 548.9, 8, 12}, TwoLineSizes(155.9, 131.2, 91), {51.7, 542.4, 15.5, 18.5}},
+                {{358.7, 563.7, 8, 12}, TwoLineSizes(156.5, 131.8, 92), {350.9, 556.5, 15.9, 19.2}}},
+            {{0, 0, 412, 688}}},
+        // Japanese names on a small phone's tactics pitch lying on its side, the eleven in its left half, where the
+        // keeper's and the back line's names stood in a column down the view's left edge.
+        {"tactics pitch of a small phone on its side", TacticsLabels(), {{0, 0, 289.6, 288}}},
+    };
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.name);
+        const FigureLabelPlacement placement = PlaceFigureLabels(scene.labels, scene.room);
+        ExpectSound(scene.labels, scene.room, placement);
+        for (qsizetype i = 0; i < scene.labels.size(); ++i) {
+            const std::optional<QRectF> nearer = NearerFreePlace(i, scene.labels, scene.room, placement);
+            EXPECT_FALSE(nearer) << "label " << i << " at " << Where(placement.places[i].rect) << " leaves "
+                                 << Where(nearer.value_or(QRectF()));
+        }
+    }
+}
+
 TEST(FigureLabelPlacement, KeepsOffTheHeadsOfFiguresWithoutALabel)
 {
     // Opponents stand just above and below the one named figure.
@@ -115,12 +245,12 @@ TEST(FigureLabelPlacement, KeepsOffTheHeadsOfFiguresWithoutALabel)
     EXPECT_TRUE(placement.places[0].near);
 }
 
-// Twelve figures in a tight bunch leave no room beside every head in any type, on one line or on two: some lie further
+// Twenty figures in a tight bunch leave no room beside every head in any type, on one line or on two: some lie further
 // off, in the type that leaves the most beside their heads, yet every one is shown in reach of its head.
 TEST(FigureLabelPlacement, MovesALabelFurtherOffOnlyWhereEvenTheLeastTypeFindsNoRoomBesideItsHead)
 {
     QList<FigureLabelRequest> labels;
-    for (int row = 0; row < 3; ++row) {
+    for (int row = 0; row < 5; ++row) {
         for (int column = 0; column < 4; ++column) {
             labels.append({Head(180 + 10 * column, 185 + 10 * row), Sizes(140)});
         }

@@ -2,7 +2,7 @@ import QtQuick
 import Tarnix.GamePlan
 import Tarnix.Ui
 
-// Keeps the name labels of `repeater` beside their figures and from covering one another, the heads and `keepClear`.
+// Keeps the name labels of `repeater` beside their figures and from covering one another, the figures and `keepClear`.
 // After every frame that the window draws while `running`, the labels map their figures again (a 3D view maps its
 // points with the camera of the frame it last drew, so that `frame` is 0 until it has drawn one), and each takes the
 // place that FigureLabelPlacer gives it. Once nothing moves, no frame is drawn and nothing runs.
@@ -25,7 +25,8 @@ Item {
         const labels = [];
         const heads = [];
         const sizes = [];
-        const bareHeads = [];
+        const figures = [];
+        const bareFigures = [];
         for (let i = 0; i < repeater.count; ++i) {
             const label = repeater.itemAt(i);
             if (!label) {
@@ -34,9 +35,10 @@ Item {
             if (label.present) {
                 labels.push(label);
                 heads.push(label.head);
+                figures.push(label.figure);
                 sizes.push(...label.sizes);
             } else if (label.headShown) {
-                bareHeads.push(label.head);
+                bareFigures.push(label.figure);
             }
         }
         if (labels.length === 0) {
@@ -50,7 +52,7 @@ Item {
                 cleared.push(item.mapToItem(parent, 0, 0, item.width, item.height));
             }
         }
-        const placement = FigureLabelPlacer.Place(heads, sizes, labels[0].sizes.length, Qt.rect(0, 0, parent.width, parent.height), area, cleared, bareHeads);
+        const placement = FigureLabelPlacer.Place(heads, figures, sizes, labels[0].sizes.length, Qt.rect(0, 0, parent.width, parent.height), area, cleared, bareFigures);
         labels.forEach((label, i) => {
             if (label.step !== placement.step) {
                 label.step = placement.step;
@@ -59,6 +61,9 @@ Item {
             label.place = placement.rects[i];
             if (label.near !== placement.near[i]) {
                 label.near = placement.near[i];
+            }
+            if (label.beside !== placement.beside[i]) {
+                label.beside = placement.beside[i];
             }
             label.placed = true;
         });

@@ -3,23 +3,27 @@ import Tarnix.GamePlan
 import Tarnix.Ui
 
 // The name over a figure, on a dark backing that reads on the grass, so that the red bold tag stands out. It takes the
-// `place` that FigureLabelSpread gives it beside its head, and where that lies further off, a line leads to the head.
+// `place` that FigureLabelSpread gives it beside its head, and where that lies off it, a line leads to the head.
 Rectangle {
     id: tag
 
     required property string label
     /// The top of the head: x and y in the parent's pixels; z above 0 while the point lies before the camera.
     property vector3d anchorPoint
+    /// The feet, as `anchorPoint`.
+    property vector3d footPoint
     /// Degrees that the camera sees up the view, by which a head's size in pixels follows from its distance.
     property real fieldOfView: 60
     /// Whether the figure is there to name.
     property bool wanted: true
     /// Smaller type, for a small view with many names.
     property bool compact: false
-    /// Set by FigureLabelSpread: where the label lies, in its parent's pixels, and whether that is beside its head.
+    /// Set by FigureLabelSpread: where the label lies, in its parent's pixels, whether that is near its head, and
+    /// whether it touches it.
     property rect place
     property bool placed: false
     property bool near: true
+    property bool beside: true
     /// Set by FigureLabelSpread where the names find no room as they are: 1 in smaller type, 2 in smaller type on two
     /// lines, broken between words.
     property int step: 0
@@ -35,6 +39,14 @@ Rectangle {
     readonly property rect head: {
         const reach = Math.max(Theme.tiny, 0.21 * parent.height / (2 * Math.tan(fieldOfView * Math.PI / 360) * Math.max(1, anchorPoint.z)));
         return Qt.rect(anchorPoint.x - reach, anchorPoint.y - reach, 2 * reach, 3 * reach);
+    }
+    /// The whole figure as drawn, which no label covers: the head, and a body as wide as the head from it to the feet.
+    readonly property rect figure: {
+        if (footPoint.z <= 0)
+            return head;
+        const left = Math.min(head.x, footPoint.x - head.width / 2);
+        const top = Math.min(head.y, footPoint.y);
+        return Qt.rect(left, top, Math.max(head.x + head.width, footPoint.x + head.width / 2) - left, Math.max(head.y + head.height, footPoint.y) - top);
     }
     readonly property bool present: wanted && label !== "" && headShown
 
@@ -60,7 +72,7 @@ Rectangle {
         objectName: "leader"
         rotation: Math.atan2(dy, dx) * 180 / Math.PI
         transformOrigin: Item.Left
-        visible: !tag.near
+        visible: !tag.beside
         width: Math.hypot(dx, dy)
         x: from.x
         y: from.y

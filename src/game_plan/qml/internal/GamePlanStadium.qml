@@ -267,26 +267,6 @@ Item {
             }
         }
     }
-    // The grass's corners in the view, where all of it lies before the camera, else none: the names keep over it, so
-    // that none hangs over a stand or the night beyond it.
-    readonly property var grass: {
-        scene.cameraManager.position;
-        scene.cameraManager.eulerRotation;
-        scene.cameraManager.fieldOfView;
-        view.width;
-        view.height;
-        if (spread.frame <= 0)
-            return [];
-        const corners = [];
-        for (const corner of [Qt.point(-1, -1), Qt.point(1, -1), Qt.point(1, 1), Qt.point(-1, 1)]) {
-            const drawn = view.mapFrom3DScene(Qt.vector3d(corner.x * pitch.grassLength / 2, 0, corner.y * pitch.grassBreadth / 2));
-            if (drawn.z <= 0)
-                return [];
-            corners.push(Qt.point(drawn.x, drawn.y));
-        }
-        return corners;
-    }
-
     // The own figures' names, drawn over the view at their heads, so that they read upright from every side.
     Repeater {
         id: names
@@ -297,7 +277,8 @@ Item {
             required property real figureX
             required property real figureZ
 
-            anchorPoint: {
+            /// The figure's point `height` up, as the view draws it.
+            function drawn(height) {
                 // Moves with the camera as well as with the figure.
                 scene.cameraManager.position;
                 scene.cameraManager.eulerRotation;
@@ -305,9 +286,12 @@ Item {
                 view.width;
                 view.height;
                 // Before the first frame the view maps every point to its corner.
-                // The top of GamePlanFigure's head, 1.6 times life size.
-                return spread.frame > 0 ? view.mapFrom3DScene(Qt.vector3d(figureX, 2.98, figureZ)) : Qt.vector3d(0, 0, -1);
+                return spread.frame > 0 ? view.mapFrom3DScene(Qt.vector3d(figureX, height, figureZ)) : Qt.vector3d(0, 0, -1);
             }
+
+            // The top of GamePlanFigure's head, 1.6 times life size.
+            anchorPoint: drawn(2.98)
+            footPoint: drawn(0)
             fieldOfView: scene.cameraManager.fieldOfView
             // Eleven long names keep near their figures on a small phone in the smaller type.
             compact: scene.width < 400 || scene.height < 320
@@ -318,7 +302,6 @@ Item {
         id: spread
 
         objectName: "figureNames"
-        area: scene.grass
         repeater: names
         running: scene.visible && scene.gameplan.hud && scene.dressing.teams
     }

@@ -153,15 +153,19 @@ Item {
             required property real mapY
             required property int position
 
-            anchorPoint: {
+            /// The figure's point `height` up from the pitch, as the view draws it.
+            function drawn(height) {
                 scene3d.tactics.pitchRotation;
                 scene3d.lying;
                 scene.width;
                 scene.height;
-                // Before the first frame the view maps every point to its corner. The top of GamePlanFigure's head, which
-                // stands up from the pitch.
-                return spread.frame > 0 ? scene.mapFrom3DScene(pitch.mapPositionToScene(Qt.vector3d(mapX, mapY, 2.98))) : Qt.vector3d(0, 0, -1);
+                // Before the first frame the view maps every point to its corner.
+                return spread.frame > 0 ? scene.mapFrom3DScene(pitch.mapPositionToScene(Qt.vector3d(mapX, mapY, height))) : Qt.vector3d(0, 0, -1);
             }
+
+            // The top of GamePlanFigure's head, which stands up from the pitch.
+            anchorPoint: drawn(2.98)
+            footPoint: drawn(0)
             fieldOfView: camera.fieldOfView
             // Eleven names fit a pitch of a small phone in the smaller type.
             compact: scene3d.height < 320
