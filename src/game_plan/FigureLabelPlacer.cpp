@@ -1,12 +1,11 @@
 #include "game_plan/FigureLabelPlacer.h"
 
 #include "game_plan/FigureLabelPlacement.h"
+#include "ui/NameBreaks.h"
 
-#include <QTextBlock>
 #include <QTextDocument>
-#include <QTextLayout>
 
-#include <cmath>
+#include <limits>
 
 namespace tarnix {
 
@@ -34,28 +33,78 @@ QVariantMap FigureLabelPlacer::Place(const QList<QRectF>& heads, const QList<QRe
         {"forced", placement.Forced()}};
 }
 
-qreal FigureLabelPlacer::TwoLineWidth(const QString& label, const QFont& font)
+namespace {
+
+/// A letter of a rich text as it shows, and the markup that writes it: a tag shows none, an entity ("&amp;") one.
+struct ShownLetter {
+    QChar letter;
+    qsizetype at = 0;
+    qsizetype length = 1;
+};
+
+QChar Entity(QStringView entity)
 {
+    for (const auto& [written, letter] :
+        {std::pair(u"&lt;", u'<'), {u"&gt;", u'>'}, {u"&amp;", u'&'}, {u"&quot;", u'"'}, {u"&nbsp;", u'\u00a0'}}) {
+        if (entity == written) {
+            return letter;
+        }
+    }
+    return QChar::ReplacementCharacter;
+}
+
+QList<ShownLetter> ShownLetters(const QString& markup)
+{
+    QList<ShownLetter> letters;
+    for (qsizetype at = 0; at < markup.size();) {
+        const QChar letter = markup[at];
+        if (const qsizetype tagEnd = letter == u'<' ? markup.indexOf(u'>', at) : -1; tagEnd >= 0) {
+            at = tagEnd + 1;
+            continue;
+        }
+        const qsizetype entityEnd = letter == u'&' ? markup.indexOf(u';', at) : -1;
+        const qsizetype length = entityEnd >= 0 ? entityEnd - at + 1 : 1;
+        letters.append({length > 1 ? Entity(QStringView(markup).sliced(at, length)) : letter, at, length});
+        at += length;
+    }
+    return letters;
+}
+
+/// `markup` with a line break in place of its shown letters from `at.end` up to `at.start`, every tag kept.
+QString Broken(const QString& markup, const QList<ShownLetter>& letters, NameBreak at)
+{
+    qsizetype from = letters[at.end].at;
+    QString broken = markup.left(from) + "<br>";
+    for (qsizetype i = at.end; i < at.start; ++i) {
+        broken += QStringView(markup).sliced(from, letters[i].at - from);
+        from = letters[i].at + letters[i].length;
+    }
+    return broken + markup.sliced(from);
+}
+
+} // namespace
+
+QString FigureLabelPlacer::TwoLines(const QString& label, const QFont& font)
+{
+    const QList<ShownLetter> letters = ShownLetters(label);
+    QString shown;
+    for (const ShownLetter& letter : letters) {
+        shown += letter.letter;
+    }
     QTextDocument document;
     document.setDocumentMargin(0);
     document.setDefaultFont(font);
-    document.setHtml(label);
-    const auto lines = [&document](qreal width) {
-        document.setTextWidth(width);
-        int count = 0;
-        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-            count += block.layout()->lineCount();
+    QString narrowest = label;
+    qreal least = std::numeric_limits<qreal>::infinity();
+    for (const NameBreak& at : NameBreaks(shown)) {
+        const QString broken = Broken(label, letters, at);
+        document.setHtml(broken);
+        if (document.idealWidth() < least) {
+            least = document.idealWidth();
+            narrowest = broken;
         }
-        return count;
-    };
-    // The least width that keeps to two lines, between none and the whole text on one line.
-    qreal fits = std::ceil(document.idealWidth()) + 1;
-    qreal fails = 0;
-    while (fits - fails > 1) {
-        const qreal middle = std::floor((fits + fails) / 2);
-        (lines(middle) <= 2 ? fits : fails) = middle;
     }
-    return fits;
+    return narrowest;
 }
 
 } // namespace tarnix

@@ -27,9 +27,9 @@ public:
     Q_INVOKABLE static QVariantMap Place(const QList<QRectF>& heads, const QList<QRectF>& figures,
         const QList<QSizeF>& sizes, int steps, QRectF view, const QList<QPointF>& area, const QList<QRectF>& keepClear,
         const QList<QRectF>& bareFigures);
-    /// The least whole width in which the rich text `label` in `font` takes no more than two lines, broken as a text
-    /// item breaks words; where no width keeps it to two, its width on one line.
-    Q_INVOKABLE static qreal TwoLineWidth(const QString& label, const QFont& font);
+    /// The rich text `label` on two lines, broken between the words of its text (`NameBreaks`) where its wider line in
+    /// `font` is narrowest; as it is where its text has no two words.
+    Q_INVOKABLE static QString TwoLines(const QString& label, const QFont& font);
 };
 
 } // namespace tarnix

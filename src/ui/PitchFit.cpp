@@ -1,8 +1,9 @@
 #include "ui/PitchFit.h"
 
+#include "ui/NameBreaks.h"
+
 #include <QFontMetricsF>
 #include <QRectF>
-#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -167,32 +168,6 @@ QList<qreal> PitchFit::LabelRooms(const QList<QPointF>& places, QSizeF field, qr
     return rooms;
 }
 
-namespace {
-
-/// Where a name may break, as the end of its first line and the start of its second: between its words, after a
-/// middle dot, which stays on the first line, or at a space, which goes; or, unless `words`, wherever the script
-/// allows a line to break.
-QList<std::pair<qsizetype, qsizetype>> Breaks(const QString& name, bool words)
-{
-    QList<std::pair<qsizetype, qsizetype>> breaks;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, name);
-    for (qsizetype at = finder.toNextBoundary(); at > 0 && at < name.size(); at = finder.toNextBoundary()) {
-        if (!finder.boundaryReasons().testFlag(QTextBoundaryFinder::BreakOpportunity)) {
-            continue;
-        }
-        qsizetype end = at;
-        while (end > 0 && name[end - 1] == u' ') {
-            --end;
-        }
-        if (end > 0 && (!words || end < at || name[end - 1] == u'・')) {
-            breaks.append({end, at});
-        }
-    }
-    return breaks;
-}
-
-} // namespace
-
 qreal PitchFit::LineWidth(const QString& line, const QFont& font)
 {
     QTextLayout layout(line, font);
@@ -210,44 +185,25 @@ QString PitchFit::NameLines(const QString& name, const QFont& font, qreal room, 
     if (fits(name)) {
         return name;
     }
-    if (lines < 2) {
+    const QList<NameBreak> breaks = NameBreaks(name);
+    if (lines < 2 || breaks.isEmpty()) {
         return elided(name);
     }
-    const QList<std::pair<qsizetype, qsizetype>> wordBreaks = Breaks(name, true);
-    // The latest break whose first line fits, or the first break; between words where both lines then fit.
-    const auto written = [&](const QList<std::pair<qsizetype, qsizetype>>& breaks) {
-        auto chosen = breaks.front();
-        for (const auto& each : breaks) {
-            if (fits(name.left(each.first))) {
-                chosen = each;
-            }
-        }
-        return std::pair(name.left(chosen.first), name.mid(chosen.second));
-    };
-    if (!wordBreaks.isEmpty()) {
-        const auto [first, second] = written(wordBreaks);
-        if (fits(first) && fits(second)) {
-            return first + u'\n' + second;
+    // The latest break whose first line fits, or the first: both lines fit there if they fit at any break.
+    NameBreak chosen = breaks.front();
+    for (const NameBreak& each : breaks) {
+        if (fits(name.left(each.end))) {
+            chosen = each;
         }
     }
-    const QList<std::pair<qsizetype, qsizetype>> anyBreaks = Breaks(name, false);
-    if (anyBreaks.isEmpty()) {
-        return elided(name);
-    }
-    const auto [first, second] = written(anyBreaks);
-    if (fits(first) && fits(second)) {
-        return first + u'\n' + second;
-    }
-    // Too long however it breaks: elided, broken between words where it has them.
-    const auto [firstWords, secondWords] = written(wordBreaks.isEmpty() ? anyBreaks : wordBreaks);
-    return elided(firstWords) + u'\n' + elided(secondWords);
+    return elided(name.left(chosen.end)) + u'\n' + elided(name.mid(chosen.start));
 }
 
 qreal PitchFit::NameRoom(const QString& name, const QFont& font, int lines)
 {
     qreal room = LineWidth(name, font);
     if (lines >= 2) {
-        for (const auto& [end, start] : Breaks(name, false)) {
+        for (const auto& [end, start] : NameBreaks(name)) {
             room = std::min(room, std::max(LineWidth(name.left(end), font), LineWidth(name.mid(start), font)));
         }
     }

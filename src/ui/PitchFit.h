@@ -72,8 +72,7 @@ public:
     /// past it, as a "y" does. Every name's room is measured so.
     Q_INVOKABLE static qreal LineWidth(const QString& line, const QFont& font);
     /// A player's name in `room`: whole on one line where it fits, else, where `lines` allows two, broken between its
-    /// words, after a "・" or at a space; where that leaves a line too long, at any other place where the script
-    /// allows a line to break, as between two kana. A line still too long is elided; a Latin word never breaks.
+    /// words as `NameBreaks` has them. A word is never split: a line still too long is elided.
     Q_INVOKABLE static QString NameLines(const QString& name, const QFont& font, qreal room, int lines);
     /// The least room in which `NameLines` writes the name whole on at most `lines` lines.
     Q_INVOKABLE static qreal NameRoom(const QString& name, const QFont& font, int lines);

@@ -17,8 +17,11 @@ class GamePlanTour : public Tour {
 protected:
     GamePlanTour()
     {
+        // In the tour's language, so that a Japanese name too must break between its words.
+        const bool japanese = qEnvironmentVariable("TOUR_LANGUAGE") == "Japanese";
         for (int i = 1; i <= teamSize; ++i) {
-            starterNames.append(QString("Player %1 Oberhausener").arg(i));
+            starterNames.append(
+                (japanese ? QStringLiteral("ハンス＝%1・ミュラー") : QString("Player %1 Oberhausener")).arg(i));
         }
     }
 
@@ -245,7 +248,7 @@ TEST_F(GamePlanTour, BothSidesTakeOppositeShapesAndTheLinesFollowTheirDeepestOut
     WaitForTheStartStep();
     EXPECT_FALSE(IsShown("buildSquadMessage"));
     EXPECT_THAT(Plan().Figures()->data(Plan().Figures()->index(1), GamePlanFigures::Label).toString().toStdString(),
-        testing::AllOf(testing::HasSubstr("Player 2"), testing::HasSubstr("<b>CB</b>")));
+        testing::AllOf(testing::HasSubstr(starterNames[1].toStdString()), testing::HasSubstr("<b>CB</b>")));
     Save("gameplan-neutral");
     ExpectFigureNamesPlaced("gamePlanView", starterNames);
     // The opponent and the shapes keep off the stadium, upright and on its side.

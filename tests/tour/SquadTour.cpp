@@ -2,7 +2,6 @@
 #include "tools/sample_content/Season.h"
 #include "tour/Tour.h"
 
-#include <QRegularExpression>
 #include <QTest>
 
 namespace tarnix {
@@ -60,9 +59,8 @@ protected:
         for (const char* text : {"managerName", "tactic > choice", "teamPlaystyleCaption"}) {
             EXPECT_FALSE(Find(text).property("truncated").toBool()) << text << " is cut";
         }
-        // A name may break over two lines, at a space or not. Only on a pitch too low for two lines of names, as on
+        // A name may break over two lines, between its words. Only on a pitch too low for two lines of names, as on
         // the smallest phone on its side, do the pitch's names keep to one line, where the longest elide.
-        const auto letters = [](QString text) { return text.remove(QRegularExpression(R"(\s)")); };
         const bool pitchNamesWhole = Find("pitch").property("wrapNames").toBool();
         for (int i = 0; i < static_cast<int>(Squad().AllSlots().size()); ++i) {
             const QString path = QString(i < slotCount ? "pitchSlot%1 > name" : "benchSlot%1 > name").arg(i);
@@ -70,7 +68,8 @@ protected:
                 continue;
             }
             EXPECT_FALSE(Find(path).property("truncated").toBool()) << path.toStdString() << " is cut";
-            EXPECT_EQ(letters(Text(path)), letters(Slot(i).occupant->shownName)) << path.toStdString() << " is cut";
+            EXPECT_TRUE(BrokenBetweenWords(Text(path), Slot(i).occupant->shownName))
+                << path.toStdString() << " reads " << Text(path).toStdString();
         }
         QStringList starters {"tacticsButton"};
         for (int i = 0; i < slotCount; ++i) {
@@ -318,6 +317,8 @@ TEST_F(SquadTour, TheBuilderFillsEighteenFromAPresetAndAStrengthAndAtTheCap)
     ExpectInWindow("benchSlot17");
     Resize(size);
     Save("squad-built");
+    Reveal("benchSlot17");
+    Save("squad-built-bench");
 
     // Every starter's name finds room in the tactics view, upright and on its side.
     Tap("tacticsButton");

@@ -151,16 +151,38 @@ void Tour::ExpectApart(const QStringList& paths)
     }
 }
 
+bool Tour::BrokenBetweenWords(const QString& shown, const QString& whole)
+{
+    const QStringList lines = shown.split('\n');
+    if (lines.size() == 1) {
+        return shown == whole;
+    }
+    if (lines.size() != 2 || lines[0].isEmpty() || lines[1].isEmpty()) {
+        return false;
+    }
+    const QString joined = lines[0] + lines[1];
+    return whole == lines[0] + ' ' + lines[1] || whole == lines[0] + QChar(0x3000) + lines[1]
+        || (whole == joined && QStringView(u"・･=＝゠-‐").contains(lines[0].back()));
+}
+
 void Tour::ExpectFigureNamesWhole(const QString& path, const QStringList& names)
 {
     for (const QQuickItem* label : FindAll(path)) {
-        QTextDocument shown;
-        shown.setHtml(label->property("label").toString());
-        const QString text = shown.toPlainText();
+        QTextDocument document;
+        document.setHtml(label->property("label").toString());
+        const QString text = document.toPlainText();
         EXPECT_TRUE(std::ranges::any_of(names, [&](const QString& name) { return text.startsWith(name + ' '); }))
             << text.toStdString() << " is cut";
         for (const QQuickItem* part : label->childItems()) {
             EXPECT_FALSE(part->property("truncated").toBool()) << text.toStdString() << " is cut";
+            if (!part->isVisible() || !part->property("textFormat").isValid()) {
+                continue;
+            }
+            // The lines as the label breaks them, none of the text item's own making.
+            document.setHtml(part->property("text").toString());
+            const QString shown = document.toPlainText();
+            EXPECT_EQ(part->property("wrapMode").toInt(), 0) << text.toStdString() << " wraps";
+            EXPECT_TRUE(BrokenBetweenWords(shown, text)) << shown.toStdString() << " breaks inside a word";
         }
     }
 }
@@ -227,7 +249,8 @@ void Tour::ExpectFigureNamesPlaced(const QString& view, const QStringList& names
     EXPECT_EQ(spread.property("forced").toInt(), 0) << "a name found no free place in " << view.toStdString();
     std::cout << view.toStdString() << " at " << window->width() << "x" << window->height() << ": " << named.size()
               << " names, " << away << " off their heads, the furthest " << furthest << " of its heights off, "
-              << spread.property("forced").toInt() << " without a free place\n";
+              << spread.property("forced").toInt() << " without a free place, at step "
+              << (named.isEmpty() ? 0 : named.front().first->property("step").toInt()) << "\n";
 }
 
 void Tour::ExpectInWindow(const QString& path)

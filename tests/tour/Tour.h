@@ -38,7 +38,11 @@ protected:
     void Save(const QString& name);
     /// Checks that no two of the items cover each other, as players on a pitch.
     void ExpectApart(const QStringList& paths);
-    /// Checks that every name label over a figure of `path` shows one of `names` whole before its tag.
+    /// Whether `shown` reads as `whole` on one line, or on two broken between two of its words: at a space, which
+    /// shows on neither line, or after a mark that joins two words ("・", "＝", a hyphen), which ends the first.
+    [[nodiscard]] static bool BrokenBetweenWords(const QString& shown, const QString& whole);
+    /// Checks that every name label over a figure of `path` shows one of `names` whole before its tag, on one line or
+    /// broken between words.
     void ExpectFigureNamesWhole(const QString& path, const QStringList& names);
     /// Checks that every figure of `view` that has a name to show shows it: whole (one of `names` in full), inside the
     /// view, covering no other name, no head and none of `keepClear`, beside its own head or, where it lies further

@@ -1,4 +1,5 @@
 #include "game_plan/FigureLabel.h"
+#include "game_plan/FigureLabelPlacer.h"
 
 #include <QTextBlock>
 #include <QTextDocument>
@@ -59,6 +60,37 @@ TEST(FigureLabel, TheWholeNameThenATagInRedBoldAndNothingReadAsMarkup)
     }
     EXPECT_EQ(FigureLabel("M. Carlsson", "CF", "WHITE"),
         R"(<span style="color:#ffffffff">M. Carlsson</span> <span style="color:#ffff0000"><b>CF</b></span>)");
+}
+
+TEST(FigureLabel, OnTwoLinesTheNameBreaksOnlyBetweenItsWordsAndTheTagStaysRedBold)
+{
+    QFont font("Inter");
+    font.setPixelSize(10);
+    // Each label with the lines that a reader takes for whole words; the first is the narrowest where it is alone.
+    const struct {
+        QString name;
+        QString tag;
+        QString nameColour;
+        QStringList shown;
+    } cases[] = {
+        {QStringLiteral("M・カニーダ"), "CB", "WHITE",
+            {QStringLiteral("M・\nカニーダ CB"), QStringLiteral("M・カニーダ\nCB")}},
+        {QStringLiteral("ジャン＝ピエール・ルロワ"), "CF", {}, {QStringLiteral("ジャン＝ピエール・\nルロワ CF")}},
+        {QStringLiteral("チュクウマ"), "GK", "WHITE", {QStringLiteral("チュクウマ\nGK")}},
+        {QStringLiteral("山田 太郎"), "87", {}, {QStringLiteral("山田\n太郎 87"), QStringLiteral("山田 太郎\n87")}},
+        {"Maximilian Oberhausener", "52", {}, {"Maximilian\nOberhausener 52"}},
+        {"J. Ward-Prowse", "DMF", "WHITE", {"J. Ward-\nProwse DMF", "J.\nWard-Prowse DMF"}},
+        {"<b>A</b> & <i>", "<i>", {}, {"<b>A</b>\n& <i> <i>", "<b>A</b> &\n<i> <i>", "<b>A</b> & <i>\n<i>"}},
+    };
+    for (const auto& [name, tag, nameColour, shown] : cases) {
+        const QString label = FigureLabelPlacer::TwoLines(FigureLabel(name, tag, nameColour), font);
+        QTextDocument document;
+        document.setHtml(label);
+        EXPECT_TRUE(shown.contains(document.toPlainText())) << document.toPlainText().toStdString();
+        const std::vector<Fragment> runs = Fragments(label);
+        ASSERT_FALSE(runs.empty());
+        EXPECT_EQ(runs.back(), (Fragment {tag, QColor(255, 0, 0), true})) << name.toStdString();
+    }
 }
 
 } // namespace

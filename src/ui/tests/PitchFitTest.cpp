@@ -150,13 +150,13 @@ TEST(PitchFitTest, TwoLinesTakeTheRoomTheyNeed)
         pair, field, 0, {needed, needed}, {needed / 2, needed / 2}, QList<QSizeF> {{120, 35}, {needed, 20}}));
 }
 
-TEST(PitchFitTest, ALongNameBreaksBetweenItsWordsOrWhereItsScriptAllows)
+TEST(PitchFitTest, ALongNameBreaksOnlyBetweenItsWords)
 {
     const QFont font;
     const QFontMetricsF metrics(font);
     const auto roomFor = [&](const QString& text) { return metrics.horizontalAdvance(text) + 1; };
     const QString japanese = QStringLiteral("N・チュクウマ");
-    // No line starts with a long vowel mark or a small kana.
+    // Kana, which a text item would break between any two of them, keep together.
     const QString kana = QStringLiteral("O・フォーグラー");
     struct Case {
         QString name;
@@ -170,11 +170,10 @@ TEST(PitchFitTest, ALongNameBreaksBetweenItsWordsOrWhereItsScriptAllows)
              Case {"Bruno Cifuentes", roomFor("Cifuentes"), 2, "Bruno\nCifuentes"},
              Case {"Ana de la Cruz", roomFor("Ana de la"), 2, "Ana de la\nCruz"},
              Case {"Bruno Cifuentes", roomFor("Bruno Cifuentes"), 1, "Bruno Cifuentes"},
-             Case {kana, roomFor(QStringLiteral("O・フォー")), 2, QStringLiteral("O・フォー\nグラー")},
          }) {
         EXPECT_EQ(PitchFit::NameLines(c.name, font, c.room, c.lines), c.written) << c.name.toStdString();
     }
-    // A part still too long for the room, or a name on one line, elides: no line is wider than the room, and none
+    // A word still too long for the room, or a name on one line, elides: no line is wider than the room, and none
     // breaks inside a word.
     struct Elided {
         QString name;
@@ -186,7 +185,8 @@ TEST(PitchFitTest, ALongNameBreaksBetweenItsWordsOrWhereItsScriptAllows)
              Elided {japanese, roomFor(QStringLiteral("N・チ")), 2, QStringLiteral("N・")},
              Elided {japanese, roomFor(QStringLiteral("N・チ")), 1, {}},
              Elided {"Cifuentes", roomFor("Cif"), 2, {}},
-             Elided {kana, roomFor(QStringLiteral("O・フォ")), 2, QStringLiteral("O・")},
+             Elided {kana, roomFor(QStringLiteral("O・フォー")), 2, QStringLiteral("O・")},
+             Elided {QStringLiteral("チュクウマ"), roomFor(QStringLiteral("チュク")), 2, {}},
          }) {
         const QStringList lines = PitchFit::NameLines(c.name, font, c.room, c.lines).split('\n');
         EXPECT_EQ(lines.size(), c.firstLine.isEmpty() ? 1 : 2) << c.name.toStdString();
@@ -215,6 +215,33 @@ TEST(PitchFitTest, ANameIsWholeInTheRoomItNeedsAndNoLess)
         }
     }
     EXPECT_EQ(PitchFit::NameRoom("Chukwuma", font, 2), metrics.horizontalAdvance("Chukwuma")) << "one word";
+}
+
+TEST(PitchFitTest, ANameInTheLeastRoomOfTwoLinesBreaksOnlyBetweenItsWords)
+{
+    // As a token writes it: in the least room that keeps it whole on two lines.
+    QFont font("Inter");
+    font.setPixelSize(10);
+    font.setWeight(QFont::Bold);
+    struct Case {
+        QString name;
+        QStringList written;
+    };
+    for (const Case& c : {
+             Case {QStringLiteral("M・カニーダ"), {QStringLiteral("M・\nカニーダ")}},
+             Case {QStringLiteral("P・ウルティア"), {QStringLiteral("P・\nウルティア")}},
+             Case {QStringLiteral("ジャン＝ピエール・ルロワ"),
+                 {QStringLiteral("ジャン＝\nピエール・ルロワ"), QStringLiteral("ジャン＝ピエール・\nルロワ")}},
+             Case {QStringLiteral("ｱﾙﾍﾞﾗｴｽ･ﾛﾍﾟｽ"), {QStringLiteral("ｱﾙﾍﾞﾗｴｽ･\nﾛﾍﾟｽ")}},
+             Case {QStringLiteral("チュクウマ"), {QStringLiteral("チュクウマ")}},
+             Case {QStringLiteral("山田 太郎"), {QStringLiteral("山田\n太郎")}},
+             Case {QStringLiteral("山田\u3000太郎"), {QStringLiteral("山田\n太郎")}},
+             Case {"J. Ward-Prowse", {"J. Ward-\nProwse"}},
+             Case {"Bruno Cifuentes", {"Bruno\nCifuentes"}},
+         }) {
+        const QString written = PitchFit::NameLines(c.name, font, PitchFit::NameRoom(c.name, font, 2), 2);
+        EXPECT_TRUE(c.written.contains(written)) << written.toStdString();
+    }
 }
 
 TEST(PitchFitTest, ANameEndingInALetterThatReachesPastItsAdvanceHasRoomForAllOfIt)

@@ -107,11 +107,9 @@ Rectangle {
         font.family: Theme.family
         font.pixelSize: Theme.tinySize
         horizontalAlignment: Text.AlignHCenter
-        text: tag.label
+        // As narrow as two lines allow, broken between the name's words and never inside one.
+        text: FigureLabelPlacer.TwoLines(tag.label, font)
         textFormat: Text.RichText
         visible: tag.step === 2
-        // As narrow as two lines allow.
-        width: FigureLabelPlacer.TwoLineWidth(tag.label, font)
-        wrapMode: Text.WordWrap
     }
 }
