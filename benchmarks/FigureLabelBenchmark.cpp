@@ -11,7 +11,7 @@ QRectF Head(QPointF centre)
     return {centre - QPointF(4, 4), QSizeF(8, 8)};
 }
 
-/// Eleven long names in a 360 x 640 phone's side view: the heads, the opponents' heads and the grass as the view draws
+/// Eleven long names in a 360 x 640 phone's side view: the heads and the opponents' heads as the view draws
 /// them in attack, where no type leaves every name beside its head; or the same names from above, spread over the
 /// pitch, where all find room at once.
 void FigureLabelPlacing(benchmark::State& state)
@@ -30,7 +30,6 @@ void FigureLabelPlacing(benchmark::State& state)
     }
     FigureLabelRoom room {{0, 0, 360, 436}};
     if (crowded) {
-        room.area = QPolygonF({{-47, 606}, {87, 147}, {252, 138}, {469, 523}});
         for (const QPointF head : {QPointF(152, 214), {205, 211}, {112, 180}, {239, 172}, {151, 169}, {195, 167},
                  {112, 162}, {234, 156}, {150, 160}, {193, 158}, {170, 159}}) {
             room.figures.append(Head(head));

@@ -74,7 +74,7 @@ public:
             return result;
         }
         QList<QList<qsizetype>> orders;
-        // For each step and label, the places beside its head that lie in the view and the area and cover no figure and
+        // For each step and label, the places beside its head that lie in the view and cover no figure and
         // no control.
         QList<QList<QList<QRectF>>> nearByStep;
         for (qsizetype step = 0; step < steps; ++step) {
@@ -370,7 +370,7 @@ private:
         return labels[label].head.adjusted(
             -distance - size.width(), -distance - size.height(), distance + size.width(), distance + size.height());
     }
-    /// Those of `places` that lie in the view and the area and cover no figure and no control.
+    /// Those of `places` that lie in the view and cover no figure and no control.
     [[nodiscard]] QList<QRectF> StaticallyFree(const QList<QRectF>& places) const
     {
         QList<QRectF> free;
@@ -419,60 +419,19 @@ private:
         return failed;
     }
 
-    /// Where a convex area crosses the line at `y`: from first to second, which is less where it misses it.
-    [[nodiscard]] std::pair<qreal, qreal> SpanAt(qreal y) const
-    {
-        qreal left = std::numeric_limits<qreal>::max();
-        qreal right = std::numeric_limits<qreal>::lowest();
-        const QPolygonF& area = room.area;
-        for (qsizetype i = 0; i < area.size(); ++i) {
-            const QPointF from = area[i];
-            const QPointF to = area[(i + 1) % area.size()];
-            if (std::min(from.y(), to.y()) > y || std::max(from.y(), to.y()) < y) {
-                continue;
-            }
-            if (from.y() == to.y()) {
-                left = std::min({left, from.x(), to.x()});
-                right = std::max({right, from.x(), to.x()});
-                continue;
-            }
-            const qreal x = from.x() + (y - from.y()) * (to.x() - from.x()) / (to.y() - from.y());
-            left = std::min(left, x);
-            right = std::max(right, x);
-        }
-        return {left, right};
-    }
-    /// The span across that a band from `top` to `bottom` lies within: the view's, and the area's where there is one.
-    [[nodiscard]] std::pair<qreal, qreal> BandAt(qreal top, qreal bottom) const
-    {
-        std::pair span(room.view.left(), room.view.right());
-        if (room.area.size() >= 3) {
-            // A pixel inside its edges, so that a label's corners lie in it however they round.
-            for (const qreal y : {top, bottom}) {
-                const auto [left, right] = SpanAt(y);
-                span = {std::max(span.first, left + 1), std::min(span.second, right - 1)};
-            }
-        }
-        return span;
-    }
     [[nodiscard]] bool Inside(const QRectF& rect) const
     {
         if (rect.top() < room.view.top() || rect.bottom() > room.view.bottom()) {
             return false;
         }
-        const auto [left, right] = BandAt(rect.top(), rect.bottom());
-        return left <= rect.left() && rect.right() <= right;
+        return room.view.left() <= rect.left() && rect.right() <= room.view.right();
     }
-    /// `rect` moved the least to lie in the view, and across into the area where its band allows it.
+    /// `rect` moved the least to lie in the view.
     [[nodiscard]] QRectF Fit(QRectF rect) const
     {
         const QRectF& view = room.view;
         rect.moveTop(std::clamp(rect.top(), view.top(), std::max(view.top(), view.bottom() - rect.height())));
-        auto [left, right] = BandAt(rect.top(), rect.bottom());
-        if (right - left < rect.width()) {
-            std::tie(left, right) = std::pair(view.left(), view.right());
-        }
-        rect.moveLeft(std::clamp(rect.left(), left, std::max(left, right - rect.width())));
+        rect.moveLeft(std::clamp(rect.left(), view.left(), std::max(view.left(), view.right() - rect.width())));
         return rect;
     }
 
@@ -534,8 +493,7 @@ private:
         }
         return rects;
     }
-    /// Of every place within reach, the one that covers the least of the other labels, the figures and the controls,
-    /// and of what lies outside the area.
+    /// Of every place within reach, the one that covers the least of the other labels, the figures and the controls.
     [[nodiscard]] QRectF LeastBad(qsizetype label, qsizetype step, const QList<QRectF>& placed) const
     {
         const auto cost = [&](const QRectF& rect) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QList>
-#include <QPolygonF>
 #include <QRectF>
 #include <QSizeF>
 
@@ -20,9 +19,6 @@ struct FigureLabelRequest {
 struct FigureLabelRoom {
     /// The view over which the labels are drawn; none leaves it.
     QRectF view;
-    /// The corners of a convex area, in order, that the labels keep within, such as the grass; empty for the whole
-    /// view.
-    QPolygonF area;
     /// Controls over the view.
     QList<QRectF> keepClear;
     /// The figures without a label, head to feet, which no label covers either.
@@ -54,7 +50,7 @@ struct FigureLabelPlacement {
     [[nodiscard]] int Forced() const;
 };
 
-/// Places every label whole in the view and the area, covering no other label, no figure and nothing kept clear, as
+/// Places every label whole in the view, covering no other label, no figure and nothing kept clear, as
 /// near its head as it can: above it, below it or beside it, then a row or two further off. The type steps down,
 /// down to two lines, before any label moves further from its head. Where no step leaves every label there, the step
 /// that leaves the most there (the larger type among equals) is taken and the others lie further off, within

@@ -10,7 +10,7 @@
 namespace tarnix {
 
 QVariantMap FigureLabelPlacer::Place(const QList<QRectF>& heads, const QList<QRectF>& figures,
-    const QList<QSizeF>& sizes, int steps, QRectF view, const QList<QPointF>& area, const QList<QRectF>& keepClear,
+    const QList<QSizeF>& sizes, int steps, QRectF view, const QList<QRectF>& keepClear,
     const QList<QRectF>& bareFigures)
 {
     QList<FigureLabelRequest> labels;
@@ -20,7 +20,7 @@ QVariantMap FigureLabelPlacer::Place(const QList<QRectF>& heads, const QList<QRe
             labels.append({heads[i], sizes.mid(i * steps, steps), figures.value(i)});
         }
     }
-    const FigureLabelPlacement placement = PlaceFigureLabels(labels, {view, QPolygonF(area), keepClear, bareFigures});
+    const FigureLabelPlacement placement = PlaceFigureLabels(labels, {view, keepClear, bareFigures});
     QVariantList rects;
     QVariantList near;
     QVariantList beside;

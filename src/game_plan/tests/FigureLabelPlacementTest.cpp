@@ -25,7 +25,7 @@ std::string Where(const QRectF& rect)
         + std::to_string(rect.height());
 }
 
-/// Every label lies whole in the view and the area, in the placement's step, covering no other label, no figure and
+/// Every label lies whole in the view, in the placement's step, covering no other label, no figure and
 /// nothing kept clear, beside its head where it is near and within reach of it in any case; and none was forced.
 void ExpectSound(
     const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, const FigureLabelPlacement& placement)
@@ -41,9 +41,6 @@ void ExpectSound(
         SCOPED_TRACE("label " + std::to_string(i) + " at " + Where(rect));
         EXPECT_EQ(rect.size(), size);
         EXPECT_TRUE(room.view.contains(rect));
-        for (const QPointF corner : {rect.topLeft(), rect.topRight(), rect.bottomLeft(), rect.bottomRight()}) {
-            EXPECT_TRUE(room.area.isEmpty() || room.area.containsPoint(corner, Qt::OddEvenFill));
-        }
         for (qsizetype j = 0; j < i; ++j) {
             EXPECT_FALSE(rect.intersects(placement.places[j].rect)) << "covers label " << j;
         }
@@ -72,16 +69,14 @@ struct Crowd {
 // on its side, with names of Japanese length and a button in its corner; a front line along the view's top and sides.
 TEST(FigureLabelPlacement, PlacesCrowdedLabelsBesideTheirHeadsInTheLargestTypeThatLeavesEveryOneThere)
 {
-    const QPolygonF grass({{20, 120}, {340, 120}, {360, 380}, {0, 380}});
     const std::vector<Crowd> crowds {
-        {"back four from the side", {{120, 250}, {150, 252}, {180, 250}, {210, 251}}, 150, {{0, 0, 360, 400}, grass},
-            false},
+        {"back four from the side", {{120, 250}, {150, 252}, {180, 250}, {210, 251}}, 150, {{0, 0, 360, 400}}, false},
         {"back four under the top of a low view", {{160, 20}, {170, 21}, {180, 20}, {190, 22}}, 200, {{0, 0, 360, 60}},
             true},
         {"tactics pitch on a small phone",
             {{20, 125}, {80, 40}, {80, 100}, {80, 150}, {80, 210}, {160, 40}, {160, 100}, {160, 150}, {160, 210},
                 {250, 110}, {250, 140}},
-            92, {{0, 0, 340, 260}, {}, {{300, 0, 40, 40}}}, false},
+            92, {{0, 0, 340, 260}, {{300, 0, 40, 40}}}, false},
         {"front line at the edges", {{2, 3}, {60, 2}, {180, 1}, {358, 3}, {359, 120}, {1, 200}}, 120,
             {{0, 0, 360, 210}}, false},
     };
@@ -107,18 +102,12 @@ TEST(FigureLabelPlacement, PlacesCrowdedLabelsBesideTheirHeadsInTheLargestTypeTh
     }
 }
 
-/// Whether `rect` lies whole in the view and the area and covers no figure, nothing kept clear and no label but the
+/// Whether `rect` lies whole in the view and covers no figure, nothing kept clear and no label but the
 /// `own`-th.
 bool IsFree(const QRectF& rect, qsizetype own, const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room,
     const FigureLabelPlacement& placement)
 {
-    // A pixel inside the area's edges, as the labels keep it.
-    const QRectF grown = rect.adjusted(-1, -1, 1, 1);
-    const bool inside = room.view.contains(rect)
-        && (room.area.isEmpty()
-            || std::ranges::all_of(
-                std::array {grown.topLeft(), grown.topRight(), grown.bottomLeft(), grown.bottomRight()},
-                [&](QPointF corner) { return room.area.containsPoint(corner, Qt::OddEvenFill); }));
+    const bool inside = room.view.contains(rect);
     const auto covers = [&rect](const QRectF& other) { return rect.intersects(other); };
     bool free = inside && std::ranges::none_of(room.figures, covers) && std::ranges::none_of(room.keepClear, covers);
     for (qsizetype i = 0; i < labels.size() && free; ++i) {
@@ -206,7 +195,7 @@ TEST(FigureLabelPlacement, GivesEachLabelTheNearestFreePlaceToItsHeadThatTheOthe
                 {{288.5, 254, 8, 12}, TwoLineSizes(166.8, 140.3, 100)},
                 {{381, 150.3, 8, 12}, TwoLineSizes(162.5, 136.8, 92)},
                 {{368.1, 181.5, 8, 12}, TwoLineSizes(160.6, 135.2, 92)}},
-            {{0, 0, 592.4, 356}, {}, {},
+            {{0, 0, 592.4, 356}, {},
                 {{282.7, 149.9, 8, 12}, {300.9, 195, 8, 12}, {341.9, 160.8, 8, 12}, {340.3, 122.6, 8, 12},
                     {413.6, 242.7, 8, 12}, {366.1, 143.7, 8, 12}, {397.3, 176.8, 8, 12}, {376.9, 133.4, 8, 12},
                     {397.4, 156, 8, 12}, {431.8, 198.9, 8, 12}, {397.1, 157.5, 8, 12}}}},
@@ -238,7 +227,7 @@ TEST(FigureLabelPlacement, GivesEachLabelTheNearestFreePlaceToItsHeadThatTheOthe
 TEST(FigureLabelPlacement, KeepsOffTheHeadsOfFiguresWithoutALabel)
 {
     // Opponents stand just above and below the one named figure.
-    const FigureLabelRoom room {{0, 0, 300, 300}, {}, {}, {Head(150, 128), Head(150, 172), Head(100, 150)}};
+    const FigureLabelRoom room {{0, 0, 300, 300}, {}, {Head(150, 128), Head(150, 172), Head(100, 150)}};
     const QList<FigureLabelRequest> labels {{Head(150, 150), Sizes(80)}};
     const FigureLabelPlacement placement = PlaceFigureLabels(labels, room);
     ExpectSound(labels, room, placement);

@@ -12,8 +12,6 @@ Item {
     required property Repeater repeater
     /// Controls over the labels' area that no label may cover.
     property var keepClear: []
-    /// The corners of a convex area, in order, in the labels' parent's pixels, that the labels keep inside.
-    property var area: []
     property bool running: true
     property int frame: 0
     /// Of the last placement: how many labels lie further from their heads, and how many on a place that covers
@@ -52,7 +50,7 @@ Item {
                 cleared.push(item.mapToItem(parent, 0, 0, item.width, item.height));
             }
         }
-        const placement = FigureLabelPlacer.Place(heads, figures, sizes, labels[0].sizes.length, Qt.rect(0, 0, parent.width, parent.height), area, cleared, bareFigures);
+        const placement = FigureLabelPlacer.Place(heads, figures, sizes, labels[0].sizes.length, Qt.rect(0, 0, parent.width, parent.height), cleared, bareFigures);
         labels.forEach((label, i) => {
             if (label.step !== placement.step) {
                 label.step = placement.step;
