@@ -593,28 +593,36 @@ PitchPlace SquadBuilder::FreeSpot(int index, PitchPlace place) const
         return ZoneAt(spot) == zone;
     };
     QList<QPointF> drawn = Drawn(pitchLying);
-    // The nearest spot of the zone where his tile and name meet no other token's, the names in each of the rooms.
-    const auto nearest = [&](double share, std::initializer_list<const QList<QSizeF>*> rooms) {
+    // The nearest spot of the zone where his tile and name keep `gap` from every other token's, the names in each of
+    // the rooms.
+    const auto nearest = [&](double share, qreal gap, std::initializer_list<const QList<QSizeF>*> rooms) {
         return NearestPlace(place, [&](PitchPlace spot) {
             drawn[index] = PitchUnits::ToDrawn(spot, pitchLying);
             return sameZone(spot) && std::ranges::all_of(rooms, [&](const QList<QSizeF>* labels) {
-                return PitchFit::Clear(drawn, index, drawing.field, drawing.tile * share, *labels, drawing.gap * share);
+                return PitchFit::Clear(drawn, index, drawing.field, drawing.tile * share, *labels, gap);
             });
         });
     };
-    // Clear of every token and name as drawn, and as the names would be in the least room that the tokens' size was
-    // found for, where a name may take a second line; else of the latter alone, which keeps that size and every name
-    // whole; else, in a zone too crowded for that, of smaller tokens, down to a tenth of their size, so that two tokens
-    // never share a spot.
-    if (const std::optional<PitchPlace> spot = nearest(1, {&drawing.labels, &drawing.leastLabels})) {
+    // Clear by the gap of every token and name as drawn, and as the names would be in the least room that the tokens'
+    // size was found for, where a name may take a second line; else of the latter alone, which keeps that size and
+    // every name whole; else of the latter by no gap, which is all that the pitch's fitting asks to keep that size,
+    // so that the tokens never shrink while the zone has room for one of them; else, in a zone too crowded for that,
+    // of smaller tokens, down to a tenth of their size, so that two tokens never share a spot.
+    if (const std::optional<PitchPlace> spot = nearest(1, drawing.gap, {&drawing.labels, &drawing.leastLabels})) {
         return *spot;
     }
-    for (double share = 1; share > 0.05; share -= 0.1) {
+    if (const std::optional<PitchPlace> spot = nearest(1, drawing.gap, {&drawing.leastLabels})) {
+        return *spot;
+    }
+    if (const std::optional<PitchPlace> spot = nearest(1, 0, {&drawing.leastLabels})) {
+        return *spot;
+    }
+    for (double share = 0.9; share > 0.05; share -= 0.1) {
         QList<QSizeF> labels = drawing.leastLabels;
         for (QSizeF& label : labels) {
             label *= share;
         }
-        if (const std::optional<PitchPlace> spot = nearest(share, {&labels})) {
+        if (const std::optional<PitchPlace> spot = nearest(share, drawing.gap * share, {&labels})) {
             return *spot;
         }
     }

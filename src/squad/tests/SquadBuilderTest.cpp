@@ -333,28 +333,38 @@ TEST_F(SquadBuilderTest, ADefenderDroppedBesideTheKeeperKeepsClearOfHimAsDrawnSo
     }
     for (const auto& [field, widest, lying] : {std::tuple(QSizeF(470, 330), 42.0, true),
              std::tuple(QSizeF(364, 520), 64.0, false), std::tuple(QSizeF(328, 441), 48.0, false)}) {
-        squad.AddManagerToSquad(TestManager(), false);
-        const PitchDrawing drawing = DrawPitch(field, widest, lying);
-        const qreal tile = drawing.tile;
-        ASSERT_TRUE(Apart(drawing, lying)) << field.width() << "x" << field.height() << " at " << tile;
-        const PitchPlace keeper = Slot(0).place;
-        for (const auto& [aside, up] : {std::pair(0.0, 4.0), std::pair(8.0, 6.0), std::pair(-8.0, 14.0)}) {
-            squad.DragTo(2, keeper.x() + aside, keeper.y() + up);
-            squad.EndDrag(2);
-            const std::string where = QString("%1x%2, %3 aside, %4 up")
-                                          .arg(field.width())
-                                          .arg(field.height())
-                                          .arg(aside)
-                                          .arg(up)
-                                          .toStdString();
-            EXPECT_EQ(Slot(0).place, keeper);
-            EXPECT_EQ(Slot(2).positionInt, CB);
-            EXPECT_TRUE(Apart(drawing, lying)) << where;
-            // The pitch's fitting finds the tokens as wide as before, their names in the least room it gives them.
-            EXPECT_EQ(PitchFit::TileWidth(squad.Drawn(lying), field, widest, 10, below, 2, line, names, figures,
-                          nameRooms, squad.DrawnSpots(lying)),
-                tile)
-                << where;
+        // Also where long names leave no spot of the zone that keeps the gap from every other token, here by a gap
+        // so wide that smaller tokens would find a spot there that tokens of this size cover: one that covers no
+        // token still keeps their size.
+        for (const bool roomless : {false, true}) {
+            squad.AddManagerToSquad(TestManager(), false);
+            PitchDrawing drawing = DrawPitch(field, widest, lying);
+            const qreal tile = drawing.tile;
+            ASSERT_TRUE(Apart(drawing, lying)) << field.width() << "x" << field.height() << " at " << tile;
+            if (roomless) {
+                drawing.gap = 3.2 * tile;
+                squad.setProperty("pitchDrawing", QVariant::fromValue(drawing));
+            }
+            const PitchPlace keeper = Slot(0).place;
+            for (const auto& [aside, up] : {std::pair(0.0, 4.0), std::pair(8.0, 6.0), std::pair(-8.0, 14.0)}) {
+                squad.DragTo(2, keeper.x() + aside, keeper.y() + up);
+                squad.EndDrag(2);
+                const std::string where = QString("%1x%2, gap %3, %4 aside, %5 up")
+                                              .arg(field.width())
+                                              .arg(field.height())
+                                              .arg(drawing.gap)
+                                              .arg(aside)
+                                              .arg(up)
+                                              .toStdString();
+                EXPECT_EQ(Slot(0).place, keeper);
+                EXPECT_EQ(Slot(2).positionInt, CB);
+                EXPECT_TRUE(Apart(drawing, lying)) << where;
+                // The pitch's fitting finds the tokens as wide as before, their names in the least room it gives them.
+                EXPECT_EQ(PitchFit::TileWidth(squad.Drawn(lying), field, widest, 10, below, 2, line, names, figures,
+                              nameRooms, squad.DrawnSpots(lying)),
+                    tile)
+                    << where;
+            }
         }
     }
 }
