@@ -221,6 +221,97 @@ int PitchFit::FittingSize(const QString& name, QFont font, int lines, qreal room
     return least;
 }
 
+namespace {
+
+/// The lefts of labels `widths` wide in a row `width` wide, each as near to standing centred on its entry of
+/// `middles` as keeps it `gap` from the next: labels that would come too near move aside together, as one, centred
+/// on where they would stand.
+QList<qreal> Spread(const QList<qreal>& middles, const QList<qreal>& widths, qreal width, qreal gap)
+{
+    struct Block {
+        qsizetype first;
+        qreal width;
+        /// The sum of where its labels would put its left.
+        qreal wanted;
+        qsizetype count;
+        [[nodiscard]] qreal Left(qreal room) const
+        {
+            return std::clamp(wanted / static_cast<qreal>(count), 0.0, std::max(0.0, room - this->width));
+        }
+    };
+    QList<Block> blocks;
+    for (qsizetype i = 0; i < middles.size(); ++i) {
+        Block block {i, widths[i], middles[i] - widths[i] / 2, 1};
+        while (!blocks.isEmpty() && blocks.back().Left(width) + blocks.back().width + gap > block.Left(width)) {
+            const Block before = blocks.takeLast();
+            const qreal offset = before.width + gap;
+            block = {before.first, offset + block.width,
+                before.wanted + block.wanted - offset * static_cast<qreal>(block.count), before.count + block.count};
+        }
+        blocks.append(block);
+    }
+    QList<qreal> lefts;
+    for (const Block& block : blocks) {
+        qreal left = block.Left(width);
+        for (qsizetype i = block.first; i < block.first + block.count; ++i) {
+            lefts.append(left);
+            left += widths[i] + gap;
+        }
+    }
+    return lefts;
+}
+
+} // namespace
+
+RowDrawing PitchFit::Rows(const QStringList& names, QFont font, qreal width, qreal spacing, qreal largest, int most,
+    int largestSize, int leastSize, qreal pad)
+{
+    const auto count = static_cast<int>(names.size());
+    const int players = std::max(count, 1);
+    most = std::clamp(most, 1, players);
+    // The tiles keep the size that a full row gives them, and fewer to a row spread over its width.
+    const qreal tile = std::max(0.0, std::floor(std::min(largest, (width - (most - 1) * spacing) / most)));
+    const qreal span = most * tile + (most - 1) * spacing;
+    RowDrawing drawing;
+    for (int rows = (players + most - 1) / most; rows <= players; ++rows) {
+        // As few to a row as these rows need, so that they are as even as they may be.
+        const int perRow = (players + rows - 1) / rows;
+        if (rows > 1 && perRow == (players + rows - 2) / (rows - 1)) {
+            continue;
+        }
+        const qreal across = perRow > 1 ? std::max(spacing, (span - perRow * tile) / (perRow - 1)) : spacing;
+        drawing = {.perRow = perRow, .tile = tile, .spacing = across, .nameSize = largestSize};
+        const qreal room = tile + across - spacing - pad;
+        for (const QString& name : names) {
+            drawing.nameSize = std::min(drawing.nameSize, FittingSize(name, font, 2, room, largestSize, leastSize));
+        }
+        font.setPixelSize(drawing.nameSize);
+        QList<qreal> middles;
+        for (int i = 0; i < count; ++i) {
+            drawing.names.append(
+                std::min(LineWidth(names[i], font), std::max(room, NameRoom(names[i], font, 2))) + pad);
+            middles.append((i % perRow) * (tile + across) + tile / 2);
+        }
+        // Each row's names, spread apart where they must; each still reaches under the middle of its own tile.
+        bool apart = true;
+        for (int first = 0; first < count; first += perRow) {
+            const int last = std::min(count, first + perRow);
+            const QList<qreal> row = middles.mid(first, last - first);
+            const QList<qreal> lefts = Spread(row, drawing.names.mid(first, last - first), width, spacing);
+            for (int i = first; i < last; ++i) {
+                const qreal left = lefts[i - first];
+                const qreal name = drawing.names[i];
+                apart = apart && left <= middles[i] && middles[i] <= left + name && left + name <= width;
+                drawing.shifts.append(left + name / 2 - middles[i]);
+            }
+        }
+        if (apart) {
+            break;
+        }
+    }
+    return drawing;
+}
+
 qreal PitchFit::FieldHeight(
     const QList<QPointF>& places, qreal width, qreal inset, QSizeF tile, qreal lowest, qreal highest, QSizeF label)
 {

@@ -29,6 +29,31 @@ public:
     qreal gap = 0;
 };
 
+/// How a row of players, such as a bench, stands: how many to a row, how wide each is and the one size of all their
+/// names' type, with where each name lies.
+struct RowDrawing {
+    Q_GADGET
+    QML_VALUE_TYPE(rowDrawing)
+    Q_PROPERTY(int perRow MEMBER perRow)
+    Q_PROPERTY(qreal tile MEMBER tile)
+    Q_PROPERTY(qreal spacing MEMBER spacing)
+    Q_PROPERTY(int nameSize MEMBER nameSize)
+    Q_PROPERTY(QList<qreal> shifts MEMBER shifts)
+
+public:
+    bool operator==(const RowDrawing&) const = default;
+
+    int perRow = 1;
+    qreal tile = 0;
+    /// How far apart the tiles of a row stand.
+    qreal spacing = 0;
+    int nameSize = 0;
+    /// Each name's width, as its label lays it out in the tile's width less the pad, and the pad.
+    QList<qreal> names;
+    /// How far each name moves aside from the middle of its tile to stay within the row's room.
+    QList<qreal> shifts;
+};
+
 /// Sizes the players drawn on a pitch so that none covers another, whatever the formation. It has no state.
 ///
 /// A player is a tile whose `anchor` (a point of the tile, from its top left) stands on his place. A place is given in
@@ -79,6 +104,15 @@ public:
     /// The largest pixel size of `font`, from `largest` down to `least`, at which the name needs no more than `room`
     /// on at most `lines` lines; `least` where none is enough.
     Q_INVOKABLE static int FittingSize(const QString& name, QFont font, int lines, qreal room, int largest, int least);
+    /// How `names`, in this order, stand in rows `width` wide and at least `spacing` apart: at most `most` to a row,
+    /// tiles as wide as a full row allows and at most `largest`. All names take one size of type, the largest from
+    /// `largestSize` down to `leastSize` in which each keeps on two lines within its tile's room, less `pad`. A word
+    /// wider even in the least type widens its name, which then takes room that its neighbours leave: names that
+    /// would come nearer than `spacing` move aside, yet each stays under the middle of its own tile and within the
+    /// width. Where they cannot, the names take one more row, as evenly filled as they may be, whose tiles keep their
+    /// size and spread over the full row's width.
+    Q_INVOKABLE static tarnix::RowDrawing Rows(const QStringList& names, QFont font, qreal width, qreal spacing,
+        qreal largest, int most, int largestSize, int leastSize, qreal pad);
     /// The lowest field height, from `lowest` up to `highest`, at which tiles of `tile` size, standing on their
     /// centre, do not overlap, nor the `label` centred under each, as in `Apart`.
     Q_INVOKABLE static qreal FieldHeight(const QList<QPointF>& places, qreal width, qreal inset, QSizeF tile,

@@ -71,6 +71,23 @@ protected:
             EXPECT_TRUE(BrokenBetweenWords(Text(path), Slot(i).occupant->shownName))
                 << path.toStdString() << " reads " << Text(path).toStdString();
         }
+        // Side by side on the bench, two names keep its spacing apart, so that they never read as one.
+        if (IsShown("bench")) {
+            const qreal gap = Find("bench").property("spacing").toReal();
+            QList<std::pair<int, QRectF>> benchNames;
+            for (int i = slotCount; i < static_cast<int>(Squad().AllSlots().size()); ++i) {
+                const QQuickItem& name = Find(QString("benchSlot%1 > name").arg(i));
+                benchNames.append({i, name.mapRectToScene(QRectF(0, 0, name.width(), name.height()))});
+            }
+            for (const auto& [one, rect] : benchNames) {
+                for (const auto& [other, next] : benchNames) {
+                    if (one != other && rect.top() < next.bottom() && next.top() < rect.bottom()
+                        && rect.left() <= next.left()) {
+                        EXPECT_GE(next.left() - rect.right(), gap) << "bench names " << one << " and " << other;
+                    }
+                }
+            }
+        }
         QStringList starters {"tacticsButton"};
         for (int i = 0; i < slotCount; ++i) {
             starters.append(QString("pitchSlot%1 > art").arg(i));
@@ -314,7 +331,10 @@ TEST_F(SquadTour, TheBuilderFillsEighteenFromAPresetAndAStrengthAndAtTheCap)
     const QSize size = window->size();
     Resize(size.transposed());
     ExpectStartersApart();
+    // A bench in two rows on a short screen on its side scrolls, beside the pitch, which keeps to the screen's height.
+    Reveal("benchSlot17");
     ExpectInWindow("benchSlot17");
+    EXPECT_LE(Find("pitch").height(), Find("squadContent").height());
     Resize(size);
     Save("squad-built");
     Reveal("benchSlot17");

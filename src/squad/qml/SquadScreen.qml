@@ -93,8 +93,9 @@ Item {
 
             columnSpacing: Theme.margin
             columns: page.landscape ? 2 : 1
-            // Upright it grows past the screen when its rows need more; on its side the pitch takes what the screen has.
-            height: page.landscape ? content.height - Theme.margin : Math.max(content.height - Theme.margin, implicitHeight)
+            // It grows past the screen when its rows need more: upright the pitch's, on its side the column's beside the
+            // pitch, which itself takes what the screen has.
+            height: Math.max(content.height - Theme.margin, implicitHeight)
             rowSpacing: Theme.small
             width: content.width - 2 * Theme.margin
             x: Theme.margin
@@ -102,7 +103,9 @@ Item {
             Item {
                 id: pitchArea
 
+                Layout.alignment: Qt.AlignTop
                 Layout.fillHeight: true
+                Layout.maximumHeight: page.landscape ? content.height - Theme.margin : Infinity
                 // Upright, the height at which the formation's tokens stand apart; the tactics view takes what is left.
                 Layout.minimumHeight: page.tactics.tacticsMode ? 0 : pitch.leastHeight
                 Layout.preferredHeight: Layout.minimumHeight
@@ -194,7 +197,7 @@ Item {
                     // room the bench's rows would change again.
                     largestWidth: !page.landscape ? Theme.smallCard : page.tallColumn ? pitch.widest : Theme.tile
                     objectName: "bench"
-                    perRow: page.tallColumn ? Math.max(1, Math.floor((width + spacing) / (pitch.widest + spacing))) : 7
+                    most: page.tallColumn ? Math.max(1, Math.floor((width + spacing) / (pitch.widest + spacing))) : 7
                     squad: page.squad
                     // Upright the tactics view takes its room as well, since its figures leave the bench out.
                     visible: page.landscape ? page.squad.landscapeBench : !page.tactics.tacticsMode

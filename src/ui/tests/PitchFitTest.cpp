@@ -273,6 +273,67 @@ TEST(PitchFitTest, ANameTakesTheLargestTypeInWhichItFitsAndNeverLessThanTheLeast
     EXPECT_EQ(PitchFit::FittingSize("Li", font, 2, room, 14, 8), 14);
 }
 
+TEST(PitchFitTest, ABenchKeepsEveryNameWholeAndApartInAsFewRowsAsThatTakes)
+{
+    QFont font("Inter");
+    font.setWeight(QFont::Bold);
+    constexpr qreal spacing = 8;
+    constexpr qreal pad = 1;
+    const QStringList shortNames {"N. Chuk", "J. Tamba", "P. Ultia", "N. Chuk", "D. Vais", "T. Kerr", "D. Faye"};
+    QStringList longNeighbours = shortNames;
+    longNeighbours[4] = "V. Penyalberhausen";
+    longNeighbours[5] = "B. Cifuentesmarquez";
+    QStringList oneLong = shortNames;
+    oneLong[1] = "J. Tambalewo";
+    struct Case {
+        const char* what;
+        QStringList names;
+        qreal width;
+        qreal largest;
+        int most;
+        int perRow;
+    };
+    for (const Case& c : {
+             Case {"short names on a phone", shortNames, 380, 112, 7, 7},
+             Case {"a long word beside short names", oneLong, 328, 112, 7, 7},
+             Case {"two long words side by side", longNeighbours, 328, 112, 7, 4},
+             Case {"a column that holds three", shortNames, 320, 96, 3, 3},
+         }) {
+        const RowDrawing drawing = PitchFit::Rows(c.names, font, c.width, spacing, c.largest, c.most, 10, 8, pad);
+        EXPECT_EQ(drawing.perRow, c.perRow) << c.what;
+        ASSERT_EQ(drawing.names.size(), c.names.size()) << c.what;
+        EXPECT_GE(drawing.nameSize, 8) << c.what;
+        EXPECT_LE(drawing.nameSize, 10) << c.what;
+        font.setPixelSize(drawing.nameSize);
+        qreal previous = 0;
+        for (qsizetype i = 0; i < c.names.size(); ++i) {
+            // As the tokens stand in their grid, each name centred under its own, moved aside by its shift.
+            const qreal name = drawing.names[i];
+            const qreal middle
+                = static_cast<qreal>(i % drawing.perRow) * (drawing.tile + drawing.spacing) + drawing.tile / 2;
+            const qreal left = middle - name / 2 + drawing.shifts[i];
+            EXPECT_GE(name - pad, PitchFit::NameRoom(c.names[i], font, 2)) << c.what << ": " << i << " is cut";
+            EXPECT_TRUE(left <= middle && middle <= left + name) << c.what << ": " << i << " leaves its tile";
+            EXPECT_GE(left, 0) << c.what << ": " << i << " leaves the row";
+            EXPECT_LE(left + name, c.width) << c.what << ": " << i << " leaves the row";
+            if (i % drawing.perRow != 0) {
+                EXPECT_GE(left - previous, spacing) << c.what << ": " << i << " runs into the name before it";
+            }
+            previous = left + name;
+        }
+    }
+    // The fault that the second row mends: in one row of seven, even in the least type, the two long words reach
+    // closer to each other than the spacing.
+    font.setPixelSize(8);
+    const qreal oneRowTile = std::floor((328 - 6 * spacing) / 7);
+    EXPECT_GT(
+        (PitchFit::NameRoom(longNeighbours[4], font, 2) + PitchFit::NameRoom(longNeighbours[5], font, 2)) / 2 + spacing,
+        oneRowTile + spacing);
+    // The type steps down before the row splits: the long word beside short names takes the least, in one row.
+    EXPECT_EQ(PitchFit::Rows(oneLong, font, 328, spacing, 112, 7, 10, 8, pad).nameSize, 8);
+    EXPECT_EQ(PitchFit::Rows(shortNames, font, 380, spacing, 112, 7, 10, 8, pad).nameSize, 10);
+}
+
 TEST(PitchFitTest, AFieldGrowsOnlyAsFarAsItsPlayersNeed)
 {
     const QList<QPointF> places = BackFourAndKeeper();

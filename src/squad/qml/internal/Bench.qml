@@ -3,26 +3,31 @@ import QtQuick
 import Tarnix.Squad
 import Tarnix.Ui
 
-// The seven substitutes, in rows that fill the width.
-Flow {
+// The seven substitutes, in as few rows as keep every name whole and apart from the next.
+Grid {
     id: bench
 
     required property SquadBuilder squad
-    /// How many substitutes a row holds, and how wide one may grow to fill it.
-    property int perRow: 7
+    /// How many substitutes a row holds at most, and how wide one may grow to fill it.
+    property int most: 7
     property real largestWidth: Theme.tile
-    readonly property real fittingWidth: Math.floor(Math.min(largestWidth, (width - (perRow - 1) * spacing) / perRow))
-    // One size for every name on the bench, the largest in which each keeps within its room.
-    readonly property int nameSize: {
-        let size = Theme.tinySize;
+    // The substitutes as they stand, and their names.
+    readonly property var shown: {
+        const tokens = [];
         for (let i = 0; i < children.length; ++i) {
-            const token = children[i];
-            if (token.visible && token.fittingSize !== undefined)
-                size = Math.min(size, token.fittingSize);
+            if (children[i].visible && children[i].shownName !== undefined)
+                tokens.push(children[i]);
         }
-        return size;
+        return tokens;
     }
+    readonly property var drawing: PitchFit.Rows(shown.map(token => token.shownName), Qt.font({
+            "family": Theme.family,
+            "weight": Font.Bold
+        }), width, spacing, largestWidth, most, Theme.tinySize, Theme.leastSize, Theme.hairline)
 
+    columnSpacing: drawing.spacing
+    columns: drawing.perRow
+    rowSpacing: Theme.small
     spacing: Theme.small
 
     Repeater {
@@ -34,14 +39,16 @@ Flow {
             required property int index
 
             held: bench.squad.heldSlot === index
+            // As wide as the token and the room beyond the spacing on its row, less the pixel that a name keeps
+            // spare, so that neighbouring names keep apart; a word too long for it takes what its neighbours leave, as
+            // the drawing has it.
+            labelRoom: width + bench.columnSpacing - bench.spacing - Theme.hairline
+            labelShift: bench.drawing.shifts[bench.shown.indexOf(token)] ?? 0
             marked: bench.squad.placementMode
-            // Each name may reach a quarter of the way to the next token, on two lines, so that a gap keeps
-            // neighbouring names apart.
-            labelRoom: width + bench.spacing / 2
-            nameSize: bench.nameSize
+            nameSize: bench.drawing.nameSize
             objectName: "benchSlot" + index
             visible: slot.substitute
-            width: bench.fittingWidth
+            width: bench.drawing.tile
 
             LongPressArea {
                 radius: Theme.cardRadius

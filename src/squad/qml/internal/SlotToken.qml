@@ -26,11 +26,8 @@ Item {
     readonly property real nameBox: Math.min(nameWidth, nameLines > 1 ? Math.max(labelRoom, nameLeast) : labelRoom) + Theme.hairline
     // The size of the name's type, which a row of tokens sets alike for all.
     property int nameSize: Theme.tinySize
-    // The largest type, down to the least, in which the name keeps within its room.
-    readonly property int fittingSize: PitchFit.FittingSize(nameMetrics.text, Qt.font({
-            "family": Theme.family,
-            "weight": Font.Bold
-        }), nameLines, labelRoom - Theme.hairline, Theme.tinySize, Theme.leastSize)
+    // The player's name, or what an empty substitute's slot reads.
+    readonly property string shownName: token.slot.filled ? token.slot.name : token.slot.substitute ? token.slot.secondLabel : ""
 
     implicitHeight: art.height + name.anchors.topMargin + name.height
     implicitWidth: Theme.tile
@@ -120,6 +117,6 @@ Item {
         font.family: Theme.family
         font.pixelSize: token.nameSize
         font.weight: Font.Bold
-        text: token.slot.filled ? token.slot.name : token.slot.substitute ? token.slot.secondLabel : ""
+        text: token.shownName
     }
 }
