@@ -27,10 +27,20 @@ Item {
     // The size of the name's type, which a row of tokens sets alike for all.
     property int nameSize: Theme.tinySize
     // The largest type, down to the least, in which the name keeps within its room.
-    readonly property int fittingSize: PitchFit.FittingSize(nameMetrics.text, Qt.font({
+    readonly property int fittingSize: PitchFit.FittingSize(nameMetrics.text, nameFont(Theme.tinySize), nameLines, labelRoom - Theme.hairline, Theme.tinySize, Theme.leastSize)
+    // The name as a pitch lays it out, whatever size its type is drawn in: on one line and the least room of it on two
+    // in the largest type, and on one line in the least.
+    readonly property real largestWidth: PitchFit.LineWidth(nameMetrics.text, nameFont(Theme.tinySize))
+    readonly property real largestLeast: PitchFit.NameRoom(nameMetrics.text, nameFont(Theme.tinySize), 2)
+    readonly property real leastWidth: PitchFit.LineWidth(nameMetrics.text, nameFont(Theme.leastSize))
+
+    function nameFont(size: int): font {
+        return Qt.font({
             "family": Theme.family,
+            "pixelSize": size,
             "weight": Font.Bold
-        }), nameLines, labelRoom - Theme.hairline, Theme.tinySize, Theme.leastSize)
+        });
+    }
 
     implicitHeight: art.height + name.anchors.topMargin + name.height
     implicitWidth: Theme.tile
