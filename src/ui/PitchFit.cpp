@@ -72,13 +72,14 @@ bool PitchFit::Apart(
 namespace {
 
 /// A label of `room` at most for a name of `name` on one line: a wider name takes a second line, where there is
-/// one, and is then as wide as `least` at least, so that both its lines are whole.
+/// one. Either way it is as wide as `least` at least, so that the name is whole, in smaller type where it must.
 QSizeF Label(qreal name, qreal least, qreal room, qreal below, qreal lineHeight, qreal leastLabel)
 {
+    const qreal width = std::max(std::min(name, std::max(room, least)), leastLabel);
     if (name <= room || lineHeight <= 0) {
-        return {std::max(std::min(name, room), leastLabel), below};
+        return {width, below};
     }
-    return {std::max(std::min(name, std::max(room, least)), leastLabel), below + lineHeight};
+    return {width, below + lineHeight};
 }
 
 } // namespace
@@ -164,6 +165,7 @@ QList<qreal> PitchFit::LabelRooms(const QList<QPointF>& places, QSizeF field, qr
             }
             labels[i] = before;
         }
+        rooms[i] = std::max(rooms[i], nameRooms.value(i));
     }
     return rooms;
 }

@@ -69,9 +69,9 @@ public:
     /// on its centre; under it hangs a label `below` high and `labelSpan` times as wide as the tile, centred, or moved
     /// aside as far as it must to stay on the field.
     /// With `nameWidths` (each player's name on one line), a label is as wide as its name, at most the span; a
-    /// wider name takes a second line of `lineHeight` under the first, and is then as wide as its two lines need, at
-    /// least its entry of `nameRooms` (as `NameRoom` gives it). A label is never narrower than `leastLabel`, such as
-    /// a row of figures over the name.
+    /// wider name takes a second line of `lineHeight` under the first. Either way it is as wide as its name needs to be
+    /// whole, at least its entry of `nameRooms` (as `NameRoom` gives it on those lines, in the least type that the
+    /// name may take), and never narrower than `leastLabel`, such as a row of figures over the name.
     /// With `spots`, the places that the formation gave the same players, the tile is no wider than they allow: a
     /// player moved from his spot never makes the others grow, only shrink where they must.
     Q_INVOKABLE static qreal TileWidth(const QList<QPointF>& places, QSizeF field, qreal widest, qreal narrowest,
@@ -79,8 +79,9 @@ public:
         qreal leastLabel = 0, const QList<qreal>& nameRooms = {}, const QList<QPointF>& spots = {});
     /// Each player's label room, in the order of `places`, once the tiles are `tile` wide: at least `least`, the room
     /// that the tile width was found for, and as much more, up to his whole name on one line, as leaves every player
-    /// apart, his label `gap` across from each of them, so that two names never read as one. Labels are as in
-    /// `TileWidth`; the earlier players are widened first.
+    /// apart, his label `gap` across from each of them, so that two names never read as one; never less than his
+    /// entry of `nameRooms`, in which his name is whole. Labels are as in `TileWidth`; the earlier players are widened
+    /// first.
     Q_INVOKABLE static QList<qreal> LabelRooms(const QList<QPointF>& places, QSizeF field, qreal tile, qreal below,
         qreal lineHeight, const QList<qreal>& nameWidths, qreal least, qreal leastLabel = 0,
         const QList<qreal>& nameRooms = {}, qreal gap = 0);

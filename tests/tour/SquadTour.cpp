@@ -59,12 +59,11 @@ protected:
         for (const char* text : {"managerName", "tactic > choice", "teamPlaystyleCaption"}) {
             EXPECT_FALSE(Find(text).property("truncated").toBool()) << text << " is cut";
         }
-        // A name may break over two lines, between its words. Only on a pitch too low for two lines of names, as on
-        // the smallest phone on its side, do the pitch's names keep to one line, where the longest elide.
-        const bool pitchNamesWhole = Find("pitch").property("wrapNames").toBool();
+        // A name may break over two lines, between its words; on a pitch too low for two lines of names, as on the
+        // smallest phone on its side, it keeps to one line in smaller type, and is whole there too.
         for (int i = 0; i < static_cast<int>(Squad().AllSlots().size()); ++i) {
             const QString path = QString(i < slotCount ? "pitchSlot%1 > name" : "benchSlot%1 > name").arg(i);
-            if (!Slot(i).IsFilled() || !IsShown(path) || (i < slotCount && !pitchNamesWhole)) {
+            if (!Slot(i).IsFilled() || !IsShown(path)) {
                 continue;
             }
             EXPECT_FALSE(Find(path).property("truncated").toBool()) << path.toStdString() << " is cut";
@@ -275,6 +274,7 @@ TEST_F(SquadTour, ASavedRenamedSquadReturnsAfterARestartAndTheListManagesSquads)
     EXPECT_EQ(Text("squadScreen > title"), "Mine");
     // A stored squad names its players as the language shows them, whatever script the store keeps...
     EXPECT_EQ(Text("pitchSlot9 > name"), ShownName(landmarks::striker));
+    ExpectStartersApart();
     Save("squad-loaded");
     // ... and its manager too.
     EXPECT_EQ(Text("managerName"), ShownName(*scene->managers.Query().Find(Squad().Manager().Id, ManagerSource::Main)));

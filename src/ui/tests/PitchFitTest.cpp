@@ -354,5 +354,46 @@ TEST(PitchFitTest, AFieldGrowsOnlyAsFarAsItsPlayersNeed)
     EXPECT_EQ(PitchFit::FieldHeight({{0.5, 0.5}, {0.5, 0.5}}, 300, 8, tile, 200, 900), 900);
 }
 
+TEST(PitchFitTest, ANameOnOneLineKeepsTheRoomOfItsWholeNameInTheLeastTypeAndIsWrittenWholeInIt)
+{
+    // A keeper's name on one line, as on a low field, over the back in front of him and aside: it keeps the room of
+    // its whole name in the least type, and the tiles narrow for it.
+    QFont font("Inter");
+    font.setWeight(QFont::Bold);
+    const QStringList names {QStringLiteral("Y・ギマランイス"), "Bruno Cifuentes"};
+    QList<qreal> widths;
+    QList<qreal> least;
+    for (const QString& name : names) {
+        font.setPixelSize(10);
+        widths.append(PitchFit::LineWidth(name, font));
+        font.setPixelSize(8);
+        least.append(PitchFit::LineWidth(name, font));
+    }
+    const QList<QPointF> row {{0.3, 0.3}, {0.5, 0.7}};
+    const QSizeF field(200, 100);
+    const qreal cut = PitchFit::TileWidth(row, field, 60, 10, 20, 1.3, 0, widths);
+    const qreal whole = PitchFit::TileWidth(row, field, 60, 10, 20, 1.3, 0, widths, 0, least);
+    EXPECT_LT(whole, cut) << "the tiles narrow for the whole names";
+    QList<QSizeF> labels;
+    for (const qreal width : least) {
+        labels.append({width, 20});
+    }
+    EXPECT_TRUE(PitchFit::Apart(row, field, 0, {whole, whole}, {whole / 2, whole / 2}, labels));
+
+    const QList<qreal> rooms = PitchFit::LabelRooms(row, field, whole, 20, 0, widths, 1.3 * whole, 0, least);
+    const PitchDrawing drawing = PitchFit::Drawing(field, whole, 20, 0, widths, least, 0, rooms, 1.3 * whole, 0);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        SCOPED_TRACE(names[i].toStdString());
+        ASSERT_LT(1.3 * whole, least[i]) << "less room than the name needs in the least type";
+        EXPECT_GE(rooms[i], least[i]);
+        EXPECT_GE(drawing.labels[i].width(), least[i]);
+        EXPECT_GE(drawing.leastLabels[i].width(), least[i]);
+        // As a token writes it: in the largest type that fits its room, the name is whole.
+        const int size = PitchFit::FittingSize(names[i], font, 1, rooms[i], 10, 8);
+        font.setPixelSize(size);
+        EXPECT_EQ(PitchFit::NameLines(names[i], font, rooms[i], 1), names[i]) << "in type " << size;
+    }
+}
+
 } // namespace
 } // namespace tarnix

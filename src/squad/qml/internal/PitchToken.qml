@@ -29,6 +29,8 @@ SlotToken {
         const label = nameBox;
         return Math.max((label - width) / 2 - x, Math.min(0, pitch.width - x - (label + width) / 2));
     }
+    // Its own type, smaller where the name needs it to be whole in its room.
+    nameSize: fittingSize
     objectName: "pitchSlot" + index
     x: Math.max(0, Math.min(pitch.width - width, centreX - width / 2))
     y: Math.max(0, Math.min(pitch.height - height, centreY - width / 2))

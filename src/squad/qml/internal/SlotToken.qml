@@ -28,6 +28,21 @@ Item {
     property int nameSize: Theme.tinySize
     // The player's name, or what an empty substitute's slot reads.
     readonly property string shownName: token.slot.filled ? token.slot.name : token.slot.substitute ? token.slot.secondLabel : ""
+    // The largest type, down to the least, in which the name keeps within its room.
+    readonly property int fittingSize: PitchFit.FittingSize(nameMetrics.text, nameFont(Theme.tinySize), nameLines, labelRoom - Theme.hairline, Theme.tinySize, Theme.leastSize)
+    // The name as a pitch lays it out, whatever size its type is drawn in: on one line and the least room of it on two
+    // in the largest type, and on one line in the least.
+    readonly property real largestWidth: PitchFit.LineWidth(nameMetrics.text, nameFont(Theme.tinySize))
+    readonly property real largestLeast: PitchFit.NameRoom(nameMetrics.text, nameFont(Theme.tinySize), 2)
+    readonly property real leastWidth: PitchFit.LineWidth(nameMetrics.text, nameFont(Theme.leastSize))
+
+    function nameFont(size: int): font {
+        return Qt.font({
+            "family": Theme.family,
+            "pixelSize": size,
+            "weight": Font.Bold
+        });
+    }
 
     implicitHeight: art.height + name.anchors.topMargin + name.height
     implicitWidth: Theme.tile

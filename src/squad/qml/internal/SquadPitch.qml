@@ -26,22 +26,25 @@ Rectangle {
     readonly property real below: overallProbe.implicitHeight - Theme.tiny + Theme.hairline + nameProbe.implicitHeight
     // That row at its widest, as the tokens lay it out.
     readonly property real figuresWidth: overallProbe.implicitWidth + Theme.tiny + Theme.hairline + roleProbe.implicitWidth
-    // Each starter's name on one line, and the least room of it on two, in the order of the formation.
+    // Each starter's name on one line and the least room of it on two, in the largest type, and its least room on
+    // one line, in the least type, in the order of the formation.
     property var nameWidths: []
     property var nameRooms: []
+    property var lineRooms: []
     // The narrowest a token gets, with its face still readable.
     readonly property real narrowest: Theme.chip * 0.75
     // As wide as the room allows, as the bench on a tablet, yet never so wide that a name covers the player behind, such as the keeper. A name
     // may be up to twice as wide as its token and take two lines, and takes what its two lines need; where the tokens
     // would then get as narrow as they may, it gets narrower, then the tokens get smaller still, and only then it
-    // keeps to one line, twice as wide as its token or at last a third wider, and elides.
+    // keeps to one line, twice as wide as its token or at last a third wider, in smaller type where it must be, never
+    // less wide than the whole name in the least type, and the tokens get as small as they may for it.
     readonly property real widest: lying ? Math.min(Theme.smallCard, field.width / 8.5, field.height / 5.6) : Math.min(Theme.smallCard, field.width / 5.6, field.height / 8.5)
     // The narrowest a token gets to keep the names whole, as on a small phone on its side, where the pitch's height is
     // fixed.
     readonly property real smallest: Theme.chip * 0.6
     // The ways to write the names, widest first: how many times as wide as its token a name may be, on how many lines,
     // and how narrow the tokens may get for it.
-    readonly property var ways: [Qt.vector3d(2, 2, narrowest), Qt.vector3d(1.6, 2, narrowest), Qt.vector3d(1.3, 2, narrowest), Qt.vector3d(1.3, 2, smallest), Qt.vector3d(2, 1, narrowest), Qt.vector3d(1.6, 1, narrowest), Qt.vector3d(1.3, 1, narrowest)]
+    readonly property var ways: [Qt.vector3d(2, 2, narrowest), Qt.vector3d(1.6, 2, narrowest), Qt.vector3d(1.3, 2, narrowest), Qt.vector3d(1.3, 2, smallest), Qt.vector3d(2, 1, narrowest), Qt.vector3d(1.6, 1, narrowest), Qt.vector3d(1.3, 1, narrowest), Qt.vector3d(1.3, 1, smallest)]
     // The first of them at which the tokens need not be narrower than it allows.
     readonly property var nameFit: {
         for (const way of ways) {
@@ -54,8 +57,10 @@ Rectangle {
     readonly property bool wrapNames: nameFit.lines > 1
     readonly property real labelSpan: nameFit.span
     readonly property real tileWidth: nameFit.tile
+    // The least room of each name, on the lines that the names are written on.
+    readonly property var leastRooms: wrapNames ? nameRooms : lineRooms
     // Each starter's name room: the span's, or more where his neighbours leave it, a gap apart.
-    readonly property var labelRooms: PitchFit.LabelRooms(fitPlaces, Qt.size(field.width, field.height), tileWidth, below, wrapNames ? nameProbe.implicitHeight : 0, nameWidths, labelSpan * tileWidth, figuresWidth, nameRooms, Theme.small)
+    readonly property var labelRooms: PitchFit.LabelRooms(fitPlaces, Qt.size(field.width, field.height), tileWidth, below, wrapNames ? nameProbe.implicitHeight : 0, nameWidths, labelSpan * tileWidth, figuresWidth, leastRooms, Theme.small)
     // The least height of an upright pitch at which the narrowest tokens on the formation's spots, their names written
     // the last way on two lines, each as wide as the longest needs, stand apart: a screen too short for it scrolls. On
     // its side the pitch takes the window's height.
@@ -77,7 +82,7 @@ Rectangle {
     Binding {
         property: "pitchDrawing"
         target: board.squad
-        value: PitchFit.Drawing(Qt.size(field.width, field.height), board.tileWidth, board.below, board.wrapNames ? nameProbe.implicitHeight : 0, board.nameWidths, board.nameRooms, board.figuresWidth, board.labelRooms, board.labelSpan * board.tileWidth, Theme.small)
+        value: PitchFit.Drawing(Qt.size(field.width, field.height), board.tileWidth, board.below, board.wrapNames ? nameProbe.implicitHeight : 0, board.nameWidths, board.leastRooms, board.figuresWidth, board.labelRooms, board.labelSpan * board.tileWidth, Theme.small)
     }
     Binding {
         property: "pitchLying"
@@ -86,21 +91,25 @@ Rectangle {
     }
 
     function fit(span: real, secondLine: real, floor: real): real {
-        return PitchFit.TileWidth(fitPlaces, Qt.size(field.width, field.height), widest, floor - 1, below, span, secondLine, nameWidths, figuresWidth, nameRooms, spotPlaces);
+        return PitchFit.TileWidth(fitPlaces, Qt.size(field.width, field.height), widest, floor - 1, below, span, secondLine, nameWidths, figuresWidth, secondLine > 0 ? nameRooms : lineRooms, spotPlaces);
     }
     // Each starter's name on one line and on two; they change with the names, never with the places.
     function measureNames() {
         const widths = [];
         const rooms = [];
+        const oneLine = [];
         for (let i = 0; i < board.squad.starterCount; ++i) {
-            widths.push((tokens.itemAt(i)?.nameWidth ?? 0) + Theme.hairline);
-            rooms.push((tokens.itemAt(i)?.nameLeast ?? 0) + Theme.hairline);
+            widths.push((tokens.itemAt(i)?.largestWidth ?? 0) + Theme.hairline);
+            rooms.push((tokens.itemAt(i)?.largestLeast ?? 0) + Theme.hairline);
+            oneLine.push((tokens.itemAt(i)?.leastWidth ?? 0) + Theme.hairline);
         }
         const changed = (now, before) => now.length !== before.length || now.some((width, i) => width !== before[i]);
         if (changed(widths, nameWidths))
             nameWidths = widths;
         if (changed(rooms, nameRooms))
             nameRooms = rooms;
+        if (changed(oneLine, lineRooms))
+            lineRooms = oneLine;
     }
     function refit() {
         if (drags !== 0)
@@ -217,8 +226,9 @@ Rectangle {
                 width: board.tileWidth
 
                 onDraggingChanged: board.drags += dragging ? 1 : -1
-                onNameLeastChanged: board.measureNames()
-                onNameWidthChanged: board.measureNames()
+                onLargestLeastChanged: board.measureNames()
+                onLargestWidthChanged: board.measureNames()
+                onLeastWidthChanged: board.measureNames()
             }
         }
     }
