@@ -11,9 +11,9 @@ QRectF Head(QPointF centre)
     return {centre - QPointF(4, 4), QSizeF(8, 8)};
 }
 
-/// Eleven long names in a 360 x 640 phone's side view: the heads and the opponents' heads as the view draws
-/// them in attack, where no type leaves every name beside its head; or the same names from above, spread over the
-/// pitch, where all find room at once.
+/// Eleven long names in a 360 x 640 phone's side view: the heads and the opponents' heads as the view draws them in
+/// attack, bunched in the middle of the view; or the same names from above, spread over the pitch. `away` counts the
+/// names that lie further off.
 void FigureLabelPlacing(benchmark::State& state)
 {
     const bool crowded = state.range(0) != 0;
