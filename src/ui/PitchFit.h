@@ -82,7 +82,8 @@ public:
     /// apart, his label `gap` across from each of them, so that two names never read as one; never less than his
     /// entry of `nameRooms`, in which his name is whole, unless his whole name would meet another player's tile or name
     /// (the names alone count there, as they are written, not the row of figures over them): then the widest room
-    /// down to `least` that keeps the gap, else that meets no one, in which the name is elided. Labels are as in `TileWidth`; the earlier players are widened first, and give way first.
+    /// down to `least` that keeps the gap, else that meets no one, in which the name is elided. Labels are as in
+    /// `TileWidth`; the earlier players are widened first, and give way first.
     Q_INVOKABLE static QList<qreal> LabelRooms(const QList<QPointF>& places, QSizeF field, qreal tile, qreal below,
         qreal lineHeight, const QList<qreal>& nameWidths, qreal least, qreal leastLabel = 0,
         const QList<qreal>& nameRooms = {}, qreal gap = 0);

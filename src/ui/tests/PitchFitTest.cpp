@@ -148,8 +148,8 @@ TEST(PitchFitTest, ANameThatNoTileSizeKeepsClearIsElidedInTheWidestRoomThatKeeps
         QList<qreal> rooms;
     };
     const QList<qreal> names {60, 50};
-    for (const auto& [first, second, rooms] : {Case {0.2, 0.8, {60, 50}}, Case {0.35, 0.6, {34, 50}},
-             Case {0.4, 0.6, {30, 50}}, Case {0.5, 0.5, {26, 26}}}) {
+    for (const auto& [first, second, rooms] :
+        {Case {0.2, 0.8, {60, 50}}, Case {0.35, 0.6, {34, 50}}, Case {0.4, 0.6, {30, 50}}, Case {0.5, 0.5, {26, 26}}}) {
         SCOPED_TRACE(first);
         const QList<QPointF> pair {{first, 0.5}, {second, 0.5}};
         const QList<qreal> found = PitchFit::LabelRooms(pair, {200, 100}, 20, 10, 0, names, 26, 30, names, 8);
@@ -173,7 +173,8 @@ TEST(PitchFitTest, ANameIsDrawnWithinTheLabelThatThePitchLaidOutForIt)
     font.setWeight(QFont::Bold);
     font.setPixelSize(10);
     const qreal pad = 1;
-    for (const QString& name : {QStringLiteral("T・ハルヴォルセン"), QStringLiteral("Bruno Cifuentes"), QStringLiteral("Y. Barroso")}) {
+    for (const QString& name :
+        {QStringLiteral("T・ハルヴォルセン"), QStringLiteral("Bruno Cifuentes"), QStringLiteral("Y. Barroso")}) {
         SCOPED_TRACE(name.toStdString());
         const qreal whole = PitchFit::LineWidth(name, font) + pad;
         const qreal least = PitchFit::NameRoom(name, font, 2) + pad;
