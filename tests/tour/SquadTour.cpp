@@ -39,6 +39,15 @@ protected:
         Find("squadScreen");
     }
 
+    /// Has the automatic builder fill the squad from its gold preset.
+    void BuildGold()
+    {
+        Tap("autoBuildButton");
+        Tap("gold");
+        Tap("buildRange");
+        WaitFor("the build", [this] { return !scene->squad.AutoBuilder().Building(); });
+    }
+
     /// Drags a token to a place in pitch units.
     void DragTo(int slot, double across, double up)
     {
@@ -404,10 +413,7 @@ TEST_F(SquadTour, ADefenderDroppedBesideTheKeeperLeavesTheTokensTheirNamesAndThe
 {
     Launch();
     AddManager();
-    Tap("autoBuildButton");
-    Tap("gold");
-    Tap("buildRange");
-    WaitFor("the build", [this] { return !scene->squad.AutoBuilder().Building(); });
+    BuildGold();
     ExpectStartersApart();
     qreal tile = 0;
     bool wrapped = false;
@@ -529,10 +535,7 @@ TEST_F(SquadTour, CrowdedFormationsShowEveryFaceAndKeepTheNamesApart)
         ASSERT_TRUE(chosen) << shape.toStdString();
         Squad().AddManagerToSquad(*chosen, false);
         Find("squadScreen");
-        Tap("autoBuildButton");
-        Tap("gold");
-        Tap("buildRange");
-        WaitFor("the build", [this] { return !scene->squad.AutoBuilder().Building(); });
+        BuildGold();
         ExpectStartersApart();
         ExpectFacesUncovered();
         Save("squad-" + shape);
@@ -554,10 +557,7 @@ TEST_F(SquadTour, AKeepersLongNameOnTwoLinesCoversNoPictureBesideHim)
 {
     Launch();
     AddManager();
-    Tap("autoBuildButton");
-    Tap("gold");
-    Tap("buildRange");
-    WaitFor("the build", [this] { return !scene->squad.AutoBuilder().Building(); });
+    BuildGold();
     // A name that in Japanese is one long word after the initial, so that it breaks only after the initial.
     Squad().SelectSlot(0);
     Squad().RemovePlayerFromSquad();
