@@ -113,7 +113,8 @@ PitchDrawing PitchFit::Drawing(QSizeF field, qreal tile, qreal below, qreal line
     for (qsizetype i = 0; i < nameWidths.size(); ++i) {
         const qreal name = nameWidths[i];
         const qreal room = std::max(rooms.value(i, least), least);
-        drawing.labels.append(Label(name, nameRooms.value(i), room, below, lineHeight, leastLabel));
+        // A room below the whole name's is one in which the name is elided, as the pitch found no other.
+        drawing.labels.append(Label(name, std::min(nameRooms.value(i), room), room, below, lineHeight, leastLabel));
         drawing.leastLabels.append(Label(name, nameRooms.value(i), least, below, lineHeight, leastLabel));
     }
     return drawing;
@@ -144,11 +145,11 @@ QList<qreal> PitchFit::LabelRooms(const QList<QPointF>& places, QSizeF field, qr
         labels[i] = Label(nameWidths.value(i, least), nameRooms.value(i), least, below, lineHeight, leastLabel);
     }
     // A wider label, and the place of its player, which moves up at the goal line to keep it on the field, may meet
-    // no other player; the label, which widens across, keeps the gap across from every other.
-    const auto clear = [&](qsizetype i) {
-        const Drawn players = Draw(places, field, 0, {tile, tile}, {tile / 2, tile / 2}, labels);
+    // no other player; the label, which widens across, keeps `across` from every other.
+    const auto clear = [&](const QList<QSizeF>& drawn, qsizetype i, qreal across) {
+        const Drawn players = Draw(places, field, 0, {tile, tile}, {tile / 2, tile / 2}, drawn);
         const QRectF& square = players[i].first;
-        const QRectF label = players[i].second.adjusted(-gap, 0, gap, 0);
+        const QRectF label = players[i].second.adjusted(-across, 0, across, 0);
         return std::ranges::none_of(players, [&](const auto& other) {
             return &other != &players[i]
                 && (Meet(label, other.first) || Meet(label, other.second) || Meet(square, other.second));
@@ -159,13 +160,43 @@ QList<qreal> PitchFit::LabelRooms(const QList<QPointF>& places, QSizeF field, qr
         const QSizeF before = labels[i];
         for (qreal room = name; room > least; room = std::max(least, room - step)) {
             labels[i] = Label(name, nameRooms.value(i), room, below, lineHeight, leastLabel);
-            if (clear(i)) {
+            if (clear(labels, i, gap)) {
                 rooms[i] = room;
                 break;
             }
             labels[i] = before;
         }
         rooms[i] = std::max(rooms[i], nameRooms.value(i));
+    }
+    // Where even the least tiles leave a whole name no room but over another player's picture or name, that name gives
+    // up being whole: it takes the widest room, down to `least`, that keeps the gap, else that meets no one, and is
+    // elided there. The names alone count here, as wide as they are written, whatever the figures over them.
+    QList<QSizeF> names(places.size());
+    const auto written = [&](qsizetype i, qreal whole) {
+        return Label(nameWidths.value(i, least), whole, rooms[i], below, lineHeight, 0);
+    };
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        names[i] = written(i, nameRooms.value(i));
+    }
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        if (clear(names, i, 0)) {
+            continue;
+        }
+        const qreal whole = rooms[i];
+        const qreal lowest = std::min(whole, least);
+        const auto widest = [&](qreal across) {
+            for (rooms[i] = whole - step; rooms[i] > lowest; rooms[i] -= step) {
+                names[i] = written(i, 0);
+                if (clear(names, i, across)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (!widest(gap) && !widest(0)) {
+            rooms[i] = lowest;
+            names[i] = written(i, 0);
+        }
     }
     return rooms;
 }
@@ -199,6 +230,11 @@ QString PitchFit::NameLines(const QString& name, const QFont& font, qreal room, 
         }
     }
     return elided(name.left(chosen.end)) + u'\n' + elided(name.mid(chosen.start));
+}
+
+qreal PitchFit::NameBox(const QString& name, const QFont& font, qreal room, qreal pad)
+{
+    return std::min(LineWidth(name, font) + pad, room);
 }
 
 qreal PitchFit::NameRoom(const QString& name, const QFont& font, int lines)

@@ -80,13 +80,15 @@ public:
     /// Each player's label room, in the order of `places`, once the tiles are `tile` wide: at least `least`, the room
     /// that the tile width was found for, and as much more, up to his whole name on one line, as leaves every player
     /// apart, his label `gap` across from each of them, so that two names never read as one; never less than his
-    /// entry of `nameRooms`, in which his name is whole. Labels are as in `TileWidth`; the earlier players are widened
-    /// first.
+    /// entry of `nameRooms`, in which his name is whole, unless his whole name would meet another player's tile or name
+    /// (the names alone count there, as they are written, not the row of figures over them): then the widest room
+    /// down to `least` that keeps the gap, else that meets no one, in which the name is elided. Labels are as in
+    /// `TileWidth`; the earlier players are widened first, and give way first.
     Q_INVOKABLE static QList<qreal> LabelRooms(const QList<QPointF>& places, QSizeF field, qreal tile, qreal below,
         qreal lineHeight, const QList<qreal>& nameWidths, qreal least, qreal leastLabel = 0,
         const QList<qreal>& nameRooms = {}, qreal gap = 0);
     /// The drawing of tiles `tile` wide whose labels are as in `TileWidth`, each in its entry of `rooms` and at
-    /// least in `least`.
+    /// least in `least`; a room narrower than the name's entry of `nameRooms` is one in which it is elided.
     Q_INVOKABLE static tarnix::PitchDrawing Drawing(QSizeF field, qreal tile, qreal below, qreal lineHeight,
         const QList<qreal>& nameWidths, const QList<qreal>& nameRooms, qreal leastLabel, const QList<qreal>& rooms,
         qreal least, qreal gap);
@@ -100,6 +102,9 @@ public:
     /// A player's name in `room`: whole on one line where it fits, else, where `lines` allows two, broken between its
     /// words as `NameBreaks` has them. A word is never split: a line still too long is elided.
     Q_INVOKABLE static QString NameLines(const QString& name, const QFont& font, qreal room, int lines);
+    /// The width of a player's name on a pitch, in `room`: the name on one line in `font` and `pad`, at most the room,
+    /// which is all that the pitch laid out for it, on one line or two. `NameLines` writes it in that width.
+    Q_INVOKABLE static qreal NameBox(const QString& name, const QFont& font, qreal room, qreal pad);
     /// The least room in which `NameLines` writes the name whole on at most `lines` lines.
     Q_INVOKABLE static qreal NameRoom(const QString& name, const QFont& font, int lines);
     /// The largest pixel size of `font`, from `largest` down to `least`, at which the name needs no more than `room`

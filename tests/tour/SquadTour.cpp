@@ -39,6 +39,15 @@ protected:
         Find("squadScreen");
     }
 
+    /// Has the automatic builder fill the squad from its gold preset.
+    void BuildGold()
+    {
+        Tap("autoBuildButton");
+        Tap("gold");
+        Tap("buildRange");
+        WaitFor("the build", [this] { return !scene->squad.AutoBuilder().Building(); });
+    }
+
     /// Drags a token to a place in pitch units.
     void DragTo(int slot, double across, double up)
     {
@@ -60,10 +69,18 @@ protected:
             EXPECT_FALSE(Find(text).property("truncated").toBool()) << text << " is cut";
         }
         // A name may break over two lines, between its words; on a pitch too low for two lines of names, as on the
-        // smallest phone on its side, it keeps to one line in smaller type, and is whole there too.
+        // smallest phone on its side, it keeps to one line in smaller type, and is whole there too. Only where even
+        // the least tokens leave a name no room but over another player, as on a phone lower still on its side, is
+        // that name elided.
+        const bool low = window->height() < 400;
         for (int i = 0; i < static_cast<int>(Squad().AllSlots().size()); ++i) {
             const QString path = QString(i < slotCount ? "pitchSlot%1 > name" : "benchSlot%1 > name").arg(i);
             if (!Slot(i).IsFilled() || !IsShown(path)) {
+                continue;
+            }
+            if (low && i < slotCount && Text(path).contains(QChar(0x2026))) {
+                EXPECT_TRUE(ElidedFrom(Text(path), Slot(i).occupant->shownName))
+                    << path.toStdString() << " reads " << Text(path).toStdString();
                 continue;
             }
             EXPECT_FALSE(Find(path).property("truncated").toBool()) << path.toStdString() << " is cut";
@@ -93,6 +110,18 @@ protected:
             starters.append(QString("pitchSlot%1 > name").arg(i));
         }
         ExpectApart(starters);
+    }
+
+    /// Whether `shown` is `whole` elided, on one line or on two: each line a run of its letters, the last ending in
+    /// an ellipsis.
+    static bool ElidedFrom(const QString& shown, const QString& whole)
+    {
+        const QStringList lines = shown.split('\n');
+        return lines.size() <= 2 && shown.endsWith(QChar(0x2026))
+            && std::ranges::all_of(lines, [&](const QString& line) {
+                   const QString stem = line.endsWith(QChar(0x2026)) ? line.chopped(1) : line;
+                   return !stem.isEmpty() && whole.contains(stem.trimmed());
+               });
     }
 
     /// The role and the overall lie at most over the bottom fifth of each starter's picture, where the shirt is.
@@ -384,10 +413,7 @@ TEST_F(SquadTour, ADefenderDroppedBesideTheKeeperLeavesTheTokensTheirNamesAndThe
 {
     Launch();
     AddManager();
-    Tap("autoBuildButton");
-    Tap("gold");
-    Tap("buildRange");
-    WaitFor("the build", [this] { return !scene->squad.AutoBuilder().Building(); });
+    BuildGold();
     ExpectStartersApart();
     qreal tile = 0;
     bool wrapped = false;
@@ -469,6 +495,20 @@ TEST_F(SquadTour, ADefenderDroppedBesideTheKeeperLeavesTheTokensTheirNamesAndThe
         expectAsBefore(QString("reloaded and dropped %1 aside, %2 up").arg(aside).arg(up));
     }
     Save("squad-reloaded-beside-keeper");
+    // Turned on its side, the players stay where the drops put them, and their names still keep apart.
+    for (int i = 0; i < slotCount; ++i) {
+        saved[i] = Slot(i).place;
+    }
+    const QSize upright = window->size();
+    for (const QSize size : {upright.transposed(), QSize(640, 360), QSize(892, 412)}) {
+        SCOPED_TRACE(QString("turned to %1x%2").arg(size.width()).arg(size.height()).toStdString());
+        Resize(size);
+        for (int i = 0; i < slotCount; ++i) {
+            EXPECT_EQ(Slot(i).place, saved[i]) << "starter " << i;
+        }
+        ExpectStartersApart();
+    }
+    Resize(upright);
 }
 
 TEST_F(SquadTour, CrowdedFormationsShowEveryFaceAndKeepTheNamesApart)
@@ -495,10 +535,7 @@ TEST_F(SquadTour, CrowdedFormationsShowEveryFaceAndKeepTheNamesApart)
         ASSERT_TRUE(chosen) << shape.toStdString();
         Squad().AddManagerToSquad(*chosen, false);
         Find("squadScreen");
-        Tap("autoBuildButton");
-        Tap("gold");
-        Tap("buildRange");
-        WaitFor("the build", [this] { return !scene->squad.AutoBuilder().Building(); });
+        BuildGold();
         ExpectStartersApart();
         ExpectFacesUncovered();
         Save("squad-" + shape);
@@ -514,6 +551,22 @@ TEST_F(SquadTour, CrowdedFormationsShowEveryFaceAndKeepTheNamesApart)
     DragTo(midfielder, before.x(), before.y() + 5);
     EXPECT_GT(Slot(midfielder).place.y(), before.y());
     EXPECT_EQ(Find("squadContent").property("contentY").toReal(), scrolled);
+}
+
+TEST_F(SquadTour, AKeepersLongNameOnTwoLinesCoversNoPictureBesideHim)
+{
+    Launch();
+    AddManager();
+    BuildGold();
+    // A name that in Japanese is one long word after the initial, so that it breaks only after the initial.
+    Squad().SelectSlot(0);
+    Squad().RemovePlayerFromSquad();
+    Squad().SelectSlot(0);
+    Squad().AddPlayerToSquad(
+        HandOver(scene->data.Players().SearchPlayerId(landmarks::playmaker).value(), 1, false, GameMode::Console));
+    ASSERT_EQ(IdAt(0), landmarks::playmaker);
+    ExpectStartersApart();
+    Save("squad-long-keeper");
 }
 
 } // namespace

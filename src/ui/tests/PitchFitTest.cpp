@@ -138,6 +138,61 @@ TEST(PitchFitTest, EachNameWidensAsFarAsItsOwnNeighboursAllow)
         PitchFit::LabelRooms(pair, {200, 100}, 20, 10, 10, {150, 150}, 20, 0, {0, 100}), (QList<qreal> {100, 100}));
 }
 
+TEST(PitchFitTest, ANameThatNoTileSizeKeepsClearIsElidedInTheWidestRoomThatKeepsItApartAndOnlyThat)
+{
+    // Two players side by side whose whole names, 60 and 50 wide, meet: the first gives way, the second stays whole.
+    // Their row of figures, 30 wide, counts for neither.
+    struct Case {
+        qreal first;
+        qreal second;
+        QList<qreal> rooms;
+    };
+    const QList<qreal> names {60, 50};
+    for (const auto& [first, second, rooms] :
+        {Case {0.2, 0.8, {60, 50}}, Case {0.35, 0.6, {34, 50}}, Case {0.4, 0.6, {30, 50}}, Case {0.5, 0.5, {26, 26}}}) {
+        SCOPED_TRACE(first);
+        const QList<QPointF> pair {{first, 0.5}, {second, 0.5}};
+        const QList<qreal> found = PitchFit::LabelRooms(pair, {200, 100}, 20, 10, 0, names, 26, 30, names, 8);
+        EXPECT_EQ(found, rooms) << "far apart, then by the gap, then just apart, then on one spot both at the least";
+        // As the pitch draws them: the elided name in its room, yet the whole one kept for any drop beside them.
+        const PitchDrawing drawing = PitchFit::Drawing({200, 100}, 20, 10, 0, names, names, 30, found, 26, 8);
+        EXPECT_EQ(drawing.labels[0].width(), std::max(rooms[0], 30.0));
+        EXPECT_EQ(drawing.leastLabels[0].width(), 60);
+    }
+    // On two lines an elided name still takes both.
+    const QList<qreal> found
+        = PitchFit::LabelRooms({{0.45, 0.5}, {0.6, 0.5}}, {200, 100}, 20, 10, 10, names, 26, 30, {40, 30}, 8);
+    EXPECT_EQ(found, (QList<qreal> {30, 30}));
+    EXPECT_EQ(PitchFit::Drawing({200, 100}, 20, 10, 10, names, {40, 30}, 30, found, 26, 8).labels[0].height(), 20);
+}
+
+TEST(PitchFitTest, ANameIsDrawnWithinTheLabelThatThePitchLaidOutForIt)
+{
+    // A keeper's long name on two lines, as wide as its room and no wider, so that it covers no picture beside him.
+    QFont font("Inter");
+    font.setWeight(QFont::Bold);
+    font.setPixelSize(10);
+    const qreal pad = 1;
+    for (const QString& name :
+        {QStringLiteral("T・ハルヴォルセン"), QStringLiteral("Bruno Cifuentes"), QStringLiteral("Y. Barroso")}) {
+        SCOPED_TRACE(name.toStdString());
+        const qreal whole = PitchFit::LineWidth(name, font) + pad;
+        const qreal least = PitchFit::NameRoom(name, font, 2) + pad;
+        for (const qreal room : {least, (least + whole) / 2, whole, whole + 20}) {
+            const PitchDrawing drawing
+                = PitchFit::Drawing({300, 300}, 40, 20, 15, {whole}, {least}, 0, {room}, least, 8);
+            const qreal box = PitchFit::NameBox(name, font, room, pad);
+            EXPECT_LE(box, drawing.labels[0].width()) << "in " << room;
+            const QStringList lines = PitchFit::NameLines(name, font, box, 2).split('\n');
+            EXPECT_EQ(lines.size() > 1, drawing.labels[0].height() > 20) << "in " << room;
+            for (const QString& line : lines) {
+                EXPECT_LE(PitchFit::LineWidth(line, font), box) << line.toStdString();
+                EXPECT_FALSE(line.contains(QChar(0x2026))) << line.toStdString();
+            }
+        }
+    }
+}
+
 TEST(PitchFitTest, TwoLinesTakeTheRoomTheyNeed)
 {
     // Two players side by side: a long name whose lines need 120 costs the tiles width, and stands apart at that.

@@ -29,6 +29,8 @@ SlotToken {
         const label = nameBox;
         return Math.max((label - width) / 2 - x, Math.min(0, pitch.width - x - (label + width) / 2));
     }
+    // No wider than the room that the pitch laid out for the name, which keeps it whole wherever it can.
+    nameBox: PitchFit.NameBox(shownName, nameFont(nameSize), labelRoom, Theme.hairline)
     // Its own type, smaller where the name needs it to be whole in its room.
     nameSize: fittingSize
     objectName: "pitchSlot" + index

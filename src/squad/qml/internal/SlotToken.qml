@@ -23,7 +23,7 @@ Item {
     // The least room of the name on two lines, and the room that it is given: as wide as the name, at most its room,
     // yet on two lines no narrower than they need; a pixel more, so that rounding never wraps a name that fits.
     readonly property real nameLeast: PitchFit.NameRoom(nameMetrics.text, nameMetrics.font, 2)
-    readonly property real nameBox: Math.min(nameWidth, nameLines > 1 ? Math.max(labelRoom, nameLeast) : labelRoom) + Theme.hairline
+    property real nameBox: Math.min(nameWidth, nameLines > 1 ? Math.max(labelRoom, nameLeast) : labelRoom) + Theme.hairline
     // The size of the name's type, which a row of tokens sets alike for all.
     property int nameSize: Theme.tinySize
     // The player's name, or what an empty substitute's slot reads.
