@@ -27,6 +27,32 @@ qreal LabelDistance(const QRectF& label, const QRectF& head)
     return std::hypot(across, down);
 }
 
+QLineF LabelLine(const QRectF& label, const QRectF& head)
+{
+    const QPointF to(head.center().x(), head.top() + head.width() / 2);
+    return {
+        QPointF(std::clamp(to.x(), label.left(), label.right()), std::clamp(to.y(), label.top(), label.bottom())), to};
+}
+
+bool LineCrosses(const QLineF& line, const QRectF& rect)
+{
+    // The part of the line within each pair of the rectangle's sides, as fractions of its length.
+    qreal from = 0;
+    qreal to = 1;
+    const auto within = [&](qreal start, qreal change, qreal low, qreal high) {
+        if (change == 0) {
+            return low < start && start < high;
+        }
+        const qreal one = (low - start) / change;
+        const qreal other = (high - start) / change;
+        from = std::max(from, std::min(one, other));
+        to = std::min(to, std::max(one, other));
+        return from < to;
+    };
+    return !rect.isEmpty() && within(line.x1(), line.dx(), rect.left(), rect.right())
+        && within(line.y1(), line.dy(), rect.top(), rect.bottom());
+}
+
 namespace {
 
 /// Pixels between a label and the head that it stands beside.
@@ -55,11 +81,19 @@ class Layout {
 public:
     Layout(const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room)
         : labels(labels)
-        , room(room)
+        , view(room.view.adjusted(FigureLabelPlacement::margin, FigureLabelPlacement::margin,
+              -FigureLabelPlacement::margin, -FigureLabelPlacement::margin))
     {
-        blocked = room.keepClear + room.figures;
+        constexpr qreal apart = FigureLabelPlacement::figureGap;
+        blocked = room.keepClear;
+        for (const QRectF& figure : room.figures) {
+            blocked.append(figure.adjusted(-apart, -apart, apart, apart));
+        }
+        ownAt = blocked.size();
         for (const FigureLabelRequest& label : labels) {
-            blocked.append(label.figure.isEmpty() ? label.head : label.head.united(label.figure));
+            const QRectF& figure
+                = owns.emplace_back(label.figure.isEmpty() ? label.head : label.head.united(label.figure));
+            blocked.append(figure.adjusted(-apart, -apart, apart, apart));
         }
         steps = labels.isEmpty()
             ? 0
@@ -86,7 +120,7 @@ public:
             }
             QList<QList<QRectF>>& near = nearByStep.emplace_back(labels.size());
             for (qsizetype i = 0; i < labels.size(); ++i) {
-                near[i] = StaticallyFree(NearPlaces(i, step));
+                near[i] = StaticallyFree(i, NearPlaces(i, step));
             }
             QList<qsizetype> order(labels.size());
             std::iota(order.begin(), order.end(), 0);
@@ -125,14 +159,14 @@ public:
             QList<QList<QRectF>> far(labels.size());
             const QList<qsizetype> unplaced = Greedy(orders[step], near, placed, tried);
             for (const qsizetype i : unplaced) {
-                far[i] = StaticallyFree(FarPlaces(i, step));
+                far[i] = StaticallyFree(i, FarPlaces(i, step));
             }
             QList<qsizetype> failed = Greedy(unplaced, far, placed, tried);
             if (!failed.isEmpty()) {
                 // Placed in turn, some block others: search every place, beside the head first, for all of them.
                 QList<QList<QRectF>> any(labels.size());
                 for (qsizetype i = 0; i < labels.size(); ++i) {
-                    any[i] = near[i] + (unplaced.contains(i) ? far[i] : StaticallyFree(FarPlaces(i, step)));
+                    any[i] = near[i] + (unplaced.contains(i) ? far[i] : StaticallyFree(i, FarPlaces(i, step)));
                 }
                 QList<qsizetype> order = orders[step];
                 std::ranges::stable_sort(order, {}, [&](qsizetype i) { return any[i].size(); });
@@ -151,14 +185,13 @@ public:
                 placed.append(rect);
                 tried.places[i] = {rect, false, true};
             }
-            Settle(tried, false);
+            Settle(tried, true);
             const std::tuple score(tried.Forced(), tried.Away(), step);
             if (!best || score < *best) {
                 best = score;
                 result = tried;
             }
         }
-        Settle(result, true);
         return result;
     }
 
@@ -171,13 +204,46 @@ private:
     static constexpr qreal besideReach = 2 * gap;
 
     const QList<FigureLabelRequest>& labels;
-    const FigureLabelRoom& room;
-    /// Figures and controls.
+    /// The view within its margin.
+    QRectF view;
+    /// Controls, then figures with their gap, those without a label first.
     QList<QRectF> blocked;
+    /// Where in `blocked` the labels' own figures start.
+    qsizetype ownAt = 0;
+    /// Each label's own figure, which it may stand nearer than the gap.
+    QList<QRectF> owns;
     qsizetype steps = 0;
 
+    /// The `at`-th of `blocked` as the `label`-th label keeps off it.
+    [[nodiscard]] const QRectF& Blocked(qsizetype label, qsizetype at) const
+    {
+        return at == ownAt + label ? owns[label] : blocked[at];
+    }
+    static const QRectF& RectOf(const FigureLabelPlace& place) { return place.rect; }
+    static const QRectF& RectOf(const QRectF& rect) { return rect; }
+    /// Whether the line of the `label`-th label at `rect`, where it has one, crosses none of the other labels' `places`
+    /// (places or rectangles, none for a label not placed), and no line of theirs crosses it.
+    template<typename Places>
+    [[nodiscard]] bool LinesClear(qsizetype label, const QRectF& rect, const Places& places) const
+    {
+        const bool lined = LabelDistance(rect, labels[label].head) > besideReach;
+        const QLineF line = LabelLine(rect, labels[label].head);
+        for (qsizetype other = 0; other < places.size(); ++other) {
+            const QRectF& theirs = RectOf(places[other]);
+            if (other == label || theirs.isEmpty()) {
+                continue;
+            }
+            if ((lined && LineCrosses(line, theirs))
+                || (LabelDistance(theirs, labels[other].head) > besideReach
+                    && LineCrosses(LabelLine(theirs, labels[other].head), rect))) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     /// Tries every place of `near` for the labels of `order` from `depth` on, in turn, until each has one apart
-    /// from the others, as `chosen`, or `budget` runs out.
+    /// from the others, their lines crossing none, as `chosen`, or `budget` runs out.
     bool Search(const QList<qsizetype>& order, qsizetype depth, const QList<QList<QRectF>>& near, QList<QRectF>& placed,
         QList<QRectF>& chosen, int& budget) const
     {
@@ -189,7 +255,8 @@ private:
             if (--budget < 0) {
                 return false;
             }
-            if (std::ranges::any_of(placed, [&](const QRectF& other) { return Meet(rect, other); })) {
+            if (std::ranges::any_of(placed, [&](const QRectF& other) { return Meet(rect, other); })
+                || !LinesClear(label, rect, chosen)) {
                 continue;
             }
             placed.append(rect);
@@ -198,6 +265,7 @@ private:
                 return true;
             }
             placed.removeLast();
+            chosen[label] = QRectF();
         }
         return false;
     }
@@ -210,6 +278,16 @@ private:
         const auto distance = [&](qsizetype i) { return LabelDistance(places[i].rect, labels[i].head); };
         QList<qsizetype> order(labels.size());
         std::iota(order.begin(), order.end(), 0);
+        // A label whose line crosses another label, or that another's line crosses, takes the nearest place where
+        // neither does.
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            if (!LinesClear(i, places[i].rect, places)) {
+                if (const std::optional<QRectF> clear
+                    = NearestFree(i, placement.step, FarReach(i, placement.step) + 1, places)) {
+                    places[i] = {*clear, true, false};
+                }
+            }
+        }
         // Those that found no nearer place, until a label leaves a place within their reach.
         QList<bool> stuck(labels.size());
         for (int round = 0; round < settleRounds; ++round) {
@@ -223,7 +301,10 @@ private:
                 if (stuck[i]) {
                     continue;
                 }
-                QList<QRectF> vacated {places[i].rect};
+                // The place left and the area of its line, which kept others from places that it crossed.
+                const QLineF line = LabelLine(places[i].rect, labels[i].head);
+                QList<QRectF> vacated {
+                    places[i].rect, QRectF(line.p1(), line.p2()).normalized().adjusted(-1, -1, 1, 1)};
                 if (const std::optional<QRectF> nearer = NearestFree(i, placement.step, now - 1, places)) {
                     places[i].rect = *nearer;
                 } else if (const std::optional<qsizetype> other
@@ -302,14 +383,15 @@ private:
                 near.push_back(other);
             }
         };
-        std::ranges::for_each(blocked, gather);
+        for (qsizetype at = 0; at < blocked.size(); ++at) {
+            gather(Blocked(label, at));
+        }
         // A pixel between two labels, which would read as one where they touch.
         for (qsizetype other = 0; other < places.size(); ++other) {
             if (other != label && !places[other].rect.isEmpty()) {
                 gather(places[other].rect.adjusted(-1, -1, 1, 1));
             }
         }
-        const QRectF& view = room.view;
         // Each side with its gap from the head's, nearest first; those out of reach left out.
         std::vector<std::pair<qreal, qreal>> lefts;
         const auto rank
@@ -350,12 +432,15 @@ private:
             for (const auto& [top, bottom] : column) {
                 // The gap from `from` to `top`.
                 if (const qreal last = std::min(top, view.bottom()) - size.height(); last >= from) {
-                    const qreal at = std::clamp(head.center().y() - size.height() / 2, from, last);
-                    const qreal down = std::max({0.0, at - head.bottom(), head.top() - at - size.height()});
-                    const QRectF rect(QPointF(left, at), size);
-                    if (const qreal distance = across * across + down * down; distance < best && Inside(rect)) {
-                        best = distance;
-                        found = rect;
+                    // Where a line from there crosses a label, one from an end of the gap may not.
+                    for (const qreal at : {std::clamp(head.center().y() - size.height() / 2, from, last), from, last}) {
+                        const qreal down = std::max({0.0, at - head.bottom(), head.top() - at - size.height()});
+                        const QRectF rect(QPointF(left, at), size);
+                        if (const qreal distance = across * across + down * down;
+                            distance < best && Inside(rect) && LinesClear(label, rect, places)) {
+                            best = distance;
+                            found = rect;
+                        }
                     }
                 }
                 from = std::max(from, bottom);
@@ -370,13 +455,20 @@ private:
         return labels[label].head.adjusted(
             -distance - size.width(), -distance - size.height(), distance + size.width(), distance + size.height());
     }
-    /// Those of `places` that lie in the view and cover no figure and no control.
-    [[nodiscard]] QList<QRectF> StaticallyFree(const QList<QRectF>& places) const
+    /// Those of `places` of the `label`-th label that lie in the view and cover no figure and no control.
+    [[nodiscard]] QList<QRectF> StaticallyFree(qsizetype label, const QList<QRectF>& places) const
     {
         QList<QRectF> free;
-        std::ranges::copy_if(places, std::back_inserter(free), [this](const QRectF& rect) {
-            return Inside(rect)
-                && std::ranges::none_of(blocked, [&](const QRectF& other) { return Meet(rect, other); });
+        std::ranges::copy_if(places, std::back_inserter(free), [&](const QRectF& rect) {
+            if (!Inside(rect)) {
+                return false;
+            }
+            for (qsizetype at = 0; at < blocked.size(); ++at) {
+                if (Meet(rect, Blocked(label, at))) {
+                    return false;
+                }
+            }
+            return true;
         });
         return free;
     }
@@ -399,15 +491,16 @@ private:
         return FigureLabelPlacement::reachRows * Row(Size(label, step)) + gap;
     }
 
-    /// Places `order` in turn, each at the first of its `places` that no label placed covers; gives those that find
-    /// none.
+    /// Places `order` in turn, each at the first of its `places` that no label placed covers, where its line and
+    /// theirs cross no label; gives those that find none.
     QList<qsizetype> Greedy(const QList<qsizetype>& order, const QList<QList<QRectF>>& places, QList<QRectF>& placed,
         FigureLabelPlacement& result) const
     {
         QList<qsizetype> failed;
         for (const qsizetype i : order) {
             const auto found = std::ranges::find_if(places[i], [&](const QRectF& rect) {
-                return std::ranges::none_of(placed, [&](const QRectF& other) { return Meet(rect, other); });
+                return std::ranges::none_of(placed, [&](const QRectF& other) { return Meet(rect, other); })
+                    && LinesClear(i, rect, result.places);
             });
             if (found == places[i].end()) {
                 failed.append(i);
@@ -421,15 +514,14 @@ private:
 
     [[nodiscard]] bool Inside(const QRectF& rect) const
     {
-        if (rect.top() < room.view.top() || rect.bottom() > room.view.bottom()) {
+        if (rect.top() < view.top() || rect.bottom() > view.bottom()) {
             return false;
         }
-        return room.view.left() <= rect.left() && rect.right() <= room.view.right();
+        return view.left() <= rect.left() && rect.right() <= view.right();
     }
     /// `rect` moved the least to lie in the view.
     [[nodiscard]] QRectF Fit(QRectF rect) const
     {
-        const QRectF& view = room.view;
         rect.moveTop(std::clamp(rect.top(), view.top(), std::max(view.top(), view.bottom() - rect.height())));
         rect.moveLeft(std::clamp(rect.left(), view.left(), std::max(view.left(), view.right() - rect.width())));
         return rect;
@@ -501,8 +593,8 @@ private:
             for (const QRectF& other : placed) {
                 covered += Overlap(rect, other);
             }
-            for (const QRectF& other : blocked) {
-                covered += 2 * Overlap(rect, other);
+            for (qsizetype at = 0; at < blocked.size(); ++at) {
+                covered += 2 * Overlap(rect, Blocked(label, at));
             }
             return covered + (Inside(rect) ? 0 : rect.width() * rect.height() / 4);
         };

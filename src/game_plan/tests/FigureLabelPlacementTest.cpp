@@ -25,13 +25,19 @@ std::string Where(const QRectF& rect)
         + std::to_string(rect.height());
 }
 
-/// Every label lies whole in the view, in the placement's step, covering no other label, no figure and
-/// nothing kept clear, beside its head where it is near and within reach of it in any case; and none was forced.
+/// Every label lies whole in the view within its margin, in the placement's step, covering no other label, no figure
+/// and nothing kept clear, its gap off every figure but its own, its line crossing no other label, beside its head
+/// where it is near and within reach of it in any case; and none was forced.
 void ExpectSound(
     const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, const FigureLabelPlacement& placement)
 {
     ASSERT_EQ(placement.places.size(), labels.size());
-    QList<QRectF> figures = room.figures;
+    constexpr qreal apart = FigureLabelPlacement::figureGap;
+    constexpr qreal margin = FigureLabelPlacement::margin;
+    QList<QRectF> figures;
+    for (const QRectF& figure : room.figures) {
+        figures.append(figure.adjusted(-apart, -apart, apart, apart));
+    }
     for (const FigureLabelRequest& label : labels) {
         figures.append(label.head.united(label.figure));
     }
@@ -40,12 +46,17 @@ void ExpectSound(
         const QSizeF size = labels[i].sizes[placement.step];
         SCOPED_TRACE("label " + std::to_string(i) + " at " + Where(rect));
         EXPECT_EQ(rect.size(), size);
-        EXPECT_TRUE(room.view.contains(rect));
-        for (qsizetype j = 0; j < i; ++j) {
-            EXPECT_FALSE(rect.intersects(placement.places[j].rect)) << "covers label " << j;
+        EXPECT_TRUE(room.view.adjusted(margin, margin, -margin, -margin).contains(rect));
+        for (qsizetype j = 0; j < labels.size(); ++j) {
+            EXPECT_TRUE(j == i || !rect.intersects(placement.places[j].rect)) << "covers label " << j;
+            EXPECT_TRUE(j == i || placement.places[i].beside
+                || !LineCrosses(LabelLine(rect, labels[i].head), placement.places[j].rect))
+                << "its line crosses label " << j;
         }
-        for (const QRectF& figure : figures) {
-            EXPECT_FALSE(rect.intersects(figure)) << "covers the figure at " << Where(figure);
+        for (qsizetype at = 0; at < figures.size(); ++at) {
+            const bool others = at != room.figures.size() + i && at >= room.figures.size();
+            const QRectF figure = others ? figures[at].adjusted(-apart, -apart, apart, apart) : figures[at];
+            EXPECT_FALSE(rect.intersects(figure)) << "comes within its gap of the figure at " << Where(figures[at]);
         }
         for (const QRectF& control : room.keepClear) {
             EXPECT_FALSE(rect.intersects(control));
@@ -71,7 +82,7 @@ TEST(FigureLabelPlacement, PlacesCrowdedLabelsBesideTheirHeadsInTheLargestTypeTh
 {
     const std::vector<Crowd> crowds {
         {"back four from the side", {{120, 250}, {150, 252}, {180, 250}, {210, 251}}, 150, {{0, 0, 360, 400}}, false},
-        {"back four under the top of a low view", {{160, 20}, {170, 21}, {180, 20}, {190, 22}}, 200, {{0, 0, 360, 60}},
+        {"back four under the top of a low view", {{150, 20}, {170, 21}, {190, 20}, {210, 22}}, 200, {{0, 0, 360, 76}},
             true},
         {"tactics pitch on a small phone",
             {{20, 125}, {80, 40}, {80, 100}, {80, 150}, {80, 210}, {160, 40}, {160, 100}, {160, 150}, {160, 210},
@@ -102,17 +113,27 @@ TEST(FigureLabelPlacement, PlacesCrowdedLabelsBesideTheirHeadsInTheLargestTypeTh
     }
 }
 
-/// Whether `rect` lies whole in the view and covers no figure, nothing kept clear and no label but the
-/// `own`-th.
+/// Whether `rect` lies whole in the view within its margin, covers no figure, nothing kept clear and no label but the
+/// `own`-th (nor touches one, which would read as one with it), keeps its gap off the other figures, and its line and
+/// theirs cross no label.
 bool IsFree(const QRectF& rect, qsizetype own, const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room,
     const FigureLabelPlacement& placement)
 {
-    const bool inside = room.view.contains(rect);
+    constexpr qreal apart = FigureLabelPlacement::figureGap;
+    constexpr qreal margin = FigureLabelPlacement::margin;
+    const bool inside = room.view.adjusted(margin, margin, -margin, -margin).contains(rect);
     const auto covers = [&rect](const QRectF& other) { return rect.intersects(other); };
-    bool free = inside && std::ranges::none_of(room.figures, covers) && std::ranges::none_of(room.keepClear, covers);
+    const auto nears = [&](const QRectF& other) { return covers(other.adjusted(-apart, -apart, apart, apart)); };
+    bool free = inside && std::ranges::none_of(room.figures, nears) && std::ranges::none_of(room.keepClear, covers);
+    const auto lined = [&](qsizetype i, const QRectF& at) { return LabelDistance(at, labels[i].head) > 4; };
     for (qsizetype i = 0; i < labels.size() && free; ++i) {
-        free = !covers(labels[i].head.united(labels[i].figure.isEmpty() ? labels[i].head : labels[i].figure))
-            && (i == own || !covers(placement.places[i].rect));
+        const QRectF figure = labels[i].head.united(labels[i].figure.isEmpty() ? labels[i].head : labels[i].figure);
+        const QRectF& theirs = placement.places[i].rect;
+        free = (i == own ? !covers(figure) : !nears(figure))
+            && (i == own
+                || (!covers(theirs.adjusted(-1, -1, 1, 1))
+                    && !(lined(own, rect) && LineCrosses(LabelLine(rect, labels[own].head), theirs))
+                    && !(lined(i, theirs) && LineCrosses(LabelLine(theirs, labels[i].head), rect))));
     }
     return free;
 }
@@ -220,6 +241,34 @@ TEST(FigureLabelPlacement, GivesEachLabelTheNearestFreePlaceToItsHeadThatTheOthe
             const std::optional<QRectF> nearer = NearerFreePlace(i, scene.labels, scene.room, placement);
             EXPECT_FALSE(nearer) << "label " << i << " at " << Where(placement.places[i].rect) << " leaves "
                                  << Where(nearer.value_or(QRectF()));
+        }
+    }
+}
+
+// A name whose place beside its head came a pixel or two off the keeper's head, or a name by the keeper with the head
+// of an opponent just under it, read as the keeper's or the opponent's: each stands nearer its own figure than any
+// other.
+TEST(FigureLabelPlacement, StandsNearerItsOwnFigureThanAnyOther)
+{
+    const std::vector<Scene> scenes {
+        {"a defender under the keeper", {{Head(150, 150), Sizes(80)}, {Head(150, 180), Sizes(80)}}, {{0, 0, 300, 300}}},
+        {"an opponent under the keeper", {{Head(150, 150), Sizes(80)}}, {{0, 0, 300, 300}, {}, {Head(150, 177)}}},
+    };
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.name);
+        const FigureLabelPlacement placement = PlaceFigureLabels(scene.labels, scene.room);
+        ExpectSound(scene.labels, scene.room, placement);
+        QList<QRectF> figures = scene.room.figures;
+        for (const FigureLabelRequest& label : scene.labels) {
+            figures.append(label.head);
+        }
+        for (qsizetype i = 0; i < scene.labels.size(); ++i) {
+            const QRectF& rect = placement.places[i].rect;
+            for (qsizetype at = 0; at < figures.size(); ++at) {
+                EXPECT_TRUE(at == scene.room.figures.size() + i
+                    || LabelDistance(rect, figures[at]) >= LabelDistance(rect, scene.labels[i].head) + 2)
+                    << "label " << i << " at " << Where(rect) << " beside the figure at " << Where(figures[at]);
+            }
         }
     }
 }
