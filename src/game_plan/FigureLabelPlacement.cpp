@@ -15,6 +15,11 @@ int FigureLabelPlacement::Away() const
     return static_cast<int>(std::ranges::count_if(places, [](const FigureLabelPlace& place) { return !place.near; }));
 }
 
+int FigureLabelPlacement::Far() const
+{
+    return static_cast<int>(std::ranges::count_if(places, [](const FigureLabelPlace& place) { return place.far; }));
+}
+
 int FigureLabelPlacement::Forced() const
 {
     return static_cast<int>(std::ranges::count_if(places, [](const FigureLabelPlace& place) { return place.forced; }));
@@ -143,63 +148,88 @@ public:
             orders.append(order);
         }
         // No step leaves every label beside its head: in the one that leaves the fewest without a free place, then the
-        // most beside their heads, then in the larger type, the others lie further off.
-        std::optional<std::tuple<qsizetype, int, qsizetype>> best;
+        // fewest out of a reader's reach, then the most beside their heads, then in the larger type, the others lie
+        // further off.
+        std::optional<std::tuple<int, int, int, qsizetype>> best;
         for (qsizetype step = 0; step < steps; ++step) {
             if (SameAsBefore(step)) {
                 // Its places would be those of the step before, which is the larger type.
                 continue;
             }
-            FigureLabelPlacement tried;
-            tried.step = static_cast<int>(step);
-            tried.places.resize(labels.size());
-            QList<QRectF> placed;
-            // All that find room beside their heads first, then the others further off.
-            const QList<QList<QRectF>>& near = nearByStep[step];
-            QList<QList<QRectF>> far(labels.size());
-            const QList<qsizetype> unplaced = Greedy(orders[step], near, placed, tried);
-            for (const qsizetype i : unplaced) {
-                far[i] = StaticallyFree(i, FarPlaces(i, step));
-            }
-            QList<qsizetype> failed = Greedy(unplaced, far, placed, tried);
-            if (!failed.isEmpty()) {
-                // Placed in turn, some block others: search every place, beside the head first, for all of them.
-                QList<QList<QRectF>> any(labels.size());
-                for (qsizetype i = 0; i < labels.size(); ++i) {
-                    any[i] = near[i] + (unplaced.contains(i) ? far[i] : StaticallyFree(i, FarPlaces(i, step)));
+            // Those that lie out of reach or on a place that is not free go first in the next round.
+            QList<qsizetype> order = orders[step];
+            for (int round = 0; round < orderRounds; ++round) {
+                const FigureLabelPlacement tried = Spread(step, order, nearByStep[step]);
+                const std::tuple score(tried.Forced(), tried.Far(), tried.Away(), step);
+                if (!best || score < *best) {
+                    best = score;
+                    result = tried;
                 }
-                QList<qsizetype> order = orders[step];
-                std::ranges::stable_sort(order, {}, [&](qsizetype i) { return any[i].size(); });
-                QList<QRectF> chosen(labels.size());
-                QList<QRectF> searched;
-                int budget = searchBudget;
-                if (Search(order, 0, any, searched, chosen, budget)) {
-                    for (qsizetype i = 0; i < labels.size(); ++i) {
-                        tried.places[i].rect = chosen[i];
-                    }
-                    failed.clear();
+                QList<qsizetype> first;
+                std::ranges::copy_if(order, std::back_inserter(first),
+                    [&](qsizetype i) { return tried.places[i].forced || tried.places[i].far; });
+                if (first.isEmpty() || first.size() == order.size()) {
+                    break;
                 }
-            }
-            for (const qsizetype i : failed) {
-                const QRectF rect = LeastBad(i, step, placed);
-                placed.append(rect);
-                tried.places[i] = {rect, false, true};
-            }
-            Settle(tried, true);
-            const std::tuple score(tried.Forced(), tried.Away(), step);
-            if (!best || score < *best) {
-                best = score;
-                result = tried;
+                std::ranges::stable_partition(order, [&](qsizetype i) { return first.contains(i); });
             }
         }
         return result;
     }
 
 private:
+    /// Rounds at most in which the labels of a step that leaves some without room beside their heads take their
+    /// places, those that found none nearby going first in the next, which bounds the time that a crowd takes.
+    static constexpr int orderRounds = 3;
+
+    /// The labels placed in `step`, those of `order` beside their heads in turn where the `near` places leave them
+    /// room, then the others further off, each as near its head as the others leave it.
+    [[nodiscard]] FigureLabelPlacement Spread(
+        qsizetype step, const QList<qsizetype>& order, const QList<QList<QRectF>>& near) const
+    {
+        FigureLabelPlacement tried;
+        tried.step = static_cast<int>(step);
+        tried.places.resize(labels.size());
+        QList<QRectF> placed;
+        // All that find room beside their heads first, then the others further off.
+        QList<QList<QRectF>> far(labels.size());
+        const QList<qsizetype> unplaced = Greedy(order, near, placed, tried);
+        for (const qsizetype i : unplaced) {
+            far[i] = StaticallyFree(i, FarPlaces(i, step));
+        }
+        QList<qsizetype> failed = Greedy(unplaced, far, placed, tried);
+        if (!failed.isEmpty()) {
+            // Placed in turn, some block others: search every place, beside the head first, for all of them.
+            QList<QList<QRectF>> any(labels.size());
+            for (qsizetype i = 0; i < labels.size(); ++i) {
+                any[i] = near[i] + (unplaced.contains(i) ? far[i] : StaticallyFree(i, FarPlaces(i, step)));
+            }
+            QList<qsizetype> byRoom = order;
+            std::ranges::stable_sort(byRoom, {}, [&](qsizetype i) { return any[i].size(); });
+            QList<QRectF> chosen(labels.size());
+            QList<QRectF> searched;
+            int budget = searchBudget;
+            if (Search(byRoom, 0, any, searched, chosen, budget)) {
+                for (qsizetype i = 0; i < labels.size(); ++i) {
+                    tried.places[i].rect = chosen[i];
+                }
+                failed.clear();
+            }
+        }
+        for (const qsizetype i : failed) {
+            tried.places[i] = {LeastBad(i, step, tried.places), false, true};
+        }
+        Settle(tried, true);
+        return tried;
+    }
+
     /// Places that a search tries at most, which bounds the time that a crowd without room beside every head takes.
     static constexpr int searchBudget = 2000;
     /// Rounds at most in which the labels move nearer their heads, which bounds the time that a crowd takes.
     static constexpr int settleRounds = 4;
+    /// Rounds in which labels out of reach take places that others leave them, and how many labels may move for one.
+    static constexpr int rescueRounds = 2;
+    static constexpr qsizetype rescueMoves = 2;
     /// The gap from its head within which a label touches it.
     static constexpr qreal besideReach = 2 * gap;
 
@@ -226,20 +256,21 @@ private:
     template<typename Places>
     [[nodiscard]] bool LinesClear(qsizetype label, const QRectF& rect, const Places& places) const
     {
-        const bool lined = LabelDistance(rect, labels[label].head) > besideReach;
-        const QLineF line = LabelLine(rect, labels[label].head);
         for (qsizetype other = 0; other < places.size(); ++other) {
-            const QRectF& theirs = RectOf(places[other]);
-            if (other == label || theirs.isEmpty()) {
-                continue;
-            }
-            if ((lined && LineCrosses(line, theirs))
-                || (LabelDistance(theirs, labels[other].head) > besideReach
-                    && LineCrosses(LabelLine(theirs, labels[other].head), rect))) {
+            if (other != label && LinesCross(label, rect, other, RectOf(places[other]))) {
                 return false;
             }
         }
         return true;
+    }
+    /// Whether the line of the `label`-th label at `rect` crosses the `other`-th at `theirs`, or theirs crosses it.
+    [[nodiscard]] bool LinesCross(qsizetype label, const QRectF& rect, qsizetype other, const QRectF& theirs) const
+    {
+        return !theirs.isEmpty()
+            && ((LabelDistance(rect, labels[label].head) > besideReach
+                    && LineCrosses(LabelLine(rect, labels[label].head), theirs))
+                || (LabelDistance(theirs, labels[other].head) > besideReach
+                    && LineCrosses(LabelLine(theirs, labels[other].head), rect)));
     }
 
     /// Tries every place of `near` for the labels of `order` from `depth` on, in turn, until each has one apart
@@ -278,10 +309,10 @@ private:
         const auto distance = [&](qsizetype i) { return LabelDistance(places[i].rect, labels[i].head); };
         QList<qsizetype> order(labels.size());
         std::iota(order.begin(), order.end(), 0);
-        // A label whose line crosses another label, or that another's line crosses, takes the nearest place where
-        // neither does.
+        // A label that covers something, whose line crosses another label or that another's line crosses, takes the
+        // nearest free place.
         for (qsizetype i = 0; i < labels.size(); ++i) {
-            if (!LinesClear(i, places[i].rect, places)) {
+            if (!Free(i, places)) {
                 if (const std::optional<QRectF> clear
                     = NearestFree(i, placement.step, FarReach(i, placement.step) + 1, places)) {
                     places[i] = {*clear, true, false};
@@ -314,7 +345,6 @@ private:
                     stuck[i] = true;
                     continue;
                 }
-                places[i].forced = false;
                 moved = true;
                 for (qsizetype other = 0; other < labels.size(); ++other) {
                     const QRectF reach = Reach(other, placement.step, distance(other));
@@ -326,7 +356,70 @@ private:
                 break;
             }
         }
+        // A label out of a reader's reach or on a place that is not free, until those that others leave are taken.
+        for (int round = 0; round < rescueRounds; ++round) {
+            for (qsizetype i = 0; i < labels.size(); ++i) {
+                if (distance(i) > ReadReach(i, placement.step) || !Free(i, places)) {
+                    Rescue(i, placement.step, places);
+                }
+            }
+        }
         Mark(placement);
+    }
+    /// Where `label` lies out of a reader's reach of its head or on a place that is not free, a free place within reach
+    /// that other labels take may serve, where each of them finds a free place within reach of its own head: the
+    /// nearest that one of them leaves, else the first of the places tried round the head that `rescueMoves` at most
+    /// leave.
+    void Rescue(qsizetype label, qsizetype step, QList<FigureLabelPlace>& places) const
+    {
+        const qreal reach = ReadReach(label, step);
+        const QRectF area = Reach(label, step, reach);
+        for (qsizetype other = 0; other < places.size(); ++other) {
+            if (other == label || !Meet(places[other].rect, area)) {
+                continue;
+            }
+            const QRectF kept = std::exchange(places[other].rect, QRectF());
+            const QRectF left = places[label].rect;
+            if (const std::optional<QRectF> nearer = NearestFree(label, step, reach, places)) {
+                places[label].rect = *nearer;
+                if (const std::optional<QRectF> moved = NearestFree(other, step, ReadReach(other, step), places)) {
+                    places[other].rect = *moved;
+                    return;
+                }
+                places[label].rect = left;
+            }
+            places[other].rect = kept;
+        }
+        // The labels that such a place would meet, or whose lines would cross it or it theirs, move.
+        const QList<FigureLabelPlace> before = places;
+        for (const QRectF& rect : StaticallyFree(label, NearPlaces(label, step) + FarPlaces(label, step))) {
+            if (LabelDistance(rect, labels[label].head) > reach) {
+                break;
+            }
+            QList<qsizetype> moved;
+            for (qsizetype other = 0; other < places.size() && moved.size() <= rescueMoves; ++other) {
+                if (other != label
+                    && (Meet(rect.adjusted(-1, -1, 1, 1), places[other].rect)
+                        || LinesCross(label, rect, other, places[other].rect))) {
+                    moved.append(other);
+                }
+            }
+            if (moved.size() > rescueMoves) {
+                continue;
+            }
+            places[label].rect = rect;
+            for (const qsizetype other : moved) {
+                places[other].rect = QRectF();
+            }
+            if (std::ranges::all_of(moved, [&](qsizetype other) {
+                    const std::optional<QRectF> free = NearestFree(other, step, ReadReach(other, step), places);
+                    places[other].rect = free.value_or(QRectF());
+                    return free.has_value();
+                })) {
+                return;
+            }
+            places = before;
+        }
     }
     /// Where no free place lies nearer the head of `label`, one beside it that another label takes may: the two move
     /// where that brings the first nearer and leaves the other no further off, and the two lie nearer in all. Gives
@@ -357,13 +450,15 @@ private:
         }
         return std::nullopt;
     }
-    /// Marks how near its head each label of `placement` lies.
+    /// Marks how near its head each label of `placement` lies, and which lies on a place that is not free.
     void Mark(FigureLabelPlacement& placement) const
     {
         for (qsizetype i = 0; i < labels.size(); ++i) {
+            placement.places[i].forced = !Free(i, placement.places);
             const qreal distance = LabelDistance(placement.places[i].rect, labels[i].head);
             placement.places[i].near = distance <= NearReach(i, placement.step);
             placement.places[i].beside = distance <= besideReach;
+            placement.places[i].far = distance > ReadReach(i, placement.step);
         }
     }
     /// The free place nearest the head of `label` that lies nearer it than `than` and that none of the other labels'
@@ -455,22 +550,35 @@ private:
         return labels[label].head.adjusted(
             -distance - size.width(), -distance - size.height(), distance + size.width(), distance + size.height());
     }
+    /// Whether the `label`-th label at `rect` lies in the view and covers no figure and no control.
+    [[nodiscard]] bool StaticallyFree(qsizetype label, const QRectF& rect) const
+    {
+        if (!Inside(rect)) {
+            return false;
+        }
+        for (qsizetype at = 0; at < blocked.size(); ++at) {
+            if (Meet(rect, Blocked(label, at))) {
+                return false;
+            }
+        }
+        return true;
+    }
     /// Those of `places` of the `label`-th label that lie in the view and cover no figure and no control.
     [[nodiscard]] QList<QRectF> StaticallyFree(qsizetype label, const QList<QRectF>& places) const
     {
         QList<QRectF> free;
-        std::ranges::copy_if(places, std::back_inserter(free), [&](const QRectF& rect) {
-            if (!Inside(rect)) {
-                return false;
-            }
-            for (qsizetype at = 0; at < blocked.size(); ++at) {
-                if (Meet(rect, Blocked(label, at))) {
-                    return false;
-                }
-            }
-            return true;
-        });
+        std::ranges::copy_if(
+            places, std::back_inserter(free), [&](const QRectF& rect) { return StaticallyFree(label, rect); });
         return free;
+    }
+    /// Whether the `label`-th label lies free among `places`: in the view, covering no figure, no control and no
+    /// other label, its line and theirs crossing no label.
+    [[nodiscard]] bool Free(qsizetype label, const QList<FigureLabelPlace>& places) const
+    {
+        const QRectF& rect = places[label].rect;
+        return StaticallyFree(label, rect) && LinesClear(label, rect, places)
+            && std::ranges::none_of(places,
+                [&](const FigureLabelPlace& other) { return &other != &places[label] && Meet(rect, other.rect); });
     }
 
     [[nodiscard]] QSizeF Size(qsizetype label, qsizetype step) const { return labels[label].sizes[step]; }
@@ -485,6 +593,10 @@ private:
     [[nodiscard]] qreal NearReach(qsizetype label, qsizetype step) const
     {
         return FigureLabelPlacement::nearRows * Row(Size(label, step)) + gap;
+    }
+    [[nodiscard]] qreal ReadReach(qsizetype label, qsizetype step) const
+    {
+        return FigureLabelPlacement::readHeights * Size(label, step).height();
     }
     [[nodiscard]] qreal FarReach(qsizetype label, qsizetype step) const
     {
@@ -585,25 +697,26 @@ private:
         }
         return rects;
     }
-    /// Of every place within reach, the one that covers the least of the other labels, the figures and the controls.
-    [[nodiscard]] QRectF LeastBad(qsizetype label, qsizetype step, const QList<QRectF>& placed) const
+    /// Of every place within reach, the one that covers the least of the other labels' `places`, the figures and the
+    /// controls.
+    [[nodiscard]] QRectF LeastBad(qsizetype label, qsizetype step, const QList<FigureLabelPlace>& places) const
     {
         const auto cost = [&](const QRectF& rect) {
             qreal covered = 0;
-            for (const QRectF& other : placed) {
-                covered += Overlap(rect, other);
+            for (const FigureLabelPlace& other : places) {
+                covered += Overlap(rect, other.rect);
             }
             for (qsizetype at = 0; at < blocked.size(); ++at) {
                 covered += 2 * Overlap(rect, Blocked(label, at));
             }
             return covered + (Inside(rect) ? 0 : rect.width() * rect.height() / 4);
         };
-        QList<QRectF> places = NearPlaces(label, step) + FarPlaces(label, step);
-        if (places.isEmpty()) {
+        const QList<QRectF> tried = NearPlaces(label, step) + FarPlaces(label, step);
+        if (tried.isEmpty()) {
             return Fit(
                 QRectF(labels[label].head.center() - QPointF(Size(label, step).width() / 2, 0), Size(label, step)));
         }
-        return *std::ranges::min_element(places, {}, cost);
+        return *std::ranges::min_element(tried, {}, cost);
     }
 };
 

@@ -36,6 +36,8 @@ struct FigureLabelPlace {
     bool forced = false;
     /// Touching its head, so that no line need lead from it to the head.
     bool beside = true;
+    /// More than `FigureLabelPlacement::readHeights` of its own heights from its head.
+    bool far = false;
 };
 
 /// The places of a set of labels, in the order of the requests, all in one type step.
@@ -44,6 +46,9 @@ struct FigureLabelPlacement {
     static constexpr int nearRows = 2;
     /// Rows that a label lies from its head at most, forced or not.
     static constexpr int reachRows = 8;
+    /// Heights of its own that a label may lie from its head, with a line leading to it, and still read as its
+    /// figure's.
+    static constexpr int readHeights = 3;
     /// Pixels between a label and the view's edges.
     static constexpr qreal margin = 4;
     /// Pixels at least between a label and every figure but its own, so that one beside its head stands nearer it.
@@ -53,6 +58,7 @@ struct FigureLabelPlacement {
     QList<FigureLabelPlace> places;
 
     [[nodiscard]] int Away() const;
+    [[nodiscard]] int Far() const;
     [[nodiscard]] int Forced() const;
 };
 
@@ -60,9 +66,10 @@ struct FigureLabelPlacement {
 /// figure and nothing kept clear, `FigureLabelPlacement::figureGap` off every figure but its own, its line crossing no
 /// other label and crossed by no other label's line, as near its head as it can: above it, below it or beside it, then
 /// a row or two further off. The type steps down, down to two lines, before any label moves further from its head.
-/// Where no step leaves every label there, the step that leaves the most there (the larger type among equals) is taken
-/// and the others lie further off, within `reachRows` rows; only a label that finds no free place even there lies on
-/// the place that covers least. In the end no label has a free place nearer its head than its own, the others staying
+/// Where no step leaves every label there, the others lie further off, within `reachRows` rows, in the step that leaves
+/// the fewest without a free place, then the fewest further than `readHeights` of their heights, then the most beside
+/// their heads, the larger type among equals; only a label that finds no free place even there lies on the place that
+/// covers least. In the end no label has a free place nearer its head than its own, the others staying
 /// where they are. The same request gives the same places.
 [[nodiscard]] FigureLabelPlacement PlaceFigureLabels(
     const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room);

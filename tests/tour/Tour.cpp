@@ -257,7 +257,7 @@ void Tour::ExpectFigureNamesPlaced(const QString& view, const QStringList& names
         away += label->property("beside").toBool() ? 0 : 1;
         // A reader still takes a name three of its own heights off, with a line leading to it, for its figure's.
         const qreal distance = LabelDistance(rect, head(label));
-        EXPECT_LE(distance, 3 * rect.height()) << name << " lies far from its head";
+        EXPECT_LE(distance, FigureLabelPlacement::readHeights * rect.height()) << name << " lies far from its head";
         furthest = std::max(furthest, distance / rect.height());
     }
     const QObject& spread = Find(view + " > figureNames");

@@ -62,7 +62,9 @@ void ExpectSound(
             EXPECT_FALSE(rect.intersects(control));
         }
         const qreal rows = placement.places[i].near ? FigureLabelPlacement::nearRows : FigureLabelPlacement::reachRows;
-        EXPECT_LE(LabelDistance(rect, labels[i].head), rows * (size.height() + 1) + 2);
+        const qreal distance = LabelDistance(rect, labels[i].head);
+        EXPECT_LE(distance, rows * (size.height() + 1) + 2);
+        EXPECT_EQ(placement.places[i].far, distance > FigureLabelPlacement::readHeights * size.height());
         EXPECT_FALSE(placement.places[i].forced);
     }
 }
@@ -170,33 +172,27 @@ QList<QSizeF> TwoLineSizes(qreal oneLine, qreal smaller, qreal twoLines)
     return {{oneLine, 17}, {smaller, 15}, {twoLines, 28}};
 }
 
-/// Japanese names on one line in the smaller type (which a small view takes for the usual) and then on two lines, over
-/// their figures as a small phone's tactics pitch on its side draws them.
-QList<FigureLabelRequest> TacticsLabels()
+/// Names over their figures as a small phone's tactics pitch on its side draws them, the eleven in its left half, of
+/// `widths` on one line in the smaller type (which a small view takes for the usual) and then on two lines, `line` and
+/// `twoLines` high.
+QList<FigureLabelRequest> TacticsLabels(
+    const std::array<std::pair<qreal, qreal>, 11>& widths, qreal line, qreal twoLines)
 {
-    struct Figure {
-        QRectF head;
-        qreal oneLine;
-        qreal twoLines;
-        QRectF figure;
-    };
-    const std::array<Figure, 11> figures {{{{8.9, 143.6, 8, 12}, 71.4, 45, {8.9, 143.6, 12.1, 12}},
-        {{31.3, 118.2, 8, 12}, 80.2, 45, {31.3, 118.2, 11.4, 12}},
-        {{31.3, 167.2, 8, 12}, 80.9, 45, {31.3, 167.2, 11.4, 12}},
-        {{39.7, 71.1, 8, 12}, 89.6, 54, {39.7, 71.1, 11.1, 12}},
-        {{39.7, 212.6, 8, 12}, 90.5, 54, {39.7, 212.6, 11.1, 12}},
-        {{53.8, 143.6, 8, 12}, 101.5, 56, {53.8, 143.6, 10.7, 12}},
-        {{79, 109.2, 8, 12}, 91.1, 55, {79, 109.2, 9.9, 12}}, {{79, 176.3, 8, 12}, 100.1, 55, {79, 176.3, 9.9, 12}},
-        {{112.7, 76.5, 8, 12}, 91.3, 65, {112.7, 76.5, 8.9, 12}},
-        {{112.7, 208.9, 8, 12}, 69.5, 45, {112.7, 208.9, 8.9, 12}},
-        {{124, 143.6, 8, 12}, 92.1, 65, {124, 143.6, 8.5, 12}}}};
+    const std::array<std::pair<QRectF, QRectF>, 11> figures {{{{8.9, 143.6, 8, 12}, {8.9, 143.6, 12.1, 12}},
+        {{31.3, 118.2, 8, 12}, {31.3, 118.2, 11.4, 12}}, {{31.3, 167.2, 8, 12}, {31.3, 167.2, 11.4, 12}},
+        {{39.7, 71.1, 8, 12}, {39.7, 71.1, 11.1, 12}}, {{39.7, 212.6, 8, 12}, {39.7, 212.6, 11.1, 12}},
+        {{53.8, 143.6, 8, 12}, {53.8, 143.6, 10.7, 12}}, {{79, 109.2, 8, 12}, {79, 109.2, 9.9, 12}},
+        {{79, 176.3, 8, 12}, {79, 176.3, 9.9, 12}}, {{112.7, 76.5, 8, 12}, {112.7, 76.5, 8.9, 12}},
+        {{112.7, 208.9, 8, 12}, {112.7, 208.9, 8.9, 12}}, {{124, 143.6, 8, 12}, {124, 143.6, 8.5, 12}}}};
     QList<FigureLabelRequest> labels;
-    for (const Figure& figure : figures) {
-        const QSizeF line(figure.oneLine, 17);
-        labels.append({figure.head, {line, line, {figure.twoLines, 32}}, figure.figure});
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        const QSizeF oneLine(widths[i].first, line);
+        labels.append({figures[i].first, {oneLine, oneLine, {widths[i].second, twoLines}}, figures[i].second});
     }
     return labels;
 }
+
+const FigureLabelRoom tacticsRoom {{0, 0, 289.6, 288}};
 
 // Scenes as the views drew them, where a label stood rows off its head, or on a figure, beside free room.
 TEST(FigureLabelPlacement, GivesEachLabelTheNearestFreePlaceToItsHeadThatTheOthersLeave)
@@ -231,7 +227,11 @@ TEST(FigureLabelPlacement, GivesEachLabelTheNearestFreePlaceToItsHeadThatTheOthe
             {{0, 0, 412, 688}}},
         // Japanese names on a small phone's tactics pitch lying on its side, the eleven in its left half, where the
         // keeper's and the back line's names stood in a column down the view's left edge.
-        {"tactics pitch of a small phone on its side", TacticsLabels(), {{0, 0, 289.6, 288}}},
+        {"tactics pitch of a small phone on its side",
+            TacticsLabels({{{71.4, 45}, {80.2, 45}, {80.9, 45}, {89.6, 54}, {90.5, 54}, {101.5, 56}, {91.1, 55},
+                              {100.1, 55}, {91.3, 65}, {69.5, 45}, {92.1, 65}}},
+                17, 32),
+            tacticsRoom},
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.name);
@@ -243,6 +243,25 @@ TEST(FigureLabelPlacement, GivesEachLabelTheNearestFreePlaceToItsHeadThatTheOthe
                                  << Where(nearer.value_or(QRectF()));
         }
     }
+}
+
+// English names on the small phone's tactics pitch on its side: on one line the keeper's found room only five of its
+// heights up the view, beyond the back line's names; on two lines every name finds room within a reader's reach.
+TEST(FigureLabelPlacement, TakesTheTypeThatKeepsEveryNameWithinAReadersReachOfItsHead)
+{
+    const QList<FigureLabelRequest> labels
+        = TacticsLabels({{{73.2, 56.4}, {64.4, 47.6}, {66.8, 50}, {66.1, 50.1}, {65.2, 49.2}, {66.9, 50.9},
+                            {80.1, 63.2}, {86.3, 69.5}, {69.3, 52.5}, {64.4, 48.2}, {74, 57.1}}},
+            15, 28);
+    const FigureLabelPlacement placement = PlaceFigureLabels(labels, tacticsRoom);
+    ExpectSound(labels, tacticsRoom, placement);
+    EXPECT_EQ(placement.step, 2);
+    EXPECT_EQ(placement.Far(), 0);
+    QList<FigureLabelRequest> oneLine = labels;
+    for (FigureLabelRequest& label : oneLine) {
+        label.sizes.resize(2);
+    }
+    EXPECT_GT(PlaceFigureLabels(oneLine, tacticsRoom).Far(), 0);
 }
 
 // A name whose place beside its head came a pixel or two off the keeper's head, or a name by the keeper with the head
