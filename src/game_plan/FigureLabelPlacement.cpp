@@ -180,7 +180,7 @@ public:
 private:
     /// Rounds at most in which the labels of a step that leaves some without room beside their heads take their
     /// places, those that found none nearby going first in the next, which bounds the time that a crowd takes.
-    static constexpr int orderRounds = 3;
+    static constexpr int orderRounds = 2;
 
     /// The labels placed in `step`, those of `order` beside their heads in turn where the `near` places leave them
     /// room, then the others further off, each as near its head as the others leave it.
@@ -267,10 +267,16 @@ private:
     [[nodiscard]] bool LinesCross(qsizetype label, const QRectF& rect, qsizetype other, const QRectF& theirs) const
     {
         return !theirs.isEmpty()
-            && ((LabelDistance(rect, labels[label].head) > besideReach
-                    && LineCrosses(LabelLine(rect, labels[label].head), theirs))
-                || (LabelDistance(theirs, labels[other].head) > besideReach
-                    && LineCrosses(LabelLine(theirs, labels[other].head), rect)));
+            && ((Lined(rect, labels[label].head) && LineCrosses(LabelLine(rect, labels[label].head), theirs))
+                || (Lined(theirs, labels[other].head) && LineCrosses(LabelLine(theirs, labels[other].head), rect)));
+    }
+    /// Whether a label at `rect` lies off `head`, so that a line leads to it: `LabelDistance` beyond `besideReach`,
+    /// in squares, for the many places tried.
+    [[nodiscard]] static bool Lined(const QRectF& rect, const QRectF& head)
+    {
+        const qreal across = std::max({0.0, rect.left() - head.right(), head.left() - rect.right()});
+        const qreal down = std::max({0.0, rect.top() - head.bottom(), head.top() - rect.bottom()});
+        return across * across + down * down > besideReach * besideReach;
     }
 
     /// Tries every place of `near` for the labels of `order` from `depth` on, in turn, until each has one apart
