@@ -374,28 +374,14 @@ private:
     }
     /// Where `label` lies out of a reader's reach of its head or on a place that is not free, a free place within reach
     /// that other labels take may serve, where each of them finds a free place within reach of its own head: the
-    /// nearest that one of them leaves, else the first of the places tried round the head that `rescueMoves` at most
-    /// leave.
+    /// nearest that one of them leaves (`Displace`, which may move a third for it), else the first of the places tried
+    /// round the head that `rescueMoves` at most leave.
     void Rescue(qsizetype label, qsizetype step, QList<FigureLabelPlace>& places) const
     {
-        const qreal reach = ReadReach(label, step);
-        const QRectF area = Reach(label, step, reach);
-        for (qsizetype other = 0; other < places.size(); ++other) {
-            if (other == label || !Meet(places[other].rect, area)) {
-                continue;
-            }
-            const QRectF kept = std::exchange(places[other].rect, QRectF());
-            const QRectF left = places[label].rect;
-            if (const std::optional<QRectF> nearer = NearestFree(label, step, reach, places)) {
-                places[label].rect = *nearer;
-                if (const std::optional<QRectF> moved = NearestFree(other, step, ReadReach(other, step), places)) {
-                    places[other].rect = *moved;
-                    return;
-                }
-                places[label].rect = left;
-            }
-            places[other].rect = kept;
+        if (Displace(label, step, places, 1, label)) {
+            return;
         }
+        const qreal reach = ReadReach(label, step);
         // The labels that such a place would meet, or whose lines would cross it or it theirs, move.
         const QList<FigureLabelPlace> before = places;
         for (const QRectF& rect : StaticallyFree(label, NearPlaces(label, step) + FarPlaces(label, step))) {
@@ -426,6 +412,34 @@ private:
             }
             places = before;
         }
+    }
+    /// Gives the `label`-th label the nearest free place within a reader's reach of its head that one other label but
+    /// `keep` leaves, where that other finds one within reach of its own, or where `depth` allows, leaves one for it
+    /// in turn. Gives whether it did.
+    bool Displace(qsizetype label, qsizetype step, QList<FigureLabelPlace>& places, int depth, qsizetype keep) const
+    {
+        const qreal reach = ReadReach(label, step);
+        const QRectF area = Reach(label, step, reach);
+        for (qsizetype other = 0; other < places.size(); ++other) {
+            if (other == label || other == keep || !Meet(places[other].rect, area)) {
+                continue;
+            }
+            const QRectF kept = std::exchange(places[other].rect, QRectF());
+            const QRectF left = places[label].rect;
+            if (const std::optional<QRectF> nearer = NearestFree(label, step, reach, places)) {
+                places[label].rect = *nearer;
+                if (const std::optional<QRectF> moved = NearestFree(other, step, ReadReach(other, step), places)) {
+                    places[other].rect = *moved;
+                    return true;
+                }
+                if (depth > 0 && Displace(other, step, places, depth - 1, label)) {
+                    return true;
+                }
+                places[label].rect = left;
+            }
+            places[other].rect = kept;
+        }
+        return false;
     }
     /// Where no free place lies nearer the head of `label`, one beside it that another label takes may: the two move
     /// where that brings the first nearer and leaves the other no further off, and the two lie nearer in all. Gives
