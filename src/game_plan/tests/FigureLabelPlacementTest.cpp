@@ -264,6 +264,42 @@ TEST(FigureLabelPlacement, TakesTheTypeThatKeepsEveryNameWithinAReadersReachOfIt
     EXPECT_GT(PlaceFigureLabels(oneLine, tacticsRoom).Far(), 0);
 }
 
+// The eleven with long names seen from above on a phone lying on its side, the opponents at the right: the keeper's
+// name by the view's edge found room only four of its heights off, past the back line, unless two names made way for
+// it.
+TEST(FigureLabelPlacement, KeepsTheKeepersNameWithinReachWhereOthersMakeWayForIt)
+{
+    struct Figure {
+        QRectF head;
+        QRectF figure;
+        qreal oneLine;
+        qreal twoLines;
+    };
+    const std::array<Figure, 11> figures {{{{6.5, 146.3, 8, 12}, {6.5, 146.3, 17.6, 12}, 132.7, 93.4},
+        {{40.5, 122.5, 8, 12}, {40.5, 122.5, 15.6, 12}, 132.7, 92},
+        {{40.5, 173.5, 8, 12}, {40.5, 173.5, 15.6, 12}, 133, 92},
+        {{47.3, 64.7, 8, 12}, {47.3, 64.7, 15.2, 12}, 131.2, 90.2},
+        {{47.3, 231.3, 8, 12}, {47.3, 230.3, 15.2, 13}, 131.8, 91},
+        {{91.5, 122.5, 8, 12}, {91.5, 122.5, 12.6, 12}, 141.3, 100.4},
+        {{91.5, 173.5, 8, 12}, {91.5, 173.5, 12.6, 12}, 140.7, 100.4},
+        {{101.7, 64.7, 8, 12}, {101.7, 64.7, 12, 12}, 139.3, 98.5},
+        {{101.7, 231.3, 8, 12}, {101.7, 230.3, 12, 13}, 140.3, 99.4},
+        {{149.3, 125.9, 8, 12}, {149.3, 125.9, 9.1, 12}, 136.8, 91.2},
+        {{149.3, 170.1, 8, 12}, {149.3, 170.1, 9.1, 12}, 135.2, 91.2}}};
+    QList<FigureLabelRequest> labels;
+    for (const Figure& figure : figures) {
+        const QSizeF line(figure.oneLine, 15);
+        labels.append({figure.head, {line, line, {figure.twoLines, 28}}, figure.figure});
+    }
+    const FigureLabelRoom room {{0, 0, 344, 304}, {},
+        {{188.8, 142.9, 9.3, 12}, {204.8, 64.7, 10.3, 12}, {223.9, 142.9, 11.6, 12}, {204.8, 223.9, 10.3, 12.6},
+            {252.7, 119.1, 13.4, 12}, {262.3, 170.1, 14, 12}, {284.7, 61.3, 15.4, 12}, {284.7, 230.3, 15.4, 13},
+            {294.3, 115.7, 16, 12}, {294.3, 173.5, 16, 12}, {319.8, 142.9, 17.6, 12}}};
+    const FigureLabelPlacement placement = PlaceFigureLabels(labels, room);
+    ExpectSound(labels, room, placement);
+    EXPECT_EQ(placement.Far(), 0) << "the keeper's at " << Where(placement.places[0].rect);
+}
+
 // A name whose place beside its head came a pixel or two off the keeper's head, or a name by the keeper with the head
 // of an opponent just under it, read as the keeper's or the opponent's: each stands nearer its own figure than any
 // other.
