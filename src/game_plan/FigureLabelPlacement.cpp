@@ -15,6 +15,11 @@ int FigureLabelPlacement::Away() const
     return static_cast<int>(std::ranges::count_if(places, [](const FigureLabelPlace& place) { return !place.near; }));
 }
 
+int FigureLabelPlacement::Far() const
+{
+    return static_cast<int>(std::ranges::count_if(places, [](const FigureLabelPlace& place) { return place.far; }));
+}
+
 int FigureLabelPlacement::Forced() const
 {
     return static_cast<int>(std::ranges::count_if(places, [](const FigureLabelPlace& place) { return place.forced; }));
@@ -25,6 +30,32 @@ qreal LabelDistance(const QRectF& label, const QRectF& head)
     const qreal across = std::max({0.0, label.left() - head.right(), head.left() - label.right()});
     const qreal down = std::max({0.0, label.top() - head.bottom(), head.top() - label.bottom()});
     return std::hypot(across, down);
+}
+
+QLineF LabelLine(const QRectF& label, const QRectF& head)
+{
+    const QPointF to(head.center().x(), head.top() + head.width() / 2);
+    return {
+        QPointF(std::clamp(to.x(), label.left(), label.right()), std::clamp(to.y(), label.top(), label.bottom())), to};
+}
+
+bool LineCrosses(const QLineF& line, const QRectF& rect)
+{
+    // The part of the line within each pair of the rectangle's sides, as fractions of its length.
+    qreal from = 0;
+    qreal to = 1;
+    const auto within = [&](qreal start, qreal change, qreal low, qreal high) {
+        if (change == 0) {
+            return low < start && start < high;
+        }
+        const qreal one = (low - start) / change;
+        const qreal other = (high - start) / change;
+        from = std::max(from, std::min(one, other));
+        to = std::min(to, std::max(one, other));
+        return from < to;
+    };
+    return !rect.isEmpty() && within(line.x1(), line.dx(), rect.left(), rect.right())
+        && within(line.y1(), line.dy(), rect.top(), rect.bottom());
 }
 
 namespace {
@@ -55,11 +86,19 @@ class Layout {
 public:
     Layout(const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room)
         : labels(labels)
-        , room(room)
+        , view(room.view.adjusted(FigureLabelPlacement::margin, FigureLabelPlacement::margin,
+              -FigureLabelPlacement::margin, -FigureLabelPlacement::margin))
     {
-        blocked = room.keepClear + room.figures;
+        constexpr qreal apart = FigureLabelPlacement::figureGap;
+        blocked = room.keepClear;
+        for (const QRectF& figure : room.figures) {
+            blocked.append(figure.adjusted(-apart, -apart, apart, apart));
+        }
+        ownAt = blocked.size();
         for (const FigureLabelRequest& label : labels) {
-            blocked.append(label.figure.isEmpty() ? label.head : label.head.united(label.figure));
+            const QRectF& figure
+                = owns.emplace_back(label.figure.isEmpty() ? label.head : label.head.united(label.figure));
+            blocked.append(figure.adjusted(-apart, -apart, apart, apart));
         }
         steps = labels.isEmpty()
             ? 0
@@ -86,7 +125,7 @@ public:
             }
             QList<QList<QRectF>>& near = nearByStep.emplace_back(labels.size());
             for (qsizetype i = 0; i < labels.size(); ++i) {
-                near[i] = StaticallyFree(NearPlaces(i, step));
+                near[i] = StaticallyFree(i, NearPlaces(i, step));
             }
             QList<qsizetype> order(labels.size());
             std::iota(order.begin(), order.end(), 0);
@@ -109,75 +148,139 @@ public:
             orders.append(order);
         }
         // No step leaves every label beside its head: in the one that leaves the fewest without a free place, then the
-        // most beside their heads, then in the larger type, the others lie further off.
-        std::optional<std::tuple<qsizetype, int, qsizetype>> best;
+        // fewest out of a reader's reach, then the most beside their heads, then in the larger type, the others lie
+        // further off.
+        std::optional<std::tuple<int, int, int, qsizetype>> best;
         for (qsizetype step = 0; step < steps; ++step) {
             if (SameAsBefore(step)) {
                 // Its places would be those of the step before, which is the larger type.
                 continue;
             }
-            FigureLabelPlacement tried;
-            tried.step = static_cast<int>(step);
-            tried.places.resize(labels.size());
-            QList<QRectF> placed;
-            // All that find room beside their heads first, then the others further off.
-            const QList<QList<QRectF>>& near = nearByStep[step];
-            QList<QList<QRectF>> far(labels.size());
-            const QList<qsizetype> unplaced = Greedy(orders[step], near, placed, tried);
-            for (const qsizetype i : unplaced) {
-                far[i] = StaticallyFree(FarPlaces(i, step));
-            }
-            QList<qsizetype> failed = Greedy(unplaced, far, placed, tried);
-            if (!failed.isEmpty()) {
-                // Placed in turn, some block others: search every place, beside the head first, for all of them.
-                QList<QList<QRectF>> any(labels.size());
-                for (qsizetype i = 0; i < labels.size(); ++i) {
-                    any[i] = near[i] + (unplaced.contains(i) ? far[i] : StaticallyFree(FarPlaces(i, step)));
+            // Those that lie out of reach or on a place that is not free go first in the next round.
+            QList<qsizetype> order = orders[step];
+            for (int round = 0; round < orderRounds; ++round) {
+                const FigureLabelPlacement tried = Spread(step, order, nearByStep[step]);
+                const std::tuple score(tried.Forced(), tried.Far(), tried.Away(), step);
+                if (!best || score < *best) {
+                    best = score;
+                    result = tried;
                 }
-                QList<qsizetype> order = orders[step];
-                std::ranges::stable_sort(order, {}, [&](qsizetype i) { return any[i].size(); });
-                QList<QRectF> chosen(labels.size());
-                QList<QRectF> searched;
-                int budget = searchBudget;
-                if (Search(order, 0, any, searched, chosen, budget)) {
-                    for (qsizetype i = 0; i < labels.size(); ++i) {
-                        tried.places[i].rect = chosen[i];
-                    }
-                    failed.clear();
+                QList<qsizetype> first;
+                std::ranges::copy_if(order, std::back_inserter(first),
+                    [&](qsizetype i) { return tried.places[i].forced || tried.places[i].far; });
+                if (first.isEmpty() || first.size() == order.size()) {
+                    break;
                 }
-            }
-            for (const qsizetype i : failed) {
-                const QRectF rect = LeastBad(i, step, placed);
-                placed.append(rect);
-                tried.places[i] = {rect, false, true};
-            }
-            Settle(tried, false);
-            const std::tuple score(tried.Forced(), tried.Away(), step);
-            if (!best || score < *best) {
-                best = score;
-                result = tried;
+                std::ranges::stable_partition(order, [&](qsizetype i) { return first.contains(i); });
             }
         }
-        Settle(result, true);
         return result;
     }
 
 private:
+    /// Rounds at most in which the labels of a step that leaves some without room beside their heads take their
+    /// places, those that found none nearby going first in the next, which bounds the time that a crowd takes.
+    static constexpr int orderRounds = 2;
+
+    /// The labels placed in `step`, those of `order` beside their heads in turn where the `near` places leave them
+    /// room, then the others further off, each as near its head as the others leave it.
+    [[nodiscard]] FigureLabelPlacement Spread(
+        qsizetype step, const QList<qsizetype>& order, const QList<QList<QRectF>>& near) const
+    {
+        FigureLabelPlacement tried;
+        tried.step = static_cast<int>(step);
+        tried.places.resize(labels.size());
+        QList<QRectF> placed;
+        // All that find room beside their heads first, then the others further off.
+        QList<QList<QRectF>> far(labels.size());
+        const QList<qsizetype> unplaced = Greedy(order, near, placed, tried);
+        for (const qsizetype i : unplaced) {
+            far[i] = StaticallyFree(i, FarPlaces(i, step));
+        }
+        QList<qsizetype> failed = Greedy(unplaced, far, placed, tried);
+        if (!failed.isEmpty()) {
+            // Placed in turn, some block others: search every place, beside the head first, for all of them.
+            QList<QList<QRectF>> any(labels.size());
+            for (qsizetype i = 0; i < labels.size(); ++i) {
+                any[i] = near[i] + (unplaced.contains(i) ? far[i] : StaticallyFree(i, FarPlaces(i, step)));
+            }
+            QList<qsizetype> byRoom = order;
+            std::ranges::stable_sort(byRoom, {}, [&](qsizetype i) { return any[i].size(); });
+            QList<QRectF> chosen(labels.size());
+            QList<QRectF> searched;
+            int budget = searchBudget;
+            if (Search(byRoom, 0, any, searched, chosen, budget)) {
+                for (qsizetype i = 0; i < labels.size(); ++i) {
+                    tried.places[i].rect = chosen[i];
+                }
+                failed.clear();
+            }
+        }
+        for (const qsizetype i : failed) {
+            tried.places[i] = {LeastBad(i, step, tried.places), false, true};
+        }
+        Settle(tried, true);
+        return tried;
+    }
+
     /// Places that a search tries at most, which bounds the time that a crowd without room beside every head takes.
     static constexpr int searchBudget = 2000;
     /// Rounds at most in which the labels move nearer their heads, which bounds the time that a crowd takes.
     static constexpr int settleRounds = 4;
+    /// Rounds in which labels out of reach take places that others leave them, and how many labels may move for one.
+    static constexpr int rescueRounds = 2;
+    static constexpr qsizetype rescueMoves = 2;
     /// The gap from its head within which a label touches it.
     static constexpr qreal besideReach = 2 * gap;
 
     const QList<FigureLabelRequest>& labels;
-    const FigureLabelRoom& room;
-    /// Figures and controls.
+    /// The view within its margin.
+    QRectF view;
+    /// Controls, then figures with their gap, those without a label first.
     QList<QRectF> blocked;
+    /// Where in `blocked` the labels' own figures start.
+    qsizetype ownAt = 0;
+    /// Each label's own figure, which it may stand nearer than the gap.
+    QList<QRectF> owns;
     qsizetype steps = 0;
 
+    /// The `at`-th of `blocked` as the `label`-th label keeps off it.
+    [[nodiscard]] const QRectF& Blocked(qsizetype label, qsizetype at) const
+    {
+        return at == ownAt + label ? owns[label] : blocked[at];
+    }
+    static const QRectF& RectOf(const FigureLabelPlace& place) { return place.rect; }
+    static const QRectF& RectOf(const QRectF& rect) { return rect; }
+    /// Whether the line of the `label`-th label at `rect`, where it has one, crosses none of the other labels' `places`
+    /// (places or rectangles, none for a label not placed), and no line of theirs crosses it.
+    template<typename Places>
+    [[nodiscard]] bool LinesClear(qsizetype label, const QRectF& rect, const Places& places) const
+    {
+        for (qsizetype other = 0; other < places.size(); ++other) {
+            if (other != label && LinesCross(label, rect, other, RectOf(places[other]))) {
+                return false;
+            }
+        }
+        return true;
+    }
+    /// Whether the line of the `label`-th label at `rect` crosses the `other`-th at `theirs`, or theirs crosses it.
+    [[nodiscard]] bool LinesCross(qsizetype label, const QRectF& rect, qsizetype other, const QRectF& theirs) const
+    {
+        return !theirs.isEmpty()
+            && ((Lined(rect, labels[label].head) && LineCrosses(LabelLine(rect, labels[label].head), theirs))
+                || (Lined(theirs, labels[other].head) && LineCrosses(LabelLine(theirs, labels[other].head), rect)));
+    }
+    /// Whether a label at `rect` lies off `head`, so that a line leads to it: `LabelDistance` beyond `besideReach`,
+    /// in squares, for the many places tried.
+    [[nodiscard]] static bool Lined(const QRectF& rect, const QRectF& head)
+    {
+        const qreal across = std::max({0.0, rect.left() - head.right(), head.left() - rect.right()});
+        const qreal down = std::max({0.0, rect.top() - head.bottom(), head.top() - rect.bottom()});
+        return across * across + down * down > besideReach * besideReach;
+    }
+
     /// Tries every place of `near` for the labels of `order` from `depth` on, in turn, until each has one apart
-    /// from the others, as `chosen`, or `budget` runs out.
+    /// from the others, their lines crossing none, as `chosen`, or `budget` runs out.
     bool Search(const QList<qsizetype>& order, qsizetype depth, const QList<QList<QRectF>>& near, QList<QRectF>& placed,
         QList<QRectF>& chosen, int& budget) const
     {
@@ -189,7 +292,8 @@ private:
             if (--budget < 0) {
                 return false;
             }
-            if (std::ranges::any_of(placed, [&](const QRectF& other) { return Meet(rect, other); })) {
+            if (std::ranges::any_of(placed, [&](const QRectF& other) { return Meet(rect, other); })
+                || !LinesClear(label, rect, chosen)) {
                 continue;
             }
             placed.append(rect);
@@ -198,6 +302,7 @@ private:
                 return true;
             }
             placed.removeLast();
+            chosen[label] = QRectF();
         }
         return false;
     }
@@ -210,6 +315,16 @@ private:
         const auto distance = [&](qsizetype i) { return LabelDistance(places[i].rect, labels[i].head); };
         QList<qsizetype> order(labels.size());
         std::iota(order.begin(), order.end(), 0);
+        // A label that covers something, whose line crosses another label or that another's line crosses, takes the
+        // nearest free place.
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            if (!Free(i, places)) {
+                if (const std::optional<QRectF> clear
+                    = NearestFree(i, placement.step, FarReach(i, placement.step) + 1, places)) {
+                    places[i] = {*clear, true, false};
+                }
+            }
+        }
         // Those that found no nearer place, until a label leaves a place within their reach.
         QList<bool> stuck(labels.size());
         for (int round = 0; round < settleRounds; ++round) {
@@ -223,7 +338,10 @@ private:
                 if (stuck[i]) {
                     continue;
                 }
-                QList<QRectF> vacated {places[i].rect};
+                // The place left and the area of its line, which kept others from places that it crossed.
+                const QLineF line = LabelLine(places[i].rect, labels[i].head);
+                QList<QRectF> vacated {
+                    places[i].rect, QRectF(line.p1(), line.p2()).normalized().adjusted(-1, -1, 1, 1)};
                 if (const std::optional<QRectF> nearer = NearestFree(i, placement.step, now - 1, places)) {
                     places[i].rect = *nearer;
                 } else if (const std::optional<qsizetype> other
@@ -233,7 +351,6 @@ private:
                     stuck[i] = true;
                     continue;
                 }
-                places[i].forced = false;
                 moved = true;
                 for (qsizetype other = 0; other < labels.size(); ++other) {
                     const QRectF reach = Reach(other, placement.step, distance(other));
@@ -245,7 +362,84 @@ private:
                 break;
             }
         }
+        // A label out of a reader's reach or on a place that is not free, until those that others leave are taken.
+        for (int round = 0; round < rescueRounds; ++round) {
+            for (qsizetype i = 0; i < labels.size(); ++i) {
+                if (distance(i) > ReadReach(i, placement.step) || !Free(i, places)) {
+                    Rescue(i, placement.step, places);
+                }
+            }
+        }
         Mark(placement);
+    }
+    /// Where `label` lies out of a reader's reach of its head or on a place that is not free, a free place within reach
+    /// that other labels take may serve, where each of them finds a free place within reach of its own head: the
+    /// nearest that one of them leaves (`Displace`, which may move a third for it), else the first of the places tried
+    /// round the head that `rescueMoves` at most leave.
+    void Rescue(qsizetype label, qsizetype step, QList<FigureLabelPlace>& places) const
+    {
+        if (Displace(label, step, places, 1, label)) {
+            return;
+        }
+        const qreal reach = ReadReach(label, step);
+        // The labels that such a place would meet, or whose lines would cross it or it theirs, move.
+        const QList<FigureLabelPlace> before = places;
+        for (const QRectF& rect : StaticallyFree(label, NearPlaces(label, step) + FarPlaces(label, step))) {
+            if (LabelDistance(rect, labels[label].head) > reach) {
+                break;
+            }
+            QList<qsizetype> moved;
+            for (qsizetype other = 0; other < places.size() && moved.size() <= rescueMoves; ++other) {
+                if (other != label
+                    && (Meet(rect.adjusted(-1, -1, 1, 1), places[other].rect)
+                        || LinesCross(label, rect, other, places[other].rect))) {
+                    moved.append(other);
+                }
+            }
+            if (moved.size() > rescueMoves) {
+                continue;
+            }
+            places[label].rect = rect;
+            for (const qsizetype other : moved) {
+                places[other].rect = QRectF();
+            }
+            if (std::ranges::all_of(moved, [&](qsizetype other) {
+                    const std::optional<QRectF> free = NearestFree(other, step, ReadReach(other, step), places);
+                    places[other].rect = free.value_or(QRectF());
+                    return free.has_value();
+                })) {
+                return;
+            }
+            places = before;
+        }
+    }
+    /// Gives the `label`-th label the nearest free place within a reader's reach of its head that one other label but
+    /// `keep` leaves, where that other finds one within reach of its own, or where `depth` allows, leaves one for it
+    /// in turn. Gives whether it did.
+    bool Displace(qsizetype label, qsizetype step, QList<FigureLabelPlace>& places, int depth, qsizetype keep) const
+    {
+        const qreal reach = ReadReach(label, step);
+        const QRectF area = Reach(label, step, reach);
+        for (qsizetype other = 0; other < places.size(); ++other) {
+            if (other == label || other == keep || !Meet(places[other].rect, area)) {
+                continue;
+            }
+            const QRectF kept = std::exchange(places[other].rect, QRectF());
+            const QRectF left = places[label].rect;
+            if (const std::optional<QRectF> nearer = NearestFree(label, step, reach, places)) {
+                places[label].rect = *nearer;
+                if (const std::optional<QRectF> moved = NearestFree(other, step, ReadReach(other, step), places)) {
+                    places[other].rect = *moved;
+                    return true;
+                }
+                if (depth > 0 && Displace(other, step, places, depth - 1, label)) {
+                    return true;
+                }
+                places[label].rect = left;
+            }
+            places[other].rect = kept;
+        }
+        return false;
     }
     /// Where no free place lies nearer the head of `label`, one beside it that another label takes may: the two move
     /// where that brings the first nearer and leaves the other no further off, and the two lie nearer in all. Gives
@@ -276,13 +470,15 @@ private:
         }
         return std::nullopt;
     }
-    /// Marks how near its head each label of `placement` lies.
+    /// Marks how near its head each label of `placement` lies, and which lies on a place that is not free.
     void Mark(FigureLabelPlacement& placement) const
     {
         for (qsizetype i = 0; i < labels.size(); ++i) {
+            placement.places[i].forced = !Free(i, placement.places);
             const qreal distance = LabelDistance(placement.places[i].rect, labels[i].head);
             placement.places[i].near = distance <= NearReach(i, placement.step);
             placement.places[i].beside = distance <= besideReach;
+            placement.places[i].far = distance > ReadReach(i, placement.step);
         }
     }
     /// The free place nearest the head of `label` that lies nearer it than `than` and that none of the other labels'
@@ -302,14 +498,15 @@ private:
                 near.push_back(other);
             }
         };
-        std::ranges::for_each(blocked, gather);
+        for (qsizetype at = 0; at < blocked.size(); ++at) {
+            gather(Blocked(label, at));
+        }
         // A pixel between two labels, which would read as one where they touch.
         for (qsizetype other = 0; other < places.size(); ++other) {
             if (other != label && !places[other].rect.isEmpty()) {
                 gather(places[other].rect.adjusted(-1, -1, 1, 1));
             }
         }
-        const QRectF& view = room.view;
         // Each side with its gap from the head's, nearest first; those out of reach left out.
         std::vector<std::pair<qreal, qreal>> lefts;
         const auto rank
@@ -350,12 +547,15 @@ private:
             for (const auto& [top, bottom] : column) {
                 // The gap from `from` to `top`.
                 if (const qreal last = std::min(top, view.bottom()) - size.height(); last >= from) {
-                    const qreal at = std::clamp(head.center().y() - size.height() / 2, from, last);
-                    const qreal down = std::max({0.0, at - head.bottom(), head.top() - at - size.height()});
-                    const QRectF rect(QPointF(left, at), size);
-                    if (const qreal distance = across * across + down * down; distance < best && Inside(rect)) {
-                        best = distance;
-                        found = rect;
+                    // Where a line from there crosses a label, one from an end of the gap may not.
+                    for (const qreal at : {std::clamp(head.center().y() - size.height() / 2, from, last), from, last}) {
+                        const qreal down = std::max({0.0, at - head.bottom(), head.top() - at - size.height()});
+                        const QRectF rect(QPointF(left, at), size);
+                        if (const qreal distance = across * across + down * down;
+                            distance < best && Inside(rect) && LinesClear(label, rect, places)) {
+                            best = distance;
+                            found = rect;
+                        }
                     }
                 }
                 from = std::max(from, bottom);
@@ -370,15 +570,35 @@ private:
         return labels[label].head.adjusted(
             -distance - size.width(), -distance - size.height(), distance + size.width(), distance + size.height());
     }
-    /// Those of `places` that lie in the view and cover no figure and no control.
-    [[nodiscard]] QList<QRectF> StaticallyFree(const QList<QRectF>& places) const
+    /// Whether the `label`-th label at `rect` lies in the view and covers no figure and no control.
+    [[nodiscard]] bool StaticallyFree(qsizetype label, const QRectF& rect) const
+    {
+        if (!Inside(rect)) {
+            return false;
+        }
+        for (qsizetype at = 0; at < blocked.size(); ++at) {
+            if (Meet(rect, Blocked(label, at))) {
+                return false;
+            }
+        }
+        return true;
+    }
+    /// Those of `places` of the `label`-th label that lie in the view and cover no figure and no control.
+    [[nodiscard]] QList<QRectF> StaticallyFree(qsizetype label, const QList<QRectF>& places) const
     {
         QList<QRectF> free;
-        std::ranges::copy_if(places, std::back_inserter(free), [this](const QRectF& rect) {
-            return Inside(rect)
-                && std::ranges::none_of(blocked, [&](const QRectF& other) { return Meet(rect, other); });
-        });
+        std::ranges::copy_if(
+            places, std::back_inserter(free), [&](const QRectF& rect) { return StaticallyFree(label, rect); });
         return free;
+    }
+    /// Whether the `label`-th label lies free among `places`: in the view, covering no figure, no control and no
+    /// other label, its line and theirs crossing no label.
+    [[nodiscard]] bool Free(qsizetype label, const QList<FigureLabelPlace>& places) const
+    {
+        const QRectF& rect = places[label].rect;
+        return StaticallyFree(label, rect) && LinesClear(label, rect, places)
+            && std::ranges::none_of(places,
+                [&](const FigureLabelPlace& other) { return &other != &places[label] && Meet(rect, other.rect); });
     }
 
     [[nodiscard]] QSizeF Size(qsizetype label, qsizetype step) const { return labels[label].sizes[step]; }
@@ -394,20 +614,25 @@ private:
     {
         return FigureLabelPlacement::nearRows * Row(Size(label, step)) + gap;
     }
+    [[nodiscard]] qreal ReadReach(qsizetype label, qsizetype step) const
+    {
+        return FigureLabelPlacement::readHeights * Size(label, step).height();
+    }
     [[nodiscard]] qreal FarReach(qsizetype label, qsizetype step) const
     {
         return FigureLabelPlacement::reachRows * Row(Size(label, step)) + gap;
     }
 
-    /// Places `order` in turn, each at the first of its `places` that no label placed covers; gives those that find
-    /// none.
+    /// Places `order` in turn, each at the first of its `places` that no label placed covers, where its line and
+    /// theirs cross no label; gives those that find none.
     QList<qsizetype> Greedy(const QList<qsizetype>& order, const QList<QList<QRectF>>& places, QList<QRectF>& placed,
         FigureLabelPlacement& result) const
     {
         QList<qsizetype> failed;
         for (const qsizetype i : order) {
             const auto found = std::ranges::find_if(places[i], [&](const QRectF& rect) {
-                return std::ranges::none_of(placed, [&](const QRectF& other) { return Meet(rect, other); });
+                return std::ranges::none_of(placed, [&](const QRectF& other) { return Meet(rect, other); })
+                    && LinesClear(i, rect, result.places);
             });
             if (found == places[i].end()) {
                 failed.append(i);
@@ -421,15 +646,14 @@ private:
 
     [[nodiscard]] bool Inside(const QRectF& rect) const
     {
-        if (rect.top() < room.view.top() || rect.bottom() > room.view.bottom()) {
+        if (rect.top() < view.top() || rect.bottom() > view.bottom()) {
             return false;
         }
-        return room.view.left() <= rect.left() && rect.right() <= room.view.right();
+        return view.left() <= rect.left() && rect.right() <= view.right();
     }
     /// `rect` moved the least to lie in the view.
     [[nodiscard]] QRectF Fit(QRectF rect) const
     {
-        const QRectF& view = room.view;
         rect.moveTop(std::clamp(rect.top(), view.top(), std::max(view.top(), view.bottom() - rect.height())));
         rect.moveLeft(std::clamp(rect.left(), view.left(), std::max(view.left(), view.right() - rect.width())));
         return rect;
@@ -493,25 +717,26 @@ private:
         }
         return rects;
     }
-    /// Of every place within reach, the one that covers the least of the other labels, the figures and the controls.
-    [[nodiscard]] QRectF LeastBad(qsizetype label, qsizetype step, const QList<QRectF>& placed) const
+    /// Of every place within reach, the one that covers the least of the other labels' `places`, the figures and the
+    /// controls.
+    [[nodiscard]] QRectF LeastBad(qsizetype label, qsizetype step, const QList<FigureLabelPlace>& places) const
     {
         const auto cost = [&](const QRectF& rect) {
             qreal covered = 0;
-            for (const QRectF& other : placed) {
-                covered += Overlap(rect, other);
+            for (const FigureLabelPlace& other : places) {
+                covered += Overlap(rect, other.rect);
             }
-            for (const QRectF& other : blocked) {
-                covered += 2 * Overlap(rect, other);
+            for (qsizetype at = 0; at < blocked.size(); ++at) {
+                covered += 2 * Overlap(rect, Blocked(label, at));
             }
             return covered + (Inside(rect) ? 0 : rect.width() * rect.height() / 4);
         };
-        QList<QRectF> places = NearPlaces(label, step) + FarPlaces(label, step);
-        if (places.isEmpty()) {
+        const QList<QRectF> tried = NearPlaces(label, step) + FarPlaces(label, step);
+        if (tried.isEmpty()) {
             return Fit(
                 QRectF(labels[label].head.center() - QPointF(Size(label, step).width() / 2, 0), Size(label, step)));
         }
-        return *std::ranges::min_element(places, {}, cost);
+        return *std::ranges::min_element(tried, {}, cost);
     }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineF>
 #include <QList>
 #include <QRectF>
 #include <QSizeF>
@@ -8,7 +9,8 @@ namespace tarnix {
 
 /// A name to place beside its figure: the figure's head as drawn, from which the label's distance counts, the label's
 /// size at each type step, largest first, the last on two lines, and the whole figure as drawn, head to feet, which no
-/// label covers (none for the head alone).
+/// label covers (none for the head alone). A label that does not touch its head has a line from the nearest point of
+/// its edge to the head's point half the head's width below its top.
 struct FigureLabelRequest {
     QRectF head;
     QList<QSizeF> sizes;
@@ -34,6 +36,8 @@ struct FigureLabelPlace {
     bool forced = false;
     /// Touching its head, so that no line need lead from it to the head.
     bool beside = true;
+    /// More than `FigureLabelPlacement::readHeights` of its own heights from its head.
+    bool far = false;
 };
 
 /// The places of a set of labels, in the order of the requests, all in one type step.
@@ -42,25 +46,41 @@ struct FigureLabelPlacement {
     static constexpr int nearRows = 2;
     /// Rows that a label lies from its head at most, forced or not.
     static constexpr int reachRows = 8;
+    /// Heights of its own that a label may lie from its head, with a line leading to it, and still read as its
+    /// figure's.
+    static constexpr int readHeights = 3;
+    /// Pixels between a label and the view's edges.
+    static constexpr qreal margin = 4;
+    /// Pixels at least between a label and every figure but its own, so that one beside its head stands nearer it.
+    static constexpr qreal figureGap = 4;
 
     int step = 0;
     QList<FigureLabelPlace> places;
 
     [[nodiscard]] int Away() const;
+    [[nodiscard]] int Far() const;
     [[nodiscard]] int Forced() const;
 };
 
-/// Places every label whole in the view, covering no other label, no figure and nothing kept clear, as
-/// near its head as it can: above it, below it or beside it, then a row or two further off. The type steps down,
-/// down to two lines, before any label moves further from its head. Where no step leaves every label there, the step
-/// that leaves the most there (the larger type among equals) is taken and the others lie further off, within
-/// `reachRows` rows; only a label that finds no free place even there lies on the place that covers least. In the
-/// end no label has a free place nearer its head than its own, the others staying where they are. The same request
-/// gives the same places.
+/// Places every label whole in the view, `FigureLabelPlacement::margin` within its edges, covering no other label, no
+/// figure and nothing kept clear, `FigureLabelPlacement::figureGap` off every figure but its own, its line crossing no
+/// other label and crossed by no other label's line, as near its head as it can: above it, below it or beside it, then
+/// a row or two further off. The type steps down, down to two lines, before any label moves further from its head.
+/// Where no step leaves every label there, the others lie further off, within `reachRows` rows, in the step that leaves
+/// the fewest without a free place, then the fewest further than `readHeights` of their heights, then the most beside
+/// their heads, the larger type among equals; only a label that finds no free place even there lies on the place that
+/// covers least. In the end no label has a free place nearer its head than its own, the others staying
+/// where they are. The same request gives the same places.
 [[nodiscard]] FigureLabelPlacement PlaceFigureLabels(
     const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room);
 
 /// The gap between a label and its head: 0 where they touch or meet.
 [[nodiscard]] qreal LabelDistance(const QRectF& label, const QRectF& head);
+
+/// The line from `label` to `head`, as a label that does not touch its head draws it.
+[[nodiscard]] QLineF LabelLine(const QRectF& label, const QRectF& head);
+
+/// Whether `line` passes through the inside of `rect`.
+[[nodiscard]] bool LineCrosses(const QLineF& line, const QRectF& rect);
 
 } // namespace tarnix

@@ -202,13 +202,17 @@ void Tour::ExpectFigureNamesPlaced(const QString& view, const QStringList& names
     }
     QList<QRectF> figures;
     QList<std::pair<QQuickItem*, QRectF>> named;
+    // The figure of each of `named`.
+    QList<QRectF> own;
     for (QQuickItem* label : labels) {
         const auto* parent = label->parentItem();
+        const QRectF figure = parent->mapRectToScene(label->property("figure").toRectF());
         if (label->property("headShown").toBool()) {
-            figures.append(parent->mapRectToScene(label->property("figure").toRectF()));
+            figures.append(figure);
         }
         if (label->property("present").toBool()) {
             named.append({label, label->mapRectToScene(label->boundingRect())});
+            own.append(figure);
         }
     }
     EXPECT_FALSE(named.isEmpty()) << view.toStdString();
@@ -220,6 +224,13 @@ void Tour::ExpectFigureNamesPlaced(const QString& view, const QStringList& names
             cleared.append(item->mapRectToScene(item->boundingRect()));
         }
     }
+    constexpr qreal margin = FigureLabelPlacement::margin;
+    // Less a little for the rounding of pixels.
+    constexpr qreal apart = FigureLabelPlacement::figureGap - 0.5;
+    const QRectF within = bounds.adjusted(margin, margin, -margin, -margin);
+    const auto head = [](const QQuickItem* label) {
+        return label->parentItem()->mapRectToScene(label->property("head").toRectF());
+    };
     int away = 0;
     qreal furthest = 0;
     for (qsizetype i = 0; i < named.size(); ++i) {
@@ -228,21 +239,25 @@ void Tour::ExpectFigureNamesPlaced(const QString& view, const QStringList& names
         shown.setHtml(label->property("label").toString());
         const std::string name = shown.toPlainText().toStdString();
         EXPECT_TRUE(label->isVisible()) << name << " is hidden";
-        EXPECT_TRUE(bounds.contains(rect)) << name << " leaves " << view.toStdString();
+        EXPECT_TRUE(within.contains(rect)) << name << " leaves " << view.toStdString() << " or touches its edge";
         for (qsizetype j = 0; j < i; ++j) {
             EXPECT_FALSE(rect.intersects(named[j].second)) << name << " covers another name";
         }
         for (const QRectF& figure : figures) {
-            EXPECT_FALSE(rect.intersects(figure)) << name << " covers a figure";
+            EXPECT_FALSE(rect.intersects(figure == own[i] ? figure : figure.adjusted(-apart, -apart, apart, apart)))
+                << name << " covers a figure or stands as near another as its own";
+        }
+        const QLineF line = LabelLine(rect, head(label));
+        for (qsizetype j = 0; j < named.size() && !label->property("beside").toBool(); ++j) {
+            EXPECT_TRUE(j == i || !LineCrosses(line, named[j].second)) << name << "'s line crosses another name";
         }
         for (const QRectF& control : cleared) {
             EXPECT_FALSE(rect.intersects(control)) << name << " covers a control";
         }
         away += label->property("beside").toBool() ? 0 : 1;
-        const QRectF head = label->parentItem()->mapRectToScene(label->property("head").toRectF());
         // A reader still takes a name three of its own heights off, with a line leading to it, for its figure's.
-        const qreal distance = LabelDistance(rect, head);
-        EXPECT_LE(distance, 3 * rect.height()) << name << " lies far from its head";
+        const qreal distance = LabelDistance(rect, head(label));
+        EXPECT_LE(distance, FigureLabelPlacement::readHeights * rect.height()) << name << " lies far from its head";
         furthest = std::max(furthest, distance / rect.height());
     }
     const QObject& spread = Find(view + " > figureNames");

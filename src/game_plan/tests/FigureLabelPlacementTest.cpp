@@ -25,13 +25,19 @@ std::string Where(const QRectF& rect)
         + std::to_string(rect.height());
 }
 
-/// Every label lies whole in the view, in the placement's step, covering no other label, no figure and
-/// nothing kept clear, beside its head where it is near and within reach of it in any case; and none was forced.
+/// Every label lies whole in the view within its margin, in the placement's step, covering no other label, no figure
+/// and nothing kept clear, its gap off every figure but its own, its line crossing no other label, beside its head
+/// where it is near and within reach of it in any case; and none was forced.
 void ExpectSound(
     const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, const FigureLabelPlacement& placement)
 {
     ASSERT_EQ(placement.places.size(), labels.size());
-    QList<QRectF> figures = room.figures;
+    constexpr qreal apart = FigureLabelPlacement::figureGap;
+    constexpr qreal margin = FigureLabelPlacement::margin;
+    QList<QRectF> figures;
+    for (const QRectF& figure : room.figures) {
+        figures.append(figure.adjusted(-apart, -apart, apart, apart));
+    }
     for (const FigureLabelRequest& label : labels) {
         figures.append(label.head.united(label.figure));
     }
@@ -40,18 +46,25 @@ void ExpectSound(
         const QSizeF size = labels[i].sizes[placement.step];
         SCOPED_TRACE("label " + std::to_string(i) + " at " + Where(rect));
         EXPECT_EQ(rect.size(), size);
-        EXPECT_TRUE(room.view.contains(rect));
-        for (qsizetype j = 0; j < i; ++j) {
-            EXPECT_FALSE(rect.intersects(placement.places[j].rect)) << "covers label " << j;
+        EXPECT_TRUE(room.view.adjusted(margin, margin, -margin, -margin).contains(rect));
+        for (qsizetype j = 0; j < labels.size(); ++j) {
+            EXPECT_TRUE(j == i || !rect.intersects(placement.places[j].rect)) << "covers label " << j;
+            EXPECT_TRUE(j == i || placement.places[i].beside
+                || !LineCrosses(LabelLine(rect, labels[i].head), placement.places[j].rect))
+                << "its line crosses label " << j;
         }
-        for (const QRectF& figure : figures) {
-            EXPECT_FALSE(rect.intersects(figure)) << "covers the figure at " << Where(figure);
+        for (qsizetype at = 0; at < figures.size(); ++at) {
+            const bool others = at != room.figures.size() + i && at >= room.figures.size();
+            const QRectF figure = others ? figures[at].adjusted(-apart, -apart, apart, apart) : figures[at];
+            EXPECT_FALSE(rect.intersects(figure)) << "comes within its gap of the figure at " << Where(figures[at]);
         }
         for (const QRectF& control : room.keepClear) {
             EXPECT_FALSE(rect.intersects(control));
         }
         const qreal rows = placement.places[i].near ? FigureLabelPlacement::nearRows : FigureLabelPlacement::reachRows;
-        EXPECT_LE(LabelDistance(rect, labels[i].head), rows * (size.height() + 1) + 2);
+        const qreal distance = LabelDistance(rect, labels[i].head);
+        EXPECT_LE(distance, rows * (size.height() + 1) + 2);
+        EXPECT_EQ(placement.places[i].far, distance > FigureLabelPlacement::readHeights * size.height());
         EXPECT_FALSE(placement.places[i].forced);
     }
 }
@@ -71,7 +84,7 @@ TEST(FigureLabelPlacement, PlacesCrowdedLabelsBesideTheirHeadsInTheLargestTypeTh
 {
     const std::vector<Crowd> crowds {
         {"back four from the side", {{120, 250}, {150, 252}, {180, 250}, {210, 251}}, 150, {{0, 0, 360, 400}}, false},
-        {"back four under the top of a low view", {{160, 20}, {170, 21}, {180, 20}, {190, 22}}, 200, {{0, 0, 360, 60}},
+        {"back four under the top of a low view", {{150, 20}, {170, 21}, {190, 20}, {210, 22}}, 200, {{0, 0, 360, 76}},
             true},
         {"tactics pitch on a small phone",
             {{20, 125}, {80, 40}, {80, 100}, {80, 150}, {80, 210}, {160, 40}, {160, 100}, {160, 150}, {160, 210},
@@ -102,17 +115,27 @@ TEST(FigureLabelPlacement, PlacesCrowdedLabelsBesideTheirHeadsInTheLargestTypeTh
     }
 }
 
-/// Whether `rect` lies whole in the view and covers no figure, nothing kept clear and no label but the
-/// `own`-th.
+/// Whether `rect` lies whole in the view within its margin, covers no figure, nothing kept clear and no label but the
+/// `own`-th (nor touches one, which would read as one with it), keeps its gap off the other figures, and its line and
+/// theirs cross no label.
 bool IsFree(const QRectF& rect, qsizetype own, const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room,
     const FigureLabelPlacement& placement)
 {
-    const bool inside = room.view.contains(rect);
+    constexpr qreal apart = FigureLabelPlacement::figureGap;
+    constexpr qreal margin = FigureLabelPlacement::margin;
+    const bool inside = room.view.adjusted(margin, margin, -margin, -margin).contains(rect);
     const auto covers = [&rect](const QRectF& other) { return rect.intersects(other); };
-    bool free = inside && std::ranges::none_of(room.figures, covers) && std::ranges::none_of(room.keepClear, covers);
+    const auto nears = [&](const QRectF& other) { return covers(other.adjusted(-apart, -apart, apart, apart)); };
+    bool free = inside && std::ranges::none_of(room.figures, nears) && std::ranges::none_of(room.keepClear, covers);
+    const auto lined = [&](qsizetype i, const QRectF& at) { return LabelDistance(at, labels[i].head) > 4; };
     for (qsizetype i = 0; i < labels.size() && free; ++i) {
-        free = !covers(labels[i].head.united(labels[i].figure.isEmpty() ? labels[i].head : labels[i].figure))
-            && (i == own || !covers(placement.places[i].rect));
+        const QRectF figure = labels[i].head.united(labels[i].figure.isEmpty() ? labels[i].head : labels[i].figure);
+        const QRectF& theirs = placement.places[i].rect;
+        free = (i == own ? !covers(figure) : !nears(figure))
+            && (i == own
+                || (!covers(theirs.adjusted(-1, -1, 1, 1))
+                    && !(lined(own, rect) && LineCrosses(LabelLine(rect, labels[own].head), theirs))
+                    && !(lined(i, theirs) && LineCrosses(LabelLine(theirs, labels[i].head), rect))));
     }
     return free;
 }
@@ -149,33 +172,27 @@ QList<QSizeF> TwoLineSizes(qreal oneLine, qreal smaller, qreal twoLines)
     return {{oneLine, 17}, {smaller, 15}, {twoLines, 28}};
 }
 
-/// Japanese names on one line in the smaller type (which a small view takes for the usual) and then on two lines, over
-/// their figures as a small phone's tactics pitch on its side draws them.
-QList<FigureLabelRequest> TacticsLabels()
+/// Names over their figures as a small phone's tactics pitch on its side draws them, the eleven in its left half, of
+/// `widths` on one line in the smaller type (which a small view takes for the usual) and then on two lines, `line` and
+/// `twoLines` high.
+QList<FigureLabelRequest> TacticsLabels(
+    const std::array<std::pair<qreal, qreal>, 11>& widths, qreal line, qreal twoLines)
 {
-    struct Figure {
-        QRectF head;
-        qreal oneLine;
-        qreal twoLines;
-        QRectF figure;
-    };
-    const std::array<Figure, 11> figures {{{{8.9, 143.6, 8, 12}, 71.4, 45, {8.9, 143.6, 12.1, 12}},
-        {{31.3, 118.2, 8, 12}, 80.2, 45, {31.3, 118.2, 11.4, 12}},
-        {{31.3, 167.2, 8, 12}, 80.9, 45, {31.3, 167.2, 11.4, 12}},
-        {{39.7, 71.1, 8, 12}, 89.6, 54, {39.7, 71.1, 11.1, 12}},
-        {{39.7, 212.6, 8, 12}, 90.5, 54, {39.7, 212.6, 11.1, 12}},
-        {{53.8, 143.6, 8, 12}, 101.5, 56, {53.8, 143.6, 10.7, 12}},
-        {{79, 109.2, 8, 12}, 91.1, 55, {79, 109.2, 9.9, 12}}, {{79, 176.3, 8, 12}, 100.1, 55, {79, 176.3, 9.9, 12}},
-        {{112.7, 76.5, 8, 12}, 91.3, 65, {112.7, 76.5, 8.9, 12}},
-        {{112.7, 208.9, 8, 12}, 69.5, 45, {112.7, 208.9, 8.9, 12}},
-        {{124, 143.6, 8, 12}, 92.1, 65, {124, 143.6, 8.5, 12}}}};
+    const std::array<std::pair<QRectF, QRectF>, 11> figures {{{{8.9, 143.6, 8, 12}, {8.9, 143.6, 12.1, 12}},
+        {{31.3, 118.2, 8, 12}, {31.3, 118.2, 11.4, 12}}, {{31.3, 167.2, 8, 12}, {31.3, 167.2, 11.4, 12}},
+        {{39.7, 71.1, 8, 12}, {39.7, 71.1, 11.1, 12}}, {{39.7, 212.6, 8, 12}, {39.7, 212.6, 11.1, 12}},
+        {{53.8, 143.6, 8, 12}, {53.8, 143.6, 10.7, 12}}, {{79, 109.2, 8, 12}, {79, 109.2, 9.9, 12}},
+        {{79, 176.3, 8, 12}, {79, 176.3, 9.9, 12}}, {{112.7, 76.5, 8, 12}, {112.7, 76.5, 8.9, 12}},
+        {{112.7, 208.9, 8, 12}, {112.7, 208.9, 8.9, 12}}, {{124, 143.6, 8, 12}, {124, 143.6, 8.5, 12}}}};
     QList<FigureLabelRequest> labels;
-    for (const Figure& figure : figures) {
-        const QSizeF line(figure.oneLine, 17);
-        labels.append({figure.head, {line, line, {figure.twoLines, 32}}, figure.figure});
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        const QSizeF oneLine(widths[i].first, line);
+        labels.append({figures[i].first, {oneLine, oneLine, {widths[i].second, twoLines}}, figures[i].second});
     }
     return labels;
 }
+
+const FigureLabelRoom tacticsRoom {{0, 0, 289.6, 288}};
 
 // Scenes as the views drew them, where a label stood rows off its head, or on a figure, beside free room.
 TEST(FigureLabelPlacement, GivesEachLabelTheNearestFreePlaceToItsHeadThatTheOthersLeave)
@@ -210,7 +227,11 @@ TEST(FigureLabelPlacement, GivesEachLabelTheNearestFreePlaceToItsHeadThatTheOthe
             {{0, 0, 412, 688}}},
         // Japanese names on a small phone's tactics pitch lying on its side, the eleven in its left half, where the
         // keeper's and the back line's names stood in a column down the view's left edge.
-        {"tactics pitch of a small phone on its side", TacticsLabels(), {{0, 0, 289.6, 288}}},
+        {"tactics pitch of a small phone on its side",
+            TacticsLabels({{{71.4, 45}, {80.2, 45}, {80.9, 45}, {89.6, 54}, {90.5, 54}, {101.5, 56}, {91.1, 55},
+                              {100.1, 55}, {91.3, 65}, {69.5, 45}, {92.1, 65}}},
+                17, 32),
+            tacticsRoom},
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.name);
@@ -220,6 +241,89 @@ TEST(FigureLabelPlacement, GivesEachLabelTheNearestFreePlaceToItsHeadThatTheOthe
             const std::optional<QRectF> nearer = NearerFreePlace(i, scene.labels, scene.room, placement);
             EXPECT_FALSE(nearer) << "label " << i << " at " << Where(placement.places[i].rect) << " leaves "
                                  << Where(nearer.value_or(QRectF()));
+        }
+    }
+}
+
+// English names on the small phone's tactics pitch on its side: on one line the keeper's found room only five of its
+// heights up the view, beyond the back line's names; on two lines every name finds room within a reader's reach.
+TEST(FigureLabelPlacement, TakesTheTypeThatKeepsEveryNameWithinAReadersReachOfItsHead)
+{
+    const QList<FigureLabelRequest> labels
+        = TacticsLabels({{{73.2, 56.4}, {64.4, 47.6}, {66.8, 50}, {66.1, 50.1}, {65.2, 49.2}, {66.9, 50.9},
+                            {80.1, 63.2}, {86.3, 69.5}, {69.3, 52.5}, {64.4, 48.2}, {74, 57.1}}},
+            15, 28);
+    const FigureLabelPlacement placement = PlaceFigureLabels(labels, tacticsRoom);
+    ExpectSound(labels, tacticsRoom, placement);
+    EXPECT_EQ(placement.step, 2);
+    EXPECT_EQ(placement.Far(), 0);
+    QList<FigureLabelRequest> oneLine = labels;
+    for (FigureLabelRequest& label : oneLine) {
+        label.sizes.resize(2);
+    }
+    EXPECT_GT(PlaceFigureLabels(oneLine, tacticsRoom).Far(), 0);
+}
+
+// The eleven with long names seen from above on a phone lying on its side, the opponents at the right: the keeper's
+// name by the view's edge found room only four of its heights off, past the back line, unless two names made way for
+// it.
+TEST(FigureLabelPlacement, KeepsTheKeepersNameWithinReachWhereOthersMakeWayForIt)
+{
+    struct Figure {
+        QRectF head;
+        QRectF figure;
+        qreal oneLine;
+        qreal twoLines;
+    };
+    const std::array<Figure, 11> figures {{{{6.5, 146.3, 8, 12}, {6.5, 146.3, 17.6, 12}, 132.7, 93.4},
+        {{40.5, 122.5, 8, 12}, {40.5, 122.5, 15.6, 12}, 132.7, 92},
+        {{40.5, 173.5, 8, 12}, {40.5, 173.5, 15.6, 12}, 133, 92},
+        {{47.3, 64.7, 8, 12}, {47.3, 64.7, 15.2, 12}, 131.2, 90.2},
+        {{47.3, 231.3, 8, 12}, {47.3, 230.3, 15.2, 13}, 131.8, 91},
+        {{91.5, 122.5, 8, 12}, {91.5, 122.5, 12.6, 12}, 141.3, 100.4},
+        {{91.5, 173.5, 8, 12}, {91.5, 173.5, 12.6, 12}, 140.7, 100.4},
+        {{101.7, 64.7, 8, 12}, {101.7, 64.7, 12, 12}, 139.3, 98.5},
+        {{101.7, 231.3, 8, 12}, {101.7, 230.3, 12, 13}, 140.3, 99.4},
+        {{149.3, 125.9, 8, 12}, {149.3, 125.9, 9.1, 12}, 136.8, 91.2},
+        {{149.3, 170.1, 8, 12}, {149.3, 170.1, 9.1, 12}, 135.2, 91.2}}};
+    QList<FigureLabelRequest> labels;
+    for (const Figure& figure : figures) {
+        const QSizeF line(figure.oneLine, 15);
+        labels.append({figure.head, {line, line, {figure.twoLines, 28}}, figure.figure});
+    }
+    const FigureLabelRoom room {{0, 0, 344, 304}, {},
+        {{188.8, 142.9, 9.3, 12}, {204.8, 64.7, 10.3, 12}, {223.9, 142.9, 11.6, 12}, {204.8, 223.9, 10.3, 12.6},
+            {252.7, 119.1, 13.4, 12}, {262.3, 170.1, 14, 12}, {284.7, 61.3, 15.4, 12}, {284.7, 230.3, 15.4, 13},
+            {294.3, 115.7, 16, 12}, {294.3, 173.5, 16, 12}, {319.8, 142.9, 17.6, 12}}};
+    const FigureLabelPlacement placement = PlaceFigureLabels(labels, room);
+    ExpectSound(labels, room, placement);
+    EXPECT_EQ(placement.Far(), 0) << "the keeper's at " << Where(placement.places[0].rect);
+}
+
+// A name whose place beside its head came a pixel or two off the keeper's head, or a name by the keeper with the head
+// of an opponent just under it, read as the keeper's or the opponent's: each stands nearer its own figure than any
+// other.
+TEST(FigureLabelPlacement, StandsNearerItsOwnFigureThanAnyOther)
+{
+    const std::vector<Scene> scenes {
+        {"a defender under the keeper", {{Head(150, 150), Sizes(80)}, {Head(150, 180), Sizes(80)}}, {{0, 0, 300, 300}}},
+        {"an opponent under the keeper", {{Head(150, 150), Sizes(80)}}, {{0, 0, 300, 300}, {}, {Head(150, 177)}}},
+    };
+    for (const Scene& scene : scenes) {
+        SCOPED_TRACE(scene.name);
+        const FigureLabelPlacement placement = PlaceFigureLabels(scene.labels, scene.room);
+        ExpectSound(scene.labels, scene.room, placement);
+        QList<QRectF> figures = scene.room.figures;
+        for (const FigureLabelRequest& label : scene.labels) {
+            figures.append(label.head);
+        }
+        for (qsizetype i = 0; i < scene.labels.size(); ++i) {
+            const QRectF& rect = placement.places[i].rect;
+            for (qsizetype at = 0; at < figures.size(); ++at) {
+                EXPECT_TRUE(at == scene.room.figures.size() + i
+                    || LabelDistance(rect, figures[at]) >= LabelDistance(rect, scene.labels[i].head) + 2)
+                    << "label " << i << " at " << Where(rect) << " beside the figure at " << Where(figures[at]);
+            }
         }
     }
 }
