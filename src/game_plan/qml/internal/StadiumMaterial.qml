@@ -9,7 +9,8 @@ CustomMaterial {
     property real metalness: 0
     property real opacity: 1
     property bool lit: true
-    /// Whether the model's copies bring colours of their own, which multiply the base colour; lit, they do so alone.
+    /// Whether the model's copies bring colours of their own, which multiply the base colour; lit, they do so alone,
+    /// as do the colours of a mesh's corners.
     property bool tinted: false
     property StadiumFog fog: null
     readonly property color fogColor: fog ? fog.colour : "black"
