@@ -3,6 +3,7 @@
 
 #include <QMatrix4x4>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <utility>
@@ -80,14 +81,19 @@ CubeCopies::Mesh CubeCopies::Copies(
         {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
     }};
     static constexpr std::array<QPointF, 4> corners {{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
+    const auto inPart = [&](const QQuick3DInstancing::InstanceTableEntry& entry) {
+        const QVector3D place(entry.row0.w(), entry.row1.w(), entry.row2.w());
+        return place.x() >= low.x() && place.y() >= low.y() && place.z() >= low.z() && place.x() < high.x()
+            && place.y() < high.y() && place.z() < high.z();
+    };
+    // Room for the part's copies alone, a few of the table's.
+    const auto kept = static_cast<std::size_t>(std::count_if(entries, entries + std::max(count, 0), inPart));
     Mesh mesh;
-    mesh.vertices.reserve(static_cast<std::size_t>(count) * faces * corners.size());
-    mesh.corners.reserve(static_cast<std::size_t>(count) * faces * 6);
+    mesh.vertices.reserve(kept * faces * corners.size());
+    mesh.corners.reserve(kept * faces * 6);
     for (int copy = 0; copy < count; ++copy) {
         const QQuick3DInstancing::InstanceTableEntry& entry = entries[copy];
-        const QVector3D place(entry.row0.w(), entry.row1.w(), entry.row2.w());
-        if (place.x() < low.x() || place.y() < low.y() || place.z() < low.z() || place.x() >= high.x()
-            || place.y() >= high.y() || place.z() >= high.z()) {
+        if (!inPart(entry)) {
             continue;
         }
         const QMatrix4x4 placed(entry.row0.x(), entry.row0.y(), entry.row0.z(), entry.row0.w(), entry.row1.x(),
@@ -118,9 +124,15 @@ void CubeCopies::Build()
     const Mesh mesh
         = Copies(reinterpret_cast<const QQuick3DInstancing::InstanceTableEntry*>(table.constData()), count, low, high);
     clear();
-    SetTriangles(*this, mesh.vertices, mesh.corners,
-        {{QQuick3DGeometry::Attribute::NormalSemantic, offsetof(Vertex, normal)},
-            {QQuick3DGeometry::Attribute::ColorSemantic, offsetof(Vertex, colour)}});
+    const std::initializer_list<MeshAttribute> attributes {
+        {QQuick3DGeometry::Attribute::NormalSemantic, offsetof(Vertex, normal)},
+        {QQuick3DGeometry::Attribute::ColorSemantic, offsetof(Vertex, colour)}};
+    // A part's corners fit in 16 bits, half the room of the renderer's copy as well as this one.
+    if (mesh.vertices.size() <= std::numeric_limits<quint16>::max() + std::size_t {1}) {
+        SetTriangles(*this, mesh.vertices, std::vector<quint16>(mesh.corners.begin(), mesh.corners.end()), attributes);
+    } else {
+        SetTriangles(*this, mesh.vertices, mesh.corners, attributes);
+    }
     QVector3D low = QVector3D(1, 1, 1) * std::numeric_limits<float>::max();
     QVector3D high = -low;
     for (const Vertex& vertex : mesh.vertices) {

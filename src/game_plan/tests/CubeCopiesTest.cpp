@@ -54,9 +54,17 @@ std::vector<CubeCopies::Vertex> Vertices(const CubeCopies& copies)
     return {first, first + data.size() / static_cast<qsizetype>(sizeof(CubeCopies::Vertex))};
 }
 
+/// Of 16 or 32 bits, as the geometry declares them.
 std::vector<quint32> Corners(const CubeCopies& copies)
 {
     const QByteArray data = copies.indexData();
+    for (int i = 0; i < copies.attributeCount(); ++i) {
+        if (copies.attribute(i).semantic == QQuick3DGeometry::Attribute::IndexSemantic
+            && copies.attribute(i).componentType == QQuick3DGeometry::Attribute::U16Type) {
+            const auto* first = reinterpret_cast<const quint16*>(data.constData());
+            return {first, first + data.size() / static_cast<qsizetype>(sizeof(quint16))};
+        }
+    }
     const auto* first = reinterpret_cast<const quint32*>(data.constData());
     return {first, first + data.size() / static_cast<qsizetype>(sizeof(quint32))};
 }
@@ -156,6 +164,13 @@ TEST(CubeCopies, FollowTheirTableAndPartOnceTheSceneIsComplete)
     copies.SetLow({-1, -1, -1});
     copies.SetHigh({5, 1, 1});
     EXPECT_EQ(copies.boundsMax(), QVector3D(0.5F, 0.5F, 0.5F));
+    // Corners of 16 bits hold 65,536 vertices, those of one copy fewer than the next; past them they take 32.
+    for (const int count : {65536 / (4 * CubeCopies::faces), 65536 / (4 * CubeCopies::faces) + 1}) {
+        table.Set(std::vector<Table::Copy>(static_cast<std::size_t>(count), {{}, {0.01F, 0.01F, 0.01F}, {}, Qt::white}));
+        const std::vector<quint32> corners = Corners(copies);
+        ASSERT_EQ(corners.size(), static_cast<std::size_t>(count) * 6 * CubeCopies::faces);
+        EXPECT_EQ(corners.back(), static_cast<quint32>(count * 4 * CubeCopies::faces) - 1) << count;
+    }
     copies.SetInstancing(nullptr);
     EXPECT_TRUE(copies.vertexData().isEmpty());
     table.Set({});

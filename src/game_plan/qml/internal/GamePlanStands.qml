@@ -72,6 +72,13 @@ Node {
                 }
             }
         }
+        // Built only for a dressing with a crowd, and once for all the stand's parts.
+        readonly property StandCrowd crowdTable: StandCrowd {
+            rows: stands.rows
+            seed: Math.round(stand.span + stand.eulerRotation.y)
+            span: stand.span
+        }
+
         // The crowd in parts along the stand, each drawn only while the camera may see it.
         Repeater3D {
             model: stands.crowdParts
@@ -89,13 +96,8 @@ Node {
 
                 geometry: CubeCopies {
                     high: Qt.vector3d(standCrowd.index === stands.crowdParts - 1 ? Infinity : standCrowd.right, Infinity, Infinity)
+                    instancing: stands.crowd ? stand.crowdTable : null
                     low: Qt.vector3d(standCrowd.index === 0 ? -Infinity : standCrowd.left, -Infinity, -Infinity)
-
-                    instancing: StandCrowd {
-                        rows: stands.rows
-                        seed: Math.round(stand.span + stand.eulerRotation.y)
-                        span: stand.span
-                    }
                 }
                 materials: StadiumMaterial {
                     fog: stands.fog
@@ -152,6 +154,26 @@ Node {
             readonly property bool across: modelData.x !== 0
             readonly property real back: stands.shellSetBack
             readonly property real face: across ? stands.breadth + 2 * back : stands.length + 2 * back
+            readonly property real upperCrowdBottom: stands.rows * 0.9 + 3
+            // Built only for a dressing with a crowd, and once for all the tier's parts.
+            readonly property RandomInstancing crowdTable: RandomInstancing {
+                colorModel: RandomInstancing.HSV
+                instanceCount: Math.round(wall.face * 6)
+                randomSeed: Math.round(wall.modelData.x * 3 + wall.modelData.z * 7 + 11)
+
+                color: InstanceRange {
+                    from: Qt.hsva(0, 0.25, 0.3)
+                    to: Qt.hsva(1, 0.8, 0.9)
+                }
+                position: InstanceRange {
+                    from: wall.across ? Qt.vector3d(-0.8 * wall.modelData.x, wall.upperCrowdBottom, -wall.face / 2) : Qt.vector3d(-wall.face / 2, wall.upperCrowdBottom, -0.8 * wall.modelData.z)
+                    to: wall.across ? Qt.vector3d(-0.6 * wall.modelData.x, stands.upperCrowdTop, wall.face / 2) : Qt.vector3d(wall.face / 2, stands.upperCrowdTop, -0.6 * wall.modelData.z)
+                }
+                scale: InstanceRange {
+                    from: Qt.vector3d(0.011, 0.016, 0.011)
+                    to: Qt.vector3d(0.016, 0.02, 0.016)
+                }
+            }
 
             objectName: "shell"
             position: across ? Qt.vector3d(modelData.x * (stands.length / 2 + back), 0, 0) : Qt.vector3d(0, 0, modelData.z * (stands.breadth / 2 + back))
@@ -190,12 +212,11 @@ Node {
                     /// Along the face, from the wall's middle.
                     readonly property real left: wall.face * (index / stands.crowdParts - 0.5)
                     readonly property real right: left + wall.face / stands.crowdParts
-                    readonly property real bottom: stands.rows * 0.9 + 3
 
                     visible: {
                         if (!stands.crowd)
                             return false;
-                        const low = wall.across ? Qt.vector3d(wall.position.x - 1, bottom - 1, left) : Qt.vector3d(left, bottom - 1, wall.position.z - 1);
+                        const low = wall.across ? Qt.vector3d(wall.position.x - 1, wall.upperCrowdBottom - 1, left) : Qt.vector3d(left, wall.upperCrowdBottom - 1, wall.position.z - 1);
                         const high = wall.across ? Qt.vector3d(wall.position.x + 1, stands.upperCrowdTop + 1, right) : Qt.vector3d(right, stands.upperCrowdTop + 1, wall.position.z + 1);
                         return stands.sees(low, high);
                     }
@@ -210,24 +231,7 @@ Node {
                             return wall.across ? Qt.vector3d(-Infinity, -Infinity, along) : Qt.vector3d(along, -Infinity, -Infinity);
                         }
 
-                        instancing: RandomInstancing {
-                            colorModel: RandomInstancing.HSV
-                            instanceCount: Math.round(wall.face * 6)
-                            randomSeed: Math.round(wall.modelData.x * 3 + wall.modelData.z * 7 + 11)
-
-                            color: InstanceRange {
-                                from: Qt.hsva(0, 0.25, 0.3)
-                                to: Qt.hsva(1, 0.8, 0.9)
-                            }
-                            position: InstanceRange {
-                                from: wall.across ? Qt.vector3d(-0.8 * wall.modelData.x, upperCrowd.bottom, -wall.face / 2) : Qt.vector3d(-wall.face / 2, upperCrowd.bottom, -0.8 * wall.modelData.z)
-                                to: wall.across ? Qt.vector3d(-0.6 * wall.modelData.x, stands.upperCrowdTop, wall.face / 2) : Qt.vector3d(wall.face / 2, stands.upperCrowdTop, -0.6 * wall.modelData.z)
-                            }
-                            scale: InstanceRange {
-                                from: Qt.vector3d(0.011, 0.016, 0.011)
-                                to: Qt.vector3d(0.016, 0.02, 0.016)
-                            }
-                        }
+                        instancing: stands.crowd ? wall.crowdTable : null
                     }
                     materials: StadiumMaterial {
                         baseColor: "white"
