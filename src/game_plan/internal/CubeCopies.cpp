@@ -65,22 +65,16 @@ void CubeCopies::componentComplete()
 CubeCopies::Mesh CubeCopies::Copies(
     const QQuick3DInstancing::InstanceTableEntry* entries, int count, QVector3D low, QVector3D high)
 {
-    // Each face's outward normal and two edges along it whose cross product is that normal, so that the corners in
-    // this order run counter-clockwise seen from outside.
-    struct Face {
-        QVector3D normal;
-        QVector3D right;
-        QVector3D up;
+    // The cube's corner `i` lies on the positive side of x, y and z where bits 0, 1 and 2 of `i` are set. Each face
+    // is two triangles whose corners run counter-clockwise seen from outside.
+    static constexpr std::array<quint32, faces * 6> triangles {
+        5, 1, 3, 5, 3, 7, // +x
+        0, 4, 6, 0, 6, 2, // -x
+        2, 6, 7, 2, 7, 3, // +y
+        0, 1, 5, 0, 5, 4, // -y
+        4, 5, 7, 4, 7, 6, // +z
+        1, 0, 2, 1, 2, 3, // -z
     };
-    static constexpr std::array<Face, faces> cube {{
-        {{1, 0, 0}, {0, 0, -1}, {0, 1, 0}},
-        {{-1, 0, 0}, {0, 0, 1}, {0, 1, 0}},
-        {{0, 1, 0}, {1, 0, 0}, {0, 0, -1}},
-        {{0, -1, 0}, {1, 0, 0}, {0, 0, 1}},
-        {{0, 0, 1}, {1, 0, 0}, {0, 1, 0}},
-        {{0, 0, -1}, {-1, 0, 0}, {0, 1, 0}},
-    }};
-    static constexpr std::array<QPointF, 4> corners {{{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}};
     const auto inPart = [&](const QQuick3DInstancing::InstanceTableEntry& entry) {
         const QVector3D place(entry.row0.w(), entry.row1.w(), entry.row2.w());
         return place.x() >= low.x() && place.y() >= low.y() && place.z() >= low.z() && place.x() < high.x()
@@ -89,8 +83,8 @@ CubeCopies::Mesh CubeCopies::Copies(
     // Room for the part's copies alone, a few of the table's.
     const auto kept = static_cast<std::size_t>(std::count_if(entries, entries + std::max(count, 0), inPart));
     Mesh mesh;
-    mesh.vertices.reserve(kept * faces * corners.size());
-    mesh.corners.reserve(kept * faces * 6);
+    mesh.vertices.reserve(kept * cubeCorners);
+    mesh.corners.reserve(kept * triangles.size());
     for (int copy = 0; copy < count; ++copy) {
         const QQuick3DInstancing::InstanceTableEntry& entry = entries[copy];
         if (!inPart(entry)) {
@@ -99,19 +93,14 @@ CubeCopies::Mesh CubeCopies::Copies(
         const QMatrix4x4 placed(entry.row0.x(), entry.row0.y(), entry.row0.z(), entry.row0.w(), entry.row1.x(),
             entry.row1.y(), entry.row1.z(), entry.row1.w(), entry.row2.x(), entry.row2.y(), entry.row2.z(),
             entry.row2.w(), 0, 0, 0, 1);
-        // Normals turn as the renderer turns a copy's: by the inverse transpose, which keeps them square to the
-        // faces of a copy stretched unevenly.
-        const QMatrix4x4 turn(placed.normalMatrix());
-        for (const Face& face : cube) {
-            const QVector3D normal = turn.mapVector(face.normal).normalized();
-            const auto first = static_cast<quint32>(mesh.vertices.size());
-            for (const QPointF& corner : corners) {
-                const QVector3D local = halfSize
-                    * (face.normal + static_cast<float>(corner.x()) * face.right
-                        + static_cast<float>(corner.y()) * face.up);
-                mesh.vertices.push_back({placed.map(local), normal, entry.color});
-            }
-            mesh.corners.insert(mesh.corners.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+        const auto first = static_cast<quint32>(mesh.vertices.size());
+        for (int corner = 0; corner < cubeCorners; ++corner) {
+            const QVector3D local = halfSize
+                * QVector3D((corner & 1) != 0 ? 1 : -1, (corner & 2) != 0 ? 1 : -1, (corner & 4) != 0 ? 1 : -1);
+            mesh.vertices.push_back({placed.map(local), entry.color});
+        }
+        for (const quint32 corner : triangles) {
+            mesh.corners.push_back(first + corner);
         }
     }
     return mesh;
@@ -125,7 +114,6 @@ void CubeCopies::Build()
         = Copies(reinterpret_cast<const QQuick3DInstancing::InstanceTableEntry*>(table.constData()), count, low, high);
     clear();
     const std::initializer_list<MeshAttribute> attributes {
-        {QQuick3DGeometry::Attribute::NormalSemantic, offsetof(Vertex, normal)},
         {QQuick3DGeometry::Attribute::ColorSemantic, offsetof(Vertex, colour)}};
     // A part's corners fit in 16 bits, half the room of the renderer's copy as well as this one.
     if (mesh.vertices.size() <= std::numeric_limits<quint16>::max() + std::size_t {1}) {

@@ -14,7 +14,8 @@ namespace tarnix {
 /// The built-in cube, 100 units across, copied into one mesh wherever an instancing table places a copy, each copy in
 /// its colour: the software renderer handles every copy of an instanced draw on its own, which for thousands of small
 /// copies, as a crowd, costs several times drawing them all as one mesh. The mesh stands where the model stands, as
-/// the copies would if the model had no transform of its own.
+/// the copies would if the model had no transform of its own. A copy's eight corners serve all its faces, so that the
+/// mesh brings no normals: its material lights each face by its own (StadiumMaterial's `flatFaces`).
 class CubeCopies : public QQuick3DGeometry {
     Q_OBJECT
     QML_ELEMENT
@@ -28,7 +29,6 @@ class CubeCopies : public QQuick3DGeometry {
 public:
     struct Vertex {
         QVector3D position;
-        QVector3D normal;
         QVector4D colour;
     };
     struct Mesh {
@@ -39,6 +39,7 @@ public:
 
     /// Of the cube.
     static constexpr int faces = 6;
+    static constexpr int cubeCorners = 8;
     static constexpr float halfSize = 50;
 
     explicit CubeCopies(QQuick3DObject* parent = nullptr);

@@ -69,9 +69,9 @@ std::vector<quint32> Corners(const CubeCopies& copies)
     return {first, first + data.size() / static_cast<qsizetype>(sizeof(quint32))};
 }
 
-// Each copy's cube has the corners that the renderer gives the built-in cube where the table places it, turned and
-// stretched unevenly, in the copy's colour. Its faces are lit from outside: each normal stands square to its face and
-// away from the cube's middle, and the triangles face the same way, since the renderer culls their backs.
+// Each copy's cube has the eight corners that the renderer gives the built-in cube where the table places it, turned
+// and stretched unevenly, in the copy's colour. Its triangles cover the cube's surface and face outwards, since the
+// renderer culls their backs.
 TEST(CubeCopies, StandWhereTheirTablePlacesTheBuiltInCube)
 {
     const std::vector<Table::Copy> placed {
@@ -85,9 +85,10 @@ TEST(CubeCopies, StandWhereTheirTablePlacesTheBuiltInCube)
     copies.componentComplete();
     const std::vector<CubeCopies::Vertex> vertices = Vertices(copies);
     const std::vector<quint32> corners = Corners(copies);
-    constexpr int perCopy = 4 * CubeCopies::faces;
+    constexpr int perCopy = CubeCopies::cubeCorners;
+    constexpr int cornersPerCopy = 6 * CubeCopies::faces;
     ASSERT_EQ(vertices.size(), placed.size() * perCopy);
-    ASSERT_EQ(corners.size(), placed.size() * 6 * CubeCopies::faces);
+    ASSERT_EQ(corners.size(), placed.size() * cornersPerCopy);
     int count = 0;
     const QByteArray entries = table.instanceBuffer(&count);
     QVector3D low(1e9F, 1e9F, 1e9F);
@@ -119,24 +120,24 @@ TEST(CubeCopies, StandWhereTheirTablePlacesTheBuiltInCube)
             ASSERT_NE(at, cube.end()) << copy << " " << i;
             ++used[static_cast<std::size_t>(at - cube.begin())];
             EXPECT_EQ(vertices[i].colour, colour);
-            EXPECT_NEAR(vertices[i].normal.length(), 1, 1e-5);
         }
-        EXPECT_THAT(used, testing::Each(3)) << "each corner is shared by three faces";
-        for (std::size_t i = copy * 6 * CubeCopies::faces; i < (copy + 1) * 6 * CubeCopies::faces; i += 3) {
-            const CubeCopies::Vertex& a = vertices[corners[i]];
-            const QVector3D b = vertices[corners[i + 1]].position;
-            const QVector3D c = vertices[corners[i + 2]].position;
+        EXPECT_THAT(used, testing::Each(1)) << "each corner once";
+        // Outward triangles whose areas add up to the cube's surface leave no face out and draw none twice.
+        const QVector3D size = 100 * placed[copy].scale;
+        double area = 0;
+        for (std::size_t i = copy * cornersPerCopy; i < (copy + 1) * cornersPerCopy; i += 3) {
             for (const quint32 corner : {corners[i], corners[i + 1], corners[i + 2]}) {
                 ASSERT_GE(corner, copy * perCopy);
                 ASSERT_LT(corner, (copy + 1) * perCopy);
-                EXPECT_EQ(vertices[corner].normal, a.normal) << "a face is flat";
             }
-            EXPECT_NEAR(QVector3D::dotProduct(b - a.position, a.normal), 0, 1e-4) << copy << " " << i;
-            EXPECT_NEAR(QVector3D::dotProduct(c - a.position, a.normal), 0, 1e-4) << copy << " " << i;
-            EXPECT_GT(QVector3D::dotProduct(a.position - middle, a.normal), 0) << copy << " " << i;
-            EXPECT_GT(QVector3D::dotProduct(QVector3D::crossProduct(b - a.position, c - a.position), a.normal), 0)
-                << copy << " " << i;
+            const QVector3D a = vertices[corners[i]].position;
+            const QVector3D b = vertices[corners[i + 1]].position;
+            const QVector3D c = vertices[corners[i + 2]].position;
+            const QVector3D across = QVector3D::crossProduct(b - a, c - a);
+            area += across.length() / 2;
+            EXPECT_GT(QVector3D::dotProduct((a + b + c) / 3 - middle, across), 0) << copy << " " << i;
         }
+        EXPECT_NEAR(area, 2 * (size.x() * size.y() + size.y() * size.z() + size.z() * size.x()), 1e-3) << copy;
     }
     EXPECT_LT((copies.boundsMin() - low).length(), 1e-4F);
     EXPECT_LT((copies.boundsMax() - high).length(), 1e-4F);
@@ -152,24 +153,24 @@ TEST(CubeCopies, FollowTheirTableAndPartOnceTheSceneIsComplete)
     copies.SetInstancing(&table);
     EXPECT_TRUE(copies.vertexData().isEmpty());
     copies.componentComplete();
-    EXPECT_EQ(Vertices(copies).size(), 4U * CubeCopies::faces);
+    EXPECT_EQ(Vertices(copies).size(), 1U * CubeCopies::cubeCorners);
     table.Set({{{}, {0.01F, 0.01F, 0.01F}, {}, Qt::white}, {{5, 0, 0}, {0.01F, 0.01F, 0.01F}, {}, Qt::black}});
-    EXPECT_EQ(Vertices(copies).size(), 8U * CubeCopies::faces);
+    EXPECT_EQ(Vertices(copies).size(), 2U * CubeCopies::cubeCorners);
     EXPECT_EQ(copies.boundsMax(), QVector3D(5.5F, 0.5F, 0.5F));
     // A part takes the copies placed from its low corner on and short of its high one.
     copies.SetLow({5, -1, -1});
     copies.SetHigh({6, 1, 1});
-    EXPECT_EQ(Vertices(copies).size(), 4U * CubeCopies::faces);
+    EXPECT_EQ(Vertices(copies).size(), 1U * CubeCopies::cubeCorners);
     EXPECT_EQ(copies.boundsMin(), QVector3D(4.5F, -0.5F, -0.5F));
     copies.SetLow({-1, -1, -1});
     copies.SetHigh({5, 1, 1});
     EXPECT_EQ(copies.boundsMax(), QVector3D(0.5F, 0.5F, 0.5F));
     // Corners of 16 bits hold 65,536 vertices, those of one copy fewer than the next; past them they take 32.
-    for (const int count : {65536 / (4 * CubeCopies::faces), 65536 / (4 * CubeCopies::faces) + 1}) {
+    for (const int count : {65536 / CubeCopies::cubeCorners, 65536 / CubeCopies::cubeCorners + 1}) {
         table.Set(std::vector<Table::Copy>(static_cast<std::size_t>(count), {{}, {0.01F, 0.01F, 0.01F}, {}, Qt::white}));
         const std::vector<quint32> corners = Corners(copies);
         ASSERT_EQ(corners.size(), static_cast<std::size_t>(count) * 6 * CubeCopies::faces);
-        EXPECT_EQ(corners.back(), static_cast<quint32>(count * 4 * CubeCopies::faces) - 1) << count;
+        EXPECT_EQ(*std::ranges::max_element(corners), static_cast<quint32>(count * CubeCopies::cubeCorners) - 1) << count;
     }
     copies.SetInstancing(nullptr);
     EXPECT_TRUE(copies.vertexData().isEmpty());

@@ -100,6 +100,7 @@ Node {
                     low: Qt.vector3d(standCrowd.index === 0 ? -Infinity : standCrowd.left, -Infinity, -Infinity)
                 }
                 materials: StadiumMaterial {
+                    flatFaces: true
                     fog: stands.fog
                     roughness: 1
                 }
@@ -235,6 +236,7 @@ Node {
                     }
                     materials: StadiumMaterial {
                         baseColor: "white"
+                        flatFaces: true
                         fog: stands.fog
                         roughness: 1
                     }
