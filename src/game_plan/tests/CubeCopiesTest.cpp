@@ -167,10 +167,12 @@ TEST(CubeCopies, FollowTheirTableAndPartOnceTheSceneIsComplete)
     EXPECT_EQ(copies.boundsMax(), QVector3D(0.5F, 0.5F, 0.5F));
     // Corners of 16 bits hold 65,536 vertices, those of one copy fewer than the next; past them they take 32.
     for (const int count : {65536 / CubeCopies::cubeCorners, 65536 / CubeCopies::cubeCorners + 1}) {
-        table.Set(std::vector<Table::Copy>(static_cast<std::size_t>(count), {{}, {0.01F, 0.01F, 0.01F}, {}, Qt::white}));
+        table.Set(
+            std::vector<Table::Copy>(static_cast<std::size_t>(count), {{}, {0.01F, 0.01F, 0.01F}, {}, Qt::white}));
         const std::vector<quint32> corners = Corners(copies);
         ASSERT_EQ(corners.size(), static_cast<std::size_t>(count) * 6 * CubeCopies::faces);
-        EXPECT_EQ(*std::ranges::max_element(corners), static_cast<quint32>(count * CubeCopies::cubeCorners) - 1) << count;
+        EXPECT_EQ(*std::ranges::max_element(corners), static_cast<quint32>(count * CubeCopies::cubeCorners) - 1)
+            << count;
     }
     copies.SetInstancing(nullptr);
     EXPECT_TRUE(copies.vertexData().isEmpty());
