@@ -17,9 +17,12 @@ struct MeshAttribute {
 /// the position, all of them 32-bit floats.
 void SetTriangles(QQuick3DGeometry& geometry, const QByteArray& vertices, int stride,
     const std::vector<quint32>& corners, std::initializer_list<MeshAttribute> attributes);
+/// The same with corners of 16 bits, half the room, for a mesh of at most 65,536 vertices.
+void SetTriangles(QQuick3DGeometry& geometry, const QByteArray& vertices, int stride,
+    const std::vector<quint16>& corners, std::initializer_list<MeshAttribute> attributes);
 
-template<class Vertex>
-void SetTriangles(QQuick3DGeometry& geometry, const std::vector<Vertex>& vertices, const std::vector<quint32>& corners,
+template<class Vertex, class Corner>
+void SetTriangles(QQuick3DGeometry& geometry, const std::vector<Vertex>& vertices, const std::vector<Corner>& corners,
     std::initializer_list<MeshAttribute> attributes)
 {
     SetTriangles(geometry,

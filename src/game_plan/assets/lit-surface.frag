@@ -6,6 +6,15 @@ void MAIN()
     BASE_COLOR = vec4(baseColor.rgb, baseColor.a * opacity);
     ROUGHNESS = roughness;
     METALNESS = metalness;
+    if (flatShading != 0.0) {
+        // A mesh without normals: each face is lit by its own, square to it and towards the camera, which sees no
+        // back of a face.
+        vec3 across = cross(dFdx(VAR_WORLD_POSITION), dFdy(VAR_WORLD_POSITION));
+        if (dot(across, across) > 0.0) {
+            across = normalize(across);
+            NORMAL = dot(across, CAMERA_POSITION - VAR_WORLD_POSITION) < 0.0 ? -across : across;
+        }
+    }
 }
 
 // The fog falls on the colour as the screen shows it, which the view leaves as it stands.

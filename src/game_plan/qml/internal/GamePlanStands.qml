@@ -24,6 +24,8 @@ Node {
     readonly property real shellSetBack: apron + rows * 1.3 + 1
     /// Metres: the top of the upper tiers' crowd.
     readonly property real upperCrowdTop: 50
+    /// Of each stand's crowd and each upper tier's along its length, each drawn only while the camera may see it.
+    readonly property int crowdParts: 4
 
     // Whether the camera may see anything of the box between two corners.
     function sees(low: vector3d, high: vector3d): bool {
@@ -70,20 +72,49 @@ Node {
                 }
             }
         }
-        Model {
-            source: "#Cube"
-            visible: stands.crowd
+        // Built only for a dressing with a crowd, and once for all the stand's parts.
+        readonly property StandCrowd crowdTable: StandCrowd {
+            rows: stands.rows
+            seed: Math.round(stand.span + stand.eulerRotation.y)
+            span: stand.span
+        }
 
-            instancing: StandCrowd {
-                rows: stands.rows
-                seed: Math.round(stand.span + stand.eulerRotation.y)
-                span: stand.span
+        // The crowd in parts along the stand, each drawn only while the camera may see it.
+        Repeater3D {
+            model: stands.crowdParts
+
+            Model {
+                id: standCrowd
+
+                required property int index
+                readonly property real left: stand.span * (index / stands.crowdParts - 0.5)
+                readonly property real right: left + stand.span / stands.crowdParts
+
+                readonly property var box: stand.sceneBox(Qt.vector3d(left, 0, stand.front - stands.apron), Qt.vector3d(right, stand.top, stand.backEdge - stands.apron))
+
+                visible: stands.crowd && stands.sees(box[0], box[1])
+
+                geometry: CubeCopies {
+                    high: Qt.vector3d(standCrowd.index === stands.crowdParts - 1 ? Infinity : standCrowd.right, Infinity, Infinity)
+                    instancing: stands.crowd ? stand.crowdTable : null
+                    low: Qt.vector3d(standCrowd.index === 0 ? -Infinity : standCrowd.left, -Infinity, -Infinity)
+                }
+                materials: StadiumMaterial {
+                    flatFaces: true
+                    fog: stands.fog
+                    roughness: 1
+                }
             }
-            materials: StadiumMaterial {
-                fog: stands.fog
-                roughness: 1
-                tinted: true
-            }
+        }
+
+        // The corners of the box in the stadium that holds the one between two corners in the stand.
+        function sceneBox(low: vector3d, high: vector3d): var {
+            // Read, so that a binding that calls this runs again when the stand moves.
+            stand.position;
+            stand.eulerRotation;
+            const a = mapPositionToScene(low);
+            const b = mapPositionToScene(high);
+            return [Qt.vector3d(Math.min(a.x, b.x), Math.min(a.y, b.y), Math.min(a.z, b.z)), Qt.vector3d(Math.max(a.x, b.x), Math.max(a.y, b.y), Math.max(a.z, b.z))];
         }
     }
 
@@ -123,6 +154,27 @@ Node {
             required property vector3d modelData
             readonly property bool across: modelData.x !== 0
             readonly property real back: stands.shellSetBack
+            readonly property real face: across ? stands.breadth + 2 * back : stands.length + 2 * back
+            readonly property real upperCrowdBottom: stands.rows * 0.9 + 3
+            // Built only for a dressing with a crowd, and once for all the tier's parts.
+            readonly property RandomInstancing crowdTable: RandomInstancing {
+                colorModel: RandomInstancing.HSV
+                instanceCount: Math.round(wall.face * 6)
+                randomSeed: Math.round(wall.modelData.x * 3 + wall.modelData.z * 7 + 11)
+
+                color: InstanceRange {
+                    from: Qt.hsva(0, 0.25, 0.3)
+                    to: Qt.hsva(1, 0.8, 0.9)
+                }
+                position: InstanceRange {
+                    from: wall.across ? Qt.vector3d(-0.8 * wall.modelData.x, wall.upperCrowdBottom, -wall.face / 2) : Qt.vector3d(-wall.face / 2, wall.upperCrowdBottom, -0.8 * wall.modelData.z)
+                    to: wall.across ? Qt.vector3d(-0.6 * wall.modelData.x, stands.upperCrowdTop, wall.face / 2) : Qt.vector3d(wall.face / 2, stands.upperCrowdTop, -0.6 * wall.modelData.z)
+                }
+                scale: InstanceRange {
+                    from: Qt.vector3d(0.011, 0.016, 0.011)
+                    to: Qt.vector3d(0.016, 0.02, 0.016)
+                }
+            }
 
             objectName: "shell"
             position: across ? Qt.vector3d(modelData.x * (stands.length / 2 + back), 0, 0) : Qt.vector3d(0, 0, modelData.z * (stands.breadth / 2 + back))
@@ -151,37 +203,43 @@ Node {
             }
             // The upper tiers' crowd over the shell's inner face, from above the stand up to where the side view's
             // upper edge meets it, so that the view is stadium to its top.
-            Model {
-                id: upperCrowd
+            Repeater3D {
+                model: stands.crowdParts
 
-                readonly property real face: wall.across ? stands.breadth + 2 * wall.back : stands.length + 2 * wall.back
+                Model {
+                    id: upperCrowd
 
-                instancing: RandomInstancing {
-                    colorModel: RandomInstancing.HSV
-                    instanceCount: Math.round(upperCrowd.face * 6)
-                    randomSeed: Math.round(wall.modelData.x * 3 + wall.modelData.z * 7 + 11)
+                    required property int index
+                    /// Along the face, from the wall's middle.
+                    readonly property real left: wall.face * (index / stands.crowdParts - 0.5)
+                    readonly property real right: left + wall.face / stands.crowdParts
 
-                    color: InstanceRange {
-                        from: Qt.hsva(0, 0.25, 0.3)
-                        to: Qt.hsva(1, 0.8, 0.9)
+                    visible: {
+                        if (!stands.crowd)
+                            return false;
+                        const low = wall.across ? Qt.vector3d(wall.position.x - 1, wall.upperCrowdBottom - 1, left) : Qt.vector3d(left, wall.upperCrowdBottom - 1, wall.position.z - 1);
+                        const high = wall.across ? Qt.vector3d(wall.position.x + 1, stands.upperCrowdTop + 1, right) : Qt.vector3d(right, stands.upperCrowdTop + 1, wall.position.z + 1);
+                        return stands.sees(low, high);
                     }
-                    position: InstanceRange {
-                        from: wall.across ? Qt.vector3d(-0.8 * wall.modelData.x, stands.rows * 0.9 + 3, -upperCrowd.face / 2) : Qt.vector3d(-upperCrowd.face / 2, stands.rows * 0.9 + 3, -0.8 * wall.modelData.z)
-                        to: wall.across ? Qt.vector3d(-0.6 * wall.modelData.x, stands.upperCrowdTop, upperCrowd.face / 2) : Qt.vector3d(upperCrowd.face / 2, stands.upperCrowdTop, -0.6 * wall.modelData.z)
-                    }
-                    scale: InstanceRange {
-                        from: Qt.vector3d(0.011, 0.016, 0.011)
-                        to: Qt.vector3d(0.016, 0.02, 0.016)
-                    }
-                }
-                source: "#Cube"
-                visible: stands.crowd
 
-                materials: StadiumMaterial {
-                    baseColor: "white"
-                    fog: stands.fog
-                    roughness: 1
-                    tinted: true
+                    geometry: CubeCopies {
+                        high: {
+                            const along = upperCrowd.index === stands.crowdParts - 1 ? Infinity : upperCrowd.right;
+                            return wall.across ? Qt.vector3d(Infinity, Infinity, along) : Qt.vector3d(along, Infinity, Infinity);
+                        }
+                        low: {
+                            const along = upperCrowd.index === 0 ? -Infinity : upperCrowd.left;
+                            return wall.across ? Qt.vector3d(-Infinity, -Infinity, along) : Qt.vector3d(along, -Infinity, -Infinity);
+                        }
+
+                        instancing: stands.crowd ? wall.crowdTable : null
+                    }
+                    materials: StadiumMaterial {
+                        baseColor: "white"
+                        flatFaces: true
+                        fog: stands.fog
+                        roughness: 1
+                    }
                 }
             }
             Model {
@@ -189,7 +247,7 @@ Node {
 
                 instancing: ShellBands {
                     across: wall.across
-                    face: upperCrowd.face
+                    face: wall.face
                 }
                 materials: StadiumMaterial {
                     fog: stands.fog

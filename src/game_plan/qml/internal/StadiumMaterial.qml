@@ -9,8 +9,12 @@ CustomMaterial {
     property real metalness: 0
     property real opacity: 1
     property bool lit: true
-    /// Whether the model's copies bring colours of their own, which multiply the base colour; lit, they do so alone.
+    /// Whether the model's copies bring colours of their own, which multiply the base colour; lit, they do so alone,
+    /// as do the colours of a mesh's corners.
     property bool tinted: false
+    /// Whether the mesh brings no normals, so that each flat face is lit by its own.
+    property bool flatFaces: false
+    readonly property real flatShading: flatFaces ? 1 : 0
     property StadiumFog fog: null
     readonly property color fogColor: fog ? fog.colour : "black"
     readonly property int fogMode: fog ? fog.mode : 0
