@@ -86,11 +86,27 @@ QSizeF Label(qreal name, qreal least, qreal room, qreal below, qreal lineHeight,
 
 qreal PitchFit::TileWidth(const QList<QPointF>& places, QSizeF field, qreal widest, qreal narrowest, qreal below,
     qreal labelSpan, qreal lineHeight, const QList<qreal>& nameWidths, qreal leastLabel, const QList<qreal>& nameRooms,
-    const QList<QPointF>& spots)
+    const QList<QPointF>& spots, bool namesGiveWay)
 {
     if (!spots.isEmpty()) {
         widest = TileWidth(
             spots, field, widest, narrowest, below, labelSpan, lineHeight, nameWidths, leastLabel, nameRooms);
+    }
+    if (!spots.isEmpty() && namesGiveWay) {
+        qreal width = std::floor(widest);
+        QList<QSizeF> rows(places.size());
+        for (; width > narrowest; width -= 1) {
+            for (qsizetype i = 0; i < places.size(); ++i) {
+                const qreal room = width * labelSpan;
+                const QSizeF label
+                    = Label(nameWidths.value(i, room), nameRooms.value(i), room, below, lineHeight, leastLabel);
+                rows[i] = {leastLabel, label.height()};
+            }
+            if (Apart(places, field, 0, {width, width}, {width / 2, width / 2}, rows)) {
+                return width;
+            }
+        }
+        return std::max(narrowest, 0.0);
     }
     qreal width = std::floor(widest);
     QList<QSizeF> labels(places.size());
@@ -184,8 +200,8 @@ QList<qreal> PitchFit::LabelRooms(const QList<QPointF>& places, QSizeF field, qr
         }
         const qreal whole = rooms[i];
         const qreal lowest = std::min(whole, least);
-        const auto widest = [&](qreal across) {
-            for (rooms[i] = whole - step; rooms[i] > lowest; rooms[i] -= step) {
+        const auto widest = [&](qreal across, qreal floor) {
+            for (rooms[i] = whole - step; rooms[i] > floor; rooms[i] -= step) {
                 names[i] = written(i, 0);
                 if (clear(names, i, across)) {
                     return true;
@@ -193,7 +209,9 @@ QList<qreal> PitchFit::LabelRooms(const QList<QPointF>& places, QSizeF field, qr
             }
             return false;
         };
-        if (!widest(gap) && !widest(0)) {
+        // Tiles that players dropped at another size keep apart, yet less than their names need, leave a name the
+        // room of the row of figures over it, if it must.
+        if (!widest(gap, lowest) && !widest(0, lowest) && !widest(0, std::min(whole, leastLabel))) {
             rooms[i] = lowest;
             names[i] = written(i, 0);
         }

@@ -73,10 +73,14 @@ public:
     /// whole, at least its entry of `nameRooms` (as `NameRoom` gives it on those lines, in the least type that the
     /// name may take), and never narrower than `leastLabel`, such as a row of figures over the name.
     /// With `spots`, the places that the formation gave the same players, the tile is no wider than they allow: a
-    /// player moved from his spot never makes the others grow, only shrink where they must.
+    /// player moved from his spot never makes the others grow, only shrink where they must. With `namesGiveWay` too,
+    /// for players dropped at another size whose names no tile size keeps apart, the names give way across instead
+    /// (`LabelRooms`), elided where they must: the tiles shrink from the formation's only where one would meet another,
+    /// or the row `leastLabel` wide under it, as high as its label.
     Q_INVOKABLE static qreal TileWidth(const QList<QPointF>& places, QSizeF field, qreal widest, qreal narrowest,
         qreal below, qreal labelSpan = 1, qreal lineHeight = 0, const QList<qreal>& nameWidths = {},
-        qreal leastLabel = 0, const QList<qreal>& nameRooms = {}, const QList<QPointF>& spots = {});
+        qreal leastLabel = 0, const QList<qreal>& nameRooms = {}, const QList<QPointF>& spots = {},
+        bool namesGiveWay = false);
     /// Each player's label room, in the order of `places`, once the tiles are `tile` wide: at least `least`, the room
     /// that the tile width was found for, and as much more, up to his whole name on one line, as leaves every player
     /// apart, his label `gap` across from each of them, so that two names never read as one; never less than his

@@ -511,6 +511,87 @@ TEST_F(SquadTour, ADefenderDroppedBesideTheKeeperLeavesTheTokensTheirNamesAndThe
     Resize(upright);
 }
 
+TEST_F(SquadTour, MidfieldersDroppedTogetherOnASmallPhoneStayApartAtEverySize)
+{
+    Launch();
+    const QSize start = window->size();
+    Resize({360, 640});
+    OpenFromMenu("squad");
+    // Three centre backs, a holding midfielder, a playmaker before him and a second striker.
+    const auto count = [](const Manager& manager, Position position) {
+        return std::ranges::count(manager.attacking, position, &FormationSlot::position);
+    };
+    using enum Position;
+    std::optional<Manager> chosen;
+    for (int id = landmarks::firstManager; id < landmarks::firstManager + 60 && !chosen; ++id) {
+        chosen = scene->managers.Query().Find(id, ManagerSource::Main);
+        if (chosen
+            && (count(*chosen, CB) != 3 || count(*chosen, DMF) != 1 || count(*chosen, AMF) != 1
+                || count(*chosen, SS) != 1)) {
+            chosen.reset();
+        }
+    }
+    ASSERT_TRUE(chosen);
+    Squad().AddManagerToSquad(*chosen, false);
+    Find("squadScreen");
+    BuildGold();
+    const auto first = [this](Position position) {
+        for (int i = 0; i < slotCount; ++i) {
+            if (Slot(i).positionInt == position) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    // A midfielder dropped onto the holding midfielder and onto the playmaker, and the second striker onto the
+    // playmaker: each lands on the nearest spot where he covers no one, as small as the tokens are here.
+    const int midfielder = first(CMF);
+    const int holder = first(DMF);
+    const int playmaker = first(AMF);
+    const int forward = first(SS);
+    ASSERT_GE(std::min({midfielder, holder, playmaker, forward}), 0);
+    for (const auto& [moved, onto] :
+        {std::pair(midfielder, holder), std::pair(midfielder, playmaker), std::pair(forward, playmaker)}) {
+        const PitchPlace target = Slot(onto).place;
+        DragTo(moved, target.x(), target.y());
+    }
+    ExpectStartersApart();
+    Save("squad-midfield-dropped");
+    std::array<PitchPlace, slotCount> dropped;
+    for (int i = 0; i < slotCount; ++i) {
+        dropped[i] = Slot(i).place;
+    }
+    std::array<PlayerId, slotCount> starters;
+    for (int i = 0; i < slotCount; ++i) {
+        starters[i] = IdAt(i);
+    }
+    Tap("saveButton");
+    // Seen at every other size, where the tokens are larger against the pitch, the players stay where the drops put
+    // them, and no token covers another: on the screen turned or resized, and on the squad reloaded at that size.
+    for (const bool reloaded : {false, true}) {
+        for (const QSize size :
+            {QSize(412, 892), QSize(892, 412), QSize(1280, 800), QSize(640, 360), QSize(360, 640)}) {
+            const QString shown
+                = QString("%1x%2%3").arg(size.width()).arg(size.height()).arg(reloaded ? "-reloaded" : "");
+            SCOPED_TRACE(shown.toStdString());
+            if (reloaded) {
+                Launch();
+                Resize(size);
+                OpenFromMenu("squad");
+                WaitFor("the saved squad", [&] { return IdAt(slotCount - 1) == starters[slotCount - 1]; });
+            } else {
+                Resize(size);
+            }
+            for (int i = 0; i < slotCount; ++i) {
+                EXPECT_EQ(Slot(i).place, dropped[i]) << "starter " << i;
+            }
+            ExpectStartersApart();
+            SavePicture("squad-midfield-dropped-" + shown);
+        }
+    }
+    Resize(start);
+}
+
 TEST_F(SquadTour, CrowdedFormationsShowEveryFaceAndKeepTheNamesApart)
 {
     Launch();

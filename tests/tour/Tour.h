@@ -77,9 +77,10 @@ protected:
     std::unique_ptr<Services> services;
     std::unique_ptr<Scene> scene;
 
-private:
+    /// Saves the screen as it is, at its size, to build/tour/.
     void SavePicture(const QString& name);
 
+private:
     QStringList expectedErrors;
 };
 

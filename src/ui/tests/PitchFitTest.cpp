@@ -65,6 +65,49 @@ TEST(PitchFitTest, TilesGrowNoWiderThanTheFormationsSpotsAllow)
     EXPECT_EQ(crowded, PitchFit::TileWidth(moved, field, 39, 10, 22));
 }
 
+TEST(PitchFitTest, PlayersDroppedCloseAtAnotherSizeKeepTheTilesAsLargeAsTheTilesAllowAndTheirNamesGiveWay)
+{
+    // Names on one line, wider than the row of figures over them, as on a larger screen than the one they were
+    // dropped on.
+    const QList<QPointF> spots = BackFourAndKeeper();
+    const QSizeF field(380, 600);
+    const QList<qreal> names(spots.size(), 70);
+    const qreal figures = 30;
+    const auto fit = [&](const QList<QPointF>& places, bool giveWay) {
+        return PitchFit::TileWidth(places, field, 56, 20, 22, 2, 14, names, figures, {}, spots, giveWay);
+    };
+    const qreal formation = fit(spots, false);
+    ASSERT_GT(formation, 20);
+    EXPECT_EQ(fit(spots, true), formation);
+    const auto apart = [&](const QList<QPointF>& places, qreal tile, const QList<QSizeF>& labels) {
+        return PitchFit::Apart(places, field, 0, {tile, tile}, {tile / 2, tile / 2}, labels);
+    };
+    const QList<QSizeF> rows(spots.size(), QSizeF(figures, 22));
+    // A centre back beside the other, his tile a little way off: kept apart by their names, every tile shrinks; where
+    // the names give way, the tiles keep the formation's size, their names elided as far as they must.
+    QList<QPointF> beside = spots;
+    beside[1] = {spots[2].x() - (formation + 4) / field.width(), spots[2].y()};
+    EXPECT_LT(fit(beside, false), formation);
+    EXPECT_EQ(fit(beside, true), formation);
+    const QList<qreal> rooms = PitchFit::LabelRooms(beside, field, formation, 22, 14, names, 2 * formation, figures);
+    // Each name as drawn in its room, which may be as narrow as the row of figures over it.
+    const PitchDrawing drawn = PitchFit::Drawing(field, formation, 22, 14, names, {}, figures, rooms, figures, 0);
+    EXPECT_TRUE(apart(beside, formation, drawn.labels));
+    EXPECT_LT(std::min(rooms[1], rooms[2]), 2 * formation) << "a name gave way";
+    EXPECT_EQ(rooms[0], 2 * formation) << "the keeper keeps his room";
+    // Nearer, the tiles would meet: they shrink, just as far as keeps the tiles and the rows of figures apart.
+    QList<QPointF> nearer = spots;
+    nearer[1] = {spots[2].x() - (formation - 8) / field.width(), spots[2].y()};
+    const qreal shrunk = fit(nearer, true);
+    EXPECT_LT(shrunk, formation);
+    EXPECT_TRUE(apart(nearer, shrunk, rows));
+    EXPECT_FALSE(apart(nearer, shrunk + 1, rows));
+    // Two on one spot: the least tiles, never less.
+    QList<QPointF> stacked = spots;
+    stacked[1] = spots[2];
+    EXPECT_EQ(fit(stacked, true), 20);
+}
+
 TEST(PitchFitTest, APlayerIsClearOfTheOthersAsTheyAreDrawnNotAsTheirPlacesRead)
 {
     // A keeper on his goal line is drawn higher, so that his name stays on the field: a defender whose place lies a

@@ -46,12 +46,16 @@ Rectangle {
     // and how narrow the tokens may get for it.
     readonly property var ways: [Qt.vector3d(2, 2, narrowest), Qt.vector3d(1.6, 2, narrowest), Qt.vector3d(1.3, 2, narrowest), Qt.vector3d(1.3, 2, smallest), Qt.vector3d(2, 1, narrowest), Qt.vector3d(1.6, 1, narrowest), Qt.vector3d(1.3, 1, narrowest), Qt.vector3d(1.3, 1, smallest)]
     // The first of them at which the tokens need not be narrower than it allows.
+    // Where none is, as for players dropped close together at another size, the first at which the tokens keep apart
+    // with their names giving way across.
     readonly property var nameFit: {
-        for (const way of ways) {
-            // A pixel below the narrowest is the answer when none fits.
-            const tile = fit(way.x, way.y > 1 ? nameProbe.implicitHeight : 0, way.z);
-            if (tile >= way.z || way === ways[ways.length - 1])
-                return {"span": way.x, "lines": way.y, "tile": Math.max(tile, way.z)};
+        for (const giveWay of [false, true]) {
+            for (const way of ways) {
+                // A pixel below the narrowest is the answer when none fits.
+                const tile = fit(way.x, way.y > 1 ? nameProbe.implicitHeight : 0, way.z, giveWay);
+                if (tile >= way.z || (giveWay && way === ways[ways.length - 1]))
+                    return {"span": way.x, "lines": way.y, "tile": Math.max(tile, way.z)};
+            }
         }
     }
     readonly property bool wrapNames: nameFit.lines > 1
@@ -90,8 +94,8 @@ Rectangle {
         value: board.lying
     }
 
-    function fit(span: real, secondLine: real, floor: real): real {
-        return PitchFit.TileWidth(fitPlaces, Qt.size(field.width, field.height), widest, floor - 1, below, span, secondLine, nameWidths, figuresWidth, secondLine > 0 ? nameRooms : lineRooms, spotPlaces);
+    function fit(span: real, secondLine: real, floor: real, giveWay: bool): real {
+        return PitchFit.TileWidth(fitPlaces, Qt.size(field.width, field.height), widest, floor - 1, below, span, secondLine, nameWidths, figuresWidth, secondLine > 0 ? nameRooms : lineRooms, spotPlaces, giveWay);
     }
     // Each starter's name on one line and on two; they change with the names, never with the places.
     function measureNames() {
