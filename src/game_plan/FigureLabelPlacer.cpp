@@ -11,7 +11,8 @@ namespace tarnix {
 
 QVariantMap FigureLabelPlacer::Place(const QList<QRectF>& heads, const QList<QRectF>& figures,
     const QList<QSizeF>& sizes, int steps, QRectF view, const QList<QRectF>& keepClear,
-    const QList<QRectF>& bareFigures)
+    const QList<QRectF>& bareFigures, int stepBefore, const QList<QRectF>& headsBefore,
+    const QList<QRectF>& rectsBefore)
 {
     QList<FigureLabelRequest> labels;
     if (steps > 0 && sizes.size() >= heads.size() * steps) {
@@ -20,7 +21,8 @@ QVariantMap FigureLabelPlacer::Place(const QList<QRectF>& heads, const QList<QRe
             labels.append({heads[i], sizes.mid(i * steps, steps), figures.value(i)});
         }
     }
-    const FigureLabelPlacement placement = PlaceFigureLabels(labels, {view, keepClear, bareFigures});
+    const FigureLabelPlacement placement
+        = PlaceFigureLabels(labels, {view, keepClear, bareFigures}, {stepBefore, headsBefore, rectsBefore});
     QVariantList rects;
     QVariantList near;
     QVariantList beside;
