@@ -23,6 +23,10 @@ QVariantMap FigureLabelPlacer::Place(const QList<QRectF>& heads, const QList<QRe
     }
     const FigureLabelPlacement placement
         = PlaceFigureLabels(labels, {view, keepClear, bareFigures}, {stepBefore, headsBefore, rectsBefore});
+    QVariantList placedHeads;
+    for (const FigureLabelRequest& label : labels) {
+        placedHeads.append(label.head);
+    }
     QVariantList rects;
     QVariantList near;
     QVariantList beside;
@@ -31,8 +35,8 @@ QVariantMap FigureLabelPlacer::Place(const QList<QRectF>& heads, const QList<QRe
         near.append(place.near);
         beside.append(place.beside);
     }
-    return {{"step", placement.step}, {"rects", rects}, {"near", near}, {"beside", beside}, {"away", placement.Away()},
-        {"forced", placement.Forced()}};
+    return {{"step", placement.step}, {"rects", rects}, {"near", near}, {"beside", beside}, {"heads", placedHeads},
+        {"away", placement.Away()}, {"forced", placement.Forced()}};
 }
 
 namespace {

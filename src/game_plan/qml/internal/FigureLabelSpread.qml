@@ -56,7 +56,8 @@ Item {
         }
         const placement = FigureLabelPlacer.Place(heads, figures, sizes, labels[0].sizes.length, Qt.rect(0, 0, parent.width, parent.height), cleared, bareFigures, stepBefore, headsBefore, rectsBefore);
         stepBefore = placement.step;
-        headsBefore = heads;
+        // Not `heads`, whose rectangles read their labels' heads as they are.
+        headsBefore = placement.heads;
         rectsBefore = placement.rects;
         labels.forEach((label, i) => {
             if (label.step !== placement.step) {
