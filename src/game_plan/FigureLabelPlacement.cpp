@@ -196,6 +196,7 @@ public:
         FigureLabelPlacement result;
         result.step = static_cast<int>(step);
         result.places.resize(labels.size());
+        result.following = true;
         QList<FigureLabelPlace>& places = result.places;
         // Each place moves with its head; one that is no longer free or in reach is left for the others.
         QList<qsizetype> loose;

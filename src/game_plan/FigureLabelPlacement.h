@@ -61,6 +61,8 @@ struct FigureLabelPlacement {
 
     int step = 0;
     QList<FigureLabelPlace> places;
+    /// Gone on from the frame before while the figures move: a frame at rest must follow, which places them anew.
+    bool following = false;
 
     [[nodiscard]] int Away() const;
     [[nodiscard]] int Far() const;

@@ -36,7 +36,7 @@ QVariantMap FigureLabelPlacer::Place(const QList<QRectF>& heads, const QList<QRe
         beside.append(place.beside);
     }
     return {{"step", placement.step}, {"rects", rects}, {"near", near}, {"beside", beside}, {"heads", placedHeads},
-        {"away", placement.Away()}, {"forced", placement.Forced()}};
+        {"following", placement.following}, {"away", placement.Away()}, {"forced", placement.Forced()}};
 }
 
 namespace {

@@ -59,6 +59,10 @@ Item {
         // Not `heads`, whose rectangles read their labels' heads as they are.
         headsBefore = placement.heads;
         rectsBefore = placement.rects;
+        if (placement.following) {
+            // A frame more, in which the figures rest, places the labels anew.
+            Window.window.update();
+        }
         labels.forEach((label, i) => {
             if (label.step !== placement.step) {
                 label.step = placement.step;
