@@ -45,5 +45,49 @@ void FigureLabelPlacing(benchmark::State& state)
 }
 BENCHMARK(FigureLabelPlacing)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+/// The eleven with long names seen from above on a phone lying on its side (640 x 360), the opponents at the right, as
+/// they run: each frame every figure lies 1.5 pixels right of the frame before and half a pixel down, back again
+/// after 16 frames, and the labels go on from the places of the frame before, or are placed anew each frame for the
+/// argument 0. `away` and `far` count the names that lie further off and out of a reader's reach in the last frame.
+void FigureLabelFollowing(benchmark::State& state)
+{
+    const bool following = state.range(0) != 0;
+    const std::array<std::pair<QRectF, qreal>, 11> heads {{{{6.5, 146.3, 8, 12}, 132.7}, {{40.5, 122.5, 8, 12}, 132.7},
+        {{40.5, 173.5, 8, 12}, 133}, {{47.3, 64.7, 8, 12}, 131.2}, {{47.3, 231.3, 8, 12}, 131.8},
+        {{91.5, 122.5, 8, 12}, 141.3}, {{91.5, 173.5, 8, 12}, 140.7}, {{101.7, 64.7, 8, 12}, 139.3},
+        {{101.7, 231.3, 8, 12}, 140.3}, {{149.3, 125.9, 8, 12}, 136.8}, {{149.3, 170.1, 8, 12}, 135.2}}};
+    const QList<QRectF> opponents {{188.8, 142.9, 9.3, 12}, {204.8, 64.7, 10.3, 12}, {223.9, 142.9, 11.6, 12},
+        {204.8, 223.9, 10.3, 12.6}, {252.7, 119.1, 13.4, 12}, {262.3, 170.1, 14, 12}, {284.7, 61.3, 15.4, 12},
+        {284.7, 230.3, 15.4, 13}, {294.3, 115.7, 16, 12}, {294.3, 173.5, 16, 12}, {319.8, 142.9, 17.6, 12}};
+    constexpr int frames = 16;
+    const QPointF run(1.5, 0.5);
+    FigureLabelsBefore before;
+    FigureLabelPlacement placement;
+    int frame = 0;
+    for ([[maybe_unused]] auto round : state) {
+        const QPointF by = run * (frame < frames ? frame : 2 * frames - frame);
+        frame = (frame + 1) % (2 * frames);
+        QList<FigureLabelRequest> labels;
+        for (const auto& [head, width] : heads) {
+            const QSizeF line(width, 15);
+            labels.append({head.translated(by), {line, line, QSizeF(width * 0.7, 28)}, head.translated(by)});
+        }
+        FigureLabelRoom room {{0, 0, 344, 304}};
+        for (const QRectF& opponent : opponents) {
+            room.figures.append(opponent.translated(by));
+        }
+        placement = PlaceFigureLabels(labels, room, following ? before : FigureLabelsBefore {});
+        before = {placement.step, {}, {}};
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            before.heads.append(labels[i].head);
+            before.rects.append(placement.places[i].rect);
+        }
+        benchmark::DoNotOptimize(placement);
+    }
+    state.counters["away"] = placement.Away();
+    state.counters["far"] = placement.Far();
+}
+BENCHMARK(FigureLabelFollowing)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 } // namespace tarnix

@@ -177,7 +177,109 @@ public:
         return result;
     }
 
+    /// The places of `before` that the labels keep while their figures move, the others placed anew within reach as
+    /// far as `movingRescues` allows; nothing where `before` does not fit the labels or where no head moved.
+    [[nodiscard]] std::optional<FigureLabelPlacement> Follow(const FigureLabelsBefore& before) const
+    {
+        if (before.step < 0 || before.step >= steps || before.heads.size() != labels.size()
+            || before.rects.size() != labels.size()) {
+            return std::nullopt;
+        }
+        bool moving = false;
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            moving = moving || before.heads[i] != labels[i].head;
+        }
+        if (!moving) {
+            return std::nullopt;
+        }
+        const qsizetype step = before.step;
+        FigureLabelPlacement result;
+        result.step = static_cast<int>(step);
+        result.places.resize(labels.size());
+        result.following = true;
+        QList<FigureLabelPlace>& places = result.places;
+        // Each place moves with its head; one that is no longer free or in reach is left for the others.
+        QList<qsizetype> loose;
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            const QRectF rect = before.rects[i].translated(labels[i].head.topLeft() - before.heads[i].topLeft());
+            const bool kept = rect.size() == Size(i, step) && StaticallyFree(i, rect)
+                && LabelDistance(rect, labels[i].head) <= ReadReach(i, step) && LinesClear(i, rect, places)
+                && std::ranges::none_of(places, [&](const FigureLabelPlace& other) { return Meet(rect, other.rect); });
+            if (kept) {
+                places[i].rect = rect;
+            } else {
+                loose.append(i);
+            }
+        }
+        int rescues = FigureLabelPlacement::movingRescues;
+        if (PlaceLoose(result, loose, rescues)) {
+            return result;
+        }
+        const FigureLabelPlacement kept = result;
+        // A label finds no free place in this step: the labels take places anew, in this step, then in the others from
+        // the largest type, in the first that leaves each one a free place; else they stay, until a later frame.
+        QList<qsizetype> tried {step};
+        for (qsizetype other = 0; other < steps; ++other) {
+            if (other != step && (other == 0 || !SameAsBefore(other))) {
+                tried.append(other);
+            }
+        }
+        for (const qsizetype anew : tried) {
+            // The label with the fewest places beside its head first, as the search takes them.
+            QList<qsizetype> all(labels.size());
+            std::iota(all.begin(), all.end(), 0);
+            QList<qsizetype> room(labels.size());
+            for (qsizetype i = 0; i < labels.size(); ++i) {
+                room[i] = StaticallyFree(i, NearPlaces(i, anew)).size();
+            }
+            std::ranges::stable_sort(all, [&](qsizetype one, qsizetype other) {
+                return std::pair(room[one], -labels[one].head.bottom())
+                    < std::pair(room[other], -labels[other].head.bottom());
+            });
+            result.step = static_cast<int>(anew);
+            std::ranges::fill(places, FigureLabelPlace {});
+            if (PlaceLoose(result, all, rescues)) {
+                return result;
+            }
+        }
+        return kept;
+    }
+
 private:
+    /// Gives the `loose` labels of `placement` the nearest free place within a reader's reach of their heads, the
+    /// others staying where they are; of those that find none, each that finds no free place further off either and
+    /// `rescues` more take one that others leave them, the rest the nearest free place further off, or the least bad.
+    /// Marks how near each lies, and gives whether every one lies on a free place.
+    bool PlaceLoose(FigureLabelPlacement& placement, const QList<qsizetype>& loose, int& rescues) const
+    {
+        const qsizetype step = placement.step;
+        QList<FigureLabelPlace>& places = placement.places;
+        QList<qsizetype> unplaced;
+        for (const qsizetype i : loose) {
+            if (const std::optional<QRectF> free = NearestFree(i, step, ReadReach(i, step), places)) {
+                places[i].rect = *free;
+            } else {
+                unplaced.append(i);
+            }
+        }
+        // Those that find no free place at all first take one that others leave them, then as many as the rescues
+        // allow of those that find one only further off.
+        for (const qsizetype i : unplaced) {
+            places[i].rect = NearestFree(i, step, FarReach(i, step) + 1, places).value_or(QRectF());
+        }
+        std::ranges::stable_partition(unplaced, [&](qsizetype i) { return places[i].rect.isEmpty(); });
+        for (const qsizetype i : unplaced) {
+            if (places[i].rect.isEmpty() || rescues-- > 0) {
+                Rescue(i, step, places);
+            }
+            if (places[i].rect.isEmpty()) {
+                places[i].rect = LeastBad(i, step, places);
+            }
+        }
+        Mark(placement);
+        return placement.Forced() == 0;
+    }
+
     /// Rounds at most in which the labels of a step that leaves some without room beside their heads take their
     /// places, those that found none nearby going first in the next, which bounds the time that a crowd takes.
     static constexpr int orderRounds = 2;
@@ -742,9 +844,14 @@ private:
 
 } // namespace
 
-FigureLabelPlacement PlaceFigureLabels(const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room)
+FigureLabelPlacement PlaceFigureLabels(
+    const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, const FigureLabelsBefore& before)
 {
-    return Layout(labels, room).Place();
+    const Layout layout(labels, room);
+    if (std::optional<FigureLabelPlacement> followed = layout.Follow(before)) {
+        return *std::move(followed);
+    }
+    return layout.Place();
 }
 
 } // namespace tarnix

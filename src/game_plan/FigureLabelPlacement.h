@@ -38,6 +38,8 @@ struct FigureLabelPlace {
     bool beside = true;
     /// More than `FigureLabelPlacement::readHeights` of its own heights from its head.
     bool far = false;
+
+    bool operator==(const FigureLabelPlace&) const = default;
 };
 
 /// The places of a set of labels, in the order of the requests, all in one type step.
@@ -53,13 +55,26 @@ struct FigureLabelPlacement {
     static constexpr qreal margin = 4;
     /// Pixels at least between a label and every figure but its own, so that one beside its head stands nearer it.
     static constexpr qreal figureGap = 4;
+    /// Labels out of reach that, while the figures move, take a place that others leave them in one frame, besides
+    /// those that find no free place at all, which bounds the time of a frame; the others come in the frames after.
+    static constexpr int movingRescues = 1;
 
     int step = 0;
     QList<FigureLabelPlace> places;
+    /// Gone on from the frame before while the figures move: a frame at rest must follow, which places them anew.
+    bool following = false;
 
     [[nodiscard]] int Away() const;
     [[nodiscard]] int Far() const;
     [[nodiscard]] int Forced() const;
+};
+
+/// The places that the labels took in the frame before, with their heads as they were then, for a view whose figures
+/// move: none where there was no such frame or the labels were others.
+struct FigureLabelsBefore {
+    int step = -1;
+    QList<QRectF> heads;
+    QList<QRectF> rects;
 };
 
 /// Places every label whole in the view, `FigureLabelPlacement::margin` within its edges, covering no other label, no
@@ -71,8 +86,17 @@ struct FigureLabelPlacement {
 /// their heads, the larger type among equals; only a label that finds no free place even there lies on the place that
 /// covers least. In the end no label has a free place nearer its head than its own, the others staying
 /// where they are. The same request gives the same places.
+///
+/// While the figures move (some head lies elsewhere than in `before`), the labels keep the step of the frame before
+/// and each its place as it lay by its head then, where that is still free and within `readHeights` of the head; the
+/// others take the nearest free place within that reach. Of those that find none, one that finds no free place at all,
+/// and `FigureLabelPlacement::movingRescues` more, take places that others leave them; the rest lie further off until
+/// a later frame. Where a label then finds no free place, all take places anew in the same way, in that step or else
+/// in the first that leaves each a free place; failing that, for this frame, those of the first try that found none lie
+/// on the place that covers least. At rest (every head where it lay before) every label is placed anew, as without
+/// `before`.
 [[nodiscard]] FigureLabelPlacement PlaceFigureLabels(
-    const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room);
+    const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, const FigureLabelsBefore& before = {});
 
 /// The gap between a label and its head: 0 where they touch or meet.
 [[nodiscard]] qreal LabelDistance(const QRectF& label, const QRectF& head);

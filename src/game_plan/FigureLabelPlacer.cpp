@@ -11,7 +11,8 @@ namespace tarnix {
 
 QVariantMap FigureLabelPlacer::Place(const QList<QRectF>& heads, const QList<QRectF>& figures,
     const QList<QSizeF>& sizes, int steps, QRectF view, const QList<QRectF>& keepClear,
-    const QList<QRectF>& bareFigures)
+    const QList<QRectF>& bareFigures, int stepBefore, const QList<QRectF>& headsBefore,
+    const QList<QRectF>& rectsBefore)
 {
     QList<FigureLabelRequest> labels;
     if (steps > 0 && sizes.size() >= heads.size() * steps) {
@@ -20,7 +21,12 @@ QVariantMap FigureLabelPlacer::Place(const QList<QRectF>& heads, const QList<QRe
             labels.append({heads[i], sizes.mid(i * steps, steps), figures.value(i)});
         }
     }
-    const FigureLabelPlacement placement = PlaceFigureLabels(labels, {view, keepClear, bareFigures});
+    const FigureLabelPlacement placement
+        = PlaceFigureLabels(labels, {view, keepClear, bareFigures}, {stepBefore, headsBefore, rectsBefore});
+    QVariantList placedHeads;
+    for (const FigureLabelRequest& label : labels) {
+        placedHeads.append(label.head);
+    }
     QVariantList rects;
     QVariantList near;
     QVariantList beside;
@@ -29,8 +35,8 @@ QVariantMap FigureLabelPlacer::Place(const QList<QRectF>& heads, const QList<QRe
         near.append(place.near);
         beside.append(place.beside);
     }
-    return {{"step", placement.step}, {"rects", rects}, {"near", near}, {"beside", beside}, {"away", placement.Away()},
-        {"forced", placement.Forced()}};
+    return {{"step", placement.step}, {"rects", rects}, {"near", near}, {"beside", beside}, {"heads", placedHeads},
+        {"following", placement.following}, {"away", placement.Away()}, {"forced", placement.Forced()}};
 }
 
 namespace {

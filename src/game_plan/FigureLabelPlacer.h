@@ -22,10 +22,13 @@ public:
     /// Places a label for each of `heads` (the heads as drawn), whose figures as drawn are `figures` and whose sizes
     /// are `sizes`, `steps` of them for each label in turn, in `view`, clear of `keepClear` and of `bareFigures`, the
     /// figures without a label. Gives "step", "rects", "near" and "beside" (for each label in turn), "away" and
-    /// "forced" (how many lie further off, and on a place that covers something).
+    /// "forced" (how many lie further off, and on a place that covers something), "heads" as placed, copies that
+    /// stay as they are while the figures move on, and "following" (`FigureLabelPlacement::following`). `stepBefore`,
+    /// `headsBefore` and `rectsBefore` are those of the frame before (`FigureLabelsBefore`), a step below 0 for none.
     Q_INVOKABLE static QVariantMap Place(const QList<QRectF>& heads, const QList<QRectF>& figures,
         const QList<QSizeF>& sizes, int steps, QRectF view, const QList<QRectF>& keepClear,
-        const QList<QRectF>& bareFigures);
+        const QList<QRectF>& bareFigures, int stepBefore, const QList<QRectF>& headsBefore,
+        const QList<QRectF>& rectsBefore);
     /// The rich text `label` on two lines, broken between the words of its text (`NameBreaks`) where its wider line in
     /// `font` is narrowest; as it is where its text has no two words.
     Q_INVOKABLE static QString TwoLines(const QString& label, const QFont& font);

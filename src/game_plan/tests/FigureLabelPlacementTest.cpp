@@ -264,10 +264,13 @@ TEST(FigureLabelPlacement, TakesTheTypeThatKeepsEveryNameWithinAReadersReachOfIt
     EXPECT_GT(PlaceFigureLabels(oneLine, tacticsRoom).Far(), 0);
 }
 
-// The eleven with long names seen from above on a phone lying on its side, the opponents at the right: the keeper's
-// name by the view's edge found room only four of its heights off, past the back line, unless two names made way for
-// it.
-TEST(FigureLabelPlacement, KeepsTheKeepersNameWithinReachWhereOthersMakeWayForIt)
+/// The eleven with long names seen from above on a phone lying on its side, the opponents at the right.
+struct SideView {
+    QList<FigureLabelRequest> labels;
+    FigureLabelRoom room;
+};
+
+SideView ElevenFromAbove()
 {
     struct Figure {
         QRectF head;
@@ -286,18 +289,92 @@ TEST(FigureLabelPlacement, KeepsTheKeepersNameWithinReachWhereOthersMakeWayForIt
         {{101.7, 231.3, 8, 12}, {101.7, 230.3, 12, 13}, 140.3, 99.4},
         {{149.3, 125.9, 8, 12}, {149.3, 125.9, 9.1, 12}, 136.8, 91.2},
         {{149.3, 170.1, 8, 12}, {149.3, 170.1, 9.1, 12}, 135.2, 91.2}}};
-    QList<FigureLabelRequest> labels;
+    SideView view {{},
+        {{0, 0, 344, 304}, {},
+            {{188.8, 142.9, 9.3, 12}, {204.8, 64.7, 10.3, 12}, {223.9, 142.9, 11.6, 12}, {204.8, 223.9, 10.3, 12.6},
+                {252.7, 119.1, 13.4, 12}, {262.3, 170.1, 14, 12}, {284.7, 61.3, 15.4, 12}, {284.7, 230.3, 15.4, 13},
+                {294.3, 115.7, 16, 12}, {294.3, 173.5, 16, 12}, {319.8, 142.9, 17.6, 12}}}};
     for (const Figure& figure : figures) {
         const QSizeF line(figure.oneLine, 15);
-        labels.append({figure.head, {line, line, {figure.twoLines, 28}}, figure.figure});
+        view.labels.append({figure.head, {line, line, {figure.twoLines, 28}}, figure.figure});
     }
-    const FigureLabelRoom room {{0, 0, 344, 304}, {},
-        {{188.8, 142.9, 9.3, 12}, {204.8, 64.7, 10.3, 12}, {223.9, 142.9, 11.6, 12}, {204.8, 223.9, 10.3, 12.6},
-            {252.7, 119.1, 13.4, 12}, {262.3, 170.1, 14, 12}, {284.7, 61.3, 15.4, 12}, {284.7, 230.3, 15.4, 13},
-            {294.3, 115.7, 16, 12}, {294.3, 173.5, 16, 12}, {319.8, 142.9, 17.6, 12}}};
+    return view;
+}
+
+/// `view` with every figure moved by `by`, as the players run across it.
+SideView Moved(SideView view, QPointF by)
+{
+    for (FigureLabelRequest& label : view.labels) {
+        label.head.translate(by);
+        label.figure.translate(by);
+    }
+    for (QRectF& figure : view.room.figures) {
+        figure.translate(by);
+    }
+    return view;
+}
+
+FigureLabelsBefore Before(const SideView& view, const FigureLabelPlacement& placement)
+{
+    FigureLabelsBefore before {placement.step};
+    for (qsizetype i = 0; i < view.labels.size(); ++i) {
+        before.heads.append(view.labels[i].head);
+        before.rects.append(placement.places[i].rect);
+    }
+    return before;
+}
+
+// The keeper's name by the view's edge found room only four of its heights off, past the back line, unless two names
+// made way for it.
+TEST(FigureLabelPlacement, KeepsTheKeepersNameWithinReachWhereOthersMakeWayForIt)
+{
+    const auto [labels, room] = ElevenFromAbove();
     const FigureLabelPlacement placement = PlaceFigureLabels(labels, room);
     ExpectSound(labels, room, placement);
     EXPECT_EQ(placement.Far(), 0) << "the keeper's at " << Where(placement.places[0].rect);
+}
+
+// While the players run, each name goes along with its head where its place stays free, so that none jumps; one that
+// lies out of reach comes within reach in a frame or two, others making way for it; at rest all are placed anew.
+TEST(FigureLabelPlacement, KeepsEachNameByItsHeadWhileTheFiguresMoveAndBringsOneOutOfReachBackWithinAFewFrames)
+{
+    SideView view = ElevenFromAbove();
+    const FigureLabelPlacement still = PlaceFigureLabels(view.labels, view.room);
+    EXPECT_EQ(PlaceFigureLabels(view.labels, view.room, Before(view, still)).places, still.places);
+    const QPointF run(1.5, 0.5);
+    FigureLabelPlacement placement = still;
+    for (int frame = 0; frame < 3; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        const SideView next = Moved(view, run);
+        placement = PlaceFigureLabels(next.labels, next.room, Before(view, placement));
+        ExpectSound(next.labels, next.room, placement);
+        EXPECT_EQ(placement.step, still.step);
+        for (qsizetype i = 0; i < view.labels.size(); ++i) {
+            EXPECT_EQ(placement.places[i].rect, still.places[i].rect.translated(run * (frame + 1))) << "label " << i;
+        }
+        view = next;
+    }
+    // The keeper's name comes in far off, the others on the places that they took without it in the same type, which
+    // leave it no free place: the names take places anew, the keeper's within reach.
+    SideView others = view;
+    others.labels.removeFirst();
+    others.room.figures.append(view.labels[0].head.united(view.labels[0].figure));
+    for (FigureLabelRequest& label : others.labels) {
+        label.sizes = {label.sizes[still.step]};
+    }
+    FigureLabelsBefore before = Before(others, PlaceFigureLabels(others.labels, others.room));
+    before.step = still.step;
+    before.heads.prepend(view.labels[0].head);
+    before.rects.prepend(QRectF(view.labels[0].head.bottomLeft() + QPointF(0, 80), view.labels[0].sizes[still.step]));
+    constexpr int frames = 2;
+    for (int frame = 0; frame < frames; ++frame) {
+        const SideView next = Moved(view, run);
+        placement = PlaceFigureLabels(next.labels, next.room, before);
+        ExpectSound(next.labels, next.room, placement);
+        before = Before(next, placement);
+        view = next;
+    }
+    EXPECT_FALSE(placement.places[0].far) << "the keeper's at " << Where(placement.places[0].rect);
 }
 
 // A name whose place beside its head came a pixel or two off the keeper's head, or a name by the keeper with the head

@@ -18,6 +18,10 @@ Item {
     /// something, for want of a free one.
     property int away: 0
     property int forced: 0
+    // The step, the heads and the places of the last placement, from which the labels go on while the figures move.
+    property int stepBefore: -1
+    property var headsBefore: []
+    property var rectsBefore: []
 
     function layOut() {
         const labels = [];
@@ -50,7 +54,15 @@ Item {
                 cleared.push(item.mapToItem(parent, 0, 0, item.width, item.height));
             }
         }
-        const placement = FigureLabelPlacer.Place(heads, figures, sizes, labels[0].sizes.length, Qt.rect(0, 0, parent.width, parent.height), cleared, bareFigures);
+        const placement = FigureLabelPlacer.Place(heads, figures, sizes, labels[0].sizes.length, Qt.rect(0, 0, parent.width, parent.height), cleared, bareFigures, stepBefore, headsBefore, rectsBefore);
+        stepBefore = placement.step;
+        // Not `heads`, whose rectangles read their labels' heads as they are.
+        headsBefore = placement.heads;
+        rectsBefore = placement.rects;
+        if (placement.following) {
+            // A frame more, in which the figures rest, places the labels anew.
+            Window.window.update();
+        }
         labels.forEach((label, i) => {
             if (label.step !== placement.step) {
                 label.step = placement.step;
