@@ -110,6 +110,26 @@ protected:
             starters.append(QString("pitchSlot%1 > name").arg(i));
         }
         ExpectApart(starters);
+        // Each starter's row of his overall and role, which stands on his own picture, keeps clear of every other
+        // starter's picture and row, so that no two rows read as one.
+        std::vector<std::tuple<int, QRectF, QRectF>> rows;
+        for (int i = 0; i < slotCount; ++i) {
+            if (!Slot(i).IsFilled()) {
+                continue;
+            }
+            const auto area = [&](const char* part) {
+                const QQuickItem& item = Find(QString("pitchSlot%1 > %2").arg(i).arg(part));
+                return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+            };
+            rows.emplace_back(i, area("art"), area("overallBox").united(area("role")));
+        }
+        for (const auto& [one, art, row] : rows) {
+            for (const auto& [other, otherArt, otherRow] : rows) {
+                EXPECT_TRUE(
+                    one == other || (!row.adjusted(-1, 0, 1, 0).intersects(otherRow) && !row.intersects(otherArt)))
+                    << "the figures of starter " << one << " touch starter " << other;
+            }
+        }
     }
 
     /// Whether `shown` is `whole` elided, on one line or on two: each line a run of its letters, the last ending in
