@@ -165,7 +165,8 @@ TEST_F(SquadTour, AManagerLaysOutHisFormationAndCardsComeFromEveryWayIn)
 {
     Launch();
     OpenFromMenu("squad");
-    EXPECT_EQ(Text("managerName"), Tr("SquadFigures", "Select Manager..."));
+    // The manager's name, or what stands in for it, may break between its words.
+    EXPECT_TRUE(BrokenBetweenWords(Text("managerName"), Tr("SquadFigures", "Select Manager...")));
     // Below the pitch, which a short phone scrolls to.
     Reveal("benchSlot17");
     ExpectInWindow("benchSlot17");
@@ -175,7 +176,7 @@ TEST_F(SquadTour, AManagerLaysOutHisFormationAndCardsComeFromEveryWayIn)
     EXPECT_FALSE(IsShown("autoBuild"));
 
     AddManager();
-    EXPECT_EQ(Text("managerName"), managerName);
+    EXPECT_TRUE(BrokenBetweenWords(Text("managerName"), managerName));
     ExpectStartersApart();
     const Manager manager = scene->managers.Query().Find(Squad().Manager().Id, ManagerSource::Main).value();
     for (int i = 0; i < slotCount; ++i) {
@@ -326,7 +327,8 @@ TEST_F(SquadTour, ASavedRenamedSquadReturnsAfterARestartAndTheListManagesSquads)
     ExpectStartersApart();
     Save("squad-loaded");
     // ... and its manager too.
-    EXPECT_EQ(Text("managerName"), ShownName(*scene->managers.Query().Find(Squad().Manager().Id, ManagerSource::Main)));
+    EXPECT_TRUE(BrokenBetweenWords(
+        Text("managerName"), ShownName(*scene->managers.Query().Find(Squad().Manager().Id, ManagerSource::Main))));
     EXPECT_EQ(Slot(9).place, place);
     EXPECT_EQ(Slot(9).occupant->currentLvl, 20);
     EXPECT_EQ(Squad().GetTeamPlaystyle(), 3);
