@@ -66,23 +66,34 @@ ColumnLayout {
                         source: figures.squad.managerFace
                     }
                 }
-                // Broken between words only: a name written without spaces, as Japanese writes one, keeps to one line.
+                // Broken between its words only, as a Japanese name is at its middle dot, and on two lines at most; it
+                // asks the row for the room of the whole name on one line, whatever its lines.
                 Label {
                     id: managerName
 
+                    readonly property string whole: figures.squad.hasManager ? figures.squad.managerName : qsTr("Select Manager...")
+
                     Layout.fillWidth: true
-                    maximumLineCount: text.includes(" ") ? 2 : 1
+                    Layout.preferredWidth: wholeName.implicitWidth
+                    maximumLineCount: 2
                     objectName: "managerName"
                     strong: figures.squad.hasManager
-                    text: figures.squad.hasManager ? figures.squad.managerName : qsTr("Select Manager...")
+                    text: PitchFit.NameLines(whole, font, width, 2)
                     color: figures.squad.hasManager ? Theme.text : Theme.secondary
                     wrapMode: Text.WordWrap
+                }
+                Label {
+                    id: wholeName
+
+                    font: managerName.font
+                    text: managerName.whole
+                    visible: false
                 }
                 TextMetrics {
                     id: nameMetrics
 
                     font: managerName.font
-                    text: managerName.text.split(" ").pop()
+                    text: managerName.whole.split(" ").pop()
                 }
             }
         }
