@@ -319,8 +319,8 @@ TEST_F(SquadTour, TokensChangeRoleByZoneAndMenuSwapAndTrainOnThePlayerScreen)
 
 TEST_F(SquadTour, AManagersFaceShowsBesideALongJapaneseNameOnceChosenAndOnceLoaded)
 {
-    // The second manager's Japanese name, as "B・ブランドン", is wider on one line than these screens leave the
-    // chip beside the face; it has no space, yet breaks at its middle dot, and its words leave the face its room.
+    // The second manager's Japanese name, as "B・ブランドン", has no space, yet breaks at its middle dot: beside the
+    // face it takes two lines on a small phone and one on a tablet.
     for (const QSize size : {QSize(360, 640), QSize(1280, 800)}) {
         options.size = size;
         Launch();
