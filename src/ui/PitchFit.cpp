@@ -395,6 +395,11 @@ qreal PitchFit::NameRoom(const QString& name, const QFont& font, int lines)
     return room;
 }
 
+bool PitchFit::FitsBeside(const QString& name, const QFont& font, qreal room, qreal beside, int lines)
+{
+    return room - beside >= NameRoom(name, font, lines);
+}
+
 int PitchFit::FittingSize(const QString& name, QFont font, int lines, qreal room, int largest, int least)
 {
     for (int size = largest; size > least; --size) {

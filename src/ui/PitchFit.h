@@ -148,6 +148,10 @@ public:
     Q_INVOKABLE static qreal NameBox(const QString& name, const QFont& font, qreal room, qreal pad);
     /// The least room in which `NameLines` writes the name whole on at most `lines` lines.
     Q_INVOKABLE static qreal NameRoom(const QString& name, const QFont& font, int lines);
+    /// Whether a picture `beside` wide, with the spacing after it, leaves the name beside it in `room` the least room
+    /// in which `NameLines` writes it whole on at most `lines` lines (`NameRoom`): a name breaks only between its
+    /// words, so that its widest unbroken piece, such as a Japanese name's after its middle dot, must fit.
+    Q_INVOKABLE static bool FitsBeside(const QString& name, const QFont& font, qreal room, qreal beside, int lines);
     /// The largest pixel size of `font`, from `largest` down to `least`, at which the name needs no more than `room`
     /// on at most `lines` lines; `least` where none is enough.
     Q_INVOKABLE static int FittingSize(const QString& name, QFont font, int lines, qreal room, int largest, int least);

@@ -28,15 +28,37 @@ protected:
         WaitUntilGone("contextMenu");
     }
 
-    void AddManager()
+    /// Adds the manager of a row of the first page.
+    void AddManager(int row = 0)
     {
         OpenFromMenu("managers");
         Tap("managerSearch > search");
         Find("managerRow");
-        managerName = Text("managerRow#0 > name");
-        LongPress("managerRow#0");
+        const QString path = QString("managerRow#%1").arg(row);
+        managerName = Text(path + " > name");
+        LongPress(path);
         ChooseInMenu("Add To Squad");
         Find("squadScreen");
+    }
+
+    /// Checks that the manager's chip shows his face, round and at its size, inside the window and beside his whole
+    /// name.
+    void ExpectManagerFace()
+    {
+        const QQuickItem& chip = Reveal("manager");
+        ExpectInWindow("manager");
+        WaitFor("the manager's face", [this] {
+            return IsShown("manager > managerFace") && Find("manager > managerFace").property("ready").toBool();
+        });
+        const QQuickItem& face = Find("manager > managerFace");
+        const QQuickItem& name = Find("managerName");
+        const QRectF faceRect = face.mapRectToScene(QRectF(0, 0, face.width(), face.height()));
+        EXPECT_GT(faceRect.width(), 0);
+        EXPECT_EQ(faceRect.width(), faceRect.height());
+        EXPECT_TRUE(chip.mapRectToScene(QRectF(0, 0, chip.width(), chip.height())).contains(faceRect));
+        EXPECT_FALSE(name.mapRectToScene(QRectF(0, 0, name.width(), name.height())).intersects(faceRect));
+        EXPECT_TRUE(BrokenBetweenWords(Text("managerName"), managerName)) << Text("managerName").toStdString();
+        EXPECT_FALSE(name.property("truncated").toBool());
     }
 
     /// Has the automatic builder fill the squad from its gold preset.
@@ -293,6 +315,28 @@ TEST_F(SquadTour, TokensChangeRoleByZoneAndMenuSwapAndTrainOnThePlayerScreen)
     Find("squadScreen");
     EXPECT_GT(Slot(10).occupant->currentLvl, 1);
     EXPECT_NE(Text("experience > value"), experience);
+}
+
+TEST_F(SquadTour, AManagersFaceShowsBesideALongJapaneseNameOnceChosenAndOnceLoaded)
+{
+    // The second manager's Japanese name, as "B・ブランドン", has no space, yet breaks at its middle dot: beside the
+    // face it takes two lines on a small phone and one on a tablet.
+    for (const QSize size : {QSize(360, 640), QSize(1280, 800)}) {
+        options.size = size;
+        Launch();
+        scene->settings.Localization().SetLanguage(true);
+        AddManager(1);
+        ASSERT_TRUE(managerName.contains(QStringLiteral("・"))) << managerName.toStdString();
+        ExpectManagerFace();
+        Save(QString("squad-manager-face-%1").arg(size.width()));
+        const int chosen = Squad().Manager().Id;
+        Tap("saveButton");
+
+        Launch();
+        OpenFromMenu("squad");
+        WaitFor("the saved manager", [&] { return Squad().Manager().Id == chosen; });
+        ExpectManagerFace();
+    }
 }
 
 TEST_F(SquadTour, ASavedRenamedSquadReturnsAfterARestartAndTheListManagesSquads)

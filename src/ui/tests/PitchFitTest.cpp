@@ -324,6 +324,42 @@ TEST(PitchFitTest, ANameIsWholeInTheRoomItNeedsAndNoLess)
     EXPECT_EQ(PitchFit::NameRoom("Chukwuma", font, 2), metrics.horizontalAdvance("Chukwuma")) << "one word";
 }
 
+TEST(PitchFitTest, APictureFitsBesideANameWhereItLeavesTheNameItsWidestUnbrokenPiece)
+{
+    QFont font("Inter");
+    font.setPixelSize(14);
+    font.setWeight(QFont::Bold);
+    constexpr qreal face = 44;
+    struct Case {
+        QString name;
+        /// What the name needs beside the picture to be written whole on two lines.
+        QString piece;
+    };
+    for (const Case& c : {
+             Case {"O. Balan", "Balan"},
+             // A Japanese name has no space, yet breaks after its middle dot.
+             Case {QStringLiteral("B・ブランドン"), QStringLiteral("ブランドン")},
+             Case {QStringLiteral("ジーコ"), QStringLiteral("ジーコ")},
+             // On two lines the longest of a name's words may not be enough.
+             Case {"Ana de la Cruz", "la Cruz"},
+             Case {"", ""},
+         }) {
+        const qreal room = face + PitchFit::LineWidth(c.piece, font);
+        EXPECT_TRUE(PitchFit::FitsBeside(c.name, font, room, face, 2)) << c.name.toStdString();
+        EXPECT_FALSE(PitchFit::FitsBeside(c.name, font, room - 1, face, 2)) << c.name.toStdString();
+        // Where the picture fits, the name beside it is whole; in less room it would be elided.
+        EXPECT_FALSE(PitchFit::NameLines(c.name, font, room - face, 2).contains(QChar(0x2026))) << c.name.toStdString();
+        if (!c.name.isEmpty()) {
+            EXPECT_TRUE(PitchFit::NameLines(c.name, font, room - face - 1, 2).contains(QChar(0x2026)))
+                << c.name.toStdString();
+        }
+    }
+    // On one line the whole name must fit.
+    const QString name = QStringLiteral("B・ブランドン");
+    EXPECT_FALSE(PitchFit::FitsBeside(name, font, face + PitchFit::LineWidth(name, font) - 1, face, 1));
+    EXPECT_TRUE(PitchFit::FitsBeside(name, font, face + PitchFit::LineWidth(name, font), face, 1));
+}
+
 TEST(PitchFitTest, ANameInTheLeastRoomOfTwoLinesBreaksOnlyBetweenItsWords)
 {
     // As a token writes it: in the least room that keeps it whole on two lines.

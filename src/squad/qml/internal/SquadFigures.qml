@@ -21,12 +21,14 @@ ColumnLayout {
         Pressable {
             id: managerButton
 
-            // The face gives way where it leaves the name too little room for its last word, or for the whole of a name
-            // written without spaces, as Japanese writes one.
-            readonly property bool faceShown: width >= Theme.chip + Theme.small + nameMetrics.advanceWidth + leftPadding + rightPadding
+            // The face gives way only where it would leave the name too little room to be whole on its two lines. The
+            // chip asks the row for the face and the whole name on one line, whether the face is shown or not, so that
+            // a face once hidden comes back as soon as the row has room for it.
+            readonly property bool faceShown: PitchFit.FitsBeside(managerName.whole, managerName.font, availableWidth, Theme.chip + Theme.small, 2)
 
             Layout.fillWidth: true
             Layout.minimumWidth: Theme.tile
+            Layout.preferredWidth: Theme.chip + Theme.small + wholeName.implicitWidth + leftPadding + rightPadding
             fill: Theme.raised
             objectName: "manager"
             radius: Theme.cardRadius
@@ -53,6 +55,7 @@ ColumnLayout {
                         id: face
 
                         anchors.fill: parent
+                        objectName: "managerFace"
                         radius: width / 2
                         source: figures.squad.managerFace
                     }
@@ -79,12 +82,6 @@ ColumnLayout {
                     font: managerName.font
                     text: managerName.whole
                     visible: false
-                }
-                TextMetrics {
-                    id: nameMetrics
-
-                    font: managerName.font
-                    text: managerName.whole.split(" ").pop()
                 }
             }
         }
