@@ -25,11 +25,32 @@ int FigureLabelPlacement::Forced() const
     return static_cast<int>(std::ranges::count_if(places, [](const FigureLabelPlace& place) { return place.forced; }));
 }
 
+int FigureLabelPlacement::Misread() const
+{
+    return static_cast<int>(std::ranges::count_if(places, [](const FigureLabelPlace& place) { return place.misread; }));
+}
+
 qreal LabelDistance(const QRectF& label, const QRectF& head)
 {
     const qreal across = std::max({0.0, label.left() - head.right(), head.left() - label.right()});
     const qreal down = std::max({0.0, label.top() - head.bottom(), head.top() - label.bottom()});
-    return std::hypot(across, down);
+    return std::sqrt(across * across + down * down);
+}
+
+bool ReadsAsOwn(const QRectF& label, qsizetype own, const QList<QRectF>& heads)
+{
+    const qreal least
+        = std::min(LabelDistance(label, heads[own]), FigureLabelPlacement::besideReach) + FigureLabelPlacement::ownLead;
+    // In squares, for the many places tried.
+    for (qsizetype other = 0; other < heads.size(); ++other) {
+        const QRectF& head = heads[other];
+        const qreal across = std::max({0.0, label.left() - head.right(), head.left() - label.right()});
+        const qreal down = std::max({0.0, label.top() - head.bottom(), head.top() - label.bottom()});
+        if (other != own && across < least && down < least && across * across + down * down < least * least) {
+            return false;
+        }
+    }
+    return true;
 }
 
 QLineF LabelLine(const QRectF& label, const QRectF& head)
@@ -100,6 +121,10 @@ public:
                 = owns.emplace_back(label.figure.isEmpty() ? label.head : label.head.united(label.figure));
             blocked.append(figure.adjusted(-apart, -apart, apart, apart));
         }
+        for (const FigureLabelRequest& label : labels) {
+            heads.append(label.head);
+        }
+        heads.append(room.figures);
         steps = labels.isEmpty()
             ? 0
             : std::ranges::min(labels, {}, [](const auto& l) { return l.sizes.size(); }).sizes.size();
@@ -114,8 +139,10 @@ public:
         }
         QList<QList<qsizetype>> orders;
         // For each step and label, the places beside its head that lie in the view and cover no figure and
-        // no control.
+        // no control, those that read as its figure's first.
         QList<QList<QList<QRectF>>> nearByStep;
+        // The best of the steps that leave every label beside its head, settled.
+        std::optional<FigureLabelPlacement> beside;
         for (qsizetype step = 0; step < steps; ++step) {
             if (SameAsBefore(step)) {
                 // Where the search failed in the same sizes, it fails again.
@@ -124,50 +151,72 @@ public:
                 continue;
             }
             QList<QList<QRectF>>& near = nearByStep.emplace_back(labels.size());
+            QList<QList<QRectF>> reading(labels.size());
             for (qsizetype i = 0; i < labels.size(); ++i) {
                 near[i] = StaticallyFree(i, NearPlaces(i, step));
+                const auto others
+                    = std::ranges::stable_partition(near[i], [&](const QRectF& rect) { return Reads(i, rect); });
+                reading[i] = near[i].first(others.begin() - near[i].begin());
             }
-            QList<qsizetype> order(labels.size());
-            std::iota(order.begin(), order.end(), 0);
             // The label with the fewest places first; among equals the lowest, in a view from the side the nearest.
-            std::ranges::stable_sort(order, [&](qsizetype one, qsizetype other) {
-                return std::pair(near[one].size(), -labels[one].head.bottom())
-                    < std::pair(near[other].size(), -labels[other].head.bottom());
-            });
-            QList<QRectF> chosen(labels.size());
-            QList<QRectF> placed;
-            int budget = searchBudget;
-            if (Search(order, 0, near, placed, chosen, budget)) {
-                result.step = static_cast<int>(step);
-                for (qsizetype i = 0; i < labels.size(); ++i) {
-                    result.places[i].rect = chosen[i];
+            const auto byRoom = [&](const QList<QList<QRectF>>& places) {
+                QList<qsizetype> order(labels.size());
+                std::iota(order.begin(), order.end(), 0);
+                std::ranges::stable_sort(order, [&](qsizetype one, qsizetype other) {
+                    return std::pair(places[one].size(), -labels[one].head.bottom())
+                        < std::pair(places[other].size(), -labels[other].head.bottom());
+                });
+                return order;
+            };
+            orders.append(byRoom(near));
+            // Every label beside its head where it reads as its figure's, else beside its head. The first step in
+            // which, settled, each lies near its head and reads as its own is taken.
+            for (const QList<QList<QRectF>>* places : {&reading, &near}) {
+                QList<QRectF> chosen(labels.size());
+                QList<QRectF> placed;
+                int budget = places == &near ? searchBudget : readingBudget;
+                if (Search(places == &near ? orders.back() : byRoom(reading), 0, *places, placed, chosen, budget)) {
+                    FigureLabelPlacement found;
+                    found.step = static_cast<int>(step);
+                    found.places.resize(labels.size());
+                    for (qsizetype i = 0; i < labels.size(); ++i) {
+                        found.places[i].rect = chosen[i];
+                    }
+                    Settle(found, true);
+                    if (found.Misread() == 0 && found.Away() == 0) {
+                        return found;
+                    }
+                    if (!beside || Score(found) < Score(*beside)) {
+                        beside = found;
+                    }
+                    break;
                 }
-                Settle(result, true);
-                return result;
             }
-            orders.append(order);
         }
-        // No step leaves every label beside its head: in the one that leaves the fewest without a free place, then the
-        // fewest out of a reader's reach, then the most beside their heads, then in the larger type, the others lie
-        // further off.
-        std::optional<std::tuple<int, int, int, qsizetype>> best;
+        // The best of those steps; where none leaves every label beside its head, the others lie further off in the
+        // step that scores best.
+        if (beside) {
+            return *beside;
+        }
+        std::optional<std::tuple<int, int, int, int, int>> best;
         for (qsizetype step = 0; step < steps; ++step) {
             if (SameAsBefore(step)) {
                 // Its places would be those of the step before, which is the larger type.
                 continue;
             }
-            // Those that lie out of reach or on a place that is not free go first in the next round.
+            // Those that lie out of reach, on a place that is not free or that reads as another's go first in the
+            // next round.
             QList<qsizetype> order = orders[step];
             for (int round = 0; round < orderRounds; ++round) {
                 const FigureLabelPlacement tried = Spread(step, order, nearByStep[step]);
-                const std::tuple score(tried.Forced(), tried.Far(), tried.Away(), step);
-                if (!best || score < *best) {
-                    best = score;
+                if (!best || Score(tried) < *best) {
+                    best = Score(tried);
                     result = tried;
                 }
                 QList<qsizetype> first;
-                std::ranges::copy_if(order, std::back_inserter(first),
-                    [&](qsizetype i) { return tried.places[i].forced || tried.places[i].far; });
+                std::ranges::copy_if(order, std::back_inserter(first), [&](qsizetype i) {
+                    return tried.places[i].forced || tried.places[i].far || tried.places[i].misread;
+                });
                 if (first.isEmpty() || first.size() == order.size()) {
                     break;
                 }
@@ -175,6 +224,14 @@ public:
             }
         }
         return result;
+    }
+
+    /// How good `placement` is, the less the better: the fewest labels without a free place, then the fewest out of a
+    /// reader's reach, then the fewest reading as another figure's, then the most near their heads, then the larger
+    /// type.
+    static std::tuple<int, int, int, int, int> Score(const FigureLabelPlacement& placement)
+    {
+        return {placement.Forced(), placement.Far(), placement.Misread(), placement.Away(), placement.step};
     }
 
     /// The places of `before` that the labels keep while their figures move, the others placed anew within reach as
@@ -256,7 +313,7 @@ private:
         QList<FigureLabelPlace>& places = placement.places;
         QList<qsizetype> unplaced;
         for (const qsizetype i : loose) {
-            if (const std::optional<QRectF> free = NearestFree(i, step, ReadReach(i, step), places)) {
+            if (const std::optional<QRectF> free = NearestFree(i, step, ReadReach(i, step), places, Reading::any)) {
                 places[i].rect = *free;
             } else {
                 unplaced.append(i);
@@ -265,7 +322,7 @@ private:
         // Those that find no free place at all first take one that others leave them, then as many as the rescues
         // allow of those that find one only further off.
         for (const qsizetype i : unplaced) {
-            places[i].rect = NearestFree(i, step, FarReach(i, step) + 1, places).value_or(QRectF());
+            places[i].rect = NearestFree(i, step, FarReach(i, step) + 1, places, Reading::any).value_or(QRectF());
         }
         std::ranges::stable_partition(unplaced, [&](qsizetype i) { return places[i].rect.isEmpty(); });
         for (const qsizetype i : unplaced) {
@@ -297,14 +354,15 @@ private:
         QList<QList<QRectF>> far(labels.size());
         const QList<qsizetype> unplaced = Greedy(order, near, placed, tried);
         for (const qsizetype i : unplaced) {
-            far[i] = StaticallyFree(i, FarPlaces(i, step));
+            far[i] = ReadingFirst(i, StaticallyFree(i, FarPlaces(i, step)));
         }
         QList<qsizetype> failed = Greedy(unplaced, far, placed, tried);
         if (!failed.isEmpty()) {
             // Placed in turn, some block others: search every place, beside the head first, for all of them.
             QList<QList<QRectF>> any(labels.size());
             for (qsizetype i = 0; i < labels.size(); ++i) {
-                any[i] = near[i] + (unplaced.contains(i) ? far[i] : StaticallyFree(i, FarPlaces(i, step)));
+                any[i] = near[i]
+                    + (unplaced.contains(i) ? far[i] : ReadingFirst(i, StaticallyFree(i, FarPlaces(i, step))));
             }
             QList<qsizetype> byRoom = order;
             std::ranges::stable_sort(byRoom, {}, [&](qsizetype i) { return any[i].size(); });
@@ -325,15 +383,16 @@ private:
         return tried;
     }
 
-    /// Places that a search tries at most, which bounds the time that a crowd without room beside every head takes.
+    /// Places that a search tries at most, which bounds the time that a crowd without room beside every head takes;
+    /// and one for places that read as the figures' own, which a crowd leaves more often.
     static constexpr int searchBudget = 2000;
+    static constexpr int readingBudget = 500;
     /// Rounds at most in which the labels move nearer their heads, which bounds the time that a crowd takes.
     static constexpr int settleRounds = 4;
     /// Rounds in which labels out of reach take places that others leave them, and how many labels may move for one.
     static constexpr int rescueRounds = 2;
     static constexpr qsizetype rescueMoves = 2;
-    /// The gap from its head within which a label touches it.
-    static constexpr qreal besideReach = 2 * gap;
+    static constexpr qreal besideReach = FigureLabelPlacement::besideReach;
 
     const QList<FigureLabelRequest>& labels;
     /// The view within its margin.
@@ -344,7 +403,26 @@ private:
     qsizetype ownAt = 0;
     /// Each label's own figure, which it may stand nearer than the gap.
     QList<QRectF> owns;
+    /// The labels' heads, then the figures without a label, from which a label reads as its own figure's.
+    QList<QRectF> heads;
     qsizetype steps = 0;
+
+    /// Which places `NearestFree` gives: any, those that read as the figure's own among the places tried for any, or
+    /// those that read as its own, sought where they lie apart from the other heads.
+    enum class Reading { any, kept, sought };
+    /// The places that the `label`-th label, now at `rect`, may take and read as it reads now, or better.
+    [[nodiscard]] Reading Keeping(qsizetype label, const QRectF& rect) const
+    {
+        return Reads(label, rect) ? Reading::kept : Reading::any;
+    }
+    /// Whether the `label`-th label at `rect` reads as its own figure's.
+    [[nodiscard]] bool Reads(qsizetype label, const QRectF& rect) const { return ReadsAsOwn(rect, label, heads); }
+    /// `places` of the `label`-th label, those that read as its own figure's first, each part in its order.
+    [[nodiscard]] QList<QRectF> ReadingFirst(qsizetype label, QList<QRectF> places) const
+    {
+        std::ranges::stable_partition(places, [&](const QRectF& rect) { return Reads(label, rect); });
+        return places;
+    }
 
     /// The `at`-th of `blocked` as the `label`-th label keeps off it.
     [[nodiscard]] const QRectF& Blocked(qsizetype label, qsizetype at) const
@@ -418,12 +496,18 @@ private:
         QList<qsizetype> order(labels.size());
         std::iota(order.begin(), order.end(), 0);
         // A label that covers something, whose line crosses another label or that another's line crosses, takes the
-        // nearest free place.
+        // nearest free place, one that reads as its figure's where there is one; a label that reads as another's
+        // takes the nearest free place within a reader's reach that reads as its own.
         for (qsizetype i = 0; i < labels.size(); ++i) {
             if (!Free(i, places)) {
                 if (const std::optional<QRectF> clear
-                    = NearestFree(i, placement.step, FarReach(i, placement.step) + 1, places)) {
-                    places[i] = {*clear, true, false};
+                    = NearestFreeReadingFirst(i, placement.step, FarReach(i, placement.step) + 1, places)) {
+                    places[i].rect = *clear;
+                }
+            } else if (!Reads(i, places[i].rect)) {
+                if (const std::optional<QRectF> reading
+                    = NearestFree(i, placement.step, ReadReach(i, placement.step), places, Reading::sought)) {
+                    places[i].rect = *reading;
                 }
             }
         }
@@ -444,7 +528,12 @@ private:
                 const QLineF line = LabelLine(places[i].rect, labels[i].head);
                 QList<QRectF> vacated {
                     places[i].rect, QRectF(line.p1(), line.p2()).normalized().adjusted(-1, -1, 1, 1)};
-                if (const std::optional<QRectF> nearer = NearestFree(i, placement.step, now - 1, places)) {
+                const Reading reading = Keeping(i, places[i].rect);
+                std::optional<QRectF> nearer = NearestFree(i, placement.step, now - 1, places, reading);
+                if (!nearer && reading == Reading::kept) {
+                    nearer = NearestFree(i, placement.step, now - 1, places, Reading::sought);
+                }
+                if (nearer) {
                     places[i].rect = *nearer;
                 } else if (const std::optional<qsizetype> other
                     = trading ? Trade(i, placement.step, places) : std::nullopt) {
@@ -475,13 +564,23 @@ private:
         Mark(placement);
     }
     /// Where `label` lies out of a reader's reach of its head or on a place that is not free, a free place within reach
-    /// that other labels take may serve, where each of them finds a free place within reach of its own head: the
-    /// nearest that one of them leaves (`Displace`, which may move a third for it), else the first of the places tried
-    /// round the head that `rescueMoves` at most leave.
+    /// that other labels take may serve, where each of them finds a free place within reach of its own head, that
+    /// reads as its figure's where its own did: the nearest that one of them leaves (`Displace`, which may move a third
+    /// for it), else the first of the places tried round the head that `rescueMoves` at most leave. A place that reads
+    /// as the figure's of `label` first, else any other.
     void Rescue(qsizetype label, qsizetype step, QList<FigureLabelPlace>& places) const
     {
-        if (Displace(label, step, places, 1, label)) {
-            return;
+        for (const bool reading : {true, false}) {
+            if (Rescue(label, step, places, reading)) {
+                return;
+            }
+        }
+    }
+    /// `Rescue` to a place that reads as the figure's of `label` where `reading`. Gives whether it found one.
+    bool Rescue(qsizetype label, qsizetype step, QList<FigureLabelPlace>& places, bool reading) const
+    {
+        if (Displace(label, step, places, 1, label, reading)) {
+            return true;
         }
         const qreal reach = ReadReach(label, step);
         // The labels that such a place would meet, or whose lines would cross it or it theirs, move.
@@ -489,6 +588,9 @@ private:
         for (const QRectF& rect : StaticallyFree(label, NearPlaces(label, step) + FarPlaces(label, step))) {
             if (LabelDistance(rect, labels[label].head) > reach) {
                 break;
+            }
+            if (reading && !Reads(label, rect)) {
+                continue;
             }
             QList<qsizetype> moved;
             for (qsizetype other = 0; other < places.size() && moved.size() <= rescueMoves; ++other) {
@@ -506,19 +608,23 @@ private:
                 places[other].rect = QRectF();
             }
             if (std::ranges::all_of(moved, [&](qsizetype other) {
-                    const std::optional<QRectF> free = NearestFree(other, step, ReadReach(other, step), places);
+                    const std::optional<QRectF> free
+                        = NearestFree(other, step, ReadReach(other, step), places, Keeping(other, before[other].rect));
                     places[other].rect = free.value_or(QRectF());
                     return free.has_value();
                 })) {
-                return;
+                return true;
             }
             places = before;
         }
+        return false;
     }
-    /// Gives the `label`-th label the nearest free place within a reader's reach of its head that one other label but
-    /// `keep` leaves, where that other finds one within reach of its own, or where `depth` allows, leaves one for it
-    /// in turn. Gives whether it did.
-    bool Displace(qsizetype label, qsizetype step, QList<FigureLabelPlace>& places, int depth, qsizetype keep) const
+    /// Gives the `label`-th label the nearest free place within a reader's reach of its head, one that reads as its
+    /// figure's where `reading`, that one other label but `keep` leaves, where that other finds one within reach of
+    /// its own, that reads as its figure's where its own did, or where `depth` allows, leaves one for it in turn.
+    /// Gives whether it did.
+    bool Displace(
+        qsizetype label, qsizetype step, QList<FigureLabelPlace>& places, int depth, qsizetype keep, bool reading) const
     {
         const qreal reach = ReadReach(label, step);
         const QRectF area = Reach(label, step, reach);
@@ -528,13 +634,16 @@ private:
             }
             const QRectF kept = std::exchange(places[other].rect, QRectF());
             const QRectF left = places[label].rect;
-            if (const std::optional<QRectF> nearer = NearestFree(label, step, reach, places)) {
+            if (const std::optional<QRectF> nearer
+                = NearestFree(label, step, reach, places, reading ? Reading::kept : Reading::any)) {
                 places[label].rect = *nearer;
-                if (const std::optional<QRectF> moved = NearestFree(other, step, ReadReach(other, step), places)) {
+                const bool theirs = Reads(other, kept);
+                if (const std::optional<QRectF> moved
+                    = NearestFree(other, step, ReadReach(other, step), places, theirs ? Reading::kept : Reading::any)) {
                     places[other].rect = *moved;
                     return true;
                 }
-                if (depth > 0 && Displace(other, step, places, depth - 1, label)) {
+                if (depth > 0 && Displace(other, step, places, depth - 1, label, theirs)) {
                     return true;
                 }
                 places[label].rect = left;
@@ -559,9 +668,9 @@ private:
             const qreal theirs = distance(other);
             const QRectF kept = std::exchange(places[other].rect, QRectF());
             const QRectF left = places[label].rect;
-            if (const std::optional<QRectF> nearer = NearestFree(label, step, mine - 1, places)) {
+            if (const std::optional<QRectF> nearer = NearestFree(label, step, mine - 1, places, Keeping(label, left))) {
                 places[label].rect = *nearer;
-                const std::optional<QRectF> moved = NearestFree(other, step, theirs + 1, places);
+                const std::optional<QRectF> moved = NearestFree(other, step, theirs + 1, places, Keeping(other, kept));
                 if (moved && distance(label) + LabelDistance(*moved, labels[other].head) < mine + theirs - 1) {
                     places[other].rect = *moved;
                     return other;
@@ -581,6 +690,7 @@ private:
             placement.places[i].near = distance <= NearReach(i, placement.step);
             placement.places[i].beside = distance <= besideReach;
             placement.places[i].far = distance > ReadReach(i, placement.step);
+            placement.places[i].misread = !Reads(i, placement.places[i].rect);
         }
     }
     /// The free place nearest the head of `label` that lies nearer it than `than` and that none of the other labels'
@@ -588,7 +698,7 @@ private:
     /// keeps it from coming nearer: so its left side is tried along the head's sides, the view's and those of all
     /// that lies within reach, and for each its top in every gap down the view, as near the head as the gap allows.
     [[nodiscard]] std::optional<QRectF> NearestFree(
-        qsizetype label, qsizetype step, qreal than, const QList<FigureLabelPlace>& places) const
+        qsizetype label, qsizetype step, qreal than, const QList<FigureLabelPlace>& places, Reading reading) const
     {
         const QRectF& head = labels[label].head;
         const QSizeF size = Size(label, step);
@@ -607,6 +717,16 @@ private:
         for (qsizetype other = 0; other < places.size(); ++other) {
             if (other != label && !places[other].rect.isEmpty()) {
                 gather(places[other].rect.adjusted(-1, -1, 1, 1));
+            }
+        }
+        if (reading == Reading::sought) {
+            // Every other head lies its lead and the reach of a label beside its head off a place that reads as its
+            // figure's.
+            constexpr qreal lead = FigureLabelPlacement::ownLead + besideReach;
+            for (qsizetype other = 0; other < heads.size(); ++other) {
+                if (other != label) {
+                    gather(heads[other].adjusted(-lead, -lead, lead, lead));
+                }
             }
         }
         // Each side with its gap from the head's, nearest first; those out of reach left out.
@@ -653,8 +773,8 @@ private:
                     for (const qreal at : {std::clamp(head.center().y() - size.height() / 2, from, last), from, last}) {
                         const qreal down = std::max({0.0, at - head.bottom(), head.top() - at - size.height()});
                         const QRectF rect(QPointF(left, at), size);
-                        if (const qreal distance = across * across + down * down;
-                            distance < best && Inside(rect) && LinesClear(label, rect, places)) {
+                        if (const qreal distance = across * across + down * down; distance < best && Inside(rect)
+                            && (reading != Reading::kept || Reads(label, rect)) && LinesClear(label, rect, places)) {
                             best = distance;
                             found = rect;
                         }
@@ -664,6 +784,15 @@ private:
             }
         }
         return found;
+    }
+    /// The nearest free place as `NearestFree` gives it that reads as the figure's of `label`, else the nearest free.
+    [[nodiscard]] std::optional<QRectF> NearestFreeReadingFirst(
+        qsizetype label, qsizetype step, qreal than, const QList<FigureLabelPlace>& places) const
+    {
+        if (std::optional<QRectF> reading = NearestFree(label, step, than, places, Reading::sought)) {
+            return reading;
+        }
+        return NearestFree(label, step, than, places, Reading::any);
     }
     /// The area within which a place of the `label`-th label lies less than `distance` from its head.
     [[nodiscard]] QRectF Reach(qsizetype label, qsizetype step, qreal distance) const
