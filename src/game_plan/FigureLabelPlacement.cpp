@@ -566,30 +566,21 @@ private:
     /// Where `label` lies out of a reader's reach of its head or on a place that is not free, a free place within reach
     /// that other labels take may serve, where each of them finds a free place within reach of its own head, that
     /// reads as its figure's where its own did: the nearest that one of them leaves (`Displace`, which may move a third
-    /// for it), else the first of the places tried round the head that `rescueMoves` at most leave. A place that reads
-    /// as the figure's of `label` first, else any other.
+    /// for it), one that reads as the figure's of `label` first, else the first of the places tried round the head that
+    /// `rescueMoves` at most leave, those that read as its figure's first.
     void Rescue(qsizetype label, qsizetype step, QList<FigureLabelPlace>& places) const
     {
         for (const bool reading : {true, false}) {
-            if (Rescue(label, step, places, reading)) {
+            if (Displace(label, step, places, 1, label, reading)) {
                 return;
             }
-        }
-    }
-    /// `Rescue` to a place that reads as the figure's of `label` where `reading`. Gives whether it found one.
-    bool Rescue(qsizetype label, qsizetype step, QList<FigureLabelPlace>& places, bool reading) const
-    {
-        if (Displace(label, step, places, 1, label, reading)) {
-            return true;
         }
         const qreal reach = ReadReach(label, step);
         // The labels that such a place would meet, or whose lines would cross it or it theirs, move.
         const QList<FigureLabelPlace> before = places;
-        for (const QRectF& rect : StaticallyFree(label, NearPlaces(label, step) + FarPlaces(label, step))) {
+        for (const QRectF& rect :
+            ReadingFirst(label, StaticallyFree(label, NearPlaces(label, step) + FarPlaces(label, step)))) {
             if (LabelDistance(rect, labels[label].head) > reach) {
-                break;
-            }
-            if (reading && !Reads(label, rect)) {
                 continue;
             }
             QList<qsizetype> moved;
@@ -613,11 +604,10 @@ private:
                     places[other].rect = free.value_or(QRectF());
                     return free.has_value();
                 })) {
-                return true;
+                return;
             }
             places = before;
         }
-        return false;
     }
     /// Gives the `label`-th label the nearest free place within a reader's reach of its head, one that reads as its
     /// figure's where `reading`, that one other label but `keep` leaves, where that other finds one within reach of
