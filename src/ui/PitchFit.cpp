@@ -7,7 +7,9 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <ranges>
 
 namespace tarnix {
 
@@ -120,6 +122,133 @@ qreal PitchFit::TileWidth(const QList<QPointF>& places, QSizeF field, qreal wide
         }
     }
     return std::max(narrowest, 0.0);
+}
+
+namespace {
+
+/// A way of writing the starters' names: how many times as wide as its tile a name may be, on how many lines, and
+/// whether the tiles may get as small as the smallest for it rather than only the narrowest. The spans are single
+/// precision: a name's room is a product of one, and a name that just fits its room keeps fitting.
+struct NameWay {
+    float span;
+    int lines;
+    bool smallest;
+};
+
+constexpr std::array nameWays {NameWay {2, 2, false}, NameWay {1.6F, 2, false}, NameWay {1.3F, 2, false},
+    NameWay {1.3F, 2, true}, NameWay {2, 1, false}, NameWay {1.6F, 1, false}, NameWay {1.3F, 1, false},
+    NameWay {1.3F, 1, true}};
+
+} // namespace
+
+PitchDrawing PitchFit::Starters(const QList<QPointF>& places, const QList<QPointF>& spots, QSizeF field, qreal widest,
+    qreal narrowest, qreal smallest, qreal below, qreal lineHeight, QRectF row, qreal gap,
+    const QList<qreal>& nameWidths, const QList<qreal>& nameRooms, const QList<qreal>& lineRooms)
+{
+    const qreal figures = row.width();
+    // The first way at which the tiles need not be narrower than it allows; else, the names giving way, the first at
+    // which they need not, or the last.
+    const NameWay* chosen = nullptr;
+    qreal tile = 0;
+    for (const bool giveWay : {false, true}) {
+        for (const NameWay& way : nameWays) {
+            // The least tile, in the precision of the spans.
+            const qreal least = static_cast<float>(way.smallest ? smallest : narrowest);
+            const qreal secondLine = way.lines > 1 ? lineHeight : 0;
+            // A pixel below the least is the answer when none fits.
+            tile = TileWidth(places, field, widest, least - 1, below, way.span, secondLine, nameWidths, figures,
+                secondLine > 0 ? nameRooms : lineRooms, spots, giveWay);
+            if (tile >= least || (giveWay && &way == &nameWays.back())) {
+                chosen = &way;
+                tile = std::max(tile, least);
+                break;
+            }
+        }
+        if (chosen) {
+            break;
+        }
+    }
+    const qreal span = chosen->span;
+    const qreal secondLine = chosen->lines > 1 ? lineHeight : 0;
+    const QList<qreal>& leastRooms = chosen->lines > 1 ? nameRooms : lineRooms;
+    const QList<qreal> rooms
+        = LabelRooms(places, field, tile, below, secondLine, nameWidths, span * tile, figures, leastRooms, gap);
+    PitchDrawing drawing
+        = Drawing(field, tile, below, secondLine, nameWidths, leastRooms, figures, rooms, span * tile, gap);
+    drawing.span = span;
+    drawing.lines = chosen->lines;
+    drawing.rooms = rooms;
+    drawing.rowShifts = RowShifts(places, field, tile, drawing.labels, row, below - lineHeight, gap);
+    return drawing;
+}
+
+QList<qreal> PitchFit::RowShifts(const QList<QPointF>& places, QSizeF field, qreal tile, const QList<QSizeF>& labels,
+    QRectF figures, qreal row, qreal gap)
+{
+    constexpr qreal step = 0.5;
+    // Rows nearer than this read as one; and an overall may be drawn a little wider than the widest that `figures`
+    // measures.
+    constexpr qreal touching = 2;
+    const Drawn players = Draw(places, field, 0, {tile, tile}, {tile / 2, tile / 2}, labels);
+    QList<qreal> shifts(players.size(), 0);
+    const auto rowOf = [&](qsizetype i) {
+        const QRectF& square = players[i].first;
+        return figures.translated(square.center().x() + shifts[i], square.bottom());
+    };
+    // A row, `across` from every other player's picture and name, the name being his label under his row, and
+    // `rows` from every other row.
+    const auto clear = [&](qsizetype i, qreal across, qreal rows) {
+        const QRectF mine = rowOf(i).adjusted(-across, 0, across, 0);
+        const QRectF spread = rowOf(i).adjusted(-rows, 0, rows, 0);
+        for (qsizetype j = 0; j < players.size(); ++j) {
+            const QRectF name = players[j].second.adjusted(0, row, 0, 0);
+            if (j != i && (Meet(mine, players[j].first) || Meet(spread, rowOf(j)) || Meet(mine, name))) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (qsizetype i = 0; i < players.size(); ++i) {
+        if (clear(i, 0, touching)) {
+            continue;
+        }
+        // Never so far that the tile leaves the row, nor further out of the field than the row in the middle.
+        const QRectF middle = rowOf(i);
+        const qreal farthest = std::max(0.0, (figures.width() - tile) / 2);
+        const qreal leftmost = std::min(0.0, middle.left()) - middle.left();
+        const qreal rightmost = std::max(field.width(), middle.right()) - middle.right();
+        const auto aside = [&](qreal across, qreal rows) {
+            for (qreal by = step; by <= farthest; by += step) {
+                for (const qreal shift : {-by, by}) {
+                    if (shift >= leftmost && shift <= rightmost) {
+                        shifts[i] = shift;
+                        if (clear(i, across, rows)) {
+                            return true;
+                        }
+                    }
+                }
+            }
+            shifts[i] = 0;
+            return false;
+        };
+        if (!aside(gap, gap) && !aside(0, touching)) {
+            aside(0, 0);
+        }
+    }
+    return shifts;
+}
+
+qreal PitchFit::LeastHeight(const QList<QPointF>& spots, qreal width, qreal narrowest, qreal below, qreal lineHeight,
+    qreal figures, const QList<qreal>& nameRooms)
+{
+    // The last way on two lines.
+    const NameWay& last
+        = *std::ranges::find_if(nameWays | std::views::reverse, [](const NameWay& way) { return way.lines > 1; });
+    qreal label = std::max(static_cast<qreal>(last.span) * narrowest, figures);
+    for (const qreal room : nameRooms) {
+        label = std::max(label, room);
+    }
+    return FieldHeight(spots, width, 0, {narrowest, narrowest}, 0, 4 * width, {label, below + lineHeight});
 }
 
 PitchDrawing PitchFit::Drawing(QSizeF field, qreal tile, qreal below, qreal lineHeight, const QList<qreal>& nameWidths,

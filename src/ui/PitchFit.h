@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <qqmlintegration.h>
 
@@ -14,12 +15,25 @@ namespace tarnix {
 struct PitchDrawing {
     Q_GADGET
     QML_VALUE_TYPE(pitchDrawing)
+    Q_PROPERTY(qreal tile MEMBER tile)
+    Q_PROPERTY(qreal span MEMBER span)
+    Q_PROPERTY(int lines MEMBER lines)
+    Q_PROPERTY(QList<qreal> rooms MEMBER rooms)
+    Q_PROPERTY(QList<qreal> rowShifts MEMBER rowShifts)
 
 public:
     bool operator==(const PitchDrawing&) const = default;
 
     QSizeF field;
     qreal tile = 0;
+    /// How many times as wide as a tile a name may be at least, and on how many lines it is written.
+    qreal span = 1;
+    int lines = 1;
+    /// Each name's room, as `PitchFit::LabelRooms` gives it.
+    QList<qreal> rooms;
+    /// How far each player's row of figures moves aside from the middle of his tile, where players stand so close
+    /// that even the least tiles leave the rows meeting.
+    QList<qreal> rowShifts;
     /// The labels as drawn, each in the room that its neighbours leave it.
     QList<QSizeF> labels;
     /// The labels in the least room that the tile width was found for: what the pitch keeps however its players
@@ -81,6 +95,29 @@ public:
         qreal below, qreal labelSpan = 1, qreal lineHeight = 0, const QList<qreal>& nameWidths = {},
         qreal leastLabel = 0, const QList<qreal>& nameRooms = {}, const QList<QPointF>& spots = {},
         bool namesGiveWay = false);
+    /// How the starters at `places` are drawn on `field`: the first way of writing their names, widest first, at which
+    /// the tiles need not be narrower than it allows, and the tiles' width and the names' rooms in it. A name may be
+    /// twice, 1.6 times or 1.3 times as wide as its tile, on two lines, the tiles no narrower than `narrowest` or at
+    /// the last `smallest`; then the same on one line. Where no way is, as for players dropped close together at
+    /// another size, the first at which the tiles keep apart with the names giving way across (`TileWidth`). `spots`
+    /// are the formation's places of the same players, `nameWidths` each name on one line and `nameRooms` its least
+    /// room on two, in the largest type, `lineRooms` its room on one line in the least; a second line is `lineHeight`
+    /// high under the `below` of a name's first, and `figures` is the row of figures over it, its left from the middle
+    /// of its tile and its top from the tile's bottom, of which the width counts as a label's least. Names keep `gap`
+    /// apart where they may (`LabelRooms`). Where even the least tiles leave a row of figures meeting another player's
+    /// tile, row or name, it moves aside as little as keeps it clear, `gap` clear where it may be, no further than
+    /// keeps the whole tile under it nor than the field or the row in its middle reaches (`RowShifts`).
+    Q_INVOKABLE static tarnix::PitchDrawing Starters(const QList<QPointF>& places, const QList<QPointF>& spots,
+        QSizeF field, qreal widest, qreal narrowest, qreal smallest, qreal below, qreal lineHeight, QRectF figures,
+        qreal gap, const QList<qreal>& nameWidths, const QList<qreal>& nameRooms, const QList<qreal>& lineRooms);
+    /// How far each player's row of `figures`, as in `Starters`, moves aside, as `Starters` has it, in a drawing of
+    /// tiles `tile` wide with these labels, each name `row` under the top of its label.
+    [[nodiscard]] static QList<qreal> RowShifts(const QList<QPointF>& places, QSizeF field, qreal tile,
+        const QList<QSizeF>& labels, QRectF figures, qreal row, qreal gap);
+    /// The least height of an upright pitch `width` wide at which the narrowest tiles on the formation's `spots`, their
+    /// names written the last way on two lines, each label as wide as the longest needs, stand apart.
+    Q_INVOKABLE static qreal LeastHeight(const QList<QPointF>& spots, qreal width, qreal narrowest, qreal below,
+        qreal lineHeight, qreal figures, const QList<qreal>& nameRooms);
     /// Each player's label room, in the order of `places`, once the tiles are `tile` wide: at least `least`, the room
     /// that the tile width was found for, and as much more, up to his whole name on one line, as leaves every player
     /// apart, his label `gap` across from each of them, so that two names never read as one; never less than his

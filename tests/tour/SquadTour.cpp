@@ -28,15 +28,45 @@ protected:
         WaitUntilGone("contextMenu");
     }
 
-    void AddManager()
+    /// Adds the manager of the row; -1 takes the longest name of the first page.
+    void AddManager(int row = 0)
     {
         OpenFromMenu("managers");
         Tap("managerSearch > search");
         Find("managerRow");
-        managerName = Text("managerRow#0 > name");
-        LongPress("managerRow#0");
+        if (row < 0) {
+            const qsizetype rows = FindAll("managerRow").size();
+            for (int i = 0; i < rows; ++i) {
+                if (row < 0 || Text(RowName(i)).size() > Text(RowName(row)).size()) {
+                    row = i;
+                }
+            }
+        }
+        managerName = Text(RowName(row));
+        LongPress(QString("managerRow#%1").arg(row));
         ChooseInMenu("Add To Squad");
         Find("squadScreen");
+    }
+
+    static QString RowName(int row) { return QString("managerRow#%1 > name").arg(row); }
+
+    /// Checks that the manager's chip shows his face, round and at its size, beside his whole name.
+    void ExpectManagerFace()
+    {
+        const QQuickItem& chip = Reveal("manager");
+        ExpectInWindow("manager");
+        WaitFor("the manager's face", [this] {
+            return IsShown("manager > managerFace") && Find("manager > managerFace").property("ready").toBool();
+        });
+        const QQuickItem& face = Find("manager > managerFace");
+        const QQuickItem& name = Find("managerName");
+        const QRectF faceRect = face.mapRectToScene(QRectF(0, 0, face.width(), face.height()));
+        EXPECT_GT(faceRect.width(), 0);
+        EXPECT_EQ(faceRect.width(), faceRect.height());
+        EXPECT_TRUE(chip.mapRectToScene(QRectF(0, 0, chip.width(), chip.height())).contains(faceRect));
+        EXPECT_FALSE(name.mapRectToScene(QRectF(0, 0, name.width(), name.height())).intersects(faceRect));
+        EXPECT_EQ(Text("managerName"), managerName);
+        EXPECT_FALSE(name.property("truncated").toBool());
     }
 
     /// Has the automatic builder fill the squad from its gold preset.
@@ -87,7 +117,8 @@ protected:
             EXPECT_TRUE(BrokenBetweenWords(Text(path), Slot(i).occupant->shownName))
                 << path.toStdString() << " reads " << Text(path).toStdString();
         }
-        // Side by side on the bench, two names keep its spacing apart, so that they never read as one.
+        // Side by side on the bench, two names keep its spacing apart, so that they never read as one; but for the
+        // rounding of the sums that place them.
         if (IsShown("bench")) {
             const qreal gap = Find("bench").property("spacing").toReal();
             QList<std::pair<int, QRectF>> benchNames;
@@ -99,7 +130,7 @@ protected:
                 for (const auto& [other, next] : benchNames) {
                     if (one != other && rect.top() < next.bottom() && next.top() < rect.bottom()
                         && rect.left() <= next.left()) {
-                        EXPECT_GE(next.left() - rect.right(), gap) << "bench names " << one << " and " << other;
+                        EXPECT_GE(next.left() - rect.right(), gap - 1e-6) << "bench names " << one << " and " << other;
                     }
                 }
             }
@@ -110,6 +141,26 @@ protected:
             starters.append(QString("pitchSlot%1 > name").arg(i));
         }
         ExpectApart(starters);
+        // Each starter's row of his overall and role, which stands on his own picture, keeps clear of every other
+        // starter's picture and row, so that no two rows read as one.
+        std::vector<std::tuple<int, QRectF, QRectF>> rows;
+        for (int i = 0; i < slotCount; ++i) {
+            if (!Slot(i).IsFilled()) {
+                continue;
+            }
+            const auto area = [&](const char* part) {
+                const QQuickItem& item = Find(QString("pitchSlot%1 > %2").arg(i).arg(part));
+                return item.mapRectToScene(QRectF(0, 0, item.width(), item.height()));
+            };
+            rows.emplace_back(i, area("art"), area("overallBox").united(area("role")));
+        }
+        for (const auto& [one, art, row] : rows) {
+            for (const auto& [other, otherArt, otherRow] : rows) {
+                EXPECT_TRUE(
+                    one == other || (!row.adjusted(-1, 0, 1, 0).intersects(otherRow) && !row.intersects(otherArt)))
+                    << "the figures of starter " << one << " touch starter " << other;
+            }
+        }
     }
 
     /// Whether `shown` is `whole` elided, on one line or on two: each line a run of its letters, the last ending in
@@ -145,7 +196,8 @@ TEST_F(SquadTour, AManagerLaysOutHisFormationAndCardsComeFromEveryWayIn)
 {
     Launch();
     OpenFromMenu("squad");
-    EXPECT_EQ(Text("managerName"), Tr("SquadFigures", "Select Manager..."));
+    // The manager's name, or what stands in for it, may break between its words.
+    EXPECT_TRUE(BrokenBetweenWords(Text("managerName"), Tr("SquadFigures", "Select Manager...")));
     // Below the pitch, which a short phone scrolls to.
     Reveal("benchSlot17");
     ExpectInWindow("benchSlot17");
@@ -155,7 +207,7 @@ TEST_F(SquadTour, AManagerLaysOutHisFormationAndCardsComeFromEveryWayIn)
     EXPECT_FALSE(IsShown("autoBuild"));
 
     AddManager();
-    EXPECT_EQ(Text("managerName"), managerName);
+    EXPECT_TRUE(BrokenBetweenWords(Text("managerName"), managerName));
     ExpectStartersApart();
     const Manager manager = scene->managers.Query().Find(Squad().Manager().Id, ManagerSource::Main).value();
     for (int i = 0; i < slotCount; ++i) {
@@ -273,6 +325,25 @@ TEST_F(SquadTour, TokensChangeRoleByZoneAndMenuSwapAndTrainOnThePlayerScreen)
     EXPECT_NE(Text("experience > value"), experience);
 }
 
+TEST_F(SquadTour, AManagersFaceShowsBesideALongJapaneseNameOnceChosenAndOnceLoaded)
+{
+    for (const QSize size : {QSize(360, 640), QSize(1280, 800)}) {
+        options.size = size;
+        Launch();
+        scene->settings.Localization().SetLanguage(true);
+        AddManager(-1);
+        ExpectManagerFace();
+        Save(QString("squad-manager-face-%1").arg(size.width()));
+        const int chosen = Squad().Manager().Id;
+        Tap("saveButton");
+
+        Launch();
+        OpenFromMenu("squad");
+        WaitFor("the saved manager", [&] { return Squad().Manager().Id == chosen; });
+        ExpectManagerFace();
+    }
+}
+
 TEST_F(SquadTour, ASavedRenamedSquadReturnsAfterARestartAndTheListManagesSquads)
 {
     Launch();
@@ -306,7 +377,8 @@ TEST_F(SquadTour, ASavedRenamedSquadReturnsAfterARestartAndTheListManagesSquads)
     ExpectStartersApart();
     Save("squad-loaded");
     // ... and its manager too.
-    EXPECT_EQ(Text("managerName"), ShownName(*scene->managers.Query().Find(Squad().Manager().Id, ManagerSource::Main)));
+    EXPECT_TRUE(BrokenBetweenWords(
+        Text("managerName"), ShownName(*scene->managers.Query().Find(Squad().Manager().Id, ManagerSource::Main))));
     EXPECT_EQ(Slot(9).place, place);
     EXPECT_EQ(Slot(9).occupant->currentLvl, 20);
     EXPECT_EQ(Squad().GetTeamPlaystyle(), 3);
@@ -622,7 +694,8 @@ TEST_F(SquadTour, CrowdedFormationsShowEveryFaceAndKeepTheNamesApart)
         Save("squad-" + shape);
     }
     // On the last, which a short phone scrolls to show whole, a midfielder dragged up the screen moves, and the
-    // screen stays where it is.
+    // screen stays where it is. Where the tokens are large against the pitch, as on a short phone on its side, the
+    // spot he is dragged to covers the player ahead, and the drop takes the nearest free spot, which may lie behind.
     const qreal scrolled = Find("squadContent").property("contentY").toReal();
     int midfielder = 0;
     while (Slot(midfielder).positionInt != Position::CMF) {
@@ -630,7 +703,7 @@ TEST_F(SquadTour, CrowdedFormationsShowEveryFaceAndKeepTheNamesApart)
     }
     const PitchPlace before = Slot(midfielder).place;
     DragTo(midfielder, before.x(), before.y() + 5);
-    EXPECT_GT(Slot(midfielder).place.y(), before.y());
+    EXPECT_NE(Slot(midfielder).place, before);
     EXPECT_EQ(Find("squadContent").property("contentY").toReal(), scrolled);
 }
 

@@ -1,8 +1,17 @@
 #include "ui/PitchFit.h"
 
+#include <QFile>
 #include <QFontMetricsF>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRectF>
 #include <QTextLayout>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace tarnix {
 namespace {
@@ -491,6 +500,143 @@ TEST(PitchFitTest, ANameOnOneLineKeepsTheRoomOfItsWholeNameInTheLeastTypeAndIsWr
         font.setPixelSize(size);
         EXPECT_EQ(PitchFit::NameLines(names[i], font, rooms[i], 1), names[i]) << "in type " << size;
     }
+}
+
+/// Starters as the squad's pitch measured them, and how it drew them: at the four sizes of a phone and a tablet and on
+/// a short phone on its side, in both languages, as a manager's formation lays them out and after drops.
+struct Starters {
+    QString what;
+    QSizeF field;
+    qreal widest = 0;
+    QList<QPointF> places;
+    /// The formation's spots, where the players were dropped elsewhere.
+    QList<QPointF> spots;
+    QList<qreal> names;
+    QList<qreal> rooms;
+    QList<qreal> lineRooms;
+    qreal span = 0;
+    int lines = 0;
+    qreal tile = 0;
+    QList<qreal> labelRooms;
+};
+
+// The measures of every token: the least tiles, the row of figures and the lines of a name under it.
+constexpr qreal narrowest = 27;
+constexpr qreal smallest = 21.599999999999998;
+constexpr qreal below = 25;
+constexpr qreal lineHeight = 15;
+constexpr qreal figures = 48.4375;
+// The row of figures, from the middle of a tile's bottom: it rises a little over the picture.
+const QRectF row(-figures / 2, -4, figures, 13);
+constexpr qreal gap = 8;
+
+const std::vector<Starters>& Drawn()
+{
+    static const std::vector<Starters> drawn = [] {
+        QFile file(":/tests/drawn-pitches.json");
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        const auto reals = [](const QJsonValue& value) {
+            QList<qreal> all;
+            for (const auto& each : value.toArray()) {
+                all.append(each.toDouble());
+            }
+            return all;
+        };
+        const auto points = [](const QJsonValue& value) {
+            QList<QPointF> all;
+            for (const auto& each : value.toArray()) {
+                all.append({each[0].toDouble(), each[1].toDouble()});
+            }
+            return all;
+        };
+        std::vector<Starters> all;
+        for (const auto& each : QJsonDocument::fromJson(file.readAll()).array()) {
+            const QJsonObject c = each.toObject();
+            const QJsonArray field = c["field"].toArray();
+            all.push_back({.what = c["what"].toString(),
+                .field = {field[0].toDouble(), field[1].toDouble()},
+                .widest = c["widest"].toDouble(),
+                .places = points(c["places"]),
+                .spots = points(c["spots"]),
+                .names = reals(c["names"]),
+                .rooms = reals(c["rooms"]),
+                .lineRooms = reals(c["lineRooms"]),
+                .span = c["span"].toDouble(),
+                .lines = c["lines"].toInt(),
+                .tile = c["tile"].toDouble(),
+                .labelRooms = reals(c["labelRooms"])});
+        }
+        return all;
+    }();
+    return drawn;
+}
+
+PitchDrawing Draw(const Starters& c)
+{
+    return PitchFit::Starters(c.places, c.spots.isEmpty() ? c.places : c.spots, c.field, c.widest, narrowest, smallest,
+        below, lineHeight, row, gap, c.names, c.rooms, c.lineRooms);
+}
+
+TEST(PitchFitTest, ThePitchWritesTheNamesTheFirstWayThatLeavesTheTilesAsWideAsItAllows)
+{
+    ASSERT_EQ(Drawn().size(), 13U);
+    for (const Starters& c : Drawn()) {
+        SCOPED_TRACE(c.what.toStdString());
+        const PitchDrawing drawing = Draw(c);
+        EXPECT_EQ(drawing.span, c.span);
+        EXPECT_EQ(drawing.lines, c.lines);
+        EXPECT_EQ(drawing.tile, c.tile);
+        EXPECT_EQ(drawing.rooms, c.labelRooms);
+        // What a drop keeps clear of is what is drawn.
+        const QList<qreal>& least = c.lines > 1 ? c.rooms : c.lineRooms;
+        EXPECT_EQ(drawing.labels,
+            PitchFit::Drawing(c.field, c.tile, below, c.lines > 1 ? lineHeight : 0, c.names, least, figures,
+                c.labelRooms, c.span * c.tile, gap)
+                .labels);
+    }
+}
+
+TEST(PitchFitTest, RowsOfFiguresThatEvenTheLeastTilesLeaveMeetingMoveAsideAndNoOthers)
+{
+    // The row under each tile, as the pitch draws a tile: on its place, kept on the field with its label under it.
+    const auto rows = [](const Starters& c, const PitchDrawing& drawing) {
+        QList<QRectF> drawn;
+        for (qsizetype i = 0; i < c.places.size(); ++i) {
+            const qreal tile = drawing.tile;
+            const qreal left = std::clamp(c.places[i].x() * c.field.width() - tile / 2, 0.0, c.field.width() - tile);
+            const qreal top = std::clamp(c.places[i].y() * c.field.height() - tile / 2, 0.0,
+                c.field.height() - tile - drawing.labels[i].height());
+            drawn.append(row.translated(left + tile / 2 + drawing.rowShifts.value(i), top + tile));
+        }
+        return drawn;
+    };
+    // Rows nearer than two points read as one: those move aside, until they no longer meet.
+    const auto meeting = [](const QList<QRectF>& drawn, qreal nearer) {
+        int count = 0;
+        for (qsizetype i = 0; i < drawn.size(); ++i) {
+            for (qsizetype j = i + 1; j < drawn.size(); ++j) {
+                count += drawn[i].adjusted(-nearer, 0, nearer, 0).intersects(drawn[j]) ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    int moved = 0;
+    for (const Starters& c : Drawn()) {
+        SCOPED_TRACE(c.what.toStdString());
+        const PitchDrawing drawing = Draw(c);
+        PitchDrawing centred = drawing;
+        centred.rowShifts.clear();
+        EXPECT_EQ(meeting(rows(c, drawing), 0), 0);
+        if (meeting(rows(c, centred), 2) == 0) {
+            EXPECT_EQ(drawing.rowShifts, QList<qreal>(c.places.size(), 0)) << "rows apart stay in the middle";
+            continue;
+        }
+        ++moved;
+        for (qsizetype i = 0; i < c.places.size(); ++i) {
+            EXPECT_LE(std::abs(drawing.rowShifts[i]), (figures - drawing.tile) / 2) << "the tile stays under its row";
+        }
+    }
+    EXPECT_GT(moved, 0) << "the keeper and the centre back beside him on a short phone on its side";
 }
 
 } // namespace

@@ -18,6 +18,8 @@ Item {
     // The overall and the role stand in a row on the picture's bottom edge, over the shirt, so that nothing covers the
     // face; else they lie over its top corner and its bottom edge.
     property bool figuresBelow: false
+    // How far that row moves aside, where it would meet a neighbour's.
+    property real figuresShift: 0
     // The name on one line; a wider one than its room takes two where it may, broken between its words.
     readonly property real nameWidth: PitchFit.LineWidth(nameMetrics.text, nameMetrics.font)
     // The least room of the name on two lines, and the room that it is given: as wide as the name, at most its room,
@@ -81,10 +83,11 @@ Item {
 
             color: Theme.shade
             height: token.figuresBelow ? role.height : overall.implicitHeight
+            objectName: "overallBox"
             radius: Theme.tiny
             visible: token.slot.filled
             width: overall.implicitWidth + Theme.tiny
-            x: token.figuresBelow ? (art.width - width - Theme.hairline - role.width) / 2 : Theme.hairline
+            x: token.figuresBelow ? (art.width - width - Theme.hairline - role.width) / 2 + token.figuresShift : Theme.hairline
             y: token.figuresBelow ? role.y : Theme.hairline
 
             Figure {

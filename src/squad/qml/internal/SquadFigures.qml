@@ -14,19 +14,28 @@ ColumnLayout {
 
     spacing: Theme.small
 
-    RowLayout {
+    // The manager's chip takes a row of its own where, beside the playstyle and its value, it would leave his face and
+    // his name too little room.
+    GridLayout {
+        id: managerRow
+
+        readonly property bool shared: figures.width >= managerButton.least + tactic.Layout.minimumWidth
+            + playstyleValue.Layout.minimumWidth + 2 * columnSpacing
+
         Layout.fillWidth: true
-        spacing: Theme.small
+        columnSpacing: Theme.small
+        columns: 3
+        rowSpacing: Theme.small
 
         Pressable {
             id: managerButton
 
-            // The face gives way where it leaves the name too little room for its last word, or for the whole of a name
-            // written without spaces, as Japanese writes one.
-            readonly property bool faceShown: width >= Theme.chip + Theme.small + nameMetrics.advanceWidth + leftPadding + rightPadding
+            // The face and the name's last word, or the whole of a name written without spaces, as Japanese writes one.
+            readonly property real least: Theme.chip + Theme.small + nameMetrics.advanceWidth + leftPadding + rightPadding
 
+            Layout.columnSpan: managerRow.shared ? 1 : 3
             Layout.fillWidth: true
-            Layout.minimumWidth: Theme.tile
+            Layout.minimumWidth: Math.min(Math.max(Theme.tile, least), figures.width)
             fill: Theme.raised
             objectName: "manager"
             radius: Theme.cardRadius
@@ -41,7 +50,6 @@ ColumnLayout {
                     implicitHeight: Theme.chip
                     implicitWidth: Theme.chip
                     radius: width / 2
-                    visible: managerButton.faceShown
 
                     Icon {
                         anchors.centerIn: parent
@@ -53,33 +61,47 @@ ColumnLayout {
                         id: face
 
                         anchors.fill: parent
+                        objectName: "managerFace"
                         radius: width / 2
                         source: figures.squad.managerFace
                     }
                 }
-                // Broken between words only: a name written without spaces, as Japanese writes one, keeps to one line.
+                // Broken between its words only, as a Japanese name is at its middle dot, and on two lines at most; it
+                // asks the row for the room of the whole name on one line, whatever its lines.
                 Label {
                     id: managerName
 
+                    readonly property string whole: figures.squad.hasManager ? figures.squad.managerName : qsTr("Select Manager...")
+
                     Layout.fillWidth: true
-                    maximumLineCount: text.includes(" ") ? 2 : 1
+                    Layout.preferredWidth: wholeName.implicitWidth
+                    maximumLineCount: 2
                     objectName: "managerName"
                     strong: figures.squad.hasManager
-                    text: figures.squad.hasManager ? figures.squad.managerName : qsTr("Select Manager...")
+                    text: PitchFit.NameLines(whole, font, width, 2)
                     color: figures.squad.hasManager ? Theme.text : Theme.secondary
                     wrapMode: Text.WordWrap
+                }
+                Label {
+                    id: wholeName
+
+                    font: managerName.font
+                    text: managerName.whole
+                    visible: false
                 }
                 TextMetrics {
                     id: nameMetrics
 
                     font: managerName.font
-                    text: managerName.text.split(" ").pop()
+                    text: managerName.whole.split(" ").pop()
                 }
             }
         }
         // As wide as the playstyle's name, as long as the manager's name and the value keep their room; a name that
         // keeps to one line has the room of most names whole.
         DropDown {
+            id: tactic
+
             Layout.fillWidth: true
             Layout.maximumWidth: implicitWidth
             Layout.minimumWidth: Math.min(implicitWidth, Theme.tile * (text.includes(" ") ? 1.5 : 2.4))
@@ -92,6 +114,8 @@ ColumnLayout {
         }
         // The value that rates the starters, under its name.
         ColumnLayout {
+            id: playstyleValue
+
             Layout.maximumWidth: Theme.tile * 1.6
             Layout.minimumWidth: Math.min(valueCaption.implicitWidth, Theme.tile * 1.6)
             spacing: 0
@@ -115,6 +139,11 @@ ColumnLayout {
                 strong: true
                 text: figures.squad.teamPlayStyle
             }
+        }
+        // Below a chip of its own, the playstyle and its value keep their widths, and the chip takes the row's.
+        Item {
+            Layout.fillWidth: true
+            visible: !managerRow.shared
         }
     }
     // Whether the manager's playstyles count at 99 or at his own values, which changes every rating on the pitch.

@@ -33,60 +33,31 @@ Rectangle {
     property var lineRooms: []
     // The narrowest a token gets, with its face still readable.
     readonly property real narrowest: Theme.chip * 0.75
-    // As wide as the room allows, as the bench on a tablet, yet never so wide that a name covers the player behind, such as the keeper. A name
-    // may be up to twice as wide as its token and take two lines, and takes what its two lines need; where the tokens
-    // would then get as narrow as they may, it gets narrower, then the tokens get smaller still, and only then it
-    // keeps to one line, twice as wide as its token or at last a third wider, in smaller type where it must be, never
-    // less wide than the whole name in the least type, and the tokens get as small as they may for it.
+    // As wide as the room allows, as the bench on a tablet, yet never so wide that a name covers the player behind,
+    // such as the keeper.
     readonly property real widest: lying ? Math.min(Theme.smallCard, field.width / 8.5, field.height / 5.6) : Math.min(Theme.smallCard, field.width / 5.6, field.height / 8.5)
     // The narrowest a token gets to keep the names whole, as on a small phone on its side, where the pitch's height is
     // fixed.
     readonly property real smallest: Theme.chip * 0.6
-    // The ways to write the names, widest first: how many times as wide as its token a name may be, on how many lines,
-    // and how narrow the tokens may get for it.
-    readonly property var ways: [Qt.vector3d(2, 2, narrowest), Qt.vector3d(1.6, 2, narrowest), Qt.vector3d(1.3, 2, narrowest), Qt.vector3d(1.3, 2, smallest), Qt.vector3d(2, 1, narrowest), Qt.vector3d(1.6, 1, narrowest), Qt.vector3d(1.3, 1, narrowest), Qt.vector3d(1.3, 1, smallest)]
-    // The first of them at which the tokens need not be narrower than it allows.
-    // Where none is, as for players dropped close together at another size, the first at which the tokens keep apart
-    // with their names giving way across.
-    readonly property var nameFit: {
-        for (const giveWay of [false, true]) {
-            for (const way of ways) {
-                // A pixel below the narrowest is the answer when none fits.
-                const tile = fit(way.x, way.y > 1 ? nameProbe.implicitHeight : 0, way.z, giveWay);
-                if (tile >= way.z || (giveWay && way === ways[ways.length - 1]))
-                    return {"span": way.x, "lines": way.y, "tile": Math.max(tile, way.z)};
-            }
-        }
-    }
-    readonly property bool wrapNames: nameFit.lines > 1
-    readonly property real labelSpan: nameFit.span
-    readonly property real tileWidth: nameFit.tile
-    // The least room of each name, on the lines that the names are written on.
-    readonly property var leastRooms: wrapNames ? nameRooms : lineRooms
-    // Each starter's name room: the span's, or more where his neighbours leave it, a gap apart.
-    readonly property var labelRooms: PitchFit.LabelRooms(fitPlaces, Qt.size(field.width, field.height), tileWidth, below, wrapNames ? nameProbe.implicitHeight : 0, nameWidths, labelSpan * tileWidth, figuresWidth, leastRooms, Theme.small)
-    // The least height of an upright pitch at which the narrowest tokens on the formation's spots, their names written
-    // the last way on two lines, each as wide as the longest needs, stand apart: a screen too short for it scrolls. On
-    // its side the pitch takes the window's height.
-    readonly property real leastHeight: {
-        if (lying || field.width <= 0)
-            return 0;
-        const last = ways.filter(way => way.y > 1).pop();
-        const label = Qt.size(Math.max(last.x * narrowest, figuresWidth, ...nameRooms), below + nameProbe.implicitHeight);
-        return PitchFit.FieldHeight(spotPlaces, field.width, 0, Qt.size(narrowest, narrowest), 0, 4 * field.width, label) + 2 * field.anchors.margins;
-    }
-
+    // The starters as drawn now: the tokens' width and each name's lines and room. A drop keeps clear of them, by a gap.
+    readonly property pitchDrawing drawing: PitchFit.Starters(fitPlaces, spotPlaces, Qt.size(field.width, field.height), widest, narrowest, smallest, below, nameProbe.implicitHeight, Qt.rect(-figuresWidth / 2, -Theme.tiny, figuresWidth, overallProbe.implicitHeight), Theme.small, nameWidths, nameRooms, lineRooms)
+    readonly property bool wrapNames: drawing.lines > 1
+    readonly property real labelSpan: drawing.span
+    readonly property real tileWidth: drawing.tile
+    readonly property var labelRooms: drawing.rooms
+    // The least height of an upright pitch at which the formation's tokens stand apart: a screen too short for it
+    // scrolls. On its side the pitch takes the window's height.
+    readonly property real leastHeight: lying || field.width <= 0 ? 0 : PitchFit.LeastHeight(spotPlaces, field.width, narrowest, below, nameProbe.implicitHeight, figuresWidth, nameRooms) + 2 * field.anchors.margins
     color: Theme.pitch
 
     onDragsChanged: refit()
     onLyingChanged: refit()
     radius: Theme.cardRadius
 
-    // The starters as drawn now, which a drop keeps clear of, by a gap.
     Binding {
         property: "pitchDrawing"
         target: board.squad
-        value: PitchFit.Drawing(Qt.size(field.width, field.height), board.tileWidth, board.below, board.wrapNames ? nameProbe.implicitHeight : 0, board.nameWidths, board.leastRooms, board.figuresWidth, board.labelRooms, board.labelSpan * board.tileWidth, Theme.small)
+        value: board.drawing
     }
     Binding {
         property: "pitchLying"
@@ -94,9 +65,6 @@ Rectangle {
         value: board.lying
     }
 
-    function fit(span: real, secondLine: real, floor: real, giveWay: bool): real {
-        return PitchFit.TileWidth(fitPlaces, Qt.size(field.width, field.height), widest, floor - 1, below, span, secondLine, nameWidths, figuresWidth, secondLine > 0 ? nameRooms : lineRooms, spotPlaces, giveWay);
-    }
     // Each starter's name on one line and on two; they change with the names, never with the places.
     function measureNames() {
         const widths = [];
@@ -223,6 +191,7 @@ Rectangle {
                 labelSpan: board.labelSpan
                 nameLines: board.wrapNames ? 2 : 1
                 figuresBelow: true
+                figuresShift: board.drawing.rowShifts[index] ?? 0
                 marked: board.squad.placementMode
                 pitch: field
                 squad: board.squad
