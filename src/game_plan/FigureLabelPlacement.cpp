@@ -37,16 +37,52 @@ qreal LabelDistance(const QRectF& label, const QRectF& head)
     return std::sqrt(across * across + down * down);
 }
 
+namespace {
+
+/// The gap between `line` and `rect`: 0 where it passes through or touches it.
+qreal LineDistance(const QLineF& line, const QRectF& rect)
+{
+    if (rect.contains(line.p1()) || rect.contains(line.p2()) || LineCrosses(line, rect)) {
+        return 0;
+    }
+    const QPointF along = line.p2() - line.p1();
+    const qreal length = QPointF::dotProduct(along, along);
+    const auto toLine = [&](const QPointF& point) {
+        const qreal at = length == 0 ? 0 : std::clamp(QPointF::dotProduct(point - line.p1(), along) / length, 0.0, 1.0);
+        const QPointF off = point - (line.p1() + at * along);
+        return std::hypot(off.x(), off.y());
+    };
+    return std::min({LabelDistance(QRectF(line.p1(), QSizeF()), rect), LabelDistance(QRectF(line.p2(), QSizeF()), rect),
+        toLine(rect.topLeft()), toLine(rect.topRight()), toLine(rect.bottomLeft()), toLine(rect.bottomRight())});
+}
+
+} // namespace
+
 bool ReadsAsOwn(const QRectF& label, qsizetype own, const QList<QRectF>& heads)
 {
-    const qreal least
-        = std::min(LabelDistance(label, heads[own]), FigureLabelPlacement::besideReach) + FigureLabelPlacement::ownLead;
+    const qreal distance = LabelDistance(label, heads[own]);
+    const qreal least = std::min(distance, FigureLabelPlacement::besideReach) + FigureLabelPlacement::ownLead;
     // In squares, for the many places tried.
-    for (qsizetype other = 0; other < heads.size(); ++other) {
+    const auto nearer = [&](qsizetype other) {
         const QRectF& head = heads[other];
         const qreal across = std::max({0.0, label.left() - head.right(), head.left() - label.right()});
         const qreal down = std::max({0.0, label.top() - head.bottom(), head.top() - label.bottom()});
-        if (other != own && across < least && down < least && across * across + down * down < least * least) {
+        return across < least && down < least && across * across + down * down < least * least;
+    };
+    qsizetype other = 0;
+    while (other < heads.size() && (other == own || !nearer(other))) {
+        ++other;
+    }
+    if (other == heads.size()) {
+        return true;
+    }
+    if (distance <= FigureLabelPlacement::besideReach) {
+        return false;
+    }
+    // A name with a line reads by its line where no other head lies within the lead of it.
+    const QLineF line = LabelLine(label, heads[own]);
+    for (; other < heads.size(); ++other) {
+        if (other != own && LineDistance(line, heads[other]) < FigureLabelPlacement::ownLead) {
             return false;
         }
     }
@@ -506,7 +542,7 @@ private:
                 }
             } else if (!Reads(i, places[i].rect)) {
                 if (const std::optional<QRectF> reading
-                    = NearestFree(i, placement.step, ReadReach(i, placement.step), places, Reading::sought)) {
+                    = NearestReading(i, placement.step, ReadReach(i, placement.step), places)) {
                     places[i].rect = *reading;
                 }
             }
@@ -558,6 +594,15 @@ private:
             for (qsizetype i = 0; i < labels.size(); ++i) {
                 if (distance(i) > ReadReach(i, placement.step) || !Free(i, places)) {
                     Rescue(i, placement.step, places);
+                }
+            }
+        }
+        // Those that the rescues moved may leave a label with a line a nearer place that reads as well.
+        for (const qsizetype i : order) {
+            if (const qreal now = distance(i); now > besideReach && Free(i, places)) {
+                if (const std::optional<QRectF> nearer
+                    = NearestFree(i, placement.step, now - 1, places, Keeping(i, places[i].rect))) {
+                    places[i].rect = *nearer;
                 }
             }
         }
@@ -735,6 +780,15 @@ private:
             rank(lefts, other.right(), size.width(), head.left(), head.right());
             rank(lefts, other.left() - size.width(), size.width(), head.left(), head.right());
         }
+        if (reading == Reading::kept) {
+            // A place whose line reads clear of the other heads lies against nothing: it is sought in steps of half
+            // the label's height off either side of the head.
+            const qreal step = size.height() / 2;
+            for (qreal off = step; off < than; off += step) {
+                rank(lefts, head.right() + gap + off, size.width(), head.left(), head.right());
+                rank(lefts, head.left() - gap - size.width() - off, size.width(), head.left(), head.right());
+            }
+        }
         std::ranges::sort(lefts);
         // Top first, as the gaps down the view are walked below.
         std::ranges::sort(near, {}, [](const QRectF& other) { return std::pair(other.top(), other.bottom()); });
@@ -779,10 +833,20 @@ private:
     [[nodiscard]] std::optional<QRectF> NearestFreeReadingFirst(
         qsizetype label, qsizetype step, qreal than, const QList<FigureLabelPlace>& places) const
     {
-        if (std::optional<QRectF> reading = NearestFree(label, step, than, places, Reading::sought)) {
+        if (std::optional<QRectF> reading = NearestReading(label, step, than, places)) {
             return reading;
         }
         return NearestFree(label, step, than, places, Reading::any);
+    }
+    /// The nearest free place as `NearestFree` gives it that reads as the figure's of `label`: apart from the other
+    /// heads, else one whose line leads to its head clear of them.
+    [[nodiscard]] std::optional<QRectF> NearestReading(
+        qsizetype label, qsizetype step, qreal than, const QList<FigureLabelPlace>& places) const
+    {
+        if (std::optional<QRectF> apart = NearestFree(label, step, than, places, Reading::sought)) {
+            return apart;
+        }
+        return NearestFree(label, step, than, places, Reading::kept);
     }
     /// The area within which a place of the `label`-th label lies less than `distance` from its head.
     [[nodiscard]] QRectF Reach(qsizetype label, qsizetype step, qreal distance) const

@@ -38,7 +38,7 @@ struct FigureLabelPlace {
     bool beside = true;
     /// More than `FigureLabelPlacement::readHeights` of its own heights from its head.
     bool far = false;
-    /// Not reading as its own figure's (`ReadsAsOwn`): another head lies as near it, or nearly.
+    /// Not reading as its own figure's (`ReadsAsOwn`): another head lies as near it, or nearly, or by its line.
     bool misread = false;
 
     bool operator==(const FigureLabelPlace&) const = default;
@@ -113,7 +113,8 @@ struct FigureLabelsBefore {
 /// other figures, or a figure head to feet) lies further from it than its own head by `FigureLabelPlacement::ownLead`,
 /// so that a label between two heads stands by its own, and one over two heads lies nearer its own by
 /// more than a reader can mistake. A label further off than `FigureLabelPlacement::besideReach`, whose line leads to
-/// its head, counts its own head as lying that far.
+/// its head, counts its own head as lying that far; or else reads by its line, where no other head lies within the
+/// lead of the line, its end at the head included.
 [[nodiscard]] bool ReadsAsOwn(const QRectF& label, qsizetype own, const QList<QRectF>& heads);
 
 /// The gap between a label and its head: 0 where they touch or meet.

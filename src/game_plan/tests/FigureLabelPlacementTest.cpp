@@ -90,7 +90,7 @@ TEST(FigureLabelPlacement, PlacesCrowdedLabelsBesideTheirHeadsInTheLargestTypeTh
         {"tactics pitch on a small phone",
             {{20, 125}, {80, 40}, {80, 100}, {80, 150}, {80, 210}, {160, 40}, {160, 100}, {160, 150}, {160, 210},
                 {250, 110}, {250, 140}},
-            92, {{0, 0, 340, 260}, {{300, 0, 40, 40}}}, true},
+            92, {{0, 0, 340, 260}, {{300, 0, 40, 40}}}, false},
         {"front line at the edges", {{2, 3}, {60, 2}, {180, 1}, {358, 3}, {359, 120}, {1, 200}}, 120,
             {{0, 0, 360, 210}}, false},
     };
@@ -400,7 +400,8 @@ FigureLabelRequest Standing(qreal x, qreal y, qreal width)
 }
 
 // A name touching its head reads as its own where every other head lies a lead further; one with a line leading to its
-// head, where none lies within the lead and the reach of a name beside its head.
+// head, where none lies within the lead and the reach of a name beside its head, or else none within the lead of its
+// line.
 TEST(FigureLabelPlacement, ReadsAsItsOwnWhereEveryOtherHeadLiesAClearLeadFurtherOff)
 {
     constexpr qreal lead = FigureLabelPlacement::ownLead;
@@ -418,7 +419,8 @@ TEST(FigureLabelPlacement, ReadsAsItsOwnWhereEveryOtherHeadLiesAClearLeadFurther
         {"touching, the other nearer", 2, 1, false},
         {"with a line, the other a lead past its reach", 20, beside + lead, true},
         {"with a line, the other nearer than its own but past the lead", 30, beside + lead + 1, true},
-        {"with a line, the other within the lead", 20, beside + lead - 1, false},
+        {"with a line, the other within the lead of the name but off its line", 20, beside + lead - 1, true},
+        {"with a line, the other nearer the name than its own, off its line", 30, 2, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -427,6 +429,26 @@ TEST(FigureLabelPlacement, ReadsAsItsOwnWhereEveryOtherHeadLiesAClearLeadFurther
         const QRectF other(label.left() - 8 - test.other, label.top() - 12, 8, 12);
         ASSERT_DOUBLE_EQ(LabelDistance(label, other), test.other);
         EXPECT_EQ(ReadsAsOwn(label, 0, {own, other}), test.reads);
+    }
+    // The line runs down from the name's bottom edge at the head's middle to the head; another head within the lead
+    // of the name lies beside the line, or by its end at the head.
+    const QRectF label(90, own.top() - 20 - 17, 40, 17);
+    const qreal across = own.center().x();
+    const struct {
+        std::string name;
+        QRectF other;
+        bool reads;
+    } byLine[] = {
+        {"a head beside the line, a lead off", {across + lead, own.top() - 12, 8, 12}, true},
+        {"a head beside the line, within the lead", {across + lead - 1, own.top() - 12, 8, 12}, false},
+        {"a head by the line's end", {across + 6, own.top() - 5, 8, 12}, false},
+        {"a head on the line", {across - 4, own.top() - 12, 8, 12}, false},
+    };
+    for (const auto& [name, other, reads] : byLine) {
+        SCOPED_TRACE(name);
+        ASSERT_LT(LabelDistance(label, other), beside + lead)
+            << "the other head lies off the name by less than the lead";
+        EXPECT_EQ(ReadsAsOwn(label, 0, {own, other}), reads);
     }
 }
 
