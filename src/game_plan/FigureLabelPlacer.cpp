@@ -3,7 +3,9 @@
 #include "game_plan/FigureLabelPlacement.h"
 #include "ui/NameBreaks.h"
 
+#include <QTextBlock>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <limits>
 
@@ -97,12 +99,16 @@ QString FigureLabelPlacer::TwoLines(const QString& label, const QFont& font)
     for (const ShownLetter& letter : letters) {
         shown += letter.letter;
     }
+    const QList<NameBreak> breaks = NameBreaks(shown);
+    if (breaks.isEmpty()) {
+        return label;
+    }
     QTextDocument document;
     document.setDocumentMargin(0);
     document.setDefaultFont(font);
     QString narrowest = label;
     qreal least = std::numeric_limits<qreal>::infinity();
-    for (const NameBreak& at : NameBreaks(shown)) {
+    for (const NameBreak& at : breaks) {
         const QString broken = Broken(label, letters, at);
         document.setHtml(broken);
         if (document.idealWidth() < least) {
@@ -110,7 +116,13 @@ QString FigureLabelPlacer::TwoLines(const QString& label, const QFont& font)
             narrowest = broken;
         }
     }
-    return narrowest;
+    // The last word, the tag, on a line of its own, where the rest is no wider than the narrowest lines with the tag.
+    const QString beforeTag = Broken(label, letters, breaks.back());
+    document.setHtml(beforeTag);
+    const qreal whole = document.idealWidth();
+    const QTextLayout* layout = document.firstBlock().layout();
+    const qreal tag = layout->lineAt(layout->lineCount() - 1).naturalTextWidth();
+    return whole <= least + tag ? beforeTag : narrowest;
 }
 
 } // namespace tarnix

@@ -29,8 +29,10 @@ public:
         const QList<QSizeF>& sizes, int steps, QRectF view, const QList<QRectF>& keepClear,
         const QList<QRectF>& bareFigures, int stepBefore, const QList<QRectF>& headsBefore,
         const QList<QRectF>& rectsBefore);
-    /// The rich text `label` on two lines, broken between the words of its text (`NameBreaks`) where its wider line in
-    /// `font` is narrowest; as it is where its text has no two words.
+    /// The rich text `label` on two lines, broken between the words of its text (`NameBreaks`): before its last word,
+    /// the tag, where the line before it in `font` is no wider than the narrowest break's wider line and the tag
+    /// together, so that a name that fits its line keeps whole; else where the wider line is narrowest. As it is where
+    /// its text has no two words.
     Q_INVOKABLE static QString TwoLines(const QString& label, const QFont& font);
 };
 

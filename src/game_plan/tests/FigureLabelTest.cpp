@@ -66,21 +66,22 @@ TEST(FigureLabel, OnTwoLinesTheNameBreaksOnlyBetweenItsWordsAndTheTagStaysRedBol
 {
     QFont font("Inter");
     font.setPixelSize(10);
-    // Each label with the lines that a reader takes for whole words; the first is the narrowest where it is alone.
+    // Each label with the lines that a reader takes for whole words: the name over the tag where the name is no wider
+    // than the narrowest lines and the tag together, else the narrowest lines.
     const struct {
         QString name;
         QString tag;
         QString nameColour;
         QStringList shown;
     } cases[] = {
-        {QStringLiteral("M・カニーダ"), "CB", "WHITE",
-            {QStringLiteral("M・\nカニーダ CB"), QStringLiteral("M・カニーダ\nCB")}},
+        {QStringLiteral("M・カニーダ"), "CB", "WHITE", {QStringLiteral("M・カニーダ\nCB")}},
+        {QStringLiteral("G・ティアム"), "CB", "WHITE", {QStringLiteral("G・ティアム\nCB")}},
         {QStringLiteral("ジャン＝ピエール・ルロワ"), "CF", {}, {QStringLiteral("ジャン＝ピエール・\nルロワ CF")}},
         {QStringLiteral("チュクウマ"), "GK", "WHITE", {QStringLiteral("チュクウマ\nGK")}},
-        {QStringLiteral("山田 太郎"), "87", {}, {QStringLiteral("山田\n太郎 87"), QStringLiteral("山田 太郎\n87")}},
+        {QStringLiteral("山田 太郎"), "87", {}, {QStringLiteral("山田 太郎\n87")}},
         {"Maximilian Oberhausener", "52", {}, {"Maximilian\nOberhausener 52"}},
-        {"J. Ward-Prowse", "DMF", "WHITE", {"J. Ward-\nProwse DMF", "J.\nWard-Prowse DMF"}},
-        {"<b>A</b> & <i>", "<i>", {}, {"<b>A</b>\n& <i> <i>", "<b>A</b> &\n<i> <i>", "<b>A</b> & <i>\n<i>"}},
+        {"J. Ward-Prowse", "DMF", "WHITE", {"J. Ward-Prowse\nDMF"}},
+        {"<b>A</b> & <i>", "<i>", {}, {"<b>A</b>\n& <i> <i>", "<b>A</b> &\n<i> <i>"}},
     };
     for (const auto& [name, tag, nameColour, shown] : cases) {
         const QString label = FigureLabelPlacer::TwoLines(FigureLabel(name, tag, nameColour), font);
