@@ -229,12 +229,16 @@ public:
                 }
             }
         }
-        // The best of those steps; where none leaves every label beside its head, the others lie further off in the
-        // step that scores best.
-        if (beside) {
+        // The best of those steps; where none leaves every label beside its head, or every one there reading as its
+        // own figure's, the others lie further off in the step that scores best.
+        if (beside && beside->Misread() == 0) {
             return *beside;
         }
         std::optional<std::tuple<int, int, int, int, int>> best;
+        if (beside) {
+            best = Score(*beside);
+            result = *beside;
+        }
         for (qsizetype step = 0; step < steps; ++step) {
             if (SameAsBefore(step)) {
                 // Its places would be those of the step before, which is the larger type.

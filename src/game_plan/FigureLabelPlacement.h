@@ -89,14 +89,14 @@ struct FigureLabelsBefore {
 /// figure and nothing kept clear, `FigureLabelPlacement::figureGap` off every figure but its own, its line crossing no
 /// other label and crossed by no other label's line, as near its head as it can: above it, below it or beside it, then
 /// a row or two further off. The type steps down, down to two lines, before any label moves further from its head.
-/// Where no step leaves every label there, the others lie further off, within `reachRows` rows, in the step that leaves
-/// the fewest without a free place, then the fewest further than `readHeights` of their heights, then the fewest
-/// reading as another figure's (`ReadsAsOwn`), then the most beside their heads, the larger type among equals; only a
-/// label that finds no free place even there lies on the place that covers least. Beside their heads, the labels take
-/// places that read as their figures' own where the others leave them such places, in the largest type that does; a
-/// label that reads as another's takes a free place within `readHeights` that reads as its own, where there is one. In
-/// the end no label has a free place nearer its head than its own that reads as well, the others staying where they
-/// are. The same request gives the same places.
+/// Where no step leaves every label there, or each there reading as its own figure's, the others lie further off,
+/// within `reachRows` rows, in the step that leaves the fewest without a free place, then the fewest further than
+/// `readHeights` of their heights, then the fewest reading as another figure's (`ReadsAsOwn`), then the most beside
+/// their heads, the larger type among equals; only a label that finds no free place even there lies on the place that
+/// covers least. Beside their heads, the labels take places that read as their figures' own where the others leave them
+/// such places, in the largest type that does; a label that reads as another's takes a free place within `readHeights`
+/// that reads as its own, where there is one. In the end no label has a free place nearer its head than its own that
+/// reads as well, the others staying where they are. The same request gives the same places.
 ///
 /// While the figures move (some head lies elsewhere than in `before`), the labels keep the step of the frame before
 /// and each its place as it lay by its head then, where that is still free and within `readHeights` of the head; the
