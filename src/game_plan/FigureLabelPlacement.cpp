@@ -39,21 +39,33 @@ qreal LabelDistance(const QRectF& label, const QRectF& head)
 
 namespace {
 
-/// The gap between `line` and `rect`: 0 where it passes through or touches it.
-qreal LineDistance(const QLineF& line, const QRectF& rect)
+/// Whether `line` passes within `reach` of `rect`, through it or touching it included; in squares, for the many places
+/// tried.
+bool LineNear(const QLineF& line, const QRectF& rect, qreal reach)
 {
+    if (std::min(line.x1(), line.x2()) - rect.right() >= reach || rect.left() - std::max(line.x1(), line.x2()) >= reach
+        || std::min(line.y1(), line.y2()) - rect.bottom() >= reach
+        || rect.top() - std::max(line.y1(), line.y2()) >= reach) {
+        return false;
+    }
     if (rect.contains(line.p1()) || rect.contains(line.p2()) || LineCrosses(line, rect)) {
-        return 0;
+        return true;
     }
     const QPointF along = line.p2() - line.p1();
     const qreal length = QPointF::dotProduct(along, along);
     const auto toLine = [&](const QPointF& point) {
         const qreal at = length == 0 ? 0 : std::clamp(QPointF::dotProduct(point - line.p1(), along) / length, 0.0, 1.0);
         const QPointF off = point - (line.p1() + at * along);
-        return std::hypot(off.x(), off.y());
+        return QPointF::dotProduct(off, off);
     };
-    return std::min({LabelDistance(QRectF(line.p1(), QSizeF()), rect), LabelDistance(QRectF(line.p2(), QSizeF()), rect),
-        toLine(rect.topLeft()), toLine(rect.topRight()), toLine(rect.bottomLeft()), toLine(rect.bottomRight())});
+    const auto toRect = [&](const QPointF& point) {
+        const qreal across = std::max({0.0, point.x() - rect.right(), rect.left() - point.x()});
+        const qreal down = std::max({0.0, point.y() - rect.bottom(), rect.top() - point.y()});
+        return across * across + down * down;
+    };
+    return std::min({toRect(line.p1()), toRect(line.p2()), toLine(rect.topLeft()), toLine(rect.topRight()),
+               toLine(rect.bottomLeft()), toLine(rect.bottomRight())})
+        < reach * reach;
 }
 
 } // namespace
@@ -82,7 +94,7 @@ bool ReadsAsOwn(const QRectF& label, qsizetype own, const QList<QRectF>& heads)
     // A name with a line reads by its line where no other head lies within the lead of it.
     const QLineF line = LabelLine(label, heads[own]);
     for (; other < heads.size(); ++other) {
-        if (other != own && LineDistance(line, heads[other]) < FigureLabelPlacement::ownLead) {
+        if (other != own && LineNear(line, heads[other], FigureLabelPlacement::ownLead)) {
             return false;
         }
     }
@@ -205,27 +217,29 @@ public:
                 return order;
             };
             orders.append(byRoom(near));
-            // Every label beside its head where it reads as its figure's, else beside its head. The first step in
-            // which, settled, each lies near its head and reads as its own is taken.
-            for (const QList<QList<QRectF>>* places : {&reading, &near}) {
+            // Every label beside its head; where, settled, some reads as another's, beside its head where it reads
+            // as its figure's. The first step in which, settled, each lies near its head and reads as its own is
+            // taken.
+            for (const QList<QList<QRectF>>* places : {&near, &reading}) {
                 QList<QRectF> chosen(labels.size());
                 QList<QRectF> placed;
                 int budget = places == &near ? searchBudget : readingBudget;
-                if (Search(places == &near ? orders.back() : byRoom(reading), 0, *places, placed, chosen, budget)) {
-                    FigureLabelPlacement found;
-                    found.step = static_cast<int>(step);
-                    found.places.resize(labels.size());
-                    for (qsizetype i = 0; i < labels.size(); ++i) {
-                        found.places[i].rect = chosen[i];
-                    }
-                    Settle(found, true);
-                    if (found.Misread() == 0 && found.Away() == 0) {
-                        return found;
-                    }
-                    if (!beside || Score(found) < Score(*beside)) {
-                        beside = found;
-                    }
+                if (!Search(places == &near ? orders.back() : byRoom(reading), 0, *places, placed, chosen, budget)) {
+                    // Where no place beside each head is free, none that reads is.
                     break;
+                }
+                FigureLabelPlacement found;
+                found.step = static_cast<int>(step);
+                found.places.resize(labels.size());
+                for (qsizetype i = 0; i < labels.size(); ++i) {
+                    found.places[i].rect = chosen[i];
+                }
+                Settle(found, true);
+                if (found.Misread() == 0 && found.Away() == 0) {
+                    return found;
+                }
+                if (!beside || Score(found) < Score(*beside)) {
+                    beside = found;
                 }
             }
         }
@@ -783,15 +797,6 @@ private:
         for (const QRectF& other : near) {
             rank(lefts, other.right(), size.width(), head.left(), head.right());
             rank(lefts, other.left() - size.width(), size.width(), head.left(), head.right());
-        }
-        if (reading == Reading::kept) {
-            // A place whose line reads clear of the other heads lies against nothing: it is sought in steps of half
-            // the label's height off either side of the head.
-            const qreal step = size.height() / 2;
-            for (qreal off = step; off < than; off += step) {
-                rank(lefts, head.right() + gap + off, size.width(), head.left(), head.right());
-                rank(lefts, head.left() - gap - size.width() - off, size.width(), head.left(), head.right());
-            }
         }
         std::ranges::sort(lefts);
         // Top first, as the gaps down the view are walked below.
