@@ -28,45 +28,15 @@ protected:
         WaitUntilGone("contextMenu");
     }
 
-    /// Adds the manager of the row; -1 takes the longest name of the first page.
-    void AddManager(int row = 0)
+    void AddManager()
     {
         OpenFromMenu("managers");
         Tap("managerSearch > search");
         Find("managerRow");
-        if (row < 0) {
-            const qsizetype rows = FindAll("managerRow").size();
-            for (int i = 0; i < rows; ++i) {
-                if (row < 0 || Text(RowName(i)).size() > Text(RowName(row)).size()) {
-                    row = i;
-                }
-            }
-        }
-        managerName = Text(RowName(row));
-        LongPress(QString("managerRow#%1").arg(row));
+        managerName = Text("managerRow#0 > name");
+        LongPress("managerRow#0");
         ChooseInMenu("Add To Squad");
         Find("squadScreen");
-    }
-
-    static QString RowName(int row) { return QString("managerRow#%1 > name").arg(row); }
-
-    /// Checks that the manager's chip shows his face, round and at its size, beside his whole name.
-    void ExpectManagerFace()
-    {
-        const QQuickItem& chip = Reveal("manager");
-        ExpectInWindow("manager");
-        WaitFor("the manager's face", [this] {
-            return IsShown("manager > managerFace") && Find("manager > managerFace").property("ready").toBool();
-        });
-        const QQuickItem& face = Find("manager > managerFace");
-        const QQuickItem& name = Find("managerName");
-        const QRectF faceRect = face.mapRectToScene(QRectF(0, 0, face.width(), face.height()));
-        EXPECT_GT(faceRect.width(), 0);
-        EXPECT_EQ(faceRect.width(), faceRect.height());
-        EXPECT_TRUE(chip.mapRectToScene(QRectF(0, 0, chip.width(), chip.height())).contains(faceRect));
-        EXPECT_FALSE(name.mapRectToScene(QRectF(0, 0, name.width(), name.height())).intersects(faceRect));
-        EXPECT_EQ(Text("managerName"), managerName);
-        EXPECT_FALSE(name.property("truncated").toBool());
     }
 
     /// Has the automatic builder fill the squad from its gold preset.
@@ -323,25 +293,6 @@ TEST_F(SquadTour, TokensChangeRoleByZoneAndMenuSwapAndTrainOnThePlayerScreen)
     Find("squadScreen");
     EXPECT_GT(Slot(10).occupant->currentLvl, 1);
     EXPECT_NE(Text("experience > value"), experience);
-}
-
-TEST_F(SquadTour, AManagersFaceShowsBesideALongJapaneseNameOnceChosenAndOnceLoaded)
-{
-    for (const QSize size : {QSize(360, 640), QSize(1280, 800)}) {
-        options.size = size;
-        Launch();
-        scene->settings.Localization().SetLanguage(true);
-        AddManager(-1);
-        ExpectManagerFace();
-        Save(QString("squad-manager-face-%1").arg(size.width()));
-        const int chosen = Squad().Manager().Id;
-        Tap("saveButton");
-
-        Launch();
-        OpenFromMenu("squad");
-        WaitFor("the saved manager", [&] { return Squad().Manager().Id == chosen; });
-        ExpectManagerFace();
-    }
 }
 
 TEST_F(SquadTour, ASavedRenamedSquadReturnsAfterARestartAndTheListManagesSquads)

@@ -14,28 +14,19 @@ ColumnLayout {
 
     spacing: Theme.small
 
-    // The manager's chip takes a row of its own where, beside the playstyle and its value, it would leave his face and
-    // his name too little room.
-    GridLayout {
-        id: managerRow
-
-        readonly property bool shared: figures.width >= managerButton.least + tactic.Layout.minimumWidth
-            + playstyleValue.Layout.minimumWidth + 2 * columnSpacing
-
+    RowLayout {
         Layout.fillWidth: true
-        columnSpacing: Theme.small
-        columns: 3
-        rowSpacing: Theme.small
+        spacing: Theme.small
 
         Pressable {
             id: managerButton
 
-            // The face and the name's last word, or the whole of a name written without spaces, as Japanese writes one.
-            readonly property real least: Theme.chip + Theme.small + nameMetrics.advanceWidth + leftPadding + rightPadding
+            // The face gives way where it leaves the name too little room for its last word, or for the whole of a name
+            // written without spaces, as Japanese writes one.
+            readonly property bool faceShown: width >= Theme.chip + Theme.small + nameMetrics.advanceWidth + leftPadding + rightPadding
 
-            Layout.columnSpan: managerRow.shared ? 1 : 3
             Layout.fillWidth: true
-            Layout.minimumWidth: Math.min(Math.max(Theme.tile, least), figures.width)
+            Layout.minimumWidth: Theme.tile
             fill: Theme.raised
             objectName: "manager"
             radius: Theme.cardRadius
@@ -50,6 +41,7 @@ ColumnLayout {
                     implicitHeight: Theme.chip
                     implicitWidth: Theme.chip
                     radius: width / 2
+                    visible: managerButton.faceShown
 
                     Icon {
                         anchors.centerIn: parent
@@ -61,7 +53,6 @@ ColumnLayout {
                         id: face
 
                         anchors.fill: parent
-                        objectName: "managerFace"
                         radius: width / 2
                         source: figures.squad.managerFace
                     }
@@ -100,8 +91,6 @@ ColumnLayout {
         // As wide as the playstyle's name, as long as the manager's name and the value keep their room; a name that
         // keeps to one line has the room of most names whole.
         DropDown {
-            id: tactic
-
             Layout.fillWidth: true
             Layout.maximumWidth: implicitWidth
             Layout.minimumWidth: Math.min(implicitWidth, Theme.tile * (text.includes(" ") ? 1.5 : 2.4))
@@ -114,8 +103,6 @@ ColumnLayout {
         }
         // The value that rates the starters, under its name.
         ColumnLayout {
-            id: playstyleValue
-
             Layout.maximumWidth: Theme.tile * 1.6
             Layout.minimumWidth: Math.min(valueCaption.implicitWidth, Theme.tile * 1.6)
             spacing: 0
@@ -139,11 +126,6 @@ ColumnLayout {
                 strong: true
                 text: figures.squad.teamPlayStyle
             }
-        }
-        // Below a chip of its own, the playstyle and its value keep their widths, and the chip takes the row's.
-        Item {
-            Layout.fillWidth: true
-            visible: !managerRow.shared
         }
     }
     // Whether the manager's playstyles count at 99 or at his own values, which changes every rating on the pitch.
