@@ -91,9 +91,10 @@ bool ReadsAsOwn(const QRectF& label, qsizetype own, const QList<QRectF>& heads)
     if (distance <= FigureLabelPlacement::besideReach) {
         return false;
     }
-    // A name with a line reads by its line where no other head lies within the lead of it.
+    // A name with a line reads by its line where no other head, wherever it lies in the list, comes within the lead
+    // of it.
     const QLineF line = LabelLine(label, heads[own]);
-    for (; other < heads.size(); ++other) {
+    for (other = 0; other < heads.size(); ++other) {
         if (other != own && LineNear(line, heads[other], FigureLabelPlacement::ownLead)) {
             return false;
         }
@@ -241,6 +242,10 @@ public:
                 if (!beside || Score(found) < Score(*beside)) {
                     beside = found;
                 }
+                if (found.Misread() == 0) {
+                    // Places beside the heads that read would leave none nearer.
+                    break;
+                }
             }
         }
         // The best of those steps; where none leaves every label beside its head, or every one there reading as its
@@ -277,7 +282,158 @@ public:
                 std::ranges::stable_partition(order, [&](qsizetype i) { return first.contains(i); });
             }
         }
+        if (result.Misread() == 0 && result.Far() == 0) {
+            return result;
+        }
+        // Some label reads as another's, or lies out of reach: every label on a place within reach that reads as its
+        // figure's, where a search finds such places for all of them, in the first step that it does; else, where some
+        // label lies out of reach or on a place that is not free, every one within reach, on a place that reads where
+        // the others leave one.
+        for (const bool reading : {true, false}) {
+            if (!reading && result.Far() == 0 && result.Forced() == 0) {
+                break;
+            }
+            for (qsizetype step = 0; step < steps; ++step) {
+                if (SameAsBefore(step)) {
+                    continue;
+                }
+                if (const std::optional<FigureLabelPlacement> within = AllWithinReach(step, reading)) {
+                    if (Score(*within) < *best) {
+                        best = Score(*within);
+                        result = *within;
+                    }
+                    if (reading) {
+                        return result;
+                    }
+                    break;
+                }
+            }
+        }
         return result;
+    }
+
+    /// Chooses for every label one of its `places` that none of the others chosen meets or touches, no line crossing
+    /// another label, the label with the fewest places left first, the nearer places first, until `budget` places are
+    /// tried; gives whether it did, the places in `chosen`.
+    bool SearchApart(const QList<QList<QRectF>>& places, QList<QRectF>& chosen, int& budget) const
+    {
+        qsizetype label = -1;
+        for (qsizetype i = 0; i < places.size(); ++i) {
+            if (chosen[i].isEmpty() && (label < 0 || places[i].size() < places[label].size())) {
+                label = i;
+            }
+        }
+        if (label < 0) {
+            return true;
+        }
+        QList<QList<QRectF>> left(places.size());
+        for (const QRectF& rect : places[label]) {
+            if (--budget < 0) {
+                return false;
+            }
+            chosen[label] = rect;
+            // What the others may still take beside it.
+            bool room = true;
+            for (qsizetype other = 0; other < places.size() && room; ++other) {
+                left[other].clear();
+                if (chosen[other].isEmpty()) {
+                    std::ranges::copy_if(places[other], std::back_inserter(left[other]),
+                        [&](const QRectF& theirs) { return Apart(label, rect, other, theirs); });
+                    room = !left[other].isEmpty();
+                }
+            }
+            if (room && SearchApart(left, chosen, budget)) {
+                return true;
+            }
+        }
+        chosen[label] = QRectF();
+        return false;
+    }
+    /// Whether the `label`-th label at `rect` and the `other`-th at `theirs` lie a pixel apart, the line of each
+    /// crossing neither.
+    [[nodiscard]] bool Apart(qsizetype label, const QRectF& rect, qsizetype other, const QRectF& theirs) const
+    {
+        return !Meet(rect.adjusted(-1, -1, 1, 1), theirs) && !LinesCross(label, rect, other, theirs);
+    }
+    /// The places within a reader's reach of the head of `label` in `step` that lie in the view and cover no figure and
+    /// no control, those that read as its figure's, nearest first, then where not `reading` the others, nearest first;
+    /// at most `placesWithinReach` of them. Such a place lies straight by the head or against something: the view's
+    /// edges, a figure, a control, or the lead round another head; so its sides are tried along all of those within
+    /// reach.
+    [[nodiscard]] QList<QRectF> PlacesWithinReach(qsizetype label, qsizetype step, bool reading) const
+    {
+        const QRectF& head = labels[label].head;
+        const QSizeF size = Size(label, step);
+        const qreal reach = ReadReach(label, step);
+        const QRectF area = Reach(label, step, reach);
+        std::vector<qreal> lefts {head.center().x() - size.width() / 2, head.left() - gap - size.width(),
+            head.right() + gap, view.left(), view.right() - size.width()};
+        std::vector<qreal> tops {head.center().y() - size.height() / 2, head.top() - gap - size.height(),
+            head.bottom() + gap, view.top(), view.bottom() - size.height()};
+        const auto edges = [&](const QRectF& other) {
+            if (Meet(other, area)) {
+                lefts.insert(lefts.end(), {other.right(), other.left() - size.width()});
+                tops.insert(tops.end(), {other.bottom(), other.top() - size.height()});
+            }
+        };
+        for (qsizetype at = 0; at < blocked.size(); ++at) {
+            edges(Blocked(label, at));
+        }
+        constexpr qreal lead = FigureLabelPlacement::ownLead + besideReach;
+        for (qsizetype other = 0; other < heads.size(); ++other) {
+            if (other != label) {
+                edges(heads[other].adjusted(-lead, -lead, lead, lead));
+            }
+        }
+        // Sides a pixel apart give places that add nothing to the search.
+        for (std::vector<qreal>* sides : {&lefts, &tops}) {
+            std::ranges::sort(*sides);
+            const auto [from, to] = std::ranges::unique(*sides, [](qreal one, qreal other) { return other - one < 1; });
+            sides->erase(from, to);
+        }
+        std::vector<std::pair<std::pair<bool, qreal>, QRectF>> found;
+        for (const qreal left : lefts) {
+            for (const qreal top : tops) {
+                const QRectF rect(QPointF(left, top), size);
+                if (const qreal distance = LabelDistance(rect, head); distance <= reach && StaticallyFree(label, rect)) {
+                    if (const bool reads = Reads(label, rect); reads || !reading) {
+                        found.emplace_back(std::pair(!reads, distance), rect);
+                    }
+                }
+            }
+        }
+        std::ranges::stable_sort(found, {}, [](const auto& place) { return place.first; });
+        QList<QRectF> places;
+        for (std::size_t i = 0; i < found.size() && places.size() < placesWithinReach; ++i) {
+            places.append(found[i].second);
+        }
+        return places;
+    }
+    /// The labels placed in `step`, each on a free place within a reader's reach of its head (`PlacesWithinReach`), one
+    /// that reads as its figure's where `reading`, searched for all of them at once, each as near its head as the
+    /// others leave it; none where the search finds no such places.
+    [[nodiscard]] std::optional<FigureLabelPlacement> AllWithinReach(qsizetype step, bool reading) const
+    {
+        QList<QList<QRectF>> within(labels.size());
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            within[i] = PlacesWithinReach(i, step, reading);
+            if (within[i].isEmpty()) {
+                return std::nullopt;
+            }
+        }
+        QList<QRectF> chosen(labels.size());
+        int budget = withinReachBudget;
+        if (!SearchApart(within, chosen, budget)) {
+            return std::nullopt;
+        }
+        FigureLabelPlacement found;
+        found.step = static_cast<int>(step);
+        found.places.resize(labels.size());
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            found.places[i].rect = chosen[i];
+        }
+        Settle(found, true);
+        return found;
     }
 
     /// How good `placement` is, the less the better: the fewest labels without a free place, then the fewest out of a
@@ -408,7 +564,7 @@ private:
         QList<QList<QRectF>> far(labels.size());
         const QList<qsizetype> unplaced = Greedy(order, near, placed, tried);
         for (const qsizetype i : unplaced) {
-            far[i] = ReadingFirst(i, StaticallyFree(i, FarPlaces(i, step)));
+            far[i] = ReadingFirst(i, step, StaticallyFree(i, FarPlaces(i, step)));
         }
         QList<qsizetype> failed = Greedy(unplaced, far, placed, tried);
         if (!failed.isEmpty()) {
@@ -416,7 +572,7 @@ private:
             QList<QList<QRectF>> any(labels.size());
             for (qsizetype i = 0; i < labels.size(); ++i) {
                 any[i] = near[i]
-                    + (unplaced.contains(i) ? far[i] : ReadingFirst(i, StaticallyFree(i, FarPlaces(i, step))));
+                    + (unplaced.contains(i) ? far[i] : ReadingFirst(i, step, StaticallyFree(i, FarPlaces(i, step))));
             }
             QList<qsizetype> byRoom = order;
             std::ranges::stable_sort(byRoom, {}, [&](qsizetype i) { return any[i].size(); });
@@ -441,6 +597,8 @@ private:
     /// and one for places that read as the figures' own, which a crowd leaves more often.
     static constexpr int searchBudget = 2000;
     static constexpr int readingBudget = 500;
+    static constexpr int withinReachBudget = 600;
+    static constexpr qsizetype placesWithinReach = 200;
     /// Rounds at most in which the labels move nearer their heads, which bounds the time that a crowd takes.
     static constexpr int settleRounds = 4;
     /// Rounds in which labels out of reach take places that others leave them, and how many labels may move for one.
@@ -471,10 +629,17 @@ private:
     }
     /// Whether the `label`-th label at `rect` reads as its own figure's.
     [[nodiscard]] bool Reads(qsizetype label, const QRectF& rect) const { return ReadsAsOwn(rect, label, heads); }
-    /// `places` of the `label`-th label, those that read as its own figure's first, each part in its order.
-    [[nodiscard]] QList<QRectF> ReadingFirst(qsizetype label, QList<QRectF> places) const
+    /// `places` of the `label`-th label in `step`: those within a reader's reach of its head that read as its own
+    /// figure's first, then the others within that reach, then those further off, reading first; each part in its
+    /// order.
+    [[nodiscard]] QList<QRectF> ReadingFirst(qsizetype label, qsizetype step, QList<QRectF> places) const
     {
-        std::ranges::stable_partition(places, [&](const QRectF& rect) { return Reads(label, rect); });
+        const QRectF& head = labels[label].head;
+        const qreal reach = ReadReach(label, step);
+        const auto rank = [&](const QRectF& rect) {
+            return (LabelDistance(rect, head) > reach ? 2 : 0) + (Reads(label, rect) ? 0 : 1);
+        };
+        std::ranges::stable_sort(places, {}, rank);
         return places;
     }
 
@@ -552,21 +717,32 @@ private:
         // A label that covers something, whose line crosses another label or that another's line crosses, takes the
         // nearest free place, one that reads as its figure's where there is one; a label that reads as another's
         // takes the nearest free place within a reader's reach that reads as its own.
+        // Each that moves so lies as near its head as the others leave it, until one of them leaves a place within its
+        // reach.
+        QList<bool> stuck(labels.size());
+        QList<QRectF> left;
         for (qsizetype i = 0; i < labels.size(); ++i) {
+            std::optional<QRectF> found;
             if (!Free(i, places)) {
-                if (const std::optional<QRectF> clear
-                    = NearestFreeReadingFirst(i, placement.step, FarReach(i, placement.step) + 1, places)) {
-                    places[i].rect = *clear;
-                }
+                found = NearestFreeReadingFirst(i, placement.step, FarReach(i, placement.step) + 1, places);
             } else if (!Reads(i, places[i].rect)) {
-                if (const std::optional<QRectF> reading
-                    = NearestReading(i, placement.step, ReadReach(i, placement.step), places)) {
-                    places[i].rect = *reading;
-                }
+                found = NearestReading(i, placement.step, ReadReach(i, placement.step), places);
+            }
+            if (found) {
+                left.append(places[i].rect);
+                places[i].rect = *found;
+                stuck[i] = true;
             }
         }
+        const auto unstick = [&](const QList<QRectF>& vacated) {
+            for (qsizetype other = 0; other < labels.size(); ++other) {
+                const QRectF reach = Reach(other, placement.step, distance(other));
+                stuck[other] = stuck[other]
+                    && std::ranges::none_of(vacated, [&](const QRectF& rect) { return Meet(rect, reach); });
+            }
+        };
+        unstick(left);
         // Those that found no nearer place, until a label leaves a place within their reach.
-        QList<bool> stuck(labels.size());
         for (int round = 0; round < settleRounds; ++round) {
             std::ranges::stable_sort(order, std::greater {}, distance);
             bool moved = false;
@@ -597,26 +773,25 @@ private:
                     continue;
                 }
                 moved = true;
-                for (qsizetype other = 0; other < labels.size(); ++other) {
-                    const QRectF reach = Reach(other, placement.step, distance(other));
-                    stuck[other] = stuck[other]
-                        && std::ranges::none_of(vacated, [&](const QRectF& rect) { return Meet(rect, reach); });
-                }
+                unstick(vacated);
             }
             if (!moved) {
                 break;
             }
         }
         // A label out of a reader's reach or on a place that is not free, until those that others leave are taken.
+        const QList<FigureLabelPlace> settled = places;
         for (int round = 0; round < rescueRounds; ++round) {
             for (qsizetype i = 0; i < labels.size(); ++i) {
                 if (distance(i) > ReadReach(i, placement.step) || !Free(i, places)) {
                     Rescue(i, placement.step, places);
+                } else if (!Reads(i, places[i].rect)) {
+                    Rescue(i, placement.step, places, true);
                 }
             }
         }
         // Those that the rescues moved may leave a label with a line a nearer place that reads as well.
-        for (const qsizetype i : order) {
+        for (const qsizetype i : places == settled ? QList<qsizetype>() : order) {
             if (const qreal now = distance(i); now > besideReach && Free(i, places)) {
                 if (const std::optional<QRectF> nearer
                     = NearestFree(i, placement.step, now - 1, places, Keeping(i, places[i].rect))) {
@@ -631,10 +806,10 @@ private:
     /// reads as its figure's where its own did: the nearest that one of them leaves (`Displace`, which may move a third
     /// for it), one that reads as the figure's of `label` first, else the first of the places tried round the head that
     /// `rescueMoves` at most leave, those that read as its figure's first.
-    void Rescue(qsizetype label, qsizetype step, QList<FigureLabelPlace>& places) const
+    void Rescue(qsizetype label, qsizetype step, QList<FigureLabelPlace>& places, bool onlyReading = false) const
     {
         for (const bool reading : {true, false}) {
-            if (Displace(label, step, places, 1, label, reading)) {
+            if ((reading || !onlyReading) && Displace(label, step, places, 1, label, reading)) {
                 return;
             }
         }
@@ -642,9 +817,12 @@ private:
         // The labels that such a place would meet, or whose lines would cross it or it theirs, move.
         const QList<FigureLabelPlace> before = places;
         for (const QRectF& rect :
-            ReadingFirst(label, StaticallyFree(label, NearPlaces(label, step) + FarPlaces(label, step)))) {
+            ReadingFirst(label, step, StaticallyFree(label, NearPlaces(label, step) + FarPlaces(label, step)))) {
             if (LabelDistance(rect, labels[label].head) > reach) {
                 continue;
+            }
+            if (onlyReading && !Reads(label, rect)) {
+                break;
             }
             QList<qsizetype> moved;
             for (qsizetype other = 0; other < places.size() && moved.size() <= rescueMoves; ++other) {
@@ -662,8 +840,10 @@ private:
                 places[other].rect = QRectF();
             }
             if (std::ranges::all_of(moved, [&](qsizetype other) {
-                    const std::optional<QRectF> free
-                        = NearestFree(other, step, ReadReach(other, step), places, Keeping(other, before[other].rect));
+                    const qreal theirs = ReadReach(other, step);
+                    const std::optional<QRectF> free = Reads(other, before[other].rect)
+                        ? NearestReading(other, step, theirs, places)
+                        : NearestFree(other, step, theirs, places, Reading::any);
                     places[other].rect = free.value_or(QRectF());
                     return free.has_value();
                 })) {

@@ -95,8 +95,12 @@ struct FigureLabelsBefore {
 /// their heads, the larger type among equals; only a label that finds no free place even there lies on the place that
 /// covers least. Beside their heads, the labels take places that read as their figures' own where the others leave them
 /// such places, in the largest type that does; a label that reads as another's takes a free place within `readHeights`
-/// that reads as its own, where there is one. In the end no label has a free place nearer its head than its own that
-/// reads as well, the others staying where they are. The same request gives the same places.
+/// that reads as its own, where there is one. Where some label still reads as another figure's or lies out of reach,
+/// the places within reach of every head are searched for all the labels at once, in the first step in which each
+/// finds one that reads as its own; else, where some lies out of reach or finds no free place, for places within reach,
+/// those that read first; such a placement is taken where it scores better. In the end no label has a free place
+/// nearer its head than its own that reads as well, the others staying where they are. The same request gives the same
+/// places.
 ///
 /// While the figures move (some head lies elsewhere than in `before`), the labels keep the step of the frame before
 /// and each its place as it lay by its head then, where that is still free and within `readHeights` of the head; the
@@ -113,8 +117,8 @@ struct FigureLabelsBefore {
 /// other figures, or a figure head to feet) lies further from it than its own head by `FigureLabelPlacement::ownLead`,
 /// so that a label between two heads stands by its own, and one over two heads lies nearer its own by
 /// more than a reader can mistake. A label further off than `FigureLabelPlacement::besideReach`, whose line leads to
-/// its head, counts its own head as lying that far; or else reads by its line, where no other head lies within the
-/// lead of the line, its end at the head included.
+/// its head, counts its own head as lying that far; or else reads by its line, where no other head, wherever it stands
+/// in `heads`, lies within the lead of the line, its end at the head included.
 [[nodiscard]] bool ReadsAsOwn(const QRectF& label, qsizetype own, const QList<QRectF>& heads);
 
 /// The gap between a label and its head: 0 where they touch or meet.

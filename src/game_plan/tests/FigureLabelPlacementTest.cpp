@@ -450,12 +450,36 @@ TEST(FigureLabelPlacement, ReadsAsItsOwnWhereEveryOtherHeadLiesAClearLeadFurther
             << "the other head lies off the name by less than the lead";
         EXPECT_EQ(ReadsAsOwn(label, 0, {own, other}), reads);
     }
+    // A name further up, a head beside its end within the lead and another on its line but past the lead of the name:
+    // the head on the line misleads wherever it stands in the list.
+    const QRectF higher(90, own.top() - 40 - 17, 40, 17);
+    const QRectF byName(higher.left() - 8 - 10, higher.top(), 8, 12);
+    const QRectF onLine(across - 4, higher.bottom() + 20, 8, 12);
+    const QRectF offLine(across + 40, higher.bottom() + 20, 8, 12);
+    ASSERT_GT(LabelDistance(higher, onLine), beside + lead);
+    const struct {
+        std::string name;
+        QList<QRectF> heads;
+        qsizetype own;
+        bool reads;
+    } orders[] = {
+        {"the head on the line first", {onLine, own, byName}, 1, false},
+        {"the head on the line last", {own, byName, onLine}, 0, false},
+        {"the head on the line between", {byName, onLine, own}, 2, false},
+        {"a head off the line first", {offLine, own, byName}, 1, true},
+    };
+    for (const auto& [name, heads, at, reads] : orders) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ReadsAsOwn(higher, at, heads), reads);
+    }
 }
 
 // A name whose place beside its head came a pixel or two off the keeper's head, or a name by the keeper with the head
 // of an opponent just under it, read as the keeper's or the opponent's; a midfielder's name centred over his head with
 // a team-mate's head just under its end, or between his head and another's, read as either's; on the tactics pitch a
-// centre back's name over the holding midfielder's head and the keeper's name by the centre back's read as theirs.
+// centre back's name over the holding midfielder's head and the keeper's name by the centre back's read as theirs; on
+// a small phone's tactics pitch on its side, Japanese names left the keeper's out of reach and a centre back's with a
+// line past a team-mate's head.
 TEST(FigureLabelPlacement, EveryNameReadsAsItsOwnFiguresAndNotAsANeighboursOne)
 {
     const std::vector<Scene> scenes {
@@ -472,6 +496,11 @@ TEST(FigureLabelPlacement, EveryNameReadsAsItsOwnFiguresAndNotAsANeighboursOne)
                 Standing(271, 379, 100), Standing(212, 425, 103), Standing(80, 451, 78), Standing(337, 451, 74),
                 Standing(161, 480, 79), Standing(255, 465, 77), Standing(212, 505, 101)},
             {{0, 0, 412, 538}}},
+        {"Japanese names on the tactics pitch of a small phone on its side",
+            TacticsLabels({{{71.4, 54.6}, {80.2, 63.3}, {80.9, 64}, {89.6, 73.6}, {90.5, 74.5}, {101.5, 85.5},
+                              {91.1, 74.3}, {100.1, 83.2}, {91.3, 74.4}, {69.5, 53.4}, {92.1, 75.3}}},
+                17, 30),
+            tacticsRoom},
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.name);
