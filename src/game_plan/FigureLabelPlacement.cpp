@@ -224,7 +224,9 @@ public:
             for (const QList<QList<QRectF>>* places : {&near, &reading}) {
                 QList<QRectF> chosen(labels.size());
                 QList<QRectF> placed;
-                int budget = places == &near ? searchBudget : readingBudget;
+                // Where a larger type leaves every label reading, some further off, a smaller one is searched
+                // less.
+                int budget = places == &near && !(beside && beside->Misread() == 0) ? searchBudget : readingBudget;
                 if (!Search(places == &near ? orders.back() : byRoom(reading), 0, *places, placed, chosen, budget)) {
                     // Where no place beside each head is free, none that reads is.
                     break;
@@ -758,15 +760,21 @@ private:
                 const QLineF line = LabelLine(places[i].rect, labels[i].head);
                 QList<QRectF> vacated {
                     places[i].rect, QRectF(line.p1(), line.p2()).normalized().adjusted(-1, -1, 1, 1)};
+                // The nearest free place, where it reads as the label does; else, for a label that reads, the
+                // nearest that reads as well. A label that finds free places nearer, none that reads, trades none.
                 const Reading reading = Keeping(i, places[i].rect);
-                std::optional<QRectF> nearer = NearestFree(i, placement.step, now - 1, places, reading);
-                if (!nearer && reading == Reading::kept) {
-                    nearer = NearestFree(i, placement.step, now - 1, places, Reading::sought);
+                std::optional<QRectF> nearer = NearestFree(i, placement.step, now - 1, places, Reading::any);
+                const bool crowded = !nearer;
+                if (nearer && reading == Reading::kept && !Reads(i, *nearer)) {
+                    nearer = NearestFree(i, placement.step, now - 1, places, Reading::kept);
+                    if (!nearer) {
+                        nearer = NearestFree(i, placement.step, now - 1, places, Reading::sought);
+                    }
                 }
                 if (nearer) {
                     places[i].rect = *nearer;
                 } else if (const std::optional<qsizetype> other
-                    = trading ? Trade(i, placement.step, places) : std::nullopt) {
+                    = trading && (reading != Reading::kept || crowded) ? Trade(i, placement.step, places) : std::nullopt) {
                     vacated.append(places[*other].rect);
                 } else {
                     stuck[i] = true;
@@ -979,14 +987,17 @@ private:
             rank(lefts, other.left() - size.width(), size.width(), head.left(), head.right());
         }
         std::ranges::sort(lefts);
+        // A side tried twice finds nothing more.
+        const auto [repeated, end] = std::ranges::unique(lefts);
+        lefts.erase(repeated, end);
         // Top first, as the gaps down the view are walked below.
         std::ranges::sort(near, {}, [](const QRectF& other) { return std::pair(other.top(), other.bottom()); });
         // Squared, as is each distance below.
         qreal best = than * than;
         std::optional<QRectF> found;
         std::vector<std::pair<qreal, qreal>> column;
-        for (const auto& [across, left] : lefts) {
-            if (across * across >= best) {
+        for (const auto& [gap, left] : lefts) {
+            if (gap * gap >= best) {
                 break;
             }
             // The spans down the view that what lies across from a place with this left side covers, top first; the
@@ -998,15 +1009,26 @@ private:
                 }
             }
             column.emplace_back(view.bottom(), view.bottom());
+            // The tops of places that may lie nearer than the best so far, with this side.
+            const qreal reach = std::sqrt(best - gap * gap);
+            const qreal highest = head.top() - size.height() - reach;
+            const qreal lowest = head.bottom() + reach;
             qreal from = view.top();
             for (const auto& [top, bottom] : column) {
+                if (from > lowest) {
+                    break;
+                }
                 // The gap from `from` to `top`.
-                if (const qreal last = std::min(top, view.bottom()) - size.height(); last >= from) {
+                if (const qreal last = std::min(top, view.bottom()) - size.height(); last >= from && last > highest) {
                     // Where a line from there crosses a label, one from an end of the gap may not.
-                    for (const qreal at : {std::clamp(head.center().y() - size.height() / 2, from, last), from, last}) {
+                    const qreal middle = std::clamp(head.center().y() - size.height() / 2, from, last);
+                    for (const qreal at : {middle, from, last}) {
+                        if (at != middle && (at == from ? from : last) == middle) {
+                            continue;
+                        }
                         const qreal down = std::max({0.0, at - head.bottom(), head.top() - at - size.height()});
                         const QRectF rect(QPointF(left, at), size);
-                        if (const qreal distance = across * across + down * down; distance < best && Inside(rect)
+                        if (const qreal distance = gap * gap + down * down; distance < best && Inside(rect)
                             && (reading != Reading::kept || Reads(label, rect)) && LinesClear(label, rect, places)) {
                             best = distance;
                             found = rect;
@@ -1027,15 +1049,17 @@ private:
         }
         return NearestFree(label, step, than, places, Reading::any);
     }
-    /// The nearest free place as `NearestFree` gives it that reads as the figure's of `label`: apart from the other
-    /// heads, else one whose line leads to its head clear of them.
+    /// The nearest free place as `NearestFree` gives it that reads as the figure's of `label`, one apart from the other
+    /// heads where one lies within a pixel as near, else one whose line leads to its head clear of them.
     [[nodiscard]] std::optional<QRectF> NearestReading(
         qsizetype label, qsizetype step, qreal than, const QList<FigureLabelPlace>& places) const
     {
-        if (std::optional<QRectF> apart = NearestFree(label, step, than, places, Reading::sought)) {
+        const std::optional<QRectF> kept = NearestFree(label, step, than, places, Reading::kept);
+        const qreal within = kept ? LabelDistance(*kept, labels[label].head) + 1 : than;
+        if (std::optional<QRectF> apart = NearestFree(label, step, within, places, Reading::sought)) {
             return apart;
         }
-        return NearestFree(label, step, than, places, Reading::kept);
+        return kept;
     }
     /// The area within which a place of the `label`-th label lies less than `distance` from its head.
     [[nodiscard]] QRectF Reach(qsizetype label, qsizetype step, qreal distance) const
