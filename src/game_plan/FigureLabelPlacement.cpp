@@ -231,13 +231,7 @@ public:
                     // Where no place beside each head is free, none that reads is.
                     break;
                 }
-                FigureLabelPlacement found;
-                found.step = static_cast<int>(step);
-                found.places.resize(labels.size());
-                for (qsizetype i = 0; i < labels.size(); ++i) {
-                    found.places[i].rect = chosen[i];
-                }
-                Settle(found, true);
+                const FigureLabelPlacement found = Settled(step, chosen);
                 if (found.Misread() == 0 && found.Away() == 0) {
                     return found;
                 }
@@ -428,6 +422,11 @@ public:
         if (!SearchApart(within, chosen, budget)) {
             return std::nullopt;
         }
+        return Settled(step, chosen);
+    }
+    /// The labels in `step` on the `chosen` places, settled.
+    [[nodiscard]] FigureLabelPlacement Settled(qsizetype step, const QList<QRectF>& chosen) const
+    {
         FigureLabelPlacement found;
         found.step = static_cast<int>(step);
         found.places.resize(labels.size());
