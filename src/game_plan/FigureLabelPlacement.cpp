@@ -391,7 +391,8 @@ public:
         for (const qreal left : lefts) {
             for (const qreal top : tops) {
                 const QRectF rect(QPointF(left, top), size);
-                if (const qreal distance = LabelDistance(rect, head); distance <= reach && StaticallyFree(label, rect)) {
+                if (const qreal distance = LabelDistance(rect, head);
+                    distance <= reach && StaticallyFree(label, rect)) {
                     if (const bool reads = Reads(label, rect); reads || !reading) {
                         found.emplace_back(std::pair(!reads, distance), rect);
                     }
@@ -772,8 +773,9 @@ private:
                 }
                 if (nearer) {
                     places[i].rect = *nearer;
-                } else if (const std::optional<qsizetype> other
-                    = trading && (reading != Reading::kept || crowded) ? Trade(i, placement.step, places) : std::nullopt) {
+                } else if (const std::optional<qsizetype> other = trading && (reading != Reading::kept || crowded)
+                        ? Trade(i, placement.step, places)
+                        : std::nullopt) {
                     vacated.append(places[*other].rect);
                 } else {
                     stuck[i] = true;
