@@ -231,7 +231,7 @@ public:
                     // Where no place beside each head is free, none that reads is.
                     break;
                 }
-                const FigureLabelPlacement found = Settled(step, chosen);
+                FigureLabelPlacement found = Settled(step, chosen);
                 if (found.Misread() == 0 && found.Away() == 0) {
                     return found;
                 }
