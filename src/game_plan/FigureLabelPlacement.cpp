@@ -25,11 +25,81 @@ int FigureLabelPlacement::Forced() const
     return static_cast<int>(std::ranges::count_if(places, [](const FigureLabelPlace& place) { return place.forced; }));
 }
 
+int FigureLabelPlacement::Misread() const
+{
+    return static_cast<int>(std::ranges::count_if(places, [](const FigureLabelPlace& place) { return place.misread; }));
+}
+
 qreal LabelDistance(const QRectF& label, const QRectF& head)
 {
     const qreal across = std::max({0.0, label.left() - head.right(), head.left() - label.right()});
     const qreal down = std::max({0.0, label.top() - head.bottom(), head.top() - label.bottom()});
-    return std::hypot(across, down);
+    return std::sqrt(across * across + down * down);
+}
+
+namespace {
+
+/// Whether `line` passes within `reach` of `rect`, through it or touching it included; in squares, for the many places
+/// tried.
+bool LineNear(const QLineF& line, const QRectF& rect, qreal reach)
+{
+    if (std::min(line.x1(), line.x2()) - rect.right() >= reach || rect.left() - std::max(line.x1(), line.x2()) >= reach
+        || std::min(line.y1(), line.y2()) - rect.bottom() >= reach
+        || rect.top() - std::max(line.y1(), line.y2()) >= reach) {
+        return false;
+    }
+    if (rect.contains(line.p1()) || rect.contains(line.p2()) || LineCrosses(line, rect)) {
+        return true;
+    }
+    const QPointF along = line.p2() - line.p1();
+    const qreal length = QPointF::dotProduct(along, along);
+    const auto toLine = [&](const QPointF& point) {
+        const qreal at = length == 0 ? 0 : std::clamp(QPointF::dotProduct(point - line.p1(), along) / length, 0.0, 1.0);
+        const QPointF off = point - (line.p1() + at * along);
+        return QPointF::dotProduct(off, off);
+    };
+    const auto toRect = [&](const QPointF& point) {
+        const qreal across = std::max({0.0, point.x() - rect.right(), rect.left() - point.x()});
+        const qreal down = std::max({0.0, point.y() - rect.bottom(), rect.top() - point.y()});
+        return across * across + down * down;
+    };
+    return std::min({toRect(line.p1()), toRect(line.p2()), toLine(rect.topLeft()), toLine(rect.topRight()),
+               toLine(rect.bottomLeft()), toLine(rect.bottomRight())})
+        < reach * reach;
+}
+
+} // namespace
+
+bool ReadsAsOwn(const QRectF& label, qsizetype own, const QList<QRectF>& heads)
+{
+    const qreal distance = LabelDistance(label, heads[own]);
+    const qreal least = std::min(distance, FigureLabelPlacement::besideReach) + FigureLabelPlacement::ownLead;
+    // In squares, for the many places tried.
+    const auto nearer = [&](qsizetype other) {
+        const QRectF& head = heads[other];
+        const qreal across = std::max({0.0, label.left() - head.right(), head.left() - label.right()});
+        const qreal down = std::max({0.0, label.top() - head.bottom(), head.top() - label.bottom()});
+        return across < least && down < least && across * across + down * down < least * least;
+    };
+    qsizetype other = 0;
+    while (other < heads.size() && (other == own || !nearer(other))) {
+        ++other;
+    }
+    if (other == heads.size()) {
+        return true;
+    }
+    if (distance <= FigureLabelPlacement::besideReach) {
+        return false;
+    }
+    // A name with a line reads by its line where no other head, wherever it lies in the list, comes within the lead
+    // of it.
+    const QLineF line = LabelLine(label, heads[own]);
+    for (other = 0; other < heads.size(); ++other) {
+        if (other != own && LineNear(line, heads[other], FigureLabelPlacement::ownLead)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 QLineF LabelLine(const QRectF& label, const QRectF& head)
@@ -100,6 +170,10 @@ public:
                 = owns.emplace_back(label.figure.isEmpty() ? label.head : label.head.united(label.figure));
             blocked.append(figure.adjusted(-apart, -apart, apart, apart));
         }
+        for (const FigureLabelRequest& label : labels) {
+            heads.append(label.head);
+        }
+        heads.append(room.figures);
         steps = labels.isEmpty()
             ? 0
             : std::ranges::min(labels, {}, [](const auto& l) { return l.sizes.size(); }).sizes.size();
@@ -114,8 +188,10 @@ public:
         }
         QList<QList<qsizetype>> orders;
         // For each step and label, the places beside its head that lie in the view and cover no figure and
-        // no control.
+        // no control, those that read as its figure's first.
         QList<QList<QList<QRectF>>> nearByStep;
+        // The best of the steps that leave every label beside its head, settled.
+        std::optional<FigureLabelPlacement> beside;
         for (qsizetype step = 0; step < steps; ++step) {
             if (SameAsBefore(step)) {
                 // Where the search failed in the same sizes, it fails again.
@@ -124,57 +200,250 @@ public:
                 continue;
             }
             QList<QList<QRectF>>& near = nearByStep.emplace_back(labels.size());
+            QList<QList<QRectF>> reading(labels.size());
             for (qsizetype i = 0; i < labels.size(); ++i) {
                 near[i] = StaticallyFree(i, NearPlaces(i, step));
+                const auto others
+                    = std::ranges::stable_partition(near[i], [&](const QRectF& rect) { return Reads(i, rect); });
+                reading[i] = near[i].first(others.begin() - near[i].begin());
             }
-            QList<qsizetype> order(labels.size());
-            std::iota(order.begin(), order.end(), 0);
             // The label with the fewest places first; among equals the lowest, in a view from the side the nearest.
-            std::ranges::stable_sort(order, [&](qsizetype one, qsizetype other) {
-                return std::pair(near[one].size(), -labels[one].head.bottom())
-                    < std::pair(near[other].size(), -labels[other].head.bottom());
-            });
-            QList<QRectF> chosen(labels.size());
-            QList<QRectF> placed;
-            int budget = searchBudget;
-            if (Search(order, 0, near, placed, chosen, budget)) {
-                result.step = static_cast<int>(step);
-                for (qsizetype i = 0; i < labels.size(); ++i) {
-                    result.places[i].rect = chosen[i];
+            const auto byRoom = [&](const QList<QList<QRectF>>& places) {
+                QList<qsizetype> order(labels.size());
+                std::iota(order.begin(), order.end(), 0);
+                std::ranges::stable_sort(order, [&](qsizetype one, qsizetype other) {
+                    return std::pair(places[one].size(), -labels[one].head.bottom())
+                        < std::pair(places[other].size(), -labels[other].head.bottom());
+                });
+                return order;
+            };
+            orders.append(byRoom(near));
+            // Every label beside its head; where, settled, some reads as another's, beside its head where it reads
+            // as its figure's. The first step in which, settled, each lies near its head and reads as its own is
+            // taken.
+            for (const QList<QList<QRectF>>* places : {&near, &reading}) {
+                QList<QRectF> chosen(labels.size());
+                QList<QRectF> placed;
+                // Where a larger type leaves every label reading, some further off, a smaller one is searched
+                // less.
+                int budget = places == &near && !(beside && beside->Misread() == 0) ? searchBudget : readingBudget;
+                if (!Search(places == &near ? orders.back() : byRoom(reading), 0, *places, placed, chosen, budget)) {
+                    // Where no place beside each head is free, none that reads is.
+                    break;
                 }
-                Settle(result, true);
-                return result;
+                FigureLabelPlacement found = Settled(step, chosen);
+                if (found.Misread() == 0 && found.Away() == 0) {
+                    return found;
+                }
+                if (!beside || Score(found) < Score(*beside)) {
+                    beside = found;
+                }
+                if (found.Misread() == 0) {
+                    // Places beside the heads that read would leave none nearer.
+                    break;
+                }
             }
-            orders.append(order);
         }
-        // No step leaves every label beside its head: in the one that leaves the fewest without a free place, then the
-        // fewest out of a reader's reach, then the most beside their heads, then in the larger type, the others lie
-        // further off.
-        std::optional<std::tuple<int, int, int, qsizetype>> best;
+        // The best of those steps; where none leaves every label beside its head, or every one there reading as its
+        // own figure's, the others lie further off in the step that scores best.
+        if (beside && beside->Misread() == 0) {
+            return *beside;
+        }
+        std::optional<std::tuple<int, int, int, int, int>> best;
+        if (beside) {
+            best = Score(*beside);
+            result = *beside;
+        }
         for (qsizetype step = 0; step < steps; ++step) {
             if (SameAsBefore(step)) {
                 // Its places would be those of the step before, which is the larger type.
                 continue;
             }
-            // Those that lie out of reach or on a place that is not free go first in the next round.
+            // Those that lie out of reach, on a place that is not free or that reads as another's go first in the
+            // next round.
             QList<qsizetype> order = orders[step];
             for (int round = 0; round < orderRounds; ++round) {
                 const FigureLabelPlacement tried = Spread(step, order, nearByStep[step]);
-                const std::tuple score(tried.Forced(), tried.Far(), tried.Away(), step);
-                if (!best || score < *best) {
-                    best = score;
+                if (!best || Score(tried) < *best) {
+                    best = Score(tried);
                     result = tried;
                 }
                 QList<qsizetype> first;
-                std::ranges::copy_if(order, std::back_inserter(first),
-                    [&](qsizetype i) { return tried.places[i].forced || tried.places[i].far; });
+                std::ranges::copy_if(order, std::back_inserter(first), [&](qsizetype i) {
+                    return tried.places[i].forced || tried.places[i].far || tried.places[i].misread;
+                });
                 if (first.isEmpty() || first.size() == order.size()) {
                     break;
                 }
                 std::ranges::stable_partition(order, [&](qsizetype i) { return first.contains(i); });
             }
         }
+        if (result.Misread() == 0 && result.Far() == 0) {
+            return result;
+        }
+        // Some label reads as another's, or lies out of reach: every label on a place within reach that reads as its
+        // figure's, where a search finds such places for all of them, in the first step that it does; else, where some
+        // label lies out of reach or on a place that is not free, every one within reach, on a place that reads where
+        // the others leave one.
+        for (const bool reading : {true, false}) {
+            if (!reading && result.Far() == 0 && result.Forced() == 0) {
+                break;
+            }
+            for (qsizetype step = 0; step < steps; ++step) {
+                if (SameAsBefore(step)) {
+                    continue;
+                }
+                if (const std::optional<FigureLabelPlacement> within = AllWithinReach(step, reading)) {
+                    if (Score(*within) < *best) {
+                        best = Score(*within);
+                        result = *within;
+                    }
+                    if (reading) {
+                        return result;
+                    }
+                    break;
+                }
+            }
+        }
         return result;
+    }
+
+    /// Chooses for every label one of its `places` that none of the others chosen meets or touches, no line crossing
+    /// another label, the label with the fewest places left first, the nearer places first, until `budget` places are
+    /// tried; gives whether it did, the places in `chosen`.
+    bool SearchApart(const QList<QList<QRectF>>& places, QList<QRectF>& chosen, int& budget) const
+    {
+        qsizetype label = -1;
+        for (qsizetype i = 0; i < places.size(); ++i) {
+            if (chosen[i].isEmpty() && (label < 0 || places[i].size() < places[label].size())) {
+                label = i;
+            }
+        }
+        if (label < 0) {
+            return true;
+        }
+        QList<QList<QRectF>> left(places.size());
+        for (const QRectF& rect : places[label]) {
+            if (--budget < 0) {
+                return false;
+            }
+            chosen[label] = rect;
+            // What the others may still take beside it.
+            bool room = true;
+            for (qsizetype other = 0; other < places.size() && room; ++other) {
+                left[other].clear();
+                if (chosen[other].isEmpty()) {
+                    std::ranges::copy_if(places[other], std::back_inserter(left[other]),
+                        [&](const QRectF& theirs) { return Apart(label, rect, other, theirs); });
+                    room = !left[other].isEmpty();
+                }
+            }
+            if (room && SearchApart(left, chosen, budget)) {
+                return true;
+            }
+        }
+        chosen[label] = QRectF();
+        return false;
+    }
+    /// Whether the `label`-th label at `rect` and the `other`-th at `theirs` lie a pixel apart, the line of each
+    /// crossing neither.
+    [[nodiscard]] bool Apart(qsizetype label, const QRectF& rect, qsizetype other, const QRectF& theirs) const
+    {
+        return !Meet(rect.adjusted(-1, -1, 1, 1), theirs) && !LinesCross(label, rect, other, theirs);
+    }
+    /// The places within a reader's reach of the head of `label` in `step` that lie in the view and cover no figure and
+    /// no control, those that read as its figure's, nearest first, then where not `reading` the others, nearest first;
+    /// at most `placesWithinReach` of them. Such a place lies straight by the head or against something: the view's
+    /// edges, a figure, a control, or the lead round another head; so its sides are tried along all of those within
+    /// reach.
+    [[nodiscard]] QList<QRectF> PlacesWithinReach(qsizetype label, qsizetype step, bool reading) const
+    {
+        const QRectF& head = labels[label].head;
+        const QSizeF size = Size(label, step);
+        const qreal reach = ReadReach(label, step);
+        const QRectF area = Reach(label, step, reach);
+        std::vector<qreal> lefts {head.center().x() - size.width() / 2, head.left() - gap - size.width(),
+            head.right() + gap, view.left(), view.right() - size.width()};
+        std::vector<qreal> tops {head.center().y() - size.height() / 2, head.top() - gap - size.height(),
+            head.bottom() + gap, view.top(), view.bottom() - size.height()};
+        const auto edges = [&](const QRectF& other) {
+            if (Meet(other, area)) {
+                lefts.insert(lefts.end(), {other.right(), other.left() - size.width()});
+                tops.insert(tops.end(), {other.bottom(), other.top() - size.height()});
+            }
+        };
+        for (qsizetype at = 0; at < blocked.size(); ++at) {
+            edges(Blocked(label, at));
+        }
+        constexpr qreal lead = FigureLabelPlacement::ownLead + besideReach;
+        for (qsizetype other = 0; other < heads.size(); ++other) {
+            if (other != label) {
+                edges(heads[other].adjusted(-lead, -lead, lead, lead));
+            }
+        }
+        // Sides a pixel apart give places that add nothing to the search.
+        for (std::vector<qreal>* sides : {&lefts, &tops}) {
+            std::ranges::sort(*sides);
+            const auto [from, to] = std::ranges::unique(*sides, [](qreal one, qreal other) { return other - one < 1; });
+            sides->erase(from, to);
+        }
+        std::vector<std::pair<std::pair<bool, qreal>, QRectF>> found;
+        for (const qreal left : lefts) {
+            for (const qreal top : tops) {
+                const QRectF rect(QPointF(left, top), size);
+                if (const qreal distance = LabelDistance(rect, head);
+                    distance <= reach && StaticallyFree(label, rect)) {
+                    if (const bool reads = Reads(label, rect); reads || !reading) {
+                        found.emplace_back(std::pair(!reads, distance), rect);
+                    }
+                }
+            }
+        }
+        std::ranges::stable_sort(found, {}, [](const auto& place) { return place.first; });
+        QList<QRectF> places;
+        for (std::size_t i = 0; i < found.size() && places.size() < placesWithinReach; ++i) {
+            places.append(found[i].second);
+        }
+        return places;
+    }
+    /// The labels placed in `step`, each on a free place within a reader's reach of its head (`PlacesWithinReach`), one
+    /// that reads as its figure's where `reading`, searched for all of them at once, each as near its head as the
+    /// others leave it; none where the search finds no such places.
+    [[nodiscard]] std::optional<FigureLabelPlacement> AllWithinReach(qsizetype step, bool reading) const
+    {
+        QList<QList<QRectF>> within(labels.size());
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            within[i] = PlacesWithinReach(i, step, reading);
+            if (within[i].isEmpty()) {
+                return std::nullopt;
+            }
+        }
+        QList<QRectF> chosen(labels.size());
+        int budget = withinReachBudget;
+        if (!SearchApart(within, chosen, budget)) {
+            return std::nullopt;
+        }
+        return Settled(step, chosen);
+    }
+    /// The labels in `step` on the `chosen` places, settled.
+    [[nodiscard]] FigureLabelPlacement Settled(qsizetype step, const QList<QRectF>& chosen) const
+    {
+        FigureLabelPlacement found;
+        found.step = static_cast<int>(step);
+        found.places.resize(labels.size());
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            found.places[i].rect = chosen[i];
+        }
+        Settle(found, true);
+        return found;
+    }
+
+    /// How good `placement` is, the less the better: the fewest labels without a free place, then the fewest out of a
+    /// reader's reach, then the fewest reading as another figure's, then the most near their heads, then the larger
+    /// type.
+    static std::tuple<int, int, int, int, int> Score(const FigureLabelPlacement& placement)
+    {
+        return {placement.Forced(), placement.Far(), placement.Misread(), placement.Away(), placement.step};
     }
 
     /// The places of `before` that the labels keep while their figures move, the others placed anew within reach as
@@ -256,7 +525,7 @@ private:
         QList<FigureLabelPlace>& places = placement.places;
         QList<qsizetype> unplaced;
         for (const qsizetype i : loose) {
-            if (const std::optional<QRectF> free = NearestFree(i, step, ReadReach(i, step), places)) {
+            if (const std::optional<QRectF> free = NearestFree(i, step, ReadReach(i, step), places, Reading::any)) {
                 places[i].rect = *free;
             } else {
                 unplaced.append(i);
@@ -265,7 +534,7 @@ private:
         // Those that find no free place at all first take one that others leave them, then as many as the rescues
         // allow of those that find one only further off.
         for (const qsizetype i : unplaced) {
-            places[i].rect = NearestFree(i, step, FarReach(i, step) + 1, places).value_or(QRectF());
+            places[i].rect = NearestFree(i, step, FarReach(i, step) + 1, places, Reading::any).value_or(QRectF());
         }
         std::ranges::stable_partition(unplaced, [&](qsizetype i) { return places[i].rect.isEmpty(); });
         for (const qsizetype i : unplaced) {
@@ -297,14 +566,15 @@ private:
         QList<QList<QRectF>> far(labels.size());
         const QList<qsizetype> unplaced = Greedy(order, near, placed, tried);
         for (const qsizetype i : unplaced) {
-            far[i] = StaticallyFree(i, FarPlaces(i, step));
+            far[i] = ReadingFirst(i, step, StaticallyFree(i, FarPlaces(i, step)));
         }
         QList<qsizetype> failed = Greedy(unplaced, far, placed, tried);
         if (!failed.isEmpty()) {
             // Placed in turn, some block others: search every place, beside the head first, for all of them.
             QList<QList<QRectF>> any(labels.size());
             for (qsizetype i = 0; i < labels.size(); ++i) {
-                any[i] = near[i] + (unplaced.contains(i) ? far[i] : StaticallyFree(i, FarPlaces(i, step)));
+                any[i] = near[i]
+                    + (unplaced.contains(i) ? far[i] : ReadingFirst(i, step, StaticallyFree(i, FarPlaces(i, step))));
             }
             QList<qsizetype> byRoom = order;
             std::ranges::stable_sort(byRoom, {}, [&](qsizetype i) { return any[i].size(); });
@@ -325,15 +595,18 @@ private:
         return tried;
     }
 
-    /// Places that a search tries at most, which bounds the time that a crowd without room beside every head takes.
+    /// Places that a search tries at most, which bounds the time that a crowd without room beside every head takes;
+    /// and one for places that read as the figures' own, which a crowd leaves more often.
     static constexpr int searchBudget = 2000;
+    static constexpr int readingBudget = 500;
+    static constexpr int withinReachBudget = 600;
+    static constexpr qsizetype placesWithinReach = 200;
     /// Rounds at most in which the labels move nearer their heads, which bounds the time that a crowd takes.
     static constexpr int settleRounds = 4;
     /// Rounds in which labels out of reach take places that others leave them, and how many labels may move for one.
     static constexpr int rescueRounds = 2;
     static constexpr qsizetype rescueMoves = 2;
-    /// The gap from its head within which a label touches it.
-    static constexpr qreal besideReach = 2 * gap;
+    static constexpr qreal besideReach = FigureLabelPlacement::besideReach;
 
     const QList<FigureLabelRequest>& labels;
     /// The view within its margin.
@@ -344,7 +617,33 @@ private:
     qsizetype ownAt = 0;
     /// Each label's own figure, which it may stand nearer than the gap.
     QList<QRectF> owns;
+    /// The labels' heads, then the figures without a label, from which a label reads as its own figure's.
+    QList<QRectF> heads;
     qsizetype steps = 0;
+
+    /// Which places `NearestFree` gives: any, those that read as the figure's own among the places tried for any, or
+    /// those that read as its own, sought where they lie apart from the other heads.
+    enum class Reading { any, kept, sought };
+    /// The places that the `label`-th label, now at `rect`, may take and read as it reads now, or better.
+    [[nodiscard]] Reading Keeping(qsizetype label, const QRectF& rect) const
+    {
+        return Reads(label, rect) ? Reading::kept : Reading::any;
+    }
+    /// Whether the `label`-th label at `rect` reads as its own figure's.
+    [[nodiscard]] bool Reads(qsizetype label, const QRectF& rect) const { return ReadsAsOwn(rect, label, heads); }
+    /// `places` of the `label`-th label in `step`: those within a reader's reach of its head that read as its own
+    /// figure's first, then the others within that reach, then those further off, reading first; each part in its
+    /// order.
+    [[nodiscard]] QList<QRectF> ReadingFirst(qsizetype label, qsizetype step, QList<QRectF> places) const
+    {
+        const QRectF& head = labels[label].head;
+        const qreal reach = ReadReach(label, step);
+        const auto rank = [&](const QRectF& rect) {
+            return (LabelDistance(rect, head) > reach ? 2 : 0) + (Reads(label, rect) ? 0 : 1);
+        };
+        std::ranges::stable_sort(places, {}, rank);
+        return places;
+    }
 
     /// The `at`-th of `blocked` as the `label`-th label keeps off it.
     [[nodiscard]] const QRectF& Blocked(qsizetype label, qsizetype at) const
@@ -418,17 +717,34 @@ private:
         QList<qsizetype> order(labels.size());
         std::iota(order.begin(), order.end(), 0);
         // A label that covers something, whose line crosses another label or that another's line crosses, takes the
-        // nearest free place.
+        // nearest free place, one that reads as its figure's where there is one; a label that reads as another's
+        // takes the nearest free place within a reader's reach that reads as its own.
+        // Each that moves so lies as near its head as the others leave it, until one of them leaves a place within its
+        // reach.
+        QList<bool> stuck(labels.size());
+        QList<QRectF> left;
         for (qsizetype i = 0; i < labels.size(); ++i) {
+            std::optional<QRectF> found;
             if (!Free(i, places)) {
-                if (const std::optional<QRectF> clear
-                    = NearestFree(i, placement.step, FarReach(i, placement.step) + 1, places)) {
-                    places[i] = {*clear, true, false};
-                }
+                found = NearestFreeReadingFirst(i, placement.step, FarReach(i, placement.step) + 1, places);
+            } else if (!Reads(i, places[i].rect)) {
+                found = NearestReading(i, placement.step, ReadReach(i, placement.step), places);
+            }
+            if (found) {
+                left.append(places[i].rect);
+                places[i].rect = *found;
+                stuck[i] = true;
             }
         }
+        const auto unstick = [&](const QList<QRectF>& vacated) {
+            for (qsizetype other = 0; other < labels.size(); ++other) {
+                const QRectF reach = Reach(other, placement.step, distance(other));
+                stuck[other] = stuck[other]
+                    && std::ranges::none_of(vacated, [&](const QRectF& rect) { return Meet(rect, reach); });
+            }
+        };
+        unstick(left);
         // Those that found no nearer place, until a label leaves a place within their reach.
-        QList<bool> stuck(labels.size());
         for (int round = 0; round < settleRounds; ++round) {
             std::ranges::stable_sort(order, std::greater {}, distance);
             bool moved = false;
@@ -444,50 +760,77 @@ private:
                 const QLineF line = LabelLine(places[i].rect, labels[i].head);
                 QList<QRectF> vacated {
                     places[i].rect, QRectF(line.p1(), line.p2()).normalized().adjusted(-1, -1, 1, 1)};
-                if (const std::optional<QRectF> nearer = NearestFree(i, placement.step, now - 1, places)) {
+                // The nearest free place, where it reads as the label does; else, for a label that reads, the
+                // nearest that reads as well. A label that finds free places nearer, none that reads, trades none.
+                const Reading reading = Keeping(i, places[i].rect);
+                std::optional<QRectF> nearer = NearestFree(i, placement.step, now - 1, places, Reading::any);
+                const bool crowded = !nearer;
+                if (nearer && reading == Reading::kept && !Reads(i, *nearer)) {
+                    nearer = NearestFree(i, placement.step, now - 1, places, Reading::kept);
+                    if (!nearer) {
+                        nearer = NearestFree(i, placement.step, now - 1, places, Reading::sought);
+                    }
+                }
+                if (nearer) {
                     places[i].rect = *nearer;
-                } else if (const std::optional<qsizetype> other
-                    = trading ? Trade(i, placement.step, places) : std::nullopt) {
+                } else if (const std::optional<qsizetype> other = trading && (reading != Reading::kept || crowded)
+                        ? Trade(i, placement.step, places)
+                        : std::nullopt) {
                     vacated.append(places[*other].rect);
                 } else {
                     stuck[i] = true;
                     continue;
                 }
                 moved = true;
-                for (qsizetype other = 0; other < labels.size(); ++other) {
-                    const QRectF reach = Reach(other, placement.step, distance(other));
-                    stuck[other] = stuck[other]
-                        && std::ranges::none_of(vacated, [&](const QRectF& rect) { return Meet(rect, reach); });
-                }
+                unstick(vacated);
             }
             if (!moved) {
                 break;
             }
         }
         // A label out of a reader's reach or on a place that is not free, until those that others leave are taken.
+        const QList<FigureLabelPlace> settled = places;
         for (int round = 0; round < rescueRounds; ++round) {
             for (qsizetype i = 0; i < labels.size(); ++i) {
                 if (distance(i) > ReadReach(i, placement.step) || !Free(i, places)) {
                     Rescue(i, placement.step, places);
+                } else if (!Reads(i, places[i].rect)) {
+                    Rescue(i, placement.step, places, true);
+                }
+            }
+        }
+        // Those that the rescues moved may leave a label with a line a nearer place that reads as well.
+        for (const qsizetype i : places == settled ? QList<qsizetype>() : order) {
+            if (const qreal now = distance(i); now > besideReach && Free(i, places)) {
+                if (const std::optional<QRectF> nearer
+                    = NearestFree(i, placement.step, now - 1, places, Keeping(i, places[i].rect))) {
+                    places[i].rect = *nearer;
                 }
             }
         }
         Mark(placement);
     }
     /// Where `label` lies out of a reader's reach of its head or on a place that is not free, a free place within reach
-    /// that other labels take may serve, where each of them finds a free place within reach of its own head: the
-    /// nearest that one of them leaves (`Displace`, which may move a third for it), else the first of the places tried
-    /// round the head that `rescueMoves` at most leave.
-    void Rescue(qsizetype label, qsizetype step, QList<FigureLabelPlace>& places) const
+    /// that other labels take may serve, where each of them finds a free place within reach of its own head, that
+    /// reads as its figure's where its own did: the nearest that one of them leaves (`Displace`, which may move a third
+    /// for it), one that reads as the figure's of `label` first, else the first of the places tried round the head that
+    /// `rescueMoves` at most leave, those that read as its figure's first.
+    void Rescue(qsizetype label, qsizetype step, QList<FigureLabelPlace>& places, bool onlyReading = false) const
     {
-        if (Displace(label, step, places, 1, label)) {
-            return;
+        for (const bool reading : {true, false}) {
+            if ((reading || !onlyReading) && Displace(label, step, places, 1, label, reading)) {
+                return;
+            }
         }
         const qreal reach = ReadReach(label, step);
         // The labels that such a place would meet, or whose lines would cross it or it theirs, move.
         const QList<FigureLabelPlace> before = places;
-        for (const QRectF& rect : StaticallyFree(label, NearPlaces(label, step) + FarPlaces(label, step))) {
+        for (const QRectF& rect :
+            ReadingFirst(label, step, StaticallyFree(label, NearPlaces(label, step) + FarPlaces(label, step)))) {
             if (LabelDistance(rect, labels[label].head) > reach) {
+                continue;
+            }
+            if (onlyReading && !Reads(label, rect)) {
                 break;
             }
             QList<qsizetype> moved;
@@ -506,7 +849,10 @@ private:
                 places[other].rect = QRectF();
             }
             if (std::ranges::all_of(moved, [&](qsizetype other) {
-                    const std::optional<QRectF> free = NearestFree(other, step, ReadReach(other, step), places);
+                    const qreal theirs = ReadReach(other, step);
+                    const std::optional<QRectF> free = Reads(other, before[other].rect)
+                        ? NearestReading(other, step, theirs, places)
+                        : NearestFree(other, step, theirs, places, Reading::any);
                     places[other].rect = free.value_or(QRectF());
                     return free.has_value();
                 })) {
@@ -515,10 +861,12 @@ private:
             places = before;
         }
     }
-    /// Gives the `label`-th label the nearest free place within a reader's reach of its head that one other label but
-    /// `keep` leaves, where that other finds one within reach of its own, or where `depth` allows, leaves one for it
-    /// in turn. Gives whether it did.
-    bool Displace(qsizetype label, qsizetype step, QList<FigureLabelPlace>& places, int depth, qsizetype keep) const
+    /// Gives the `label`-th label the nearest free place within a reader's reach of its head, one that reads as its
+    /// figure's where `reading`, that one other label but `keep` leaves, where that other finds one within reach of
+    /// its own, that reads as its figure's where its own did, or where `depth` allows, leaves one for it in turn.
+    /// Gives whether it did.
+    bool Displace(
+        qsizetype label, qsizetype step, QList<FigureLabelPlace>& places, int depth, qsizetype keep, bool reading) const
     {
         const qreal reach = ReadReach(label, step);
         const QRectF area = Reach(label, step, reach);
@@ -528,13 +876,16 @@ private:
             }
             const QRectF kept = std::exchange(places[other].rect, QRectF());
             const QRectF left = places[label].rect;
-            if (const std::optional<QRectF> nearer = NearestFree(label, step, reach, places)) {
+            if (const std::optional<QRectF> nearer
+                = NearestFree(label, step, reach, places, reading ? Reading::kept : Reading::any)) {
                 places[label].rect = *nearer;
-                if (const std::optional<QRectF> moved = NearestFree(other, step, ReadReach(other, step), places)) {
+                const bool theirs = Reads(other, kept);
+                if (const std::optional<QRectF> moved
+                    = NearestFree(other, step, ReadReach(other, step), places, theirs ? Reading::kept : Reading::any)) {
                     places[other].rect = *moved;
                     return true;
                 }
-                if (depth > 0 && Displace(other, step, places, depth - 1, label)) {
+                if (depth > 0 && Displace(other, step, places, depth - 1, label, theirs)) {
                     return true;
                 }
                 places[label].rect = left;
@@ -559,9 +910,9 @@ private:
             const qreal theirs = distance(other);
             const QRectF kept = std::exchange(places[other].rect, QRectF());
             const QRectF left = places[label].rect;
-            if (const std::optional<QRectF> nearer = NearestFree(label, step, mine - 1, places)) {
+            if (const std::optional<QRectF> nearer = NearestFree(label, step, mine - 1, places, Keeping(label, left))) {
                 places[label].rect = *nearer;
-                const std::optional<QRectF> moved = NearestFree(other, step, theirs + 1, places);
+                const std::optional<QRectF> moved = NearestFree(other, step, theirs + 1, places, Keeping(other, kept));
                 if (moved && distance(label) + LabelDistance(*moved, labels[other].head) < mine + theirs - 1) {
                     places[other].rect = *moved;
                     return other;
@@ -581,6 +932,7 @@ private:
             placement.places[i].near = distance <= NearReach(i, placement.step);
             placement.places[i].beside = distance <= besideReach;
             placement.places[i].far = distance > ReadReach(i, placement.step);
+            placement.places[i].misread = !Reads(i, placement.places[i].rect);
         }
     }
     /// The free place nearest the head of `label` that lies nearer it than `than` and that none of the other labels'
@@ -588,7 +940,7 @@ private:
     /// keeps it from coming nearer: so its left side is tried along the head's sides, the view's and those of all
     /// that lies within reach, and for each its top in every gap down the view, as near the head as the gap allows.
     [[nodiscard]] std::optional<QRectF> NearestFree(
-        qsizetype label, qsizetype step, qreal than, const QList<FigureLabelPlace>& places) const
+        qsizetype label, qsizetype step, qreal than, const QList<FigureLabelPlace>& places, Reading reading) const
     {
         const QRectF& head = labels[label].head;
         const QSizeF size = Size(label, step);
@@ -609,6 +961,16 @@ private:
                 gather(places[other].rect.adjusted(-1, -1, 1, 1));
             }
         }
+        if (reading == Reading::sought) {
+            // Every other head lies its lead and the reach of a label beside its head off a place that reads as its
+            // figure's.
+            constexpr qreal lead = FigureLabelPlacement::ownLead + besideReach;
+            for (qsizetype other = 0; other < heads.size(); ++other) {
+                if (other != label) {
+                    gather(heads[other].adjusted(-lead, -lead, lead, lead));
+                }
+            }
+        }
         // Each side with its gap from the head's, nearest first; those out of reach left out.
         std::vector<std::pair<qreal, qreal>> lefts;
         const auto rank
@@ -626,14 +988,17 @@ private:
             rank(lefts, other.left() - size.width(), size.width(), head.left(), head.right());
         }
         std::ranges::sort(lefts);
+        // A side tried twice finds nothing more.
+        const auto [repeated, end] = std::ranges::unique(lefts);
+        lefts.erase(repeated, end);
         // Top first, as the gaps down the view are walked below.
         std::ranges::sort(near, {}, [](const QRectF& other) { return std::pair(other.top(), other.bottom()); });
         // Squared, as is each distance below.
         qreal best = than * than;
         std::optional<QRectF> found;
         std::vector<std::pair<qreal, qreal>> column;
-        for (const auto& [across, left] : lefts) {
-            if (across * across >= best) {
+        for (const auto& [gap, left] : lefts) {
+            if (gap * gap >= best) {
                 break;
             }
             // The spans down the view that what lies across from a place with this left side covers, top first; the
@@ -645,16 +1010,27 @@ private:
                 }
             }
             column.emplace_back(view.bottom(), view.bottom());
+            // The tops of places that may lie nearer than the best so far, with this side.
+            const qreal reach = std::sqrt(best - gap * gap);
+            const qreal highest = head.top() - size.height() - reach;
+            const qreal lowest = head.bottom() + reach;
             qreal from = view.top();
             for (const auto& [top, bottom] : column) {
+                if (from > lowest) {
+                    break;
+                }
                 // The gap from `from` to `top`.
-                if (const qreal last = std::min(top, view.bottom()) - size.height(); last >= from) {
+                if (const qreal last = std::min(top, view.bottom()) - size.height(); last >= from && last > highest) {
                     // Where a line from there crosses a label, one from an end of the gap may not.
-                    for (const qreal at : {std::clamp(head.center().y() - size.height() / 2, from, last), from, last}) {
+                    const qreal middle = std::clamp(head.center().y() - size.height() / 2, from, last);
+                    for (const qreal at : {middle, from, last}) {
+                        if (at != middle && (at == from ? from : last) == middle) {
+                            continue;
+                        }
                         const qreal down = std::max({0.0, at - head.bottom(), head.top() - at - size.height()});
                         const QRectF rect(QPointF(left, at), size);
-                        if (const qreal distance = across * across + down * down;
-                            distance < best && Inside(rect) && LinesClear(label, rect, places)) {
+                        if (const qreal distance = gap * gap + down * down; distance < best && Inside(rect)
+                            && (reading != Reading::kept || Reads(label, rect)) && LinesClear(label, rect, places)) {
                             best = distance;
                             found = rect;
                         }
@@ -664,6 +1040,27 @@ private:
             }
         }
         return found;
+    }
+    /// The nearest free place as `NearestFree` gives it that reads as the figure's of `label`, else the nearest free.
+    [[nodiscard]] std::optional<QRectF> NearestFreeReadingFirst(
+        qsizetype label, qsizetype step, qreal than, const QList<FigureLabelPlace>& places) const
+    {
+        if (std::optional<QRectF> reading = NearestReading(label, step, than, places)) {
+            return reading;
+        }
+        return NearestFree(label, step, than, places, Reading::any);
+    }
+    /// The nearest free place as `NearestFree` gives it that reads as the figure's of `label`, one apart from the other
+    /// heads where one lies within a pixel as near, else one whose line leads to its head clear of them.
+    [[nodiscard]] std::optional<QRectF> NearestReading(
+        qsizetype label, qsizetype step, qreal than, const QList<FigureLabelPlace>& places) const
+    {
+        const std::optional<QRectF> kept = NearestFree(label, step, than, places, Reading::kept);
+        const qreal within = kept ? LabelDistance(*kept, labels[label].head) + 1 : than;
+        if (std::optional<QRectF> apart = NearestFree(label, step, within, places, Reading::sought)) {
+            return apart;
+        }
+        return kept;
     }
     /// The area within which a place of the `label`-th label lies less than `distance` from its head.
     [[nodiscard]] QRectF Reach(qsizetype label, qsizetype step, qreal distance) const

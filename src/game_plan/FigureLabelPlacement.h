@@ -38,6 +38,8 @@ struct FigureLabelPlace {
     bool beside = true;
     /// More than `FigureLabelPlacement::readHeights` of its own heights from its head.
     bool far = false;
+    /// Not reading as its own figure's (`ReadsAsOwn`): another head lies as near it, or nearly, or by its line.
+    bool misread = false;
 
     bool operator==(const FigureLabelPlace&) const = default;
 };
@@ -55,6 +57,11 @@ struct FigureLabelPlacement {
     static constexpr qreal margin = 4;
     /// Pixels at least between a label and every figure but its own, so that one beside its head stands nearer it.
     static constexpr qreal figureGap = 4;
+    /// Pixels at most between a label and the head that it touches, beyond which a line leads to it.
+    static constexpr qreal besideReach = 4;
+    /// Pixels, about a line of the usual type, by which a label lies nearer its own head than any other figure, so
+    /// that it reads as its figure's and not as a neighbour's (`ReadsAsOwn`).
+    static constexpr qreal ownLead = 12;
     /// Labels out of reach that, while the figures move, take a place that others leave them in one frame, besides
     /// those that find no free place at all, which bounds the time of a frame; the others come in the frames after.
     static constexpr int movingRescues = 1;
@@ -67,6 +74,7 @@ struct FigureLabelPlacement {
     [[nodiscard]] int Away() const;
     [[nodiscard]] int Far() const;
     [[nodiscard]] int Forced() const;
+    [[nodiscard]] int Misread() const;
 };
 
 /// The places that the labels took in the frame before, with their heads as they were then, for a view whose figures
@@ -81,11 +89,18 @@ struct FigureLabelsBefore {
 /// figure and nothing kept clear, `FigureLabelPlacement::figureGap` off every figure but its own, its line crossing no
 /// other label and crossed by no other label's line, as near its head as it can: above it, below it or beside it, then
 /// a row or two further off. The type steps down, down to two lines, before any label moves further from its head.
-/// Where no step leaves every label there, the others lie further off, within `reachRows` rows, in the step that leaves
-/// the fewest without a free place, then the fewest further than `readHeights` of their heights, then the most beside
+/// Where no step leaves every label there, or each there reading as its own figure's, the others lie further off,
+/// within `reachRows` rows, in the step that leaves the fewest without a free place, then the fewest further than
+/// `readHeights` of their heights, then the fewest reading as another figure's (`ReadsAsOwn`), then the most beside
 /// their heads, the larger type among equals; only a label that finds no free place even there lies on the place that
-/// covers least. In the end no label has a free place nearer its head than its own, the others staying
-/// where they are. The same request gives the same places.
+/// covers least. Beside their heads, the labels take places that read as their figures' own where the others leave them
+/// such places, in the largest type that does; a label that reads as another's takes a free place within `readHeights`
+/// that reads as its own, where there is one. Where some label still reads as another figure's or lies out of reach,
+/// the places within reach of every head are searched for all the labels at once, in the first step in which each
+/// finds one that reads as its own; else, where some lies out of reach or finds no free place, for places within reach,
+/// those that read first; such a placement is taken where it scores better. In the end no label has a free place
+/// nearer its head than its own that reads as well, the others staying where they are. The same request gives the same
+/// places.
 ///
 /// While the figures move (some head lies elsewhere than in `before`), the labels keep the step of the frame before
 /// and each its place as it lay by its head then, where that is still free and within `readHeights` of the head; the
@@ -97,6 +112,14 @@ struct FigureLabelsBefore {
 /// `before`.
 [[nodiscard]] FigureLabelPlacement PlaceFigureLabels(
     const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, const FigureLabelsBefore& before = {});
+
+/// Whether a label at `label` reads as the figure's whose head is `heads[own]`: every other of `heads` (those of the
+/// other figures, or a figure head to feet) lies further from it than its own head by `FigureLabelPlacement::ownLead`,
+/// so that a label between two heads stands by its own, and one over two heads lies nearer its own by
+/// more than a reader can mistake. A label further off than `FigureLabelPlacement::besideReach`, whose line leads to
+/// its head, counts its own head as lying that far; or else reads by its line, where no other head, wherever it stands
+/// in `heads`, lies within the lead of the line, its end at the head included.
+[[nodiscard]] bool ReadsAsOwn(const QRectF& label, qsizetype own, const QList<QRectF>& heads);
 
 /// The gap between a label and its head: 0 where they touch or meet.
 [[nodiscard]] qreal LabelDistance(const QRectF& label, const QRectF& head);

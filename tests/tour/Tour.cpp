@@ -201,18 +201,23 @@ void Tour::ExpectFigureNamesPlaced(const QString& view, const QStringList& names
         items.append(item->childItems());
     }
     QList<QRectF> figures;
+    // The heads of `figures`, from which a name must read as its own figure's.
+    QList<QRectF> heads;
     QList<std::pair<QQuickItem*, QRectF>> named;
-    // The figure of each of `named`.
+    // The figure of each of `named`, and where its head lies in `heads`.
     QList<QRectF> own;
+    QList<qsizetype> ownHead;
     for (QQuickItem* label : labels) {
         const auto* parent = label->parentItem();
         const QRectF figure = parent->mapRectToScene(label->property("figure").toRectF());
         if (label->property("headShown").toBool()) {
             figures.append(figure);
+            heads.append(parent->mapRectToScene(label->property("head").toRectF()));
         }
         if (label->property("present").toBool()) {
             named.append({label, label->mapRectToScene(label->boundingRect())});
             own.append(figure);
+            ownHead.append(heads.size() - 1);
         }
     }
     EXPECT_FALSE(named.isEmpty()) << view.toStdString();
@@ -232,6 +237,7 @@ void Tour::ExpectFigureNamesPlaced(const QString& view, const QStringList& names
         return label->parentItem()->mapRectToScene(label->property("head").toRectF());
     };
     int away = 0;
+    int misread = 0;
     qreal furthest = 0;
     for (qsizetype i = 0; i < named.size(); ++i) {
         const auto& [label, rect] = named[i];
@@ -254,6 +260,9 @@ void Tour::ExpectFigureNamesPlaced(const QString& view, const QStringList& names
         for (const QRectF& control : cleared) {
             EXPECT_FALSE(rect.intersects(control)) << name << " covers a control";
         }
+        const bool reads = ReadsAsOwn(rect, ownHead[i], heads);
+        EXPECT_TRUE(reads) << name << " reads as another figure's";
+        misread += reads ? 0 : 1;
         away += label->property("beside").toBool() ? 0 : 1;
         // A reader still takes a name three of its own heights off, with a line leading to it, for its figure's.
         const qreal distance = LabelDistance(rect, head(label));
@@ -263,8 +272,9 @@ void Tour::ExpectFigureNamesPlaced(const QString& view, const QStringList& names
     const QObject& spread = Find(view + " > figureNames");
     EXPECT_EQ(spread.property("forced").toInt(), 0) << "a name found no free place in " << view.toStdString();
     std::cout << view.toStdString() << " at " << window->width() << "x" << window->height() << ": " << named.size()
-              << " names, " << away << " off their heads, the furthest " << furthest << " of its heights off, "
-              << spread.property("forced").toInt() << " without a free place, at step "
+              << " names, " << away << " off their heads, " << misread << " reading as another's, the furthest "
+              << furthest << " of its heights off, " << spread.property("forced").toInt()
+              << " without a free place, at step "
               << (named.isEmpty() ? 0 : named.front().first->property("step").toInt()) << "\n";
 }
 

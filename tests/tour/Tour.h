@@ -46,8 +46,8 @@ protected:
     void ExpectFigureNamesWhole(const QString& path, const QStringList& names);
     /// Checks that every figure of `view` that has a name to show shows it: whole (one of `names` in full), inside the
     /// view, covering no other name, no head and none of `keepClear`, beside its own head or, where it lies further
-    /// off, within reach of it; and that no name had to take a place that covers something. Prints how many lie
-    /// further off.
+    /// off, within reach of it, reading as its own figure's and not as another's (`ReadsAsOwn`); and that no name had
+    /// to take a place that covers something. Prints how many lie further off, and how many read as another's.
     void ExpectFigureNamesPlaced(const QString& view, const QStringList& names, const QStringList& keepClear = {});
     /// Checks that the item lies wholly inside the window.
     void ExpectInWindow(const QString& path);

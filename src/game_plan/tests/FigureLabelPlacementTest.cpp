@@ -74,12 +74,13 @@ struct Crowd {
     QList<QPointF> heads;
     qreal width;
     FigureLabelRoom room;
-    /// Whether the usual type leaves some label without room beside its head.
+    /// Whether the usual type leaves some label without room beside its head where it reads as its own.
     bool smaller;
 };
 
 // A back four seen from the side, its heads a little apart on a line; a 4-4-2 on a phone's small tactics pitch lying
-// on its side, with names of Japanese length and a button in its corner; a front line along the view's top and sides.
+// on its side, with names of Japanese length and a button in its corner, whose names in the usual type lie over the
+// next column's heads; a front line along the view's top and sides.
 TEST(FigureLabelPlacement, PlacesCrowdedLabelsBesideTheirHeadsInTheLargestTypeThatLeavesEveryOneThere)
 {
     const std::vector<Crowd> crowds {
@@ -103,14 +104,15 @@ TEST(FigureLabelPlacement, PlacesCrowdedLabelsBesideTheirHeadsInTheLargestTypeTh
         ExpectSound(labels, crowd.room, placement);
         EXPECT_EQ(placement.Away(), 0);
         EXPECT_EQ(placement.step > 0, crowd.smaller);
-        // Each larger type leaves some label away from its head.
+        EXPECT_EQ(placement.Misread(), 0);
+        // Each larger type leaves some label away from its head, or reading as another figure's.
         for (qsizetype steps = placement.step; steps > 0; --steps) {
             QList<FigureLabelRequest> larger = labels;
             for (FigureLabelRequest& label : larger) {
                 label.sizes.resize(steps);
             }
-            EXPECT_GT(PlaceFigureLabels(larger, crowd.room).Away() + PlaceFigureLabels(larger, crowd.room).Forced(), 0)
-                << "in step " << steps - 1;
+            const FigureLabelPlacement inLarger = PlaceFigureLabels(larger, crowd.room);
+            EXPECT_GT(inLarger.Away() + inLarger.Forced() + inLarger.Misread(), 0) << "in step " << steps - 1;
         }
     }
 }
@@ -141,10 +143,16 @@ bool IsFree(const QRectF& rect, qsizetype own, const QList<FigureLabelRequest>& 
 }
 
 /// A free place for the `label`-th label, probed every two pixels round its head, that lies more than half its height
-/// nearer its head than the place that it was given.
+/// nearer its head than the place that it was given, and reads as its figure's where that place does.
 std::optional<QRectF> NearerFreePlace(qsizetype label, const QList<FigureLabelRequest>& labels,
     const FigureLabelRoom& room, const FigureLabelPlacement& placement)
 {
+    QList<QRectF> heads;
+    for (const FigureLabelRequest& other : labels) {
+        heads.append(other.head);
+    }
+    heads.append(room.figures);
+    const bool reading = ReadsAsOwn(placement.places[label].rect, label, heads);
     const QRectF& head = labels[label].head;
     const QSizeF size = labels[label].sizes[placement.step];
     const qreal given = LabelDistance(placement.places[label].rect, head);
@@ -152,7 +160,8 @@ std::optional<QRectF> NearerFreePlace(qsizetype label, const QList<FigureLabelRe
     for (qreal top = head.top() - size.height() - given; top <= head.bottom() + given; top += 2) {
         for (qreal left = head.left() - size.width() - given; left <= head.right() + given; left += 2) {
             const QRectF rect(QPointF(left, top), size);
-            if (LabelDistance(rect, head) < nearer && IsFree(rect, label, labels, room, placement)) {
+            if (LabelDistance(rect, head) < nearer && IsFree(rect, label, labels, room, placement)
+                && (!reading || ReadsAsOwn(rect, label, heads))) {
                 return rect;
             }
         }
@@ -341,7 +350,7 @@ TEST(FigureLabelPlacement, KeepsEachNameByItsHeadWhileTheFiguresMoveAndBringsOne
     SideView view = ElevenFromAbove();
     const FigureLabelPlacement still = PlaceFigureLabels(view.labels, view.room);
     EXPECT_EQ(PlaceFigureLabels(view.labels, view.room, Before(view, still)).places, still.places);
-    const QPointF run(1.5, 0.5);
+    const QPointF run(1.5, -0.5);
     FigureLabelPlacement placement = still;
     for (int frame = 0; frame < 3; ++frame) {
         SCOPED_TRACE("frame " + std::to_string(frame));
@@ -377,30 +386,135 @@ TEST(FigureLabelPlacement, KeepsEachNameByItsHeadWhileTheFiguresMoveAndBringsOne
     EXPECT_FALSE(placement.places[0].far) << "the keeper's at " << Where(placement.places[0].rect);
 }
 
+/// A figure lying on the pitch as a view from above draws it, its head's top at `x`, `y` and its feet to the left, with
+/// a name `width` wide in the usual type.
+FigureLabelRequest Lying(qreal x, qreal y, qreal width)
+{
+    return {{x - 4, y - 4, 8, 12}, TwoLineSizes(width, width * 0.84, width * 0.6), {x - 27, y - 4, 31, 12}};
+}
+
+/// A figure standing on the tactics pitch seen from above, as `Lying`.
+FigureLabelRequest Standing(qreal x, qreal y, qreal width)
+{
+    return {{x - 4, y - 4, 8, 12}, TwoLineSizes(width, width * 0.84, width * 0.6), {x - 4, y - 4, 8, 14}};
+}
+
+// A name touching its head reads as its own where every other head lies a lead further; one with a line leading to its
+// head, where none lies within the lead and the reach of a name beside its head, or else none within the lead of its
+// line.
+TEST(FigureLabelPlacement, ReadsAsItsOwnWhereEveryOtherHeadLiesAClearLeadFurtherOff)
+{
+    constexpr qreal lead = FigureLabelPlacement::ownLead;
+    constexpr qreal beside = FigureLabelPlacement::besideReach;
+    const QRectF own(100, 100, 8, 12);
+    struct Case {
+        std::string name;
+        qreal gap;
+        qreal other;
+        bool reads;
+    };
+    const std::vector<Case> cases {
+        {"touching, the other a lead further", 2, 2 + lead, true},
+        {"touching, the other nearly a lead further", 2, 1.5 + lead, false},
+        {"touching, the other nearer", 2, 1, false},
+        {"with a line, the other a lead past its reach", 20, beside + lead, true},
+        {"with a line, the other nearer than its own but past the lead", 30, beside + lead + 1, true},
+        {"with a line, the other within the lead of the name but off its line", 20, beside + lead - 1, true},
+        {"with a line, the other nearer the name than its own, off its line", 30, 2, true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        // The name above its head, the other head level with the name's top, off its left end.
+        const QRectF label(90, own.top() - test.gap - 17, 40, 17);
+        const QRectF other(label.left() - 8 - test.other, label.top() - 12, 8, 12);
+        ASSERT_DOUBLE_EQ(LabelDistance(label, other), test.other);
+        EXPECT_EQ(ReadsAsOwn(label, 0, {own, other}), test.reads);
+    }
+    // The line runs down from the name's bottom edge at the head's middle to the head; another head within the lead
+    // of the name lies beside the line, or by its end at the head.
+    const QRectF label(90, own.top() - 20 - 17, 40, 17);
+    const qreal across = own.center().x();
+    const struct {
+        std::string name;
+        QRectF other;
+        bool reads;
+    } byLine[] = {
+        {"a head beside the line, a lead off", {across + lead, own.top() - 12, 8, 12}, true},
+        {"a head beside the line, within the lead", {across + lead - 1, own.top() - 12, 8, 12}, false},
+        {"a head by the line's end", {across + 6, own.top() - 5, 8, 12}, false},
+        {"a head on the line", {across - 4, own.top() - 12, 8, 12}, false},
+    };
+    for (const auto& [name, other, reads] : byLine) {
+        SCOPED_TRACE(name);
+        ASSERT_LT(LabelDistance(label, other), beside + lead)
+            << "the other head lies off the name by less than the lead";
+        EXPECT_EQ(ReadsAsOwn(label, 0, {own, other}), reads);
+    }
+    // A name further up, a head beside its end within the lead and another on its line but past the lead of the name:
+    // the head on the line misleads wherever it stands in the list.
+    const QRectF higher(90, own.top() - 40 - 17, 40, 17);
+    const QRectF byName(higher.left() - 8 - 10, higher.top(), 8, 12);
+    const QRectF onLine(across - 4, higher.bottom() + 20, 8, 12);
+    const QRectF offLine(across + 40, higher.bottom() + 20, 8, 12);
+    ASSERT_GT(LabelDistance(higher, onLine), beside + lead);
+    const struct {
+        std::string name;
+        QList<QRectF> heads;
+        qsizetype own;
+        bool reads;
+    } orders[] = {
+        {"the head on the line first", {onLine, own, byName}, 1, false},
+        {"the head on the line last", {own, byName, onLine}, 0, false},
+        {"the head on the line between", {byName, onLine, own}, 2, false},
+        {"a head off the line first", {offLine, own, byName}, 1, true},
+    };
+    for (const auto& [name, heads, at, reads] : orders) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(ReadsAsOwn(higher, at, heads), reads);
+    }
+}
+
 // A name whose place beside its head came a pixel or two off the keeper's head, or a name by the keeper with the head
-// of an opponent just under it, read as the keeper's or the opponent's: each stands nearer its own figure than any
-// other.
-TEST(FigureLabelPlacement, StandsNearerItsOwnFigureThanAnyOther)
+// of an opponent just under it, read as the keeper's or the opponent's; a midfielder's name centred over his head with
+// a team-mate's head just under its end, or between his head and another's, read as either's; on the tactics pitch a
+// centre back's name over the holding midfielder's head and the keeper's name by the centre back's read as theirs; on
+// a small phone's tactics pitch on its side, Japanese names left the keeper's out of reach and a centre back's with a
+// line past a team-mate's head.
+TEST(FigureLabelPlacement, EveryNameReadsAsItsOwnFiguresAndNotAsANeighboursOne)
 {
     const std::vector<Scene> scenes {
         {"a defender under the keeper", {{Head(150, 150), Sizes(80)}, {Head(150, 180), Sizes(80)}}, {{0, 0, 300, 300}}},
         {"an opponent under the keeper", {{Head(150, 150), Sizes(80)}}, {{0, 0, 300, 300}, {}, {Head(150, 177)}}},
+        // A landscape phone's view from above after a midfielder was dropped beside the holding midfielder.
+        {"two midfielders side by side from above",
+            {Lying(178, 175, 104), Lying(143, 185, 116), Lying(103, 226, 80), Lying(187, 241, 112), Lying(53, 185, 103),
+                Lying(88, 150, 75), Lying(268, 185, 88)},
+            {{0, 0, 592, 356}}},
+        // A tall phone's tactics pitch with a 4-1-2-3, whose left centre back stands above the keeper's right shoulder.
+        {"a centre back above the keeper on the tactics pitch",
+            {Standing(212, 298, 90), Standing(91, 319, 77), Standing(330, 319, 90), Standing(215, 363, 91),
+                Standing(271, 379, 100), Standing(212, 425, 103), Standing(80, 451, 78), Standing(337, 451, 74),
+                Standing(161, 480, 79), Standing(255, 465, 77), Standing(212, 505, 101)},
+            {{0, 0, 412, 538}}},
+        {"Japanese names on the tactics pitch of a small phone on its side",
+            TacticsLabels({{{71.4, 54.6}, {80.2, 63.3}, {80.9, 64}, {89.6, 73.6}, {90.5, 74.5}, {101.5, 85.5},
+                              {91.1, 74.3}, {100.1, 83.2}, {91.3, 74.4}, {69.5, 53.4}, {92.1, 75.3}}},
+                17, 30),
+            tacticsRoom},
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.name);
         const FigureLabelPlacement placement = PlaceFigureLabels(scene.labels, scene.room);
         ExpectSound(scene.labels, scene.room, placement);
-        QList<QRectF> figures = scene.room.figures;
+        QList<QRectF> heads;
         for (const FigureLabelRequest& label : scene.labels) {
-            figures.append(label.head);
+            heads.append(label.head);
         }
+        heads.append(scene.room.figures);
         for (qsizetype i = 0; i < scene.labels.size(); ++i) {
             const QRectF& rect = placement.places[i].rect;
-            for (qsizetype at = 0; at < figures.size(); ++at) {
-                EXPECT_TRUE(at == scene.room.figures.size() + i
-                    || LabelDistance(rect, figures[at]) >= LabelDistance(rect, scene.labels[i].head) + 2)
-                    << "label " << i << " at " << Where(rect) << " beside the figure at " << Where(figures[at]);
-            }
+            EXPECT_TRUE(ReadsAsOwn(rect, i, heads)) << "label " << i << " at " << Where(rect);
+            EXPECT_FALSE(placement.places[i].misread) << "label " << i;
         }
     }
 }
@@ -416,7 +530,8 @@ TEST(FigureLabelPlacement, KeepsOffTheHeadsOfFiguresWithoutALabel)
 }
 
 // Twenty figures in a tight bunch leave no room beside every head in any type, on one line or on two: some lie further
-// off, in the type that leaves the most beside their heads, yet every one is shown in reach of its head.
+// off, in the type that leaves the fewest out of a reader's reach, then reading as another figure's, then the most
+// beside their heads, yet every one is shown in reach of its head.
 TEST(FigureLabelPlacement, MovesALabelFurtherOffOnlyWhereEvenTheLeastTypeFindsNoRoomBesideItsHead)
 {
     QList<FigureLabelRequest> labels;
@@ -433,9 +548,11 @@ TEST(FigureLabelPlacement, MovesALabelFurtherOffOnlyWhereEvenTheLeastTypeFindsNo
         for (FigureLabelRequest& label : inOneType) {
             label.sizes = {label.sizes[step]};
         }
-        const int away = PlaceFigureLabels(inOneType, room).Away();
-        EXPECT_GT(away, 0) << "in step " << step;
-        EXPECT_GE(away, placement.Away()) << "in step " << step;
+        const FigureLabelPlacement inOne = PlaceFigureLabels(inOneType, room);
+        EXPECT_GT(inOne.Away(), 0) << "in step " << step;
+        EXPECT_GE(std::tuple(inOne.Far(), inOne.Misread(), inOne.Away()),
+            std::tuple(placement.Far(), placement.Misread(), placement.Away()))
+            << "in step " << step;
     }
 }
 
