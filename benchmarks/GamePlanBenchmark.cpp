@@ -1,9 +1,12 @@
 #include "Application.h"
 #include "support/WindowDriver.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QQuickWindow>
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 namespace tarnix {
 namespace {
@@ -77,13 +80,50 @@ void OpenGamePlan(benchmark::State& state)
 }
 BENCHMARK(OpenGamePlan)->Iterations(10)->Unit(benchmark::kMillisecond);
 
+/// Milliseconds of CPU that the drawing's threads have spent so far: the render thread, and the software renderer's
+/// rasteriser threads, which share out the view's tiles.
+struct DrawingCpu {
+    double render = 0;
+    double rasteriser = 0;
+};
+
+DrawingCpu DrawingCpuSoFar()
+{
+    DrawingCpu spent;
+    const double msPerTick = 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    for (const QString& thread : QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile stat("/proc/self/task/" + thread + "/stat");
+        if (!stat.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        // The thread's name stands in brackets; its user and system time are the 12th and 13th fields after them.
+        const QByteArray line = stat.readAll();
+        const qsizetype open = line.indexOf('(');
+        const qsizetype close = line.lastIndexOf(')');
+        const QByteArray name = line.mid(open + 1, close - open - 1);
+        const QList<QByteArray> fields = line.mid(close + 2).split(' ');
+        if (fields.size() < 13) {
+            continue;
+        }
+        const double ms = (fields[11].toDouble() + fields[12].toDouble()) * msPerTick;
+        if (name == "QSGRenderThread") {
+            spent.render += ms;
+        } else if (name.startsWith("llvmpipe")) {
+            spent.rasteriser += ms;
+        }
+    }
+    return spent;
+}
+
 /// Milliseconds of the floor's frame, once it has run.
 double floorFrameMs = 0;
 
 /// Goal: a frame within 1.5 times the floor's while both sides run, upright (412 x 892) and on its side (892 x 412),
 /// from above and from the side (the third argument 1), reported as `x_floor`. The floor is the same screen upright
 /// with its stadium hidden, which leaves the drawing of the window itself; it runs first. The CPU column is the whole
-/// process's, render and rasteriser threads included, which a loaded machine stretches less than the clock.
+/// process's, render and rasteriser threads included, which a loaded machine stretches less than the clock; of it, a
+/// frame's share of the render thread is `render_ms` and of the rasteriser threads together `raster_ms`, so that a
+/// change shows which side of the drawing it spares.
 void GamePlanFrames(benchmark::State& state, bool stadiumShown)
 {
     Application application;
@@ -102,6 +142,7 @@ void GamePlanFrames(benchmark::State& state, bool stadiumShown)
     }
     int frame = 0;
     double total = 0;
+    const DrawingCpu before = DrawingCpuSoFar();
     for ([[maybe_unused]] auto round : state) {
         if (frame++ % 60 == 0) {
             (frame / 60) % 2 ? plan.Defend() : plan.Attack();
@@ -110,6 +151,9 @@ void GamePlanFrames(benchmark::State& state, bool stadiumShown)
         total += UntilNextFrame(window, [&window] { window.update(); });
     }
     const double mean = total / frame;
+    const DrawingCpu after = DrawingCpuSoFar();
+    state.counters["render_ms"] = (after.render - before.render) / frame;
+    state.counters["raster_ms"] = (after.rasteriser - before.rasteriser) / frame;
     if (!stadiumShown) {
         floorFrameMs = mean;
     } else if (floorFrameMs > 0) {
