@@ -1,4 +1,5 @@
 #include "data/Technique.h"
+#include "guide/AnimationPlayer.h"
 #include "guide/ControlsGuide.h"
 #include "guide/GuideController.h"
 #include "guide/VideoDownloader.h"
@@ -11,6 +12,10 @@
 #include "support/LogCapture.h"
 #include "support/LoopbackServer.h"
 
+#include <QJSValue>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -377,6 +382,61 @@ TEST_F(VideoDownloadTest, OnlyASoundBundleIsStoredAndAFailureKeepsTheEarlierOne)
     EXPECT_EQ(settings.GetString("DownloadedVideos"), "true");
     EXPECT_EQ(Bundle(downloader.FilePath()).Read("shot"), "new");
     EXPECT_TRUE(folder.FileNames().contains(VideoDownloader::fileName));
+}
+
+} // namespace
+} // namespace tarnix
+
+namespace tarnix {
+namespace {
+
+/// The drawn controls follow what the clock holds: a control is lit exactly while its press lasts, and what they follow
+/// is replaced only as a press starts or ends, so that a playing clip is not drawn anew on every frame.
+TEST(PressClockTest, AControlIsLitWhileItsPressLastsAndTheHeldPressesChangeOnlyAtItsEnds)
+{
+    const PressAnimation clip {1000, {{Control::ShootButton, 100, 200}, {Control::RightStick, 200, 300, 90}}};
+    AnimationPlayer player;
+    player.Play(clip);
+    QQmlEngine engine;
+    engine.addImportPath("qrc:/qt/qml");
+    QQmlComponent component(&engine);
+    component.setData("import Tarnix.Guide\nPressClock { shown: false }", QUrl());
+    std::unique_ptr<QObject> clock(component.createWithInitialProperties({{"player", QVariant::fromValue(&player)}}));
+    ASSERT_TRUE(clock) << component.errorString().toStdString();
+
+    const auto lit = [&](Control control) {
+        QVariant press;
+        QMetaObject::invokeMethod(
+            clock.get(), "pressOf", Q_RETURN_ARG(QVariant, press), Q_ARG(int, static_cast<int>(control)));
+        return engine.toScriptValue(press).isObject();
+    };
+    QSignalSpy replaced(clock.get(), SIGNAL(heldChanged()));
+    struct Moment {
+        int time;
+        bool shoot;
+        bool stick;
+        int replacedSoFar;
+    };
+    // One clock step a frame would replace it at every row; it changes at 100, 200, 300 and 500 only.
+    const Moment moments[] {
+        {0, false, false, 0},
+        {99, false, false, 0},
+        {100, true, false, 1},
+        {150, true, false, 1},
+        {200, true, true, 2},
+        {299, true, true, 2},
+        {300, false, true, 3},
+        {499, false, true, 3},
+        {500, false, false, 4},
+        {999, false, false, 4},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.time);
+        clock->setProperty("time", moment.time);
+        EXPECT_EQ(lit(Control::ShootButton), moment.shoot);
+        EXPECT_EQ(lit(Control::RightStick), moment.stick);
+        EXPECT_EQ(replaced.count(), moment.replacedSoFar);
+    }
 }
 
 } // namespace

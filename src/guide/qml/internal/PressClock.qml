@@ -10,6 +10,9 @@ QtObject {
     property real time: 0
     // Read once a clip, not on every frame of it: each read builds the list anew.
     readonly property var presses: player.presses
+    // The indexes in `presses` of those under way at `time`, in order. It is replaced only when one starts or ends,
+    // so that the drawn controls, which follow it, are drawn anew then rather than on every frame of the clip.
+    property var held: []
     readonly property NumberAnimation motion: NumberAnimation {
         duration: Math.max(1, clock.player.length)
         from: 0
@@ -29,12 +32,31 @@ QtObject {
         target: clock.player
     }
 
-    // The press of `control` under way, or null.
-    function pressOf(control: int): var {
+    onPressesChanged: clock.held = clock.heldAt(clock.time)
+    onTimeChanged: {
+        const now = clock.heldAt(clock.time);
+        const before = clock.held;
+        if (now.length !== before.length || now.some((index, i) => index !== before[i]))
+            clock.held = now;
+    }
+
+    // The indexes of the presses under way at `at`.
+    function heldAt(at: real): var {
         const presses = clock.presses;
+        const under = [];
         for (let i = 0; i < presses.length; ++i) {
             const press = presses[i];
-            if (press.control === control && time >= press.start && time < press.start + press.duration)
+            if (at >= press.start && at < press.start + press.duration)
+                under.push(i);
+        }
+        return under;
+    }
+    // The press of `control` under way, or null.
+    function pressOf(control: int): var {
+        const held = clock.held;
+        for (let i = 0; i < held.length; ++i) {
+            const press = clock.presses[held[i]];
+            if (press.control === control)
                 return press;
         }
         return null;
