@@ -17,6 +17,7 @@
 #include <ctime>
 #include <iostream>
 #include <malloc.h>
+#include <mutex>
 #include <sqlite3.h>
 #include <vector>
 
@@ -51,9 +52,12 @@ void OpenEveryScreen(Scene& scene, const std::function<void(CatergoryButtonScrip
 }
 
 /// A new process's time to its first frame, its wait for the content after it, and its peak memory: once home is
-/// filled and, at the end, once every screen has been open.
+/// filled and, at the end, once every screen has been open. The frame counts from the moment it is swapped; the
+/// interface thread handles the events queued behind it, among them the application's own work of that frame, within
+/// `frameHandledMs` after it.
 struct FreshStart {
     double firstFrameMs = 0;
+    double frameHandledMs = 0;
     double homeFilledMs = 0;
     double homePeakMB = 0;
     double peakMB = 0;
@@ -69,9 +73,10 @@ FreshStart StartProcess(const QStringList& arguments)
     });
     process.waitForFinished(-1);
     const QByteArrayList report = process.readAll().simplified().split(' ');
-    start.homeFilledMs = report.value(1).toDouble();
-    start.homePeakMB = report.value(2).toDouble();
-    start.peakMB = report.value(3).toDouble();
+    start.frameHandledMs = report.value(1).toDouble();
+    start.homeFilledMs = report.value(2).toDouble();
+    start.homePeakMB = report.value(3).toDouble();
+    start.peakMB = report.value(4).toDouble();
     return start;
 }
 
@@ -85,9 +90,9 @@ double Median(std::vector<double> figures)
 /// Each round starts the application and an empty Qt Quick Controls window, the floor, one after the other, the
 /// first of them in turn, and takes the ratio of their first frames. Goals: a median ratio within 1.3 (`times`, with
 /// the lowest and highest of the rounds beside it); home filled within 150 ms after the first frame, its fixed waits
-/// skipped; and a peak within 1.8 times the floor's at home, two seconds after it is filled (`homePeakTimes`), and
-/// within 2.2 times once every screen of the menu and every heavy screen has been open (`peakTimes`). Times are
-/// medians, peaks the highest.
+/// skipped (`frameHandledMs` tells how much of that the frame's own events take); and a peak within 1.8 times the
+/// floor's at home, two seconds after it is filled (`homePeakTimes`), and within 2.2 times once every screen of the
+/// menu and every heavy screen has been open (`peakTimes`). Times are medians, peaks the highest.
 void FirstFrame(benchmark::State& state)
 {
     Application installed;
@@ -97,6 +102,7 @@ void FirstFrame(benchmark::State& state)
     std::vector<double> firstFrames;
     std::vector<double> floors;
     std::vector<double> homeFills;
+    std::vector<double> framesHandled;
     FreshStart application;
     double floorPeakMB = 0;
     for ([[maybe_unused]] auto round : state) {
@@ -110,6 +116,7 @@ void FirstFrame(benchmark::State& state)
         firstFrames.push_back(started.firstFrameMs);
         floors.push_back(empty.firstFrameMs);
         homeFills.push_back(started.homeFilledMs);
+        framesHandled.push_back(started.frameHandledMs);
         application.homePeakMB = std::max(application.homePeakMB, started.homePeakMB);
         application.peakMB = std::max(application.peakMB, started.peakMB);
         floorPeakMB = std::max(floorPeakMB, empty.peakMB);
@@ -120,6 +127,7 @@ void FirstFrame(benchmark::State& state)
     state.counters["timesLowest"] = std::ranges::min(ratios);
     state.counters["timesHighest"] = std::ranges::max(ratios);
     state.counters["homeFilledMs"] = Median(homeFills);
+    state.counters["frameHandledMs"] = Median(framesHandled);
     state.counters["homePeakMB"] = application.homePeakMB;
     state.counters["peakMB"] = application.peakMB;
     state.counters["floorPeakMB"] = floorPeakMB;
@@ -363,12 +371,25 @@ void OpenPlayersInTurn(benchmark::State& state)
 }
 BENCHMARK(OpenPlayersInTurn)->Iterations(500)->Unit(benchmark::kMillisecond);
 
-void ReportFirstFrame(QQuickWindow& window)
+/// Tells the benchmark of the window's first frame as it is swapped, on the thread that swaps it, and returns once the
+/// interface thread has handled the events queued until then, with a timer started at the swap.
+QElapsedTimer ReportFirstFrame(QQuickWindow& window)
 {
+    QElapsedTimer sinceFrame;
+    std::once_flag reported;
     QEventLoop events;
-    QObject::connect(&window, &QQuickWindow::frameSwapped, &events, &QEventLoop::quit, Qt::QueuedConnection);
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &events,
+        [&] {
+            std::call_once(reported, [&] {
+                sinceFrame.start();
+                std::cout << "frame" << std::endl;
+                QMetaObject::invokeMethod(&events, &QEventLoop::quit, Qt::QueuedConnection);
+            });
+        },
+        Qt::DirectConnection);
     events.exec();
-    std::cout << "frame" << std::endl;
+    return sinceFrame;
 }
 
 } // namespace
@@ -376,6 +397,7 @@ void ReportFirstFrame(QQuickWindow& window)
 int RunFreshProcess(int argc, char** argv)
 {
     const QGuiApplication application(argc, argv);
+    double frameHandledMs = 0;
     double homeFilledMs = 0;
     double homePeakMB = 0;
     if (const QStringList arguments = QCoreApplication::arguments().mid(2); arguments.isEmpty()) {
@@ -386,8 +408,10 @@ int RunFreshProcess(int argc, char** argv)
         const Options options {.dataDir = arguments[0], .endpoints = {{"content", arguments[1]}}};
         Services services(options);
         Scene scene(services, options);
-        ReportFirstFrame(scene.Window());
-        homeFilledMs = Milliseconds([&] { services.loop.RunUntil([&] { return !scene.update.Panel().shown; }); });
+        const QElapsedTimer sinceFrame = ReportFirstFrame(scene.Window());
+        frameHandledMs = static_cast<double>(sinceFrame.nsecsElapsed()) / 1e6;
+        services.loop.RunUntil([&] { return !scene.update.Panel().shown; });
+        homeFilledMs = static_cast<double>(sinceFrame.nsecsElapsed()) / 1e6;
         QTest::qWait(2000);
         homePeakMB = Megabytes("VmHWM");
         OpenEveryScreen(scene, &CatergoryButtonScript::Click);
@@ -396,7 +420,7 @@ int RunFreshProcess(int argc, char** argv)
             QTest::qWait(1000);
         }
     }
-    std::cout << homeFilledMs << ' ' << homePeakMB << ' ' << Megabytes("VmHWM") << std::endl;
+    std::cout << frameHandledMs << ' ' << homeFilledMs << ' ' << homePeakMB << ' ' << Megabytes("VmHWM") << std::endl;
     return EXIT_SUCCESS;
 }
 

@@ -30,6 +30,8 @@ Scene::Scene(Services& services, const Options& options)
     , media(services, data, shell, settings, update, playerScreens, gamePlan, teams)
     , football(services, data, shell, update, playerScreens, teams)
 {
+    // The update asks the server at once, and opens its database once the window shows the boot screen.
+    update.Live().WaitForWindow();
     settings.FirstStart().Start();
     if (!options.link.isEmpty()) {
         services.links.Deliver(options.link);
@@ -68,6 +70,8 @@ void Scene::OpenWindow(QSize size)
     }
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window, [this] { services.loop.RunFrame(); }, Qt::QueuedConnection);
+    QObject::connect(window, &QQuickWindow::frameSwapped, &update.Live(), &LiveUpdate::WindowShown,
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }
 
 } // namespace tarnix

@@ -40,6 +40,23 @@ TEST_F(LiveUpdateTest, FirstRunThenUpToDateThenANewVersion)
     EXPECT_THAT(run->folder.FileNames().filter("v1"), ElementsAre());
 }
 
+TEST_F(LiveUpdateTest, UntilTheWindowIsShownTheServerIsAskedButNoDatabaseOpened)
+{
+    Start();
+    Publish("v1");
+    run.reset();
+    run = std::make_unique<AppRun>(data.path(), endpoints);
+    run->update.WaitForWindow();
+    run->update.Start();
+    ASSERT_TRUE(run->loop.RunUntil([this] { return run->texts.endsWith("Loading Database"); }));
+    EXPECT_THAT(run->texts, ElementsAre("Contacting Server...", "Version Check...", "Up To Date", "Loading Database"));
+    EXPECT_FALSE(run->databases.player.IsOpen());
+
+    run->update.WindowShown();
+    run->Settle();
+    EXPECT_EQ(run->Card(), "v1 30 103");
+}
+
 TEST_F(LiveUpdateTest, TheBackupIsAskedOnceAndOkFallsBackToWhatThereIs)
 {
     server.Reset();

@@ -3,6 +3,7 @@
 #include "content/internal/ContentLog.h"
 #include "content/update/DirectoryCleaner.h"
 #include "data/Schema.h"
+#include "platform/Awaitables.h"
 #include "platform/Guarded.h"
 #include "platform/StoredSettings.h"
 
@@ -56,6 +57,20 @@ void LiveUpdate::Start()
     connect(&panel, &UpdatePanel::cancelPressed, this, &LiveUpdate::StopLiveUpdate);
     cancelTimer.Restart(ShowCancelButtonTimer());
     steps.Restart(Update());
+}
+
+void LiveUpdate::WindowShown()
+{
+    windowShown = true;
+    emit windowShownChanged();
+}
+
+Task<QString> LiveUpdate::Load(QString version)
+{
+    if (!windowShown) {
+        co_await Emitted(this, &LiveUpdate::windowShownChanged);
+    }
+    co_return co_await store.Load(version);
 }
 
 void LiveUpdate::StopLiveUpdate()
@@ -139,7 +154,7 @@ Task<bool> LiveUpdate::VersionCheck()
         panel.Say(tr("Up To Date"));
         if (store.HasBundle(version)) {
             panel.Say(tr("Loading Database"));
-            const QString error = co_await store.Load(version);
+            const QString error = co_await Load(version);
             if (error.isEmpty()) {
                 co_return true;
             }
@@ -156,7 +171,7 @@ Task<bool> LiveUpdate::VersionCheck()
         co_return false;
     }
     panel.Say(tr("Loading Database"));
-    const QString error = co_await store.Load(version);
+    const QString error = co_await Load(version);
     if (!error.isEmpty()) {
         panel.Fail(tr("Loading Database Failed") + '\n' + error);
     }
@@ -168,7 +183,7 @@ Task<> LiveUpdate::LoadLastDatabase()
     if (const std::optional<QString> stored = store.StoredVersion()) {
         context.cleaner.KeepVersion(*stored);
         panel.Say(tr("Loading Last Database"));
-        const QString error = co_await store.Load(*stored);
+        const QString error = co_await Load(*stored);
         if (error.isEmpty()) {
             co_await AfterLoading(*stored);
             co_return;

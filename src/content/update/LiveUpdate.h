@@ -18,6 +18,10 @@ public:
         UpdatePanel& panel);
 
     void Start();
+    /// Until `WindowShown`, the update asks the server as ever but opens no database, so that opening one does not
+    /// hold up the window's first frame.
+    void WaitForWindow() { windowShown = false; }
+    void WindowShown();
     /// The player database's bundles, which the older downloader shares.
     [[nodiscard]] BundleStore& Store() { return store; }
     void StopLiveUpdate();
@@ -46,11 +50,15 @@ signals:
     void shortListWanted();
     void frameRateOptionsWanted();
 
+    void windowShownChanged();
+
 private:
     Task<> Update();
     Task<bool> GetRequest();
     Task<bool> VersionCheck();
     Task<> LoadLastDatabase();
+    /// The store's `Load`, once the window has been shown.
+    Task<QString> Load(QString version);
     Task<> AfterLoading(QString version);
     Task<> ShowCancelButtonTimer();
     void StopCancelTimer();
@@ -63,6 +71,7 @@ private:
     BundleStore store;
     ControlFile control;
     bool toldOfLoadFailure = false;
+    bool windowShown = true;
     TaskScope cancelTimer;
     TaskScope steps;
 };
