@@ -5,10 +5,16 @@
 #include <QElapsedTimer>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QVideoSink>
 #include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <vector>
 
 namespace tarnix {
 namespace {
@@ -125,36 +131,64 @@ void TurnPage(benchmark::State& state)
 }
 BENCHMARK(TurnPage)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-/// The gaps between frames of `window` and the interface thread's steps over `milliseconds` of a running event loop,
-/// as a user's window runs it.
+/// The frames of `window` and the interface thread's steps over `milliseconds` of a running event loop, as a user's
+/// window runs it. A frame is late by the time from the animation step that changed the picture to the frame's swap;
+/// `changed` tells after each step whether it changed the picture, every step does without it. The window draws only
+/// what changed, so the gaps between its frames say nothing of a late one while its picture rests.
 struct FrameGaps {
-    FrameGaps(QQuickWindow& window, int milliseconds)
+    FrameGaps(QQuickWindow& window, int milliseconds, const std::function<bool()>& changed = {})
     {
-        QElapsedTimer gap;
-        const auto counting = QObject::connect(&window, &QQuickWindow::frameSwapped, [&] {
-            if (frames++ > 0) {
-                slowestMs = std::max(slowestMs, static_cast<double>(gap.nsecsElapsed()) / 1e6);
+        QElapsedTimer clock;
+        clock.start();
+        // Written by the interface thread's steps, read as the render thread swaps: the first change not yet drawn,
+        // and the time at which the frame being drawn took the scene.
+        std::atomic<qint64> unshown = -1;
+        std::atomic<qint64> taken = -1;
+        const auto stepping = QObject::connect(&window, &QQuickWindow::afterAnimating, &window, [&] {
+            if (qint64 none = -1; !changed || changed()) {
+                unshown.compare_exchange_strong(none, clock.nsecsElapsed());
             }
-            gap.start();
         });
+        const auto taking = QObject::connect(
+            &window, &QQuickWindow::beforeSynchronizing, &window, [&] { taken = clock.nsecsElapsed(); },
+            Qt::DirectConnection);
+        QElapsedTimer gap;
+        const auto counting = QObject::connect(
+            &window, &QQuickWindow::frameSwapped, &window,
+            [&] {
+                if (frames++ > 0) {
+                    slowestMs = std::max(slowestMs, static_cast<double>(gap.nsecsElapsed()) / 1e6);
+                }
+                gap.start();
+                if (const qint64 since = unshown; since >= 0 && since <= taken) {
+                    lateMs = std::max(lateMs, static_cast<double>(clock.nsecsElapsed() - since) / 1e6);
+                    unshown = -1;
+                }
+            },
+            Qt::DirectConnection);
         StepWatch steps;
         QEventLoop events;
         QTimer::singleShot(milliseconds, &events, &QEventLoop::quit);
         events.exec();
         QObject::disconnect(counting);
+        QObject::disconnect(taking);
+        QObject::disconnect(stepping);
         longestStepRunMs = steps.Longest(&StepWatch::Step::runMilliseconds);
     }
 
     int frames = 0;
     double slowestMs = 0;
+    double lateMs = 0;
     double longestStepRunMs = 0;
 };
 
-/// The gaps between frames while a view plays its animations, and the frames drawn once it has closed, over a category
-/// without the tabs, whose marked one pulses. Goals: no gap over 16 ms from the interface thread's own work, and no
-/// frames. That work is the longest step of the interface thread while it plays, in its own time (`longestStepRunMs`),
-/// which a loaded machine stretches less than the gaps on the clock; `floorGapMs` is the slowest gap of a bare window
-/// of the same size playing one animation, in the same run.
+/// The frames while a view plays its animations, and the frames drawn once it has closed, over a category without the
+/// tabs, whose marked one pulses. Goals: no frame later than 16 ms after the step that changed its picture
+/// (`slowestLateMs`), and no frames once closed. The drawn controls change only as a press starts or ends, so a clip
+/// draws few frames (`playingFrames`) and their gaps (`slowestGapMs`) are the time between presses. The interface
+/// thread's longest step while it plays, in its own time (`longestStepRunMs`), is stretched less by a loaded machine
+/// than times on the clock; `floorLateMs` and `floorGapMs` are those of a bare window of the same size playing one
+/// animation, in the same run, whose every step changes its picture.
 void PlayAndRest(benchmark::State& state)
 {
     GuideApplication application("dribblingSkills");
@@ -162,13 +196,34 @@ void PlayAndRest(benchmark::State& state)
     for ([[maybe_unused]] auto round : state) {
         application.scene->guide.Catalogue().EntryLabelled("Quick step-over")->Press();
         QTest::qWait(1200);
-        const FrameGaps playing(window, 2000);
+        // Each clock of presses tells of a change of the controls it lights.
+        std::vector<std::unique_ptr<QSignalSpy>> presses;
+        for (const char* animation : {"padAnimation", "touchAnimation"}) {
+            for (QQuickItem* shown : application.driver.FindAll(animation)) {
+                for (QObject* clock : shown->findChildren<QObject*>("pressClock", Qt::FindDirectChildrenOnly)) {
+                    presses.push_back(std::make_unique<QSignalSpy>(clock, SIGNAL(heldChanged())));
+                }
+            }
+        }
+        if (presses.empty()) {
+            state.SkipWithError("the entry shows no clock of presses");
+            return;
+        }
+        qsizetype seen = 0;
+        const FrameGaps playing(window, 2000, [&] {
+            qsizetype now = 0;
+            for (const auto& spy : presses) {
+                now += spy->count();
+            }
+            return std::exchange(seen, now) != now;
+        });
         state.counters["playingFrames"] = playing.frames;
         state.counters["slowestGapMs"] = playing.slowestMs;
+        state.counters["slowestLateMs"] = playing.lateMs;
         state.counters["longestStepRunMs"] = playing.longestStepRunMs;
         application.Close();
         state.counters["closedFrames"] = FrameGaps(window, 2000).frames;
-        state.SetIterationTime(playing.slowestMs / 1000);
+        state.SetIterationTime(playing.lateMs / 1000);
     }
     QQmlApplicationEngine engine;
     engine.loadData(QString(R"(import QtQuick
@@ -184,7 +239,9 @@ void PlayAndRest(benchmark::State& state)
                         .toUtf8());
     auto& bare = *qobject_cast<QQuickWindow*>(engine.rootObjects().at(0));
     QTest::qWait(500);
-    state.counters["floorGapMs"] = FrameGaps(bare, 2000).slowestMs;
+    const FrameGaps floor(bare, 2000);
+    state.counters["floorGapMs"] = floor.slowestMs;
+    state.counters["floorLateMs"] = floor.lateMs;
 }
 BENCHMARK(PlayAndRest)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,8 @@ import Tarnix.Guide
 QtObject {
     id: clock
 
+    objectName: "pressClock"
+
     required property AnimationPlayer player
     property bool shown: true
     property real time: 0
