@@ -26,6 +26,11 @@ public:
     [[nodiscard]] int Length() const { return clip ? clip->length : 0; }
     [[nodiscard]] QVariantList Presses() const { return clip ? clip->Presses() : QVariantList(); }
     [[nodiscard]] const PressAnimation* Clip() const { return clip; }
+    /// The indexes in `presses` of those under way at `time`, in milliseconds; none without a clip.
+    Q_INVOKABLE [[nodiscard]] QVariantList HeldAt(qreal time) const
+    {
+        return clip ? clip->HeldAt(time) : QVariantList();
+    }
 
     /// From the clip's start.
     void Play(const PressAnimation& played);

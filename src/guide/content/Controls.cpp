@@ -16,6 +16,17 @@ QVariantList PressAnimation::Presses() const
     return list;
 }
 
+QVariantList PressAnimation::HeldAt(double time) const
+{
+    QVariantList held;
+    for (int index = 0; index < static_cast<int>(presses.size()); ++index) {
+        if (const Press& press = presses[index]; time >= press.start && time < press.start + press.duration) {
+            held.append(index);
+        }
+    }
+    return held;
+}
+
 QVariantList Diagram::Keys() const
 {
     QVariantList list;

@@ -40,6 +40,8 @@ struct Press {
 /// A loop of timed presses, played on the drawn controls.
 struct PressAnimation {
     [[nodiscard]] QVariantList Presses() const;
+    /// The indexes in `presses` of those under way `time` milliseconds after the clip's start, in order.
+    [[nodiscard]] QVariantList HeldAt(double time) const;
 
     int length;
     std::vector<Press> presses;

@@ -436,7 +436,18 @@ TEST(PressClockTest, AControlIsLitWhileItsPressLastsAndTheHeldPressesChangeOnlyA
         EXPECT_EQ(lit(Control::ShootButton), moment.shoot);
         EXPECT_EQ(lit(Control::RightStick), moment.stick);
         EXPECT_EQ(replaced.count(), moment.replacedSoFar);
+        // The player says which presses are under way, both at once where they overlap.
+        QVariantList held;
+        if (moment.shoot) {
+            held.append(0);
+        }
+        if (moment.stick) {
+            held.append(1);
+        }
+        EXPECT_EQ(player.HeldAt(moment.time), held);
     }
+    player.Destroy();
+    EXPECT_TRUE(player.HeldAt(150).isEmpty()) << "no clip, no presses";
 }
 
 } // namespace

@@ -34,25 +34,14 @@ QtObject {
         target: clock.player
     }
 
-    onPressesChanged: clock.held = clock.heldAt(clock.time)
+    onPressesChanged: clock.held = clock.player.HeldAt(clock.time)
     onTimeChanged: {
-        const now = clock.heldAt(clock.time);
+        const now = clock.player.HeldAt(clock.time);
         const before = clock.held;
         if (now.length !== before.length || now.some((index, i) => index !== before[i]))
             clock.held = now;
     }
 
-    // The indexes of the presses under way at `at`.
-    function heldAt(at: real): var {
-        const presses = clock.presses;
-        const under = [];
-        for (let i = 0; i < presses.length; ++i) {
-            const press = presses[i];
-            if (at >= press.start && at < press.start + press.duration)
-                under.push(i);
-        }
-        return under;
-    }
     // The press of `control` under way, or null.
     function pressOf(control: int): var {
         const held = clock.held;
