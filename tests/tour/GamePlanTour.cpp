@@ -175,6 +175,8 @@ protected:
         return deepest;
     }
 
+    /// What no name over a figure may cover besides the figures.
+    const QStringList goals {"gamePlanView > ownGoal", "gamePlanView > opponentGoal"};
     /// The names that `HandOverSquad` gives the starters.
     QStringList starterNames;
 };
@@ -251,7 +253,7 @@ TEST_F(GamePlanTour, BothSidesTakeOppositeShapesAndTheLinesFollowTheirDeepestOut
     EXPECT_THAT(Plan().Figures()->data(Plan().Figures()->index(1), GamePlanFigures::Label).toString().toStdString(),
         testing::AllOf(testing::HasSubstr(starterNames[1].toStdString()), testing::HasSubstr("<b>CB</b>")));
     Save("gameplan-neutral");
-    ExpectFigureNamesPlaced("gamePlanView", starterNames);
+    ExpectFigureNamesPlaced("gamePlanView", starterNames, goals);
     // The opponent and the shapes keep off the stadium, upright and on its side.
     for (int turn = 0; turn < 2; ++turn) {
         ExpectInWindow("opposition");
@@ -286,7 +288,7 @@ TEST_F(GamePlanTour, BothSidesTakeOppositeShapesAndTheLinesFollowTheirDeepestOut
         EXPECT_FALSE(Plan().Camera()->TouchControls());
         if (taps == 1) {
             Save("gameplan-side");
-            ExpectFigureNamesPlaced("gamePlanView", starterNames);
+            ExpectFigureNamesPlaced("gamePlanView", starterNames, goals);
             ExpectAFullSideView();
         }
         Tap(CameraSwitch(false));
