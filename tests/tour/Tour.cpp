@@ -258,7 +258,7 @@ void Tour::ExpectFigureNamesPlaced(const QString& view, const QStringList& names
             EXPECT_TRUE(j == i || !LineCrosses(line, named[j].second)) << name << "'s line crosses another name";
         }
         for (const QRectF& control : cleared) {
-            EXPECT_FALSE(rect.intersects(control)) << name << " covers a control";
+            EXPECT_FALSE(rect.intersects(control)) << name << " covers what it must leave clear";
         }
         const bool reads = ReadsAsOwn(rect, ownHead[i], heads);
         EXPECT_TRUE(reads) << name << " reads as another figure's";
