@@ -178,11 +178,15 @@ Item {
             visible: scene.dressing.packOpenerLights
         }
         DirectionalLight {
+            id: keyLight
+
             brightness: 0.9
             eulerRotation: Qt.vector3d(-55, -30, 0)
             visible: scene.dressing.stadiumLight
         }
         DirectionalLight {
+            id: backLight
+
             brightness: 0.35
             eulerRotation: Qt.vector3d(-40, 150, 0)
             visible: scene.dressing.stadiumLight
@@ -203,6 +207,7 @@ Item {
             crowd: scene.dressing.crowd
             fog: scene.fog
             length: scene.length
+            lights: scene.dressing.stadiumLight && !scene.dressing.packOpenerLights ? [keyLight, backLight] : []
             roofGirder: scene.dressing.stadiumRoofGirder
             visible: scene.dressing.stadium
         }
