@@ -451,5 +451,16 @@ TEST_F(GamePlanTour, AReopenedPlanSendsEveryFigureFromWhereHeStoodToTheSquadsNeu
     Save("gameplan-reopened");
 }
 
+TEST_F(GamePlanTour, ASwipeThatPullsTheMenuOutLeavesTheCameraWhereItWas)
+{
+    Launch();
+    HandOverSquad();
+    OpenFromMenu("gamePlan");
+    WaitForTheStartStep();
+    const QVector3D above = Plan().Camera()->Position();
+    OpenMenu();
+    EXPECT_EQ(Plan().Camera()->Position(), above) << "the swipe from the screen's edge panned the view below the menu";
+}
+
 } // namespace
 } // namespace tarnix
