@@ -11,15 +11,13 @@ Item {
     required property Node node
     property vector3d centre
     property vector3d size
-    /// Whether the box is drawn now; a view maps every point to its corner before its first frame.
+    /// Whether the box is drawn now.
     property bool shown: true
-    /// What moves the box as drawn, such as the camera's pose and the view's size, which the rectangle follows.
-    property var follows
+    /// The count of frames that the view has drawn: a view maps its points with the camera of the frame it last drew,
+    /// so that the box is mapped again after each, and every point to the view's corner before the first.
+    property int frame: 0
     readonly property rect drawn: {
-        box.follows;
-        view.width;
-        view.height;
-        if (!shown) {
+        if (!shown || frame === 0) {
             return Qt.rect(0, 0, 0, 0);
         }
         let left = Infinity;

@@ -308,9 +308,9 @@ Item {
         required property int end
 
         centre: Qt.vector3d(end * pitch.goalX, pitch.goalSize.y / 2, 0)
-        follows: [scene.cameraManager.position, scene.cameraManager.eulerRotation, scene.cameraManager.fieldOfView]
+        frame: spread.frame
         node: pitch
-        shown: spread.frame > 0 && scene.dressing.stadium
+        shown: scene.dressing.stadium
         size: pitch.goalSize
         view: view
     }
