@@ -355,7 +355,8 @@ TEST_F(GamePlanTour, TheSquadScreensTacticsButtonTurnsTheStartersIntoFiguresThat
     const QVector3D keeper = tactics.Figures()->At(0).at;
     const QVector3D forward = tactics.Figures()->At(10).at;
     Save("tactics-neutral");
-    ExpectFigureNamesPlaced("tacticsView", {striker.occupant->shownName});
+    ExpectFigureNamesPlaced("tacticsView", {striker.occupant->shownName},
+        {"tacticsView > ownGoal", "tacticsView > opponentGoal", "tacticsView > ballArea"});
     Resize(window->size().transposed());
     EXPECT_FALSE(IsShown("bench"));
     EXPECT_TRUE(IsShown("opposition"));

@@ -1,0 +1,51 @@
+import QtQuick
+import QtQuick3D
+
+// A box of a 3D scene as its view draws it, laid over the view: the rectangle round its eight corners, or none while
+// any of them lies behind the camera or while the view has drawn no frame. Names over figures keep clear of it.
+Item {
+    id: box
+
+    required property View3D view
+    /// The node in whose frame `centre` and `size` count.
+    required property Node node
+    property vector3d centre
+    property vector3d size
+    /// Whether the box is drawn now.
+    property bool shown: true
+    /// The count of frames that the view has drawn: a view maps its points with the camera of the frame it last drew,
+    /// so that the box is mapped again after each, and every point to the view's corner before the first.
+    property int frame: 0
+    readonly property rect drawn: {
+        if (!shown || frame === 0) {
+            return Qt.rect(0, 0, 0, 0);
+        }
+        let left = Infinity;
+        let top = Infinity;
+        let right = -Infinity;
+        let bottom = -Infinity;
+        for (const x of [-0.5, 0.5]) {
+            for (const y of [-0.5, 0.5]) {
+                for (const z of [-0.5, 0.5]) {
+                    const corner = Qt.vector3d(centre.x + x * size.x, centre.y + y * size.y, centre.z + z * size.z);
+                    const at = view.mapFrom3DScene(node.mapPositionToScene(corner));
+                    if (at.z <= 0) {
+                        return Qt.rect(0, 0, 0, 0);
+                    }
+                    left = Math.min(left, at.x);
+                    top = Math.min(top, at.y);
+                    right = Math.max(right, at.x);
+                    bottom = Math.max(bottom, at.y);
+                }
+            }
+        }
+        const origin = view.mapToItem(box.parent, left, top);
+        return Qt.rect(origin.x, origin.y, right - left, bottom - top);
+    }
+
+    height: drawn.height
+    visible: drawn.width > 0
+    width: drawn.width
+    x: drawn.x
+    y: drawn.y
+}
