@@ -42,6 +42,20 @@ QList<std::pair<int, int>> Spans(const QSignalSpy& spy, bool byIndex = false)
     return spans;
 }
 
+/// The second row of three of seven letters, "d" to "f", under a tester of its model.
+struct SecondRowOfSeven {
+    SecondRowOfSeven()
+    {
+        row.SetSource(&source);
+        row.SetColumns(3);
+        row.SetFirst(3);
+    }
+
+    QStringListModel source {Letters(7)};
+    GridRow row;
+    const QAbstractItemModelTester tester {&row, QAbstractItemModelTester::FailureReportingMode::Fatal};
+};
+
 TEST(GridRowsTest, RowsComeAndGoAtTheEndAsEntriesDoAndOtherColumnsLayThemOutAnew)
 {
     QStringListModel source(Letters(7));
@@ -70,12 +84,9 @@ TEST(GridRowsTest, RowsComeAndGoAtTheEndAsEntriesDoAndOtherColumnsLayThemOutAnew
 
 TEST(GridRowsTest, ARowThatMovesChangesItsEntriesInPlaceAndHearsOnlyOfItsOwn)
 {
-    QStringListModel source(Letters(7));
-    GridRow row;
-    const QAbstractItemModelTester tester(&row, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    row.SetSource(&source);
-    row.SetColumns(3);
-    row.SetFirst(3);
+    SecondRowOfSeven fixture;
+    QStringListModel& source = fixture.source;
+    GridRow& row = fixture.row;
     EXPECT_THAT(Column(row, Qt::DisplayRole), ElementsAre("d", "e", "f"));
     EXPECT_EQ(row.roleNames(), source.roleNames());
 
@@ -112,12 +123,9 @@ TEST(GridRowsTest, ARowThatMovesChangesItsEntriesInPlaceAndHearsOnlyOfItsOwn)
 
 TEST(GridRowsTest, APooledRowHoldsItsEntriesAndCatchesUpOnceAsItLeavesThePool)
 {
-    QStringListModel source(Letters(7));
-    GridRow row;
-    const QAbstractItemModelTester tester(&row, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    row.SetSource(&source);
-    row.SetColumns(3);
-    row.SetFirst(3);
+    SecondRowOfSeven fixture;
+    QStringListModel& source = fixture.source;
+    GridRow& row = fixture.row;
     const QSignalSpy changed(&row, &QAbstractItemModel::dataChanged);
     const QSignalSpy removed(&row, &QAbstractItemModel::rowsRemoved);
 
