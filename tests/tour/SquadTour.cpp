@@ -450,8 +450,8 @@ TEST_F(SquadTour, TheBuilderFillsEighteenFromAPresetAndAStrengthAndAtTheCap)
     for (int turn = 0; turn < 2; ++turn) {
         Settle();
         EXPECT_EQ(FindAll("tacticsView > figureName").size(), slotCount) << "a name waits for room";
-        ExpectFigureNamesPlaced(
-            "tacticsView", starterNames, {"tacticsButton", "tacticsView > ownGoal", "tacticsView > opponentGoal", "tacticsView > ballArea"});
+        ExpectFigureNamesPlaced("tacticsView", starterNames,
+            {"tacticsButton", "tacticsView > ownGoal", "tacticsView > opponentGoal", "tacticsView > ballArea"});
         Resize(window->size().transposed());
     }
     Tap("tacticsButton");
