@@ -6,7 +6,7 @@ import QtQuick3D
 Item {
     id: box
 
-    required property View3D view
+    required property View3D view3d
     /// The node in whose frame `centre` and `size` count.
     required property Node node
     property vector3d centre
@@ -28,7 +28,7 @@ Item {
             for (const y of [-0.5, 0.5]) {
                 for (const z of [-0.5, 0.5]) {
                     const corner = Qt.vector3d(centre.x + x * size.x, centre.y + y * size.y, centre.z + z * size.z);
-                    const at = view.mapFrom3DScene(node.mapPositionToScene(corner));
+                    const at = view3d.mapFrom3DScene(node.mapPositionToScene(corner));
                     if (at.z <= 0) {
                         return Qt.rect(0, 0, 0, 0);
                     }
@@ -39,7 +39,7 @@ Item {
                 }
             }
         }
-        const origin = view.mapToItem(box.parent, left, top);
+        const origin = view3d.mapToItem(box.parent, left, top);
         return Qt.rect(origin.x, origin.y, right - left, bottom - top);
     }
 

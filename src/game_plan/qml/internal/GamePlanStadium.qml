@@ -312,7 +312,7 @@ Item {
         node: pitch
         shown: scene.dressing.stadium
         size: pitch.goalSize
-        view: view
+        view3d: view
     }
     Goal {
         id: ownGoal

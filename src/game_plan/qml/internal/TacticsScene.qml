@@ -178,7 +178,7 @@ Item {
     // The goals and the ball, which no name may cover.
     component Drawn: DrawnBox {
         frame: spread.frame
-        view: scene
+        view3d: scene
     }
     Drawn {
         id: ownGoal
