@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick3D
+import Tarnix.GamePlan
 
 // A box of a 3D scene as its view draws it, laid over the view: the rectangle round its eight corners, or none while
 // any of them lies behind the camera or while the view has drawn no frame. Names over figures keep clear of it.
@@ -20,27 +21,12 @@ Item {
         if (!shown || frame === 0) {
             return Qt.rect(0, 0, 0, 0);
         }
-        let left = Infinity;
-        let top = Infinity;
-        let right = -Infinity;
-        let bottom = -Infinity;
-        for (const x of [-0.5, 0.5]) {
-            for (const y of [-0.5, 0.5]) {
-                for (const z of [-0.5, 0.5]) {
-                    const corner = Qt.vector3d(centre.x + x * size.x, centre.y + y * size.y, centre.z + z * size.z);
-                    const at = view3d.mapFrom3DScene(node.mapPositionToScene(corner));
-                    if (at.z <= 0) {
-                        return Qt.rect(0, 0, 0, 0);
-                    }
-                    left = Math.min(left, at.x);
-                    top = Math.min(top, at.y);
-                    right = Math.max(right, at.x);
-                    bottom = Math.max(bottom, at.y);
-                }
-            }
+        const inView = FigureLabelPlacer.DrawnBox(view3d, node, centre, size);
+        if (inView.width <= 0) {
+            return Qt.rect(0, 0, 0, 0);
         }
-        const origin = view3d.mapToItem(box.parent, left, top);
-        return Qt.rect(origin.x, origin.y, right - left, bottom - top);
+        const origin = view3d.mapToItem(box.parent, inView.x, inView.y);
+        return Qt.rect(origin.x, origin.y, inView.width, inView.height);
     }
 
     height: drawn.height
