@@ -221,6 +221,8 @@ TEST_F(SquadTour, AManagerLaysOutHisFormationAndCardsComeFromEveryWayIn)
     EXPECT_EQ(IdAt(10), landmarks::striker);
     EXPECT_FALSE(IsShown("placementHint"));
     EXPECT_NE(Text("strength > value"), "0");
+    EXPECT_EQ(Find("strength").mapToScene({}).y(), Find("costPoints").mapToScene({}).y())
+        << "the figures' captions share a line, the stars under the strength as well";
 
     // From a player's long-press menu.
     OpenFromMenu("players");
