@@ -2,9 +2,12 @@
 
 #include <QColor>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <random>
+#include <utility>
 
 namespace tarnix {
 namespace {
@@ -40,26 +43,94 @@ QByteArray StadiumPieces::getInstanceBuffer(int* instanceCount)
     return table;
 }
 
+void PitchMarkings::SetCameraTransform(const QMatrix4x4& transform)
+{
+    if (std::exchange(view.camera, transform) != transform) {
+        emit placed();
+    }
+}
+
+void PitchMarkings::SetNodeTransform(const QMatrix4x4& transform)
+{
+    if (std::exchange(view.node, transform) != transform) {
+        emit placed();
+    }
+}
+
+void PitchMarkings::SetFieldOfView(float degrees)
+{
+    if (std::exchange(view.fieldOfView, degrees) != degrees) {
+        emit placed();
+    }
+}
+
+void PitchMarkings::SetViewSize(QSizeF pixels)
+{
+    if (std::exchange(view.size, pixels) != pixels) {
+        emit placed();
+    }
+}
+
+float PitchMarkings::Width(QVector3D middle, QVector3D along, QVector3D across, float pieceLength) const
+{
+    // The narrowest that the view draws the piece, of the points where it is drawn at all.
+    double pixels = std::numeric_limits<double>::max();
+    for (const float part : {-0.5F, 0.0F, 0.5F}) {
+        const double drawn = view.PixelsAcross(middle + part * pieceLength * along, along, across);
+        if (drawn > 0) {
+            pixels = std::min(pixels, drawn);
+        }
+    }
+    if (pixels == std::numeric_limits<double>::max()) {
+        return lineWidth;
+    }
+    return std::clamp(static_cast<float>(leastPixels / pixels), lineWidth, std::max(lineWidth, widestLine));
+}
+
+void PitchMarkings::AddLine(std::vector<Placement>& pieces, QVector3D from, QVector3D to) const
+{
+    const float lineLength = (to - from).length();
+    const QVector3D along = (to - from) / lineLength;
+    const bool alongX = std::abs(along.x()) >= std::abs(along.z());
+    const QVector3D across = alongX ? QVector3D(0, 0, 1) : QVector3D(1, 0, 0);
+    const int count = static_cast<int>(std::ceil(lineLength / longestPiece));
+    const float piece = lineLength / static_cast<float>(count);
+    for (int index = 0; index < count; ++index) {
+        const QVector3D middle = from + (static_cast<float>(index) + 0.5F) * piece * along;
+        const float width = Width(middle, along, across, piece);
+        pieces.push_back(
+            alongX ? Marking(middle.x(), middle.z(), piece, width) : Marking(middle.x(), middle.z(), width, piece));
+    }
+}
+
 std::vector<Placement> PitchMarkings::Placements() const
 {
-    std::vector<Placement> pieces {
-        Marking(0, -breadth / 2, length, lineWidth),
-        Marking(0, breadth / 2, length, lineWidth),
-        Marking(-length / 2, 0, lineWidth, breadth),
-        Marking(length / 2, 0, lineWidth, breadth),
-        Marking(0, 0, lineWidth, breadth),
-    };
-    for (const float end : {-1.0F, 1.0F}) {
-        const float middle = end * (length / 2 - penaltyAreaDepth / 2);
-        pieces.push_back(Marking(middle, -penaltyAreaWidth / 2, penaltyAreaDepth, lineWidth));
-        pieces.push_back(Marking(middle, penaltyAreaWidth / 2, penaltyAreaDepth, lineWidth));
-        pieces.push_back(Marking(middle - end * penaltyAreaDepth / 2, 0, lineWidth, penaltyAreaWidth));
+    std::vector<Placement> pieces;
+    const float halfLength = length / 2;
+    const float halfBreadth = breadth / 2;
+    for (const float side : {-1.0F, 1.0F}) {
+        AddLine(pieces, {-halfLength, 0, side * halfBreadth}, {halfLength, 0, side * halfBreadth});
+        AddLine(pieces, {side * halfLength, 0, -halfBreadth}, {side * halfLength, 0, halfBreadth});
     }
+    AddLine(pieces, {0, 0, -halfBreadth}, {0, 0, halfBreadth});
+    for (const float end : {-1.0F, 1.0F}) {
+        const float front = end * (halfLength - penaltyAreaDepth);
+        for (const float side : {-1.0F, 1.0F}) {
+            AddLine(
+                pieces, {end * halfLength, 0, side * penaltyAreaWidth / 2}, {front, 0, side * penaltyAreaWidth / 2});
+        }
+        AddLine(pieces, {front, 0, -penaltyAreaWidth / 2}, {front, 0, penaltyAreaWidth / 2});
+    }
+    constexpr float circlePiece = 1.7F;
     for (int piece = 0; piece < centreCirclePieces; ++piece) {
         const float degrees = 360.0F * static_cast<float>(piece) / centreCirclePieces;
         const float radians = degrees * std::numbers::pi_v<float> / 180;
-        pieces.push_back(Marking(centreCircleRadius * std::cos(radians), -centreCircleRadius * std::sin(radians), 1.7F,
-            lineWidth, degrees + 90));
+        const QVector3D middle(centreCircleRadius * std::cos(radians), 0, -centreCircleRadius * std::sin(radians));
+        // Along the circle, a quarter turn from the radius.
+        const QVector3D along(-std::sin(radians), 0, -std::cos(radians));
+        const QVector3D across(std::cos(radians), 0, -std::sin(radians));
+        pieces.push_back(
+            Marking(middle.x(), middle.z(), circlePiece, Width(middle, along, across, circlePiece), degrees + 90));
     }
     return pieces;
 }

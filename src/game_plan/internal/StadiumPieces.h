@@ -1,7 +1,11 @@
 #pragma once
 
+#include "game_plan/internal/ViewMapping.h"
+
 #include <QColor>
+#include <QMatrix4x4>
 #include <QQuick3DInstancing>
+#include <QSizeF>
 #include <QVector3D>
 #include <qqmlintegration.h>
 
@@ -38,14 +42,22 @@ protected:
 };
 
 /// The pitch's markings, each a flat bar of the built-in cube 2 cm thick: touchlines, goal lines, halfway line, the
-/// penalty areas and the centre circle of short pieces. Metres; the length runs along x.
+/// penalty areas and the centre circle of short pieces. Metres; the length runs along x. A line is drawn at least
+/// `leastPixels` wide wherever the view shows it, so that it covers a pixel's middle all along, however far it lies
+/// and however the camera moves; its long lines are cut into pieces, each as wide as its own distance needs.
 class PitchMarkings : public tarnix::StadiumPieces {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(float length MEMBER length NOTIFY placed)
     Q_PROPERTY(float breadth MEMBER breadth NOTIFY placed)
-    /// The width of a line.
+    /// The width of a line, where the view draws it wide enough.
     Q_PROPERTY(float lineWidth MEMBER lineWidth NOTIFY placed)
+    /// The view that draws the lines: its camera's and the markings' transforms into the scene, the camera's vertical
+    /// field of view in degrees and the view's size in pixels; with no size, every line is `lineWidth` wide.
+    Q_PROPERTY(QMatrix4x4 cameraTransform READ CameraTransform WRITE SetCameraTransform NOTIFY placed)
+    Q_PROPERTY(QMatrix4x4 nodeTransform READ NodeTransform WRITE SetNodeTransform NOTIFY placed)
+    Q_PROPERTY(float fieldOfView READ FieldOfView WRITE SetFieldOfView NOTIFY placed)
+    Q_PROPERTY(QSizeF viewSize READ ViewSize WRITE SetViewSize NOTIFY placed)
 
 public:
     using StadiumPieces::StadiumPieces;
@@ -54,13 +66,36 @@ public:
     static constexpr float penaltyAreaWidth = 40.3F;
     static constexpr float centreCircleRadius = 9.15F;
     static constexpr int centreCirclePieces = 36;
+    /// A line under one pixel wide misses the middles of whole rows of pixels, which the renderer then leaves out.
+    static constexpr float leastPixels = 1.5F;
+    /// Metres: the widest that a line grows, where the view sees it almost edge on.
+    static constexpr float widestLine = 1;
+    /// Metres: the longest piece of a line.
+    static constexpr float longestPiece = 10;
 
     [[nodiscard]] std::vector<Placement> Placements() const override;
+    /// The width of a piece of line `pieceLength` metres long from its `middle` along `along`, across it in the
+    /// direction `across`, both of unit length: `lineWidth`, or wider where the view draws it under `leastPixels` at
+    /// any of its ends and its middle.
+    [[nodiscard]] float Width(QVector3D middle, QVector3D along, QVector3D across, float pieceLength) const;
+
+    [[nodiscard]] QMatrix4x4 CameraTransform() const { return view.camera; }
+    void SetCameraTransform(const QMatrix4x4& transform);
+    [[nodiscard]] QMatrix4x4 NodeTransform() const { return view.node; }
+    void SetNodeTransform(const QMatrix4x4& transform);
+    [[nodiscard]] float FieldOfView() const { return view.fieldOfView; }
+    void SetFieldOfView(float degrees);
+    [[nodiscard]] QSizeF ViewSize() const { return view.size; }
+    void SetViewSize(QSizeF pixels);
 
 private:
+    /// Appends the straight line from `from` to `to` in pieces of at most `longestPiece`.
+    void AddLine(std::vector<Placement>& pieces, QVector3D from, QVector3D to) const;
+
     float length = 105;
     float breadth = 68;
     float lineWidth = 0.12F;
+    ViewMapping view;
 };
 
 /// Every second one of the pitch's mown stripes across its length, each the built-in rectangle laid on the grass.

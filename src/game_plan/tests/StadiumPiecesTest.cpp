@@ -2,8 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include <QQuaternion>
+#include <QtMath>
+
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <utility>
 
 namespace tarnix {
 namespace {
@@ -17,39 +22,168 @@ QVector2D Extent(const Placement& piece)
     return {piece.scale.x() * 100, piece.scale.z() * 100};
 }
 
+/// The pieces of `pieces` that run along x (or else z) at `at` across, from `from` to `to`, lie end to end and cover it
+/// once, each no longer than a piece may be and `width` wide.
+void ExpectLine(const std::vector<Placement>& pieces, bool alongX, float at, float from, float to, float width)
+{
+    std::vector<std::pair<float, float>> spans;
+    for (const Placement& piece : pieces) {
+        const QVector2D extent = Extent(piece);
+        const float across = alongX ? piece.position.z() : piece.position.x();
+        const float along = alongX ? piece.position.x() : piece.position.z();
+        const float pieceLength = alongX ? extent.x() : extent.y();
+        if (piece.eulerRotation.isNull() && std::abs(across - at) < 1e-3 && pieceLength > 1
+            && along > std::min(from, to) && along < std::max(from, to)) {
+            EXPECT_NEAR(alongX ? extent.y() : extent.x(), width, 1e-4);
+            EXPECT_LE(pieceLength, PitchMarkings::longestPiece + 1e-4);
+            spans.emplace_back(along - pieceLength / 2, along + pieceLength / 2);
+        }
+    }
+    ASSERT_FALSE(spans.empty());
+    std::ranges::sort(spans);
+    EXPECT_NEAR(spans.front().first, std::min(from, to), 1e-3);
+    EXPECT_NEAR(spans.back().second, std::max(from, to), 1e-3);
+    for (std::size_t i = 1; i < spans.size(); ++i) {
+        EXPECT_NEAR(spans[i].first, spans[i - 1].second, 1e-3) << "a gap or an overlap";
+    }
+}
+
 // The lines stand where a pitch has them: its frame, the halfway line, both penalty areas open towards the middle,
-// and the centre circle of pieces turned along it.
+// and the centre circle of pieces turned along it; with no view to draw them, each as wide as a line is.
 TEST(PitchMarkings, DrawTheLinesOfAPitch)
 {
     PitchMarkings markings;
     markings.setProperty("length", length);
     markings.setProperty("breadth", breadth);
     const std::vector<Placement> pieces = markings.Placements();
-    ASSERT_EQ(pieces.size(), 5 + 6 + PitchMarkings::centreCirclePieces);
     for (const Placement& piece : pieces) {
         EXPECT_FLOAT_EQ(piece.position.y(), 0.02F);
         EXPECT_LE(std::abs(piece.position.x()) + Extent(piece).x() / 2, length / 2 + 0.06F);
         EXPECT_LE(std::abs(piece.position.z()) + Extent(piece).y() / 2, breadth / 2 + 0.06F);
     }
-    const auto has = [&](float x, float z, float along, float across) {
-        return std::ranges::any_of(pieces, [&](const Placement& piece) {
-            return std::abs(piece.position.x() - x) < 1e-3 && std::abs(piece.position.z() - z) < 1e-3
-                && std::abs(Extent(piece).x() - along) < 1e-3 && std::abs(Extent(piece).y() - across) < 1e-3;
-        });
-    };
     for (const float side : {-1.0F, 1.0F}) {
-        EXPECT_TRUE(has(0, side * breadth / 2, length, 0.12F)) << "touchline";
-        EXPECT_TRUE(has(side * length / 2, 0, 0.12F, breadth)) << "goal line";
-        EXPECT_TRUE(has(side * (length / 2 - 16.5F), 0, 0.12F, 40.3F)) << "penalty area's front";
-        EXPECT_TRUE(has(side * (length / 2 - 8.25F), 20.15F, 16.5F, 0.12F)) << "penalty area's side";
-        EXPECT_TRUE(has(side * (length / 2 - 8.25F), -20.15F, 16.5F, 0.12F)) << "penalty area's side";
+        SCOPED_TRACE(side);
+        ExpectLine(pieces, true, side * breadth / 2, -length / 2, length / 2, 0.12F); // touchline
+        ExpectLine(pieces, false, side * length / 2, -breadth / 2, breadth / 2, 0.12F); // goal line
+        const float front = side * (length / 2 - 16.5F);
+        ExpectLine(pieces, false, front, -20.15F, 20.15F, 0.12F);
+        ExpectLine(pieces, true, 20.15F, front, side * length / 2, 0.12F);
+        ExpectLine(pieces, true, -20.15F, front, side * length / 2, 0.12F);
     }
-    EXPECT_TRUE(has(0, 0, 0.12F, breadth)) << "halfway line";
-    for (auto piece = pieces.end() - PitchMarkings::centreCirclePieces; piece != pieces.end(); ++piece) {
-        EXPECT_NEAR(QVector2D(piece->position.x(), piece->position.z()).length(), 9.15F, 1e-4);
+    ExpectLine(pieces, false, 0, -breadth / 2, breadth / 2, 0.12F); // halfway line
+    const auto circle = std::ranges::count_if(pieces, [](const Placement& piece) {
+        const float radius = QVector2D(piece.position.x(), piece.position.z()).length();
+        if (std::abs(radius - 9.15F) > 1e-4) {
+            return false;
+        }
         // Turned a quarter from the radius, so that the piece runs along the circle.
-        const float radius = std::atan2(-piece->position.z(), piece->position.x()) * 180 / std::numbers::pi_v<float>;
-        EXPECT_NEAR(std::remainder(piece->eulerRotation.y() - radius - 90, 360.0F), 0, 1e-3);
+        const float towards = std::atan2(-piece.position.z(), piece.position.x()) * 180 / std::numbers::pi_v<float>;
+        EXPECT_NEAR(std::remainder(piece.eulerRotation.y() - towards - 90, 360.0F), 0, 1e-3);
+        EXPECT_NEAR(Extent(piece).y(), 0.12F, 1e-4);
+        return true;
+    });
+    EXPECT_EQ(circle, PitchMarkings::centreCirclePieces);
+}
+
+/// A camera's transform into the scene, at `position` turned by `eulerRotation` degrees, as a Node places it.
+QMatrix4x4 CameraAt(QVector3D position, QVector3D eulerRotation)
+{
+    QMatrix4x4 transform;
+    transform.translate(position);
+    transform.rotate(QQuaternion::fromEulerAngles(eulerRotation));
+    return transform;
+}
+
+// From straight above, the view draws the flat pitch at one scale everywhere: half its height in pixels over the
+// camera's height, for a field of view of 90 degrees, along either axis and however the line runs.
+TEST(ViewMapping, DrawsTheGroundFromAboveAtOneScale)
+{
+    const ViewMapping view {CameraAt({3, 60, -2}, {-90, -90, 0}), {}, 90, QSizeF(412, 680)};
+    for (const QVector3D point : {QVector3D(3, 0, -2), QVector3D(50, 0, 30), QVector3D(-40, 0, -33)}) {
+        EXPECT_NEAR(view.PixelsAcross(point, {1, 0, 0}, {0, 0, 1}), 340.0 / 60, 1e-4);
+        EXPECT_NEAR(view.PixelsAcross(point, {0, 0, 1}, {1, 0, 0}), 340.0 / 60, 1e-4);
+    }
+    EXPECT_EQ(view.PixelsAcross({0, 70, 0}, {1, 0, 0}, {0, 0, 1}), 0) << "behind the camera";
+    EXPECT_EQ(ViewMapping().PixelsAcross({}, {1, 0, 0}, {0, 0, 1}), 0) << "no view";
+}
+
+/// The drawn position of `point` of the node's space, in pixels, by the perspective projection of the view.
+QPointF Drawn(const ViewMapping& view, QVector3D point)
+{
+    QMatrix4x4 projection;
+    projection.perspective(view.fieldOfView, float(view.size.width() / view.size.height()), 0.5F, 1000);
+    const QVector4D clip = projection * view.camera.inverted() * view.node * QVector4D(point, 1);
+    return {(clip.x() / clip.w() + 1) / 2 * view.size.width(), (1 - clip.y() / clip.w()) / 2 * view.size.height()};
+}
+
+// Each piece of every line is drawn at least 1.5 pixels wide wherever the view shows it, at its ends, its middle and
+// between, seen from above on a phone, from the side, through a long lens near the grass and on a pitch turned in its
+// own frame; and where the view draws a line wide enough, as on a tablet, it keeps the line's own width.
+TEST(PitchMarkings, AreDrawnWideEnoughOnEveryView)
+{
+    struct View {
+        const char* name;
+        ViewMapping mapping;
+        /// Whether every line is wide enough at its own width.
+        bool wideEnough;
+    };
+    QMatrix4x4 turned;
+    turned.rotate(90, 0, 0, 1);
+    turned.translate(34, 52.5F, 0);
+    turned.rotate(QQuaternion::fromEulerAngles(90, 0, 20));
+    const std::vector<View> views {
+        {"from above, a phone", {CameraAt({0, 59.3F, 0}, {-90, -90, 0}), {}, 90, QSizeF(412, 680)}, false},
+        {"from above, landscape", {CameraAt({0, 40.1F, 0}, {-90, 0, 0}), {}, 90, QSizeF(580, 412)}, false},
+        {"zoomed in", {CameraAt({20, 20, 10}, {-90, 0, 0}), {}, 90, QSizeF(580, 412)}, false},
+        {"from the side", {CameraAt({0, 38.6F, 80}, {-40, 0, 0}), {}, 80, QSizeF(892, 412)}, false},
+        {"from behind the goal", {CameraAt({-110, 70, 0}, {-50, -90, 0}), {}, 90, QSizeF(412, 680)}, false},
+        {"a long lens", {CameraAt({0, 5, 34}, {1, 0, 0}), {}, 10, QSizeF(412, 892)}, false},
+        {"a turned pitch", {CameraAt({0, 0, 97}, {}), turned, 60, QSizeF(412, 600)}, false},
+        {"from above, a tablet", {CameraAt({0, 5.5F, 0}, {-90, 0, 0}), {}, 90, QSizeF(1000, 800)}, true},
+    };
+    for (const View& view : views) {
+        SCOPED_TRACE(view.name);
+        PitchMarkings markings;
+        markings.setProperty("length", length);
+        markings.setProperty("breadth", breadth);
+        markings.SetCameraTransform(view.mapping.camera);
+        markings.SetNodeTransform(view.mapping.node);
+        markings.SetFieldOfView(view.mapping.fieldOfView);
+        markings.SetViewSize(view.mapping.size);
+        int widened = 0;
+        for (const Placement& piece : markings.Placements()) {
+            // A piece runs along its longer side, which the turn of a piece of the circle lays along the circle.
+            const QVector2D extent = Extent(piece);
+            const bool alongZ = extent.y() > extent.x();
+            const float pieceLength = std::max(extent.x(), extent.y());
+            const float pieceWidth = std::min(extent.x(), extent.y());
+            const float yaw = qDegreesToRadians(piece.eulerRotation.y());
+            QVector3D along(std::cos(yaw), 0, -std::sin(yaw));
+            QVector3D across(std::sin(yaw), 0, std::cos(yaw));
+            if (alongZ) {
+                std::swap(along, across);
+            }
+            const QVector3D top = piece.position + QVector3D(0, piece.scale.y() * 50, 0);
+            const QPointF line = Drawn(view.mapping, top + along * pieceLength / 2)
+                - Drawn(view.mapping, top - along * pieceLength / 2);
+            EXPECT_LE(pieceWidth, PitchMarkings::widestLine + 1e-4);
+            widened += pieceWidth > 0.12F + 1e-4;
+            for (const float part : {-0.5F, -0.25F, 0.0F, 0.25F, 0.5F}) {
+                const QVector3D at = top + along * part * pieceLength;
+                const QVector3D seen = view.mapping.camera.inverted().map(view.mapping.node.map(at));
+                // Nearer than the camera's near plane nothing is drawn.
+                if (-seen.z() < 0.5F || pieceWidth >= PitchMarkings::widestLine - 1e-4) {
+                    continue;
+                }
+                const QPointF width = Drawn(view.mapping, at + across * pieceWidth / 2)
+                    - Drawn(view.mapping, at - across * pieceWidth / 2);
+                const double drawn
+                    = std::abs(line.x() * width.y() - line.y() * width.x()) / std::hypot(line.x(), line.y());
+                EXPECT_GE(drawn, part == std::round(part * 2) / 2 ? 1.49 : 1.4)
+                    << "at " << piece.position.x() << ", " << piece.position.z() << ", part " << part;
+            }
+        }
+        EXPECT_EQ(widened == 0, view.wideEnough) << widened << " pieces widened";
     }
 }
 

@@ -9,6 +9,9 @@ Node {
 
     required property real length
     required property real breadth
+    /// The camera that the view draws through, and the view's size, so that every line is drawn wide enough.
+    required property PerspectiveCamera camera
+    required property size viewSize
     property StadiumFog fog: null
     readonly property real marking: 0.12
     /// Metres: the grass, the surround beyond the lines included.
@@ -65,8 +68,12 @@ Node {
 
         instancing: PitchMarkings {
             breadth: pitch.breadth
+            cameraTransform: pitch.camera?.sceneTransform ?? Qt.matrix4x4()
+            fieldOfView: pitch.camera?.fieldOfView ?? 90
             length: pitch.length
             lineWidth: pitch.marking
+            nodeTransform: pitch.sceneTransform
+            viewSize: pitch.viewSize
         }
         materials: StadiumMaterial {
             baseColor: "#E8F0EA"

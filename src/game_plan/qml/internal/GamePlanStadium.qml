@@ -160,8 +160,10 @@ Item {
             id: pitch
 
             breadth: scene.breadth
+            camera: view.camera as PerspectiveCamera
             fog: scene.fog
             length: scene.length
+            viewSize: Qt.size(view.width, view.height)
             visible: scene.dressing.stadium
         }
         GamePlanStands {

@@ -68,8 +68,10 @@ Item {
                         id: grass
 
                         breadth: scene3d.tactics.mapWidth
+                        camera: scene.camera as PerspectiveCamera
                         eulerRotation.x: 90
                         length: 2 * scene3d.tactics.mapHeight
+                        viewSize: Qt.size(scene.width, scene.height)
                     }
                 }
                 Repeater3D {
