@@ -6,7 +6,10 @@
 #include <QQuaternion>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <limits>
+#include <numbers>
 
 namespace tarnix {
 namespace {
@@ -159,6 +162,123 @@ protected:
             }
         }
     }
+    /// Checks that the stadium view draws every marking of the pitch whole, as far as it shows it: the halfway line,
+    /// the centre circle, the frame and both penalty areas. Each is sampled every 2 pixels along where the view maps
+    /// it; a sample shows the line where a pixel beside it has the markings' light grey, faded by the fog at most to
+    /// half. Samples that a figure, a name, a goal or an offside line covers do not count.
+    void ExpectWholeMarkings(const char* seen)
+    {
+        SCOPED_TRACE(seen);
+        const QImage picture = Settle();
+        QQuickItem& view = Find("gamePlanView > stadiumView");
+        const QRectF bounds = view.mapRectToScene(view.boundingRect()).adjusted(2, 2, -2, -2);
+        const auto drawn = [&view](QVector3D point) {
+            QVector3D at;
+            QMetaObject::invokeMethod(&view, "mapFrom3DScene", Q_RETURN_ARG(QVector3D, at), Q_ARG(QVector3D, point));
+            return std::pair(view.mapToScene(at.toPointF()), at.z() > 0);
+        };
+        QList<QRectF> covered;
+        for (const QString& path : goals) {
+            for (const QQuickItem* item : FindAll(path)) {
+                covered.append(item->mapRectToScene(item->boundingRect()).adjusted(-2, -2, 2, 2));
+            }
+        }
+        for (const QQuickItem* label : FindAll("gamePlanView > figureName")) {
+            covered.append(label->mapRectToScene(label->boundingRect()).adjusted(-2, -2, 2, 2));
+        }
+        const GamePlanSimulation& simulation = *Plan().Simulation();
+        for (const Side side : {Side::Own, Side::Opponent}) {
+            for (int i = 0; i < teamSize; ++i) {
+                const QVector3D at = simulation.field.Team(side)[i].Position();
+                // The figure from its feet to its head, with its arms and its dot round it.
+                QRectF figure;
+                for (const float height : {0.0F, 3.0F}) {
+                    for (const QVector3D off :
+                        {QVector3D(-2, 0, -2), QVector3D(2, 0, 2), QVector3D(-2, 0, 2), QVector3D(2, 0, -2)}) {
+                        const QPointF point = drawn(QVector3D(at.x(), height, at.z()) + off).first;
+                        figure = figure.united(QRectF(point, QSizeF(1, 1)));
+                    }
+                }
+                covered.append(figure);
+            }
+        }
+        const float offside[] {Plan().OffsideLineX(), Plan().OpponentOffsideLineX()};
+        const auto light = [&picture](QPoint pixel) {
+            for (int y = pixel.y() - 1; y <= pixel.y() + 1; ++y) {
+                for (int x = pixel.x() - 1; x <= pixel.x() + 1; ++x) {
+                    const QColor shown = picture.pixelColor(x, y);
+                    const int low = std::min({shown.red(), shown.green(), shown.blue()});
+                    const int high = std::max({shown.red(), shown.green(), shown.blue()});
+                    if (low >= 110 && high - low <= 40) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        const float length = Plan().PitchLength() / 2;
+        const float breadth = Plan().PitchBreadth() / 2;
+        // A pitch's own measures: its penalty areas 16.5 m deep and 40.3 m wide, its centre circle 9.15 m round.
+        const float box = length - 16.5F;
+        constexpr float boxSide = 40.3F / 2;
+        constexpr float circle = 9.15F;
+        const auto along = [](QVector3D from, QVector3D to) {
+            return std::function([from, to](float part) { return from + (to - from) * part; });
+        };
+        const std::vector<std::pair<std::string, std::function<QVector3D(float)>>> lines {
+            {"the halfway line", along({0, 0, -breadth}, {0, 0, breadth})},
+            {"the centre circle",
+                [](float part) {
+                    const float angle = part * 2 * std::numbers::pi_v<float>;
+                    return QVector3D(circle * std::cos(angle), 0, circle * std::sin(angle));
+                }},
+            {"the near touchline", along({-length, 0, breadth}, {length, 0, breadth})},
+            {"the far touchline", along({-length, 0, -breadth}, {length, 0, -breadth})},
+            {"the own goal line", along({-length, 0, -breadth}, {-length, 0, breadth})},
+            {"the opponent's goal line", along({length, 0, -breadth}, {length, 0, breadth})},
+            {"the own penalty area's front", along({-box, 0, -boxSide}, {-box, 0, boxSide})},
+            {"the own penalty area's near side", along({-length, 0, boxSide}, {-box, 0, boxSide})},
+            {"the own penalty area's far side", along({-length, 0, -boxSide}, {-box, 0, -boxSide})},
+            {"the opponent's penalty area's front", along({box, 0, -boxSide}, {box, 0, boxSide})},
+            {"the opponent's penalty area's near side", along({length, 0, boxSide}, {box, 0, boxSide})},
+            {"the opponent's penalty area's far side", along({length, 0, -boxSide}, {box, 0, -boxSide})},
+        };
+        for (const auto& [name, point] : lines) {
+            // The lines' top faces, 3 cm up.
+            const auto at = [&point](float part) { return point(part) + QVector3D(0, 0.03F, 0); };
+            double drawnLength = 0;
+            for (int step = 1; step <= 16; ++step) {
+                drawnLength
+                    += QLineF(drawn(at(float(step - 1) / 16)).first, drawn(at(float(step) / 16)).first).length();
+            }
+            const int samples = std::max(2, int(drawnLength / 2));
+            int counted = 0;
+            int shown = 0;
+            std::vector<QPoint> missed;
+            for (int sample = 0; sample <= samples; ++sample) {
+                const QVector3D on = at(float(sample) / float(samples));
+                const auto [pixel, ahead] = drawn(on);
+                const bool hidden
+                    = std::ranges::any_of(covered, [&](const QRectF& rect) { return rect.contains(pixel); })
+                    || std::ranges::any_of(offside, [&](float x) { return std::abs(on.x() - x) < 0.5F; });
+                if (!ahead || !bounds.contains(pixel) || hidden) {
+                    continue;
+                }
+                ++counted;
+                if (light(pixel.toPoint())) {
+                    ++shown;
+                } else {
+                    missed.push_back(pixel.toPoint());
+                }
+            }
+            if (counted < 10) {
+                continue;
+            }
+            EXPECT_GE(double(shown) / counted, 0.97)
+                << name << " is broken: " << counted - shown << " of " << counted << " samples miss it, as at "
+                << missed.front().x() << ", " << missed.front().y();
+        }
+    }
     /// The side's deepest counted figure, in its frame.
     int Deepest(Side side)
     {
@@ -245,6 +365,7 @@ TEST_F(GamePlanTour, BothSidesTakeOppositeShapesAndTheLinesFollowTheirDeepestOut
     WaitForTheStartStep();
     Save("gameplan-side-neutral");
     ExpectAFullSideView();
+    ExpectWholeMarkings("from the side");
     Tap(CameraSwitch(false));
     WaitFor("the view from above", [this] { return !Plan().Camera()->IsMoving(); });
     EXPECT_TRUE(Plan().Camera()->TopDownCamSelected());
@@ -254,6 +375,7 @@ TEST_F(GamePlanTour, BothSidesTakeOppositeShapesAndTheLinesFollowTheirDeepestOut
         testing::AllOf(testing::HasSubstr(starterNames[1].toStdString()), testing::HasSubstr("<b>CB</b>")));
     Save("gameplan-neutral");
     ExpectFigureNamesPlaced("gamePlanView", starterNames, goals);
+    ExpectWholeMarkings("from above");
     // The opponent and the shapes keep off the stadium, upright and on its side.
     for (int turn = 0; turn < 2; ++turn) {
         ExpectInWindow("opposition");
