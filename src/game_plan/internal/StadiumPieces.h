@@ -74,10 +74,6 @@ public:
     static constexpr float longestPiece = 10;
 
     [[nodiscard]] std::vector<Placement> Placements() const override;
-    /// The width of a piece of line `pieceLength` metres long from its `middle` along `along`, across it in the
-    /// direction `across`, both of unit length: `lineWidth`, or wider where the view draws it under `leastPixels` at
-    /// any of its ends and its middle.
-    [[nodiscard]] float Width(QVector3D middle, QVector3D along, QVector3D across, float pieceLength) const;
 
     [[nodiscard]] QMatrix4x4 CameraTransform() const { return view.camera; }
     void SetCameraTransform(const QMatrix4x4& transform);
@@ -89,6 +85,10 @@ public:
     void SetViewSize(QSizeF pixels);
 
 private:
+    /// The width of a piece of line `pieceLength` metres long from its `middle` along `along`, across it in the
+    /// direction `across`, both of unit length: `lineWidth`, or wider where the view draws it under `leastPixels` at
+    /// any of its ends and its middle.
+    [[nodiscard]] float Width(QVector3D middle, QVector3D along, QVector3D across, float pieceLength) const;
     /// Appends the straight line from `from` to `to` in pieces of at most `longestPiece`.
     void AddLine(std::vector<Placement>& pieces, QVector3D from, QVector3D to) const;
 
