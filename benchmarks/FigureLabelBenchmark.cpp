@@ -12,8 +12,8 @@ QRectF Head(QPointF centre)
 }
 
 /// Eleven long names in a 360 x 640 phone's side view: the heads and the opponents' heads as the view draws them in
-/// attack, bunched in the middle of the view; or the same names from above, spread over the pitch. `away` counts the
-/// names that lie further off.
+/// attack, bunched in the middle of the view; or the same names from above, spread over the pitch. `away`, `misread`
+/// and `forced` count the names that lie further off, that read as another figure's and that found no free place.
 void FigureLabelPlacing(benchmark::State& state)
 {
     const bool crowded = state.range(0) != 0;
@@ -35,13 +35,14 @@ void FigureLabelPlacing(benchmark::State& state)
             room.figures.append(Head(head));
         }
     }
-    int away = 0;
+    FigureLabelPlacement placement;
     for ([[maybe_unused]] auto round : state) {
-        const FigureLabelPlacement placement = PlaceFigureLabels(labels, room);
-        away = placement.Away();
+        placement = PlaceFigureLabels(labels, room);
         benchmark::DoNotOptimize(placement);
     }
-    state.counters["away"] = away;
+    state.counters["away"] = placement.Away();
+    state.counters["misread"] = placement.Misread();
+    state.counters["forced"] = placement.Forced();
 }
 BENCHMARK(FigureLabelPlacing)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

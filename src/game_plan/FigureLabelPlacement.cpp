@@ -81,20 +81,30 @@ bool ReadsAsOwn(const QRectF& label, qsizetype own, const QList<QRectF>& heads)
         const qreal down = std::max({0.0, label.top() - head.bottom(), head.top() - label.bottom()});
         return across < least && down < least && across * across + down * down < least * least;
     };
-    qsizetype other = 0;
-    while (other < heads.size() && (other == own || !nearer(other))) {
-        ++other;
+    const bool lined = distance > FigureLabelPlacement::besideReach;
+    // A line that runs through another head, or touches it, leads a reader to that one, whatever lies near the name;
+    // but a line cannot help ending at a head that another covers.
+    const QLineF line = lined ? LabelLine(label, heads[own]) : QLineF();
+    bool alone = true;
+    for (qsizetype other = 0; other < heads.size(); ++other) {
+        if (other == own) {
+            continue;
+        }
+        if (lined && LineNear(line, heads[other], FigureLabelPlacement::labelGap)
+            && !heads[other].intersects(heads[own])) {
+            return false;
+        }
+        alone = alone && !nearer(other);
     }
-    if (other == heads.size()) {
+    if (alone) {
         return true;
     }
-    if (distance <= FigureLabelPlacement::besideReach) {
+    if (!lined) {
         return false;
     }
     // A name with a line reads by its line where no other head, wherever it lies in the list, comes within the lead
     // of it.
-    const QLineF line = LabelLine(label, heads[own]);
-    for (other = 0; other < heads.size(); ++other) {
+    for (qsizetype other = 0; other < heads.size(); ++other) {
         if (other != own && LineNear(line, heads[other], FigureLabelPlacement::ownLead)) {
             return false;
         }
@@ -146,6 +156,13 @@ bool Meet(const QRectF& one, const QRectF& other)
         && one.top() < other.bottom() && other.top() < one.bottom();
 }
 
+/// Whether two labels lie nearer each other than `FigureLabelPlacement::labelGap`, so that they read as one.
+bool Touch(const QRectF& one, const QRectF& other)
+{
+    constexpr qreal apart = FigureLabelPlacement::labelGap;
+    return Meet(one.adjusted(-apart, -apart, apart, apart), other);
+}
+
 qreal Overlap(const QRectF& one, const QRectF& other)
 {
     const QRectF both = one.intersected(other);
@@ -154,8 +171,11 @@ qreal Overlap(const QRectF& one, const QRectF& other)
 
 class Layout {
 public:
-    Layout(const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room)
+    /// `crowded`: whether a place whose line runs by another head or across another line is free, for a crowd that
+    /// leaves some label no other.
+    Layout(const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, bool crowded = false)
         : labels(labels)
+        , crowded(crowded)
         , view(room.view.adjusted(FigureLabelPlacement::margin, FigureLabelPlacement::margin,
               -FigureLabelPlacement::margin, -FigureLabelPlacement::margin))
     {
@@ -233,6 +253,17 @@ public:
                 }
                 FigureLabelPlacement found = Settled(step, chosen);
                 if (found.Misread() == 0 && found.Away() == 0) {
+                    // A larger type may still leave every label near its head, some not on the places tried
+                    // beside it.
+                    for (qsizetype larger = 0; larger < step; ++larger) {
+                        if (!SameAsBefore(larger)) {
+                            if (FigureLabelPlacement spread
+                                = SpreadInRounds(larger, orders[larger], nearByStep[larger]);
+                                Score(spread) == std::tuple(0, 0, 0, 0, static_cast<int>(larger))) {
+                                return spread;
+                            }
+                        }
+                    }
                     return found;
                 }
                 if (!beside || Score(found) < Score(*beside)) {
@@ -259,23 +290,10 @@ public:
                 // Its places would be those of the step before, which is the larger type.
                 continue;
             }
-            // Those that lie out of reach, on a place that is not free or that reads as another's go first in the
-            // next round.
-            QList<qsizetype> order = orders[step];
-            for (int round = 0; round < orderRounds; ++round) {
-                const FigureLabelPlacement tried = Spread(step, order, nearByStep[step]);
-                if (!best || Score(tried) < *best) {
-                    best = Score(tried);
-                    result = tried;
-                }
-                QList<qsizetype> first;
-                std::ranges::copy_if(order, std::back_inserter(first), [&](qsizetype i) {
-                    return tried.places[i].forced || tried.places[i].far || tried.places[i].misread;
-                });
-                if (first.isEmpty() || first.size() == order.size()) {
-                    break;
-                }
-                std::ranges::stable_partition(order, [&](qsizetype i) { return first.contains(i); });
+            if (const FigureLabelPlacement tried = SpreadInRounds(step, orders[step], nearByStep[step]);
+                !best || Score(tried) < *best) {
+                best = Score(tried);
+                result = tried;
             }
         }
         if (result.Misread() == 0 && result.Far() == 0) {
@@ -349,7 +367,7 @@ public:
     /// crossing neither.
     [[nodiscard]] bool Apart(qsizetype label, const QRectF& rect, qsizetype other, const QRectF& theirs) const
     {
-        return !Meet(rect.adjusted(-1, -1, 1, 1), theirs) && !LinesCross(label, rect, other, theirs);
+        return !Touch(rect, theirs) && !LinesCross(label, rect, other, theirs);
     }
     /// The places within a reader's reach of the head of `label` in `step` that lie in the view and cover no figure and
     /// no control, those that read as its figure's, nearest first, then where not `reading` the others, nearest first;
@@ -473,7 +491,7 @@ public:
             const QRectF rect = before.rects[i].translated(labels[i].head.topLeft() - before.heads[i].topLeft());
             const bool kept = rect.size() == Size(i, step) && StaticallyFree(i, rect)
                 && LabelDistance(rect, labels[i].head) <= ReadReach(i, step) && LinesClear(i, rect, places)
-                && std::ranges::none_of(places, [&](const FigureLabelPlace& other) { return Meet(rect, other.rect); });
+                && std::ranges::none_of(places, [&](const FigureLabelPlace& other) { return Touch(rect, other.rect); });
             if (kept) {
                 places[i].rect = rect;
             } else {
@@ -553,6 +571,28 @@ private:
     /// places, those that found none nearby going first in the next, which bounds the time that a crowd takes.
     static constexpr int orderRounds = 2;
 
+    /// The best of the placements that `Spread` gives in `step` in `orderRounds` rounds, from `order`: those that lie
+    /// out of reach, on a place that is not free or that reads as another's go first in the next round.
+    [[nodiscard]] FigureLabelPlacement SpreadInRounds(
+        qsizetype step, QList<qsizetype> order, const QList<QList<QRectF>>& near) const
+    {
+        std::optional<FigureLabelPlacement> best;
+        for (int round = 0; round < orderRounds; ++round) {
+            FigureLabelPlacement tried = Spread(step, order, near);
+            QList<qsizetype> first;
+            std::ranges::copy_if(order, std::back_inserter(first),
+                [&](qsizetype i) { return tried.places[i].forced || tried.places[i].far || tried.places[i].misread; });
+            if (!best || Score(tried) < Score(*best)) {
+                best = std::move(tried);
+            }
+            if (first.isEmpty() || first.size() == order.size()) {
+                break;
+            }
+            std::ranges::stable_partition(order, [&](qsizetype i) { return first.contains(i); });
+        }
+        return *std::move(best);
+    }
+
     /// The labels placed in `step`, those of `order` beside their heads in turn where the `near` places leave them
     /// room, then the others further off, each as near its head as the others leave it.
     [[nodiscard]] FigureLabelPlacement Spread(
@@ -599,7 +639,7 @@ private:
     /// and one for places that read as the figures' own, which a crowd leaves more often.
     static constexpr int searchBudget = 2000;
     static constexpr int readingBudget = 500;
-    static constexpr int withinReachBudget = 600;
+    static constexpr int withinReachBudget = 3000;
     static constexpr qsizetype placesWithinReach = 200;
     /// Rounds at most in which the labels move nearer their heads, which bounds the time that a crowd takes.
     static constexpr int settleRounds = 4;
@@ -609,6 +649,7 @@ private:
     static constexpr qreal besideReach = FigureLabelPlacement::besideReach;
 
     const QList<FigureLabelRequest>& labels;
+    bool crowded = false;
     /// The view within its margin.
     QRectF view;
     /// Controls, then figures with their gap, those without a label first.
@@ -638,10 +679,16 @@ private:
     {
         const QRectF& head = labels[label].head;
         const qreal reach = ReadReach(label, step);
-        const auto rank = [&](const QRectF& rect) {
-            return (LabelDistance(rect, head) > reach ? 2 : 0) + (Reads(label, rect) ? 0 : 1);
-        };
-        std::ranges::stable_sort(places, {}, rank);
+        // Each ranked once, not at every comparison of the sort.
+        std::vector<std::pair<int, QRectF>> ranked;
+        ranked.reserve(static_cast<std::size_t>(places.size()));
+        for (const QRectF& rect : places) {
+            ranked.emplace_back((LabelDistance(rect, head) > reach ? 2 : 0) + (Reads(label, rect) ? 0 : 1), rect);
+        }
+        std::ranges::stable_sort(ranked, {}, &std::pair<int, QRectF>::first);
+        for (std::size_t i = 0; i < ranked.size(); ++i) {
+            places[static_cast<qsizetype>(i)] = ranked[i].second;
+        }
         return places;
     }
 
@@ -664,12 +711,60 @@ private:
         }
         return true;
     }
-    /// Whether the line of the `label`-th label at `rect` crosses the `other`-th at `theirs`, or theirs crosses it.
+    /// Whether the line of the `label`-th label at `rect` crosses the `other`-th at `theirs` or its line, or theirs
+    /// crosses it.
     [[nodiscard]] bool LinesCross(qsizetype label, const QRectF& rect, qsizetype other, const QRectF& theirs) const
     {
-        return !theirs.isEmpty()
-            && ((Lined(rect, labels[label].head) && LineCrosses(LabelLine(rect, labels[label].head), theirs))
-                || (Lined(theirs, labels[other].head) && LineCrosses(LabelLine(theirs, labels[other].head), rect)));
+        if (theirs.isEmpty()) {
+            return false;
+        }
+        const QRectF& head = labels[label].head;
+        const QRectF& theirHead = labels[other].head;
+        const bool mine = Lined(rect, head);
+        const bool their = Lined(theirs, theirHead);
+        if (!mine && !their) {
+            return false;
+        }
+        const QLineF line = mine ? LabelLine(rect, head) : QLineF();
+        const QLineF theirLine = their ? LabelLine(theirs, theirHead) : QLineF();
+        return (mine && LineCrosses(line, theirs)) || (their && LineCrosses(theirLine, rect))
+            || (!crowded && mine && their && line.intersects(theirLine, nullptr) == QLineF::BoundedIntersection);
+    }
+    /// Whether the line of the `label`-th label of `places` crosses another's line, which leads a reader astray.
+    [[nodiscard]] bool LinesMeet(qsizetype label, const QList<FigureLabelPlace>& places) const
+    {
+        const QRectF& rect = places[label].rect;
+        const QRectF& head = labels[label].head;
+        if (!Lined(rect, head)) {
+            return false;
+        }
+        const QLineF line = LabelLine(rect, head);
+        for (qsizetype other = 0; other < places.size(); ++other) {
+            const QRectF& theirs = places[other].rect;
+            if (other != label && !theirs.isEmpty() && Lined(theirs, labels[other].head)
+                && line.intersects(LabelLine(theirs, labels[other].head), nullptr) == QLineF::BoundedIntersection) {
+                return true;
+            }
+        }
+        return false;
+    }
+    /// Whether the line of the `label`-th label at `rect`, where it has one, runs through no other head, nor any figure
+    /// without a label, nor within `FigureLabelPlacement::labelGap` of one, so that it leads a reader past none of them
+    /// (as `ReadsAsOwn` reads it); one that covers its own head it cannot keep off.
+    [[nodiscard]] bool LineClearOfHeads(qsizetype label, const QRectF& rect) const
+    {
+        const QRectF& head = labels[label].head;
+        if (crowded || !Lined(rect, head)) {
+            return true;
+        }
+        const QLineF line = LabelLine(rect, head);
+        for (qsizetype other = 0; other < heads.size(); ++other) {
+            if (other != label && LineNear(line, heads[other], FigureLabelPlacement::labelGap)
+                && !Meet(heads[other], head)) {
+                return false;
+            }
+        }
+        return true;
     }
     /// Whether a label at `rect` lies off `head`, so that a line leads to it: `LabelDistance` beyond `besideReach`,
     /// in squares, for the many places tried.
@@ -693,7 +788,7 @@ private:
             if (--budget < 0) {
                 return false;
             }
-            if (std::ranges::any_of(placed, [&](const QRectF& other) { return Meet(rect, other); })
+            if (std::ranges::any_of(placed, [&](const QRectF& other) { return Touch(rect, other); })
                 || !LinesClear(label, rect, chosen)) {
                 continue;
             }
@@ -836,8 +931,7 @@ private:
             QList<qsizetype> moved;
             for (qsizetype other = 0; other < places.size() && moved.size() <= rescueMoves; ++other) {
                 if (other != label
-                    && (Meet(rect.adjusted(-1, -1, 1, 1), places[other].rect)
-                        || LinesCross(label, rect, other, places[other].rect))) {
+                    && (Touch(rect, places[other].rect) || LinesCross(label, rect, other, places[other].rect))) {
                     moved.append(other);
                 }
             }
@@ -932,7 +1026,7 @@ private:
             placement.places[i].near = distance <= NearReach(i, placement.step);
             placement.places[i].beside = distance <= besideReach;
             placement.places[i].far = distance > ReadReach(i, placement.step);
-            placement.places[i].misread = !Reads(i, placement.places[i].rect);
+            placement.places[i].misread = !Reads(i, placement.places[i].rect) || LinesMeet(i, placement.places);
         }
     }
     /// The free place nearest the head of `label` that lies nearer it than `than` and that none of the other labels'
@@ -955,10 +1049,10 @@ private:
         for (qsizetype at = 0; at < blocked.size(); ++at) {
             gather(Blocked(label, at));
         }
-        // A pixel between two labels, which would read as one where they touch.
+        constexpr qreal apart = FigureLabelPlacement::labelGap;
         for (qsizetype other = 0; other < places.size(); ++other) {
             if (other != label && !places[other].rect.isEmpty()) {
-                gather(places[other].rect.adjusted(-1, -1, 1, 1));
+                gather(places[other].rect.adjusted(-apart, -apart, apart, apart));
             }
         }
         if (reading == Reading::sought) {
@@ -1030,7 +1124,8 @@ private:
                         const qreal down = std::max({0.0, at - head.bottom(), head.top() - at - size.height()});
                         const QRectF rect(QPointF(left, at), size);
                         if (const qreal distance = gap * gap + down * down; distance < best && Inside(rect)
-                            && (reading != Reading::kept || Reads(label, rect)) && LinesClear(label, rect, places)) {
+                            && (reading != Reading::kept || Reads(label, rect)) && LineClearOfHeads(label, rect)
+                            && LinesClear(label, rect, places)) {
                             best = distance;
                             found = rect;
                         }
@@ -1080,7 +1175,7 @@ private:
                 return false;
             }
         }
-        return true;
+        return LineClearOfHeads(label, rect);
     }
     /// Those of `places` of the `label`-th label that lie in the view and cover no figure and no control.
     [[nodiscard]] QList<QRectF> StaticallyFree(qsizetype label, const QList<QRectF>& places) const
@@ -1097,7 +1192,7 @@ private:
         const QRectF& rect = places[label].rect;
         return StaticallyFree(label, rect) && LinesClear(label, rect, places)
             && std::ranges::none_of(places,
-                [&](const FigureLabelPlace& other) { return &other != &places[label] && Meet(rect, other.rect); });
+                [&](const FigureLabelPlace& other) { return &other != &places[label] && Touch(rect, other.rect); });
     }
 
     [[nodiscard]] QSizeF Size(qsizetype label, qsizetype step) const { return labels[label].sizes[step]; }
@@ -1130,7 +1225,7 @@ private:
         QList<qsizetype> failed;
         for (const qsizetype i : order) {
             const auto found = std::ranges::find_if(places[i], [&](const QRectF& rect) {
-                return std::ranges::none_of(placed, [&](const QRectF& other) { return Meet(rect, other); })
+                return std::ranges::none_of(placed, [&](const QRectF& other) { return Touch(rect, other); })
                     && LinesClear(i, rect, result.places);
             });
             if (found == places[i].end()) {
@@ -1217,7 +1312,7 @@ private:
         return rects;
     }
     /// Of every place within reach, the one that covers the least of the other labels' `places`, the figures and the
-    /// controls.
+    /// controls, one whose line runs by another head counting as covering a quarter of its own area more.
     [[nodiscard]] QRectF LeastBad(qsizetype label, qsizetype step, const QList<FigureLabelPlace>& places) const
     {
         const auto cost = [&](const QRectF& rect) {
@@ -1228,7 +1323,9 @@ private:
             for (qsizetype at = 0; at < blocked.size(); ++at) {
                 covered += 2 * Overlap(rect, Blocked(label, at));
             }
-            return covered + (Inside(rect) ? 0 : rect.width() * rect.height() / 4);
+            // A line that leads a reader to another head misleads as much as a label that covers a quarter of another.
+            const qreal misleading = LineClearOfHeads(label, rect) ? 0 : rect.width() * rect.height() / 4;
+            return covered + misleading + (Inside(rect) ? 0 : rect.width() * rect.height() / 4);
         };
         const QList<QRectF> tried = NearPlaces(label, step) + FarPlaces(label, step);
         if (tried.isEmpty()) {
@@ -1245,10 +1342,27 @@ FigureLabelPlacement PlaceFigureLabels(
     const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, const FigureLabelsBefore& before)
 {
     const Layout layout(labels, room);
-    if (std::optional<FigureLabelPlacement> followed = layout.Follow(before)) {
+    std::optional<FigureLabelPlacement> followed = layout.Follow(before);
+    if (followed && followed->Forced() == 0) {
         return *std::move(followed);
     }
-    return layout.Place();
+    FigureLabelPlacement placement = layout.Place();
+    if (placement.Forced() > 0) {
+        // Where a crowd leaves some label no free place whose line keeps off the other heads and lines, one whose line
+        // runs by them reads as another's, but covers nothing.
+        if (FigureLabelPlacement byHeads = Layout(labels, room, true).Place(); byHeads.Forced() < placement.Forced()) {
+            placement = std::move(byHeads);
+        }
+    }
+    if (followed) {
+        // While the figures move, the places that they took as at rest serve for this frame where fewer cover
+        // something.
+        if (placement.Forced() >= followed->Forced()) {
+            return *std::move(followed);
+        }
+        placement.following = true;
+    }
+    return placement;
 }
 
 } // namespace tarnix

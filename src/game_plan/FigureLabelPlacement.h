@@ -38,7 +38,8 @@ struct FigureLabelPlace {
     bool beside = true;
     /// More than `FigureLabelPlacement::readHeights` of its own heights from its head.
     bool far = false;
-    /// Not reading as its own figure's (`ReadsAsOwn`): another head lies as near it, or nearly, or by its line.
+    /// Not reading as its own figure's (`ReadsAsOwn`): another head lies as near it, or nearly, or by its line; or its
+    /// line crosses another's.
     bool misread = false;
 
     bool operator==(const FigureLabelPlace&) const = default;
@@ -57,6 +58,8 @@ struct FigureLabelPlacement {
     static constexpr qreal margin = 4;
     /// Pixels at least between a label and every figure but its own, so that one beside its head stands nearer it.
     static constexpr qreal figureGap = 4;
+    /// Pixels at least between two labels, which would read as one where they touch.
+    static constexpr qreal labelGap = 1;
     /// Pixels at most between a label and the head that it touches, beyond which a line leads to it.
     static constexpr qreal besideReach = 4;
     /// Pixels, about a line of the usual type, by which a label lies nearer its own head than any other figure, so
@@ -85,31 +88,35 @@ struct FigureLabelsBefore {
     QList<QRectF> rects;
 };
 
-/// Places every label whole in the view, `FigureLabelPlacement::margin` within its edges, covering no other label, no
-/// figure and nothing kept clear, `FigureLabelPlacement::figureGap` off every figure but its own, its line crossing no
-/// other label and crossed by no other label's line, as near its head as it can: above it, below it or beside it, then
-/// a row or two further off. The type steps down, down to two lines, before any label moves further from its head.
-/// Where no step leaves every label there, or each there reading as its own figure's, the others lie further off,
-/// within `reachRows` rows, in the step that leaves the fewest without a free place, then the fewest further than
-/// `readHeights` of their heights, then the fewest reading as another figure's (`ReadsAsOwn`), then the most beside
-/// their heads, the larger type among equals; only a label that finds no free place even there lies on the place that
-/// covers least. Beside their heads, the labels take places that read as their figures' own where the others leave them
-/// such places, in the largest type that does; a label that reads as another's takes a free place within `readHeights`
-/// that reads as its own, where there is one. Where some label still reads as another figure's or lies out of reach,
-/// the places within reach of every head are searched for all the labels at once, in the first step in which each
-/// finds one that reads as its own; else, where some lies out of reach or finds no free place, for places within reach,
-/// those that read first; such a placement is taken where it scores better. In the end no label has a free place
-/// nearer its head than its own that reads as well, the others staying where they are. The same request gives the same
-/// places.
+/// Places every label whole in the view, `FigureLabelPlacement::margin` within its edges,
+/// `FigureLabelPlacement::labelGap` off every other label, covering no figure and nothing kept clear,
+/// `FigureLabelPlacement::figureGap` off every figure but its own, its line crossing no other label and no other
+/// label's line, running through no other head (nor within `labelGap` of one, nor through a figure without a label) and
+/// crossed by no other label's line, as near its head as it can: above it, below it or beside it, then a row or two
+/// further off. The type steps down, down to two lines, before any label moves further from its head. Where no step
+/// leaves every label there, or each there reading as its own figure's, the others lie further off, within `reachRows`
+/// rows, in the step that leaves the fewest without a free place, then the fewest further than `readHeights` of their
+/// heights, then the fewest reading as another figure's (`ReadsAsOwn`), then the most beside their heads, the larger
+/// type among equals; only a label that finds no free place even there lies on the place that covers least, and where
+/// that leaves some label there, the labels are placed again as if a line might run by other heads and across other
+/// lines, a placement taken where fewer lie on a place that covers something. Beside their heads, the labels take
+/// places that read as their figures' own where the others leave them such places, in the largest type that does; a
+/// label that reads as another's takes a free place within `readHeights` that reads as its own, where there is one.
+/// Where some label still reads as another figure's or lies out of reach, the places within reach of every head are
+/// searched for all the labels at once, in the first step in which each finds one that reads as its own; else, where
+/// some lies out of reach or finds no free place, for places within reach, those that read first; such a placement is
+/// taken where it scores better. In the end no label has a free place nearer its head than its own that reads as well,
+/// the others staying where they are. The same request gives the same places.
 ///
 /// While the figures move (some head lies elsewhere than in `before`), the labels keep the step of the frame before
 /// and each its place as it lay by its head then, where that is still free and within `readHeights` of the head; the
 /// others take the nearest free place within that reach. Of those that find none, one that finds no free place at all,
 /// and `FigureLabelPlacement::movingRescues` more, take places that others leave them; the rest lie further off until
 /// a later frame. Where a label then finds no free place, all take places anew in the same way, in that step or else
-/// in the first that leaves each a free place; failing that, for this frame, those of the first try that found none lie
-/// on the place that covers least. At rest (every head where it lay before) every label is placed anew, as without
-/// `before`.
+/// in the first that leaves each a free place; failing that, the labels take places as at rest, where fewer of them
+/// then lie on a place that covers something; else, for this frame, those of the first try that found none lie on the
+/// place that covers least. At rest (every
+/// head where it lay before) every label is placed anew, as without `before`.
 [[nodiscard]] FigureLabelPlacement PlaceFigureLabels(
     const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, const FigureLabelsBefore& before = {});
 
@@ -118,7 +125,9 @@ struct FigureLabelsBefore {
 /// so that a label between two heads stands by its own, and one over two heads lies nearer its own by
 /// more than a reader can mistake. A label further off than `FigureLabelPlacement::besideReach`, whose line leads to
 /// its head, counts its own head as lying that far; or else reads by its line, where no other head, wherever it stands
-/// in `heads`, lies within the lead of the line, its end at the head included.
+/// in `heads`, lies within the lead of the line, its end at the head included. In any case a line that runs within
+/// `FigureLabelPlacement::labelGap` of another head, or through it, leads a reader to that one, unless that head covers
+/// its own, which no line can keep off.
 [[nodiscard]] bool ReadsAsOwn(const QRectF& label, qsizetype own, const QList<QRectF>& heads);
 
 /// The gap between a label and its head: 0 where they touch or meet.

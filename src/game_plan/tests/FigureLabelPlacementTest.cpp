@@ -25,15 +25,17 @@ std::string Where(const QRectF& rect)
         + std::to_string(rect.height());
 }
 
-/// Every label lies whole in the view within its margin, in the placement's step, covering no other label, no figure
-/// and nothing kept clear, its gap off every figure but its own, its line crossing no other label, beside its head
-/// where it is near and within reach of it in any case; and none was forced.
+/// Every label lies whole in the view within its margin, in the placement's step, its gap off every other label,
+/// covering no figure and nothing kept clear, its gap off every figure but its own, its line crossing no other label
+/// and, unless it reads as another's, no other line and no other head, beside its head where it is near and within
+/// reach of it in any case; and none was forced.
 void ExpectSound(
     const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, const FigureLabelPlacement& placement)
 {
     ASSERT_EQ(placement.places.size(), labels.size());
     constexpr qreal apart = FigureLabelPlacement::figureGap;
     constexpr qreal margin = FigureLabelPlacement::margin;
+    constexpr qreal labelGap = FigureLabelPlacement::labelGap;
     QList<QRectF> figures;
     for (const QRectF& figure : room.figures) {
         figures.append(figure.adjusted(-apart, -apart, apart, apart));
@@ -41,6 +43,15 @@ void ExpectSound(
     for (const FigureLabelRequest& label : labels) {
         figures.append(label.head.united(label.figure));
     }
+    QList<QRectF> heads;
+    for (const FigureLabelRequest& label : labels) {
+        heads.append(label.head);
+    }
+    heads.append(room.figures);
+    const auto line = [&](qsizetype i) {
+        return placement.places[i].beside ? std::optional<QLineF>()
+                                          : std::optional(LabelLine(placement.places[i].rect, labels[i].head));
+    };
     for (qsizetype i = 0; i < labels.size(); ++i) {
         const QRectF rect = placement.places[i].rect;
         const QSizeF size = labels[i].sizes[placement.step];
@@ -48,10 +59,19 @@ void ExpectSound(
         EXPECT_EQ(rect.size(), size);
         EXPECT_TRUE(room.view.adjusted(margin, margin, -margin, -margin).contains(rect));
         for (qsizetype j = 0; j < labels.size(); ++j) {
-            EXPECT_TRUE(j == i || !rect.intersects(placement.places[j].rect)) << "covers label " << j;
-            EXPECT_TRUE(j == i || placement.places[i].beside
-                || !LineCrosses(LabelLine(rect, labels[i].head), placement.places[j].rect))
+            EXPECT_TRUE(
+                j == i || !rect.adjusted(-labelGap, -labelGap, labelGap, labelGap).intersects(placement.places[j].rect))
+                << "covers or touches label " << j;
+            EXPECT_TRUE(j == i || !line(i) || !LineCrosses(*line(i), placement.places[j].rect))
                 << "its line crosses label " << j;
+            EXPECT_TRUE(j == i || !line(i) || !line(j) || placement.places[i].misread
+                || line(i)->intersects(*line(j), nullptr) != QLineF::BoundedIntersection)
+                << "its line crosses the line of label " << j;
+        }
+        // A line that runs through another head or across another line reads as another's, and says so.
+        for (qsizetype j = 0; j < heads.size(); ++j) {
+            EXPECT_TRUE(j == i || !line(i) || !LineCrosses(*line(i), heads[j]) || placement.places[i].misread)
+                << "its line runs through head " << j;
         }
         for (qsizetype at = 0; at < figures.size(); ++at) {
             const bool others = at != room.figures.size() + i && at >= room.figures.size();
@@ -472,6 +492,34 @@ TEST(FigureLabelPlacement, ReadsAsItsOwnWhereEveryOtherHeadLiesAClearLeadFurther
         SCOPED_TRACE(name);
         EXPECT_EQ(ReadsAsOwn(higher, at, heads), reads);
     }
+    // No other head lies near the name, yet one stands by its line, far down it: the line leads a reader there.
+    const struct {
+        std::string name;
+        QRectF other;
+        bool reads;
+    } farDownTheLine[] = {
+        {"a head on the line", {across - 4, higher.bottom() + 25, 8, 12}, false},
+        {"a head touching the line", {across + 0.5, higher.bottom() + 25, 8, 12}, false},
+        {"a head a little off the line", {across + 6, higher.bottom() + 25, 8, 12}, true},
+    };
+    for (const auto& [name, other, reads] : farDownTheLine) {
+        SCOPED_TRACE(name);
+        ASSERT_GT(LabelDistance(higher, other), beside + lead)
+            << "the other head lies off the name by more than the lead";
+        EXPECT_EQ(ReadsAsOwn(higher, 0, {own, other}), reads);
+    }
+}
+
+// Two figures one above the other under the view's top, where the upper one's name finds no room above its head: it
+// took the place below its head that touched the lower one's name above his, and the two read as one.
+TEST(FigureLabelPlacement, KeepsAGapBetweenNamesStackedOverOneAnother)
+{
+    const QList<FigureLabelRequest> labels {{Head(150, 56), Sizes(80)}, {Head(150, 104), Sizes(80)}};
+    const FigureLabelRoom room {{0, 48, 300, 252}};
+    const FigureLabelPlacement placement = PlaceFigureLabels(labels, room);
+    ExpectSound(labels, room, placement);
+    EXPECT_EQ(placement.Away(), 0);
+    EXPECT_EQ(placement.Misread(), 0);
 }
 
 // A name whose place beside its head came a pixel or two off the keeper's head, or a name by the keeper with the head
