@@ -85,6 +85,7 @@ void GameplanManager::ShowView()
 
 void GameplanManager::StartGamePlan(float seconds)
 {
+    chosenWhileStarting.reset();
     starts.Start(WaitToStartGamePlan(seconds));
 }
 
@@ -102,7 +103,11 @@ Task<> GameplanManager::WaitToStartGamePlan(float seconds)
     }
     simulation->tacticsAttackDefence.ResetDefaultDefenseLines();
     simulation->tacticsAttackDefence.ResetOpponentDefaultDefenseLines();
-    Neutral();
+    Switch(GamePlanMode::Neutral);
+    // A shape tapped since the press is the user's last choice, which the fresh start must not undo unseen.
+    if (chosenWhileStarting && *chosenWhileStarting != GamePlanMode::Neutral) {
+        Switch(*chosenWhileStarting);
+    }
     ShowBuildSquadMessage();
 }
 
@@ -163,29 +168,46 @@ void GameplanManager::SetOpponentPlayerPositionInts(const QList<int>& opposition
 
 void GameplanManager::Neutral()
 {
-    if (simulation) {
-        simulation->tacticsAttackDefence.Neutral();
-        emit modeChanged();
-        Wake();
-    }
+    Choose(GamePlanMode::Neutral);
 }
 
 void GameplanManager::Defend()
 {
-    if (simulation) {
-        simulation->tacticsAttackDefence.Defend();
-        emit modeChanged();
-        Wake();
-    }
+    Choose(GamePlanMode::Defend);
 }
 
 void GameplanManager::Attack()
 {
-    if (simulation) {
-        simulation->tacticsAttackDefence.Attack();
-        emit modeChanged();
-        Wake();
+    Choose(GamePlanMode::Attack);
+}
+
+void GameplanManager::Choose(GamePlanMode mode)
+{
+    if (starts.IsBusy()) {
+        chosenWhileStarting = mode;
     }
+    Switch(mode);
+}
+
+void GameplanManager::Switch(GamePlanMode mode)
+{
+    if (!simulation) {
+        return;
+    }
+    TacticsAttackDefence& shapes = simulation->tacticsAttackDefence;
+    switch (mode) {
+    case GamePlanMode::Neutral:
+        shapes.Neutral();
+        break;
+    case GamePlanMode::Defend:
+        shapes.Defend();
+        break;
+    case GamePlanMode::Attack:
+        shapes.Attack();
+        break;
+    }
+    emit modeChanged();
+    Wake();
 }
 
 int GameplanManager::Mode() const

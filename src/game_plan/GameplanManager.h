@@ -59,6 +59,7 @@ public:
     void SetOpponentFormation(const OppositionFormation& formation);
     void SetOpponentPlayerPositionInts(const QList<int>& oppositionPositions);
 
+    /// The user's choice of shape. One made while a start step waits holds after it too.
     Q_INVOKABLE void Neutral();
     Q_INVOKABLE void Defend();
     Q_INVOKABLE void Attack();
@@ -82,6 +83,8 @@ public:
     [[nodiscard]] float PitchBreadth() const { return PitchGrid().Breadth(); }
     /// Null when the trees failed their check.
     [[nodiscard]] GamePlanSimulation* Simulation() { return simulation.get(); }
+    /// Whether a start step waits.
+    [[nodiscard]] bool IsStarting() const { return starts.IsBusy(); }
     /// Whether the frame loop steps the simulation now.
     [[nodiscard]] bool IsStepping() const { return stepping.IsBusy(); }
 
@@ -102,6 +105,9 @@ private:
     void SetPlayerPositionInts();
     void SetPlayerNames();
     void ShowBuildSquadMessage();
+    void Choose(GamePlanMode mode);
+    /// Both sides into the shape.
+    void Switch(GamePlanMode mode);
     void ShowView();
     /// Steps the simulation from the next frame on, unless it does already.
     void Wake();
@@ -120,6 +126,8 @@ private:
     bool shown = false;
     bool hud = true;
     bool buildSquadMessage = false;
+    /// The shape last chosen since the latest press of the category, while its start step waited.
+    std::optional<GamePlanMode> chosenWhileStarting;
     TaskScope starts;
     TaskScope stepping;
 };

@@ -40,6 +40,7 @@ Squad::Squad(const std::array<BasicSlot<double>, pitchSlotCount>& formation)
         SquadSlot& slot = squadSlots[i];
         slot.substitute = true;
         std::tie(slot.position, slot.startingPosition) = benchShape[i - pitchSlotCount];
+        slot.positionText = slot.position;
         slot.place = slot.startingPosition;
     }
     Change([&](Edit& edit) { edit.LayOut(formation); });

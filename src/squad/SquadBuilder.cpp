@@ -527,8 +527,8 @@ SlotView SquadBuilder::Describe(int index) const
         .filled = slot.IsFilled(),
         .substitute = slot.substitute,
         .draggable = IsPitch(index) && index != 0,
-        .role = PlayerPosition(slot.substitute ? slot.position : slot.positionInt),
-        .roleGroup = static_cast<int>(PlayerColor(slot.substitute ? slot.position : slot.positionInt)),
+        .role = PlayerPosition(slot.substitute ? slot.positionText : slot.positionInt),
+        .roleGroup = static_cast<int>(PlayerColor(slot.substitute ? slot.positionText : slot.positionInt)),
         .secondLabel = slot.secondLabel ? PlayerPosition(*slot.secondLabel) : QString(),
         .across = slot.place.x(),
         .up = slot.place.y(),
@@ -541,10 +541,7 @@ SlotView SquadBuilder::Describe(int index) const
         view.theme = PlayerDisplay::PlayerThemeColor(static_cast<int>(record.PlayerType));
         view.face = context.urls.GetPlayerImageUrl(record.PlayerID, true, CardType::Standard);
         view.background = context.urls.GetPlayerMiniFaceBackgroundImageUrl(UrlHelper::Card::Of(record));
-        if (slot.substitute) {
-            view.role = PlayerPosition(record.RegisteredPosition);
-            view.roleGroup = static_cast<int>(PlayerColor(record.RegisteredPosition));
-        } else {
+        if (!slot.substitute) {
             view.figureLabel = figureLabels[index];
         }
     }
@@ -555,7 +552,11 @@ void SquadBuilder::Fill(int index, SlotPlayer incoming)
 {
     squad.Change([&](squad::Squad::Edit& edit) {
         EndHoldOf(index);
-        edit.Slot(index).occupant = std::move(incoming);
+        SquadSlot& slot = edit.Slot(index);
+        if (slot.substitute) {
+            slot.positionText = incoming.player.RegisteredPosition;
+        }
+        slot.occupant = std::move(incoming);
     });
 }
 
@@ -698,7 +699,7 @@ void SquadBuilder::ShowMenu(int index)
 QString SquadBuilder::MenuTitle(int index) const
 {
     const SquadSlot& slot = squad.Slot(index);
-    QString role = PlayerPosition(slot.substitute ? slot.position : slot.positionInt);
+    QString role = PlayerPosition(slot.substitute ? slot.positionText : slot.positionInt);
     if (!slot.IsFilled()) {
         return role;
     }

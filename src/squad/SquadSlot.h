@@ -60,6 +60,9 @@ struct SquadSlot {
     PitchPlace formationSpot;
     /// Where the token stands, in pitch units.
     PitchPlace place;
+    /// The bench's tag, as the position whose short name it shows: the registered position of the player last placed
+    /// in the slot, the slot's own before that. Like a role it stays with the slot in a swap and after a removal.
+    Position positionText = Position::GK;
     /// The second label: the formation's position on the pitch, the chosen role on the bench. It moves in a swap.
     std::optional<Position> secondLabel;
     /// The overall shown on the token, valid while it is filled.

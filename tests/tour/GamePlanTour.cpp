@@ -29,7 +29,7 @@ protected:
     OppositionManager& Opposition() { return scene->gamePlan.Opposition(); }
 
     /// What the squad screen hands over: a manager and a 4-4-2 of the sample's first players.
-    void HandOverSquad()
+    SquadStarters HandOverSquad()
     {
         const std::array<std::tuple<int, int, double, double>, 11> lineup
             = {{{0, 17, 2, 50}, {1, 10, 12, 38}, {1, 0, 12, 62}, {2, 11, 14, 12}, {3, 12, 14, 88}, {5, 7, 27, 38},
@@ -42,11 +42,12 @@ protected:
         }
         scene->gamePlan.SetSquad(squad);
         Plan().SetManagerTactics(5, 5, 5);
+        return squad;
     }
     void WaitForTheStartStep()
     {
         WaitFor("the opponent", [this] { return Opposition().Id() != 0 && Opposition().PortraitSettled(); });
-        WaitFor("the start step", [this] { return !Plan().IsStepping(); });
+        WaitFor("the start step", [this] { return !Plan().IsStarting() && !Plan().IsStepping(); });
     }
     QRectF RectOf(const QString& path)
     {
@@ -174,6 +175,8 @@ protected:
         return deepest;
     }
 
+    /// What no name over a figure may cover besides the figures.
+    const QStringList goals {"gamePlanView > ownGoal", "gamePlanView > opponentGoal"};
     /// The names that `HandOverSquad` gives the starters.
     QStringList starterNames;
 };
@@ -250,7 +253,7 @@ TEST_F(GamePlanTour, BothSidesTakeOppositeShapesAndTheLinesFollowTheirDeepestOut
     EXPECT_THAT(Plan().Figures()->data(Plan().Figures()->index(1), GamePlanFigures::Label).toString().toStdString(),
         testing::AllOf(testing::HasSubstr(starterNames[1].toStdString()), testing::HasSubstr("<b>CB</b>")));
     Save("gameplan-neutral");
-    ExpectFigureNamesPlaced("gamePlanView", starterNames);
+    ExpectFigureNamesPlaced("gamePlanView", starterNames, goals);
     // The opponent and the shapes keep off the stadium, upright and on its side.
     for (int turn = 0; turn < 2; ++turn) {
         ExpectInWindow("opposition");
@@ -288,7 +291,7 @@ TEST_F(GamePlanTour, BothSidesTakeOppositeShapesAndTheLinesFollowTheirDeepestOut
         EXPECT_FALSE(Plan().Camera()->TouchControls());
         if (taps == 1) {
             Save("gameplan-side");
-            ExpectFigureNamesPlaced("gamePlanView", starterNames);
+            ExpectFigureNamesPlaced("gamePlanView", starterNames, goals);
             ExpectAFullSideView();
         }
         Tap(CameraSwitch(false));
@@ -405,6 +408,50 @@ TEST_F(GamePlanTour, TheSquadScreensTacticsButtonTurnsTheStartersIntoFiguresThat
     EXPECT_FALSE(IsShown("tacticsView"));
     EXPECT_FALSE(IsShown("opposition"));
     Save("tactics-off");
+}
+
+TEST_F(GamePlanTour, AShapeTappedRightAfterTheCameraAsThePlanOpensHolds)
+{
+    Launch();
+    HandOverSquad();
+    OpenFromMenu("gamePlan");
+    // As a new user does: the camera first, then a shape, before the squad is read in.
+    Tap(CameraSwitch(true));
+    Tap("shape > attack");
+    WaitForTheStartStep();
+    EXPECT_EQ(Plan().Mode(), static_cast<int>(GamePlanMode::Attack));
+    const GamePlanSimulation& simulation = *Plan().Simulation();
+    EXPECT_EQ(simulation.field.Team(Side::Own)[10].tree->Variables().Get<int>("modeInt"), 2);
+    EXPECT_EQ(simulation.field.Team(Side::Opponent)[0].tree->Variables().Get<int>("modeInt"), 1);
+    Save("gameplan-side-attack");
+}
+
+TEST_F(GamePlanTour, AReopenedPlanSendsEveryFigureFromWhereHeStoodToTheSquadsNeutralSpotsOfNow)
+{
+    Launch();
+    SquadStarters squad = HandOverSquad();
+    OpenFromMenu("gamePlan");
+    WaitForTheStartStep();
+    Tap("shape > attack");
+    WaitFor("the shapes", [this] { return !Plan().IsStepping(); });
+    const GamePlanSimulation& simulation = *Plan().Simulation();
+    const auto own = [&](int i) { return simulation.field.Team(Side::Own)[i].Position(); };
+    const QVector3D attacking = own(10);
+
+    // While the plan is away, a forward is dragged deeper on the squad screen.
+    OpenFromMenu("managers");
+    squad.starters[10].location = QPointF(36, 60);
+    scene->gamePlan.SetSquad(squad);
+    EXPECT_EQ(own(10), attacking) << "nobody moves while the plan is away";
+    OpenFromMenu("gamePlan");
+    WaitForTheStartStep();
+    EXPECT_EQ(Plan().Mode(), static_cast<int>(GamePlanMode::Neutral));
+    for (int i = 0; i < teamSize; ++i) {
+        const QPointF spot = squad.starters[i].location;
+        const QVector3D neutral = simulation.field.Pitch().SetCoordinates(int(spot.x()), 100 - int(spot.y()));
+        EXPECT_LT((own(i) - neutral).length(), 0.5) << "figure " << i;
+    }
+    Save("gameplan-reopened");
 }
 
 } // namespace

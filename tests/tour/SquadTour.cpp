@@ -299,6 +299,8 @@ TEST_F(SquadTour, TokensChangeRoleByZoneAndMenuSwapAndTrainOnThePlayerScreen)
     EXPECT_EQ(IdAt(10), substitute);
     EXPECT_EQ(IdAt(11), starter);
     EXPECT_EQ(Slot(11).shownOverall, BenchOverall(Slot(11).occupant->player));
+    EXPECT_EQ(Text("benchSlot11 > role"), PlayerPosition(Position::GK)) << "the tag of the keeper placed there stays";
+    Save("squad-swapped");
     Tap("benchSlot11");
     Tap("pitchSlot10");
     EXPECT_EQ(IdAt(10), starter);

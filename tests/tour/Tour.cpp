@@ -266,7 +266,7 @@ QStringList Tour::FigureNameFaults(const FigureNames& shown, bool moving)
         }
         for (const QRectF& control : shown.cleared) {
             if (rect.intersects(control)) {
-                fault(name + " covers a control");
+                fault(name + " covers what it must leave clear");
             }
         }
         // A reader follows a line to the head at its end: one that meets another line, or runs through another name

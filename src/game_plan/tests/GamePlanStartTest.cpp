@@ -50,9 +50,9 @@ protected:
 
 TEST_F(GamePlanStartTest, AStartStepASecondLaterReadsTheSquadOrAsksForOne)
 {
+    plan.Defend();
     plan.GamePlanStartup(button);
     EXPECT_TRUE(plan.IsShown());
-    plan.Defend();
     loop.Skip(1s);
     EXPECT_TRUE(plan.BuildSquadMessage());
     EXPECT_EQ(Tree(Side::Own, 3, "modeInt"), 0);
@@ -76,6 +76,33 @@ TEST_F(GamePlanStartTest, AStartStepASecondLaterReadsTheSquadOrAsksForOne)
     EXPECT_EQ(Label(1), GameplanManager::PlayerLabel("Slot 1", 5));
     EXPECT_EQ(Global("defenseLineXPos"), 13);
     EXPECT_EQ(Global("attackLineXPos"), 40);
+}
+
+TEST_F(GamePlanStartTest, AShapeChosenWhileTheStartStepWaitsHoldsAfterItsNeutral)
+{
+    plan.SetSquad(Squad());
+    const std::pair<void (GameplanManager::*)(), GamePlanMode> choices[]
+        = {{&GameplanManager::Defend, GamePlanMode::Defend}, {&GameplanManager::Attack, GamePlanMode::Attack},
+            {&GameplanManager::Neutral, GamePlanMode::Neutral}};
+    for (const auto& [choose, mode] : choices) {
+        plan.GamePlanStartup(button);
+        loop.Skip(500ms);
+        (plan.*choose)();
+        loop.Skip(500ms);
+        const int code = static_cast<int>(mode);
+        EXPECT_EQ(plan.Mode(), code);
+        EXPECT_EQ(Tree(Side::Own, 3, "modeInt"), code);
+        EXPECT_EQ(Tree(Side::Opponent, 3, "modeInt"), code == 0 ? 0 : 3 - code);
+        EXPECT_EQ(plan.Simulation()->tacticsAttackDefence.defaultDefLinesSet, mode == GamePlanMode::Defend)
+            << "the line is measured again after the fresh start";
+    }
+
+    // A new press starts afresh, forgetting a shape chosen before it.
+    plan.GamePlanStartup(button);
+    plan.Attack();
+    plan.GamePlanStartup(button);
+    loop.Skip(1s);
+    EXPECT_EQ(plan.Mode(), 0);
 }
 
 TEST_F(GamePlanStartTest, EveryOtherCategoryHidesTheViewAndTheSimulationSleepsOnceAllStands)

@@ -121,11 +121,30 @@ TEST_F(SquadBuilderTest, TwoTapsSwapStarterAndSubstituteWhoKeepTheirSlotsRoles)
     EXPECT_EQ(IdAt(12), 1);
     EXPECT_FALSE(squad.SwapHint());
     EXPECT_EQ(Slot(10).positionInt, CF) << "the slot keeps its role";
-    EXPECT_EQ(squad.Describe(12).role, "CF") << "the bench shows his registered position";
+    EXPECT_EQ(squad.Describe(12).role, "CB") << "the bench slot keeps its tag too";
     EXPECT_EQ(Slot(12).shownOverall, BenchOverall(striker));
     EXPECT_EQ(Slot(10).shownOverall, PitchOverall(back, CF, squad.GetTeamPlaystyleValue()));
     EXPECT_EQ(squad.Describe(10).face, urls.GetPlayerImageUrl(2, true, CardType::Standard)) << "his picture moves";
     EXPECT_TRUE(squad.Describe(10).figureLabel.startsWith("Card 2 "));
+}
+
+TEST_F(SquadBuilderTest, ABenchTagNamesThePlayerLastPlacedThereAndStaysWithTheSlot)
+{
+    EXPECT_EQ(squad.Describe(13).role, "LB") << "the slot's own, before anyone is placed";
+    Put(13, AddCard(1, CB, 70));
+    EXPECT_EQ(squad.Describe(13).role, "CB");
+    EXPECT_EQ(squad.Describe(13).roleGroup, static_cast<int>(PlayerColor(CB)));
+    Put(9, AddCard(2, LWF, 80));
+    squad.Click(9);
+    squad.Click(13);
+    ASSERT_EQ(IdAt(13), 2);
+    EXPECT_EQ(squad.Describe(13).role, "CB") << "a swap keeps it";
+    EXPECT_EQ(squad.Describe(9).role, PlayerPosition(Slot(9).positionInt));
+    squad.SelectSlot(13);
+    squad.RemovePlayerFromSquad();
+    EXPECT_EQ(squad.Describe(13).role, "CB") << "so does a removal";
+    Put(13, AddCard(3, RMF, 75));
+    EXPECT_EQ(squad.Describe(13).role, "RMF") << "a placement sets it";
 }
 
 TEST_F(SquadBuilderTest, APickEndsWhenItsSlotIsEmptiedOrRefilled)

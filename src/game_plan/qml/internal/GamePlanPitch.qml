@@ -14,6 +14,10 @@ Node {
     /// Metres: the grass, the surround beyond the lines included.
     readonly property real grassLength: length + 16
     readonly property real grassBreadth: breadth + 12
+    /// Metres: a goal's depth, height and width, 7.32 m wide and 2.44 m high, and how far its middle stands from the
+    /// halfway line, just behind the goal line.
+    readonly property vector3d goalSize: Qt.vector3d(1.2, 2.44, 7.32)
+    readonly property real goalX: length / 2 + goalSize.x / 2
 
     // The surround beyond the lines.
     Model {
@@ -77,9 +81,8 @@ Node {
         Model {
             required property int modelData
 
-            // The goal, 7.32 m wide and 2.44 m high, just behind the line.
-            position: Qt.vector3d(modelData * (pitch.length / 2 + 0.6), 1.22, 0)
-            scale: Qt.vector3d(0.012, 0.0244, 0.0732)
+            position: Qt.vector3d(modelData * pitch.goalX, pitch.goalSize.y / 2, 0)
+            scale: pitch.goalSize.times(0.01)
             source: "#Cube"
 
             materials: StadiumMaterial {

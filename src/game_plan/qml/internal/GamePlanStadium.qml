@@ -32,6 +32,41 @@ Item {
         start: scene.gameplan.fog.fogStartDistance + scene.cameraManager.sideViewSetBack
     }
 
+    /// The goal at the `end` (-1 the own goal, 1 the opponent's) as the view draws it: the box round its corners, or an
+    /// empty one while any of them lies behind the camera.
+    function drawnGoal(end) {
+        // Moves with the camera.
+        cameraManager.position;
+        cameraManager.eulerRotation;
+        cameraManager.fieldOfView;
+        view.width;
+        view.height;
+        // Before the first frame the view maps every point to its corner.
+        if (spread.frame === 0 || !dressing.stadium) {
+            return Qt.rect(0, 0, 0, 0);
+        }
+        const size = pitch.goalSize;
+        let left = Infinity;
+        let top = Infinity;
+        let right = -Infinity;
+        let bottom = -Infinity;
+        for (const along of [-0.5, 0.5]) {
+            for (const up of [0, 1]) {
+                for (const across of [-0.5, 0.5]) {
+                    const at = view.mapFrom3DScene(Qt.vector3d(end * pitch.goalX + along * size.x, up * size.y, across * size.z));
+                    if (at.z <= 0) {
+                        return Qt.rect(0, 0, 0, 0);
+                    }
+                    left = Math.min(left, at.x);
+                    top = Math.min(top, at.y);
+                    right = Math.max(right, at.x);
+                    bottom = Math.max(bottom, at.y);
+                }
+            }
+        }
+        return Qt.rect(left, top, right - left, bottom - top);
+    }
+
     // A loader may size the stadium before it hands the game plan over.
     onWidthChanged: cameraManager?.SetViewShape(width, height)
     onHeightChanged: cameraManager?.SetViewShape(width, height)
@@ -298,9 +333,35 @@ Item {
             wanted: scene.gameplan.hud && scene.dressing.teams
         }
     }
+    // The goals, which no name may cover.
+    Item {
+        id: ownGoal
+
+        readonly property rect drawn: scene.drawnGoal(-1)
+
+        height: drawn.height
+        objectName: "ownGoal"
+        visible: drawn.width > 0
+        width: drawn.width
+        x: drawn.x
+        y: drawn.y
+    }
+    Item {
+        id: opponentGoal
+
+        readonly property rect drawn: scene.drawnGoal(1)
+
+        height: drawn.height
+        objectName: "opponentGoal"
+        visible: drawn.width > 0
+        width: drawn.width
+        x: drawn.x
+        y: drawn.y
+    }
     FigureLabelSpread {
         id: spread
 
+        keepClear: [ownGoal, opponentGoal]
         objectName: "figureNames"
         repeater: names
         running: scene.visible && scene.gameplan.hud && scene.dressing.teams
