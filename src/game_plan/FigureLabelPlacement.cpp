@@ -159,7 +159,7 @@ bool Meet(const QRectF& one, const QRectF& other)
 /// Whether two labels lie nearer each other than `FigureLabelPlacement::labelGap`, so that they read as one.
 bool Touch(const QRectF& one, const QRectF& other)
 {
-    constexpr qreal apart = FigureLabelPlacement::labelGap;
+    constexpr qreal apart = FigureLabelPlacement::labelGap - 1.0 / 64;
     return Meet(one.adjusted(-apart, -apart, apart, apart), other);
 }
 
@@ -486,16 +486,39 @@ public:
         result.following = true;
         QList<FigureLabelPlace>& places = result.places;
         // Each place moves with its head; one that is no longer free or in reach is left for the others.
-        QList<qsizetype> loose;
+        // A label that lay further off in the frame before keeps that place as long as it stays free and within
+        // `reachRows`, but takes a free place within a reader's reach as soon as one opens.
+        const auto further
+            = [&](qsizetype i) { return LabelDistance(before.rects[i], before.heads[i]) > ReadReach(i, step); };
+        const auto keeps = [&](qsizetype i, const QRectF& rect) {
+            return rect.size() == Size(i, step) && StaticallyFree(i, rect)
+                && LabelDistance(rect, labels[i].head) <= (further(i) ? FarReach(i, step) : ReadReach(i, step))
+                && LinesClear(i, rect, places)
+                && std::ranges::none_of(places, [&](const FigureLabelPlace& other) { return Touch(rect, other.rect); });
+        };
+        // One that its head carries out of the view stays at its edge, where it has the first claim, as the others
+        // can move off it.
+        QList<QRectF> carried(labels.size());
+        QList<qsizetype> byEdge;
         for (qsizetype i = 0; i < labels.size(); ++i) {
             const QRectF rect = before.rects[i].translated(labels[i].head.topLeft() - before.heads[i].topLeft());
-            const bool kept = rect.size() == Size(i, step) && StaticallyFree(i, rect)
-                && LabelDistance(rect, labels[i].head) <= ReadReach(i, step) && LinesClear(i, rect, places)
-                && std::ranges::none_of(places, [&](const FigureLabelPlace& other) { return Touch(rect, other.rect); });
-            if (kept) {
-                places[i].rect = rect;
+            carried[i] = Fit(rect);
+            (carried[i] == rect ? byEdge.emplaceBack(i) : byEdge.emplaceFront(i));
+        }
+        QList<qsizetype> loose;
+        for (const qsizetype i : byEdge) {
+            if (keeps(i, carried[i])) {
+                places[i].rect = carried[i];
             } else {
                 loose.append(i);
+            }
+        }
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            if (!places[i].rect.isEmpty() && further(i)) {
+                if (const std::optional<QRectF> within
+                    = NearestFree(i, step, ReadReach(i, step), places, Reading::any)) {
+                    places[i].rect = *within;
+                }
             }
         }
         int rescues = FigureLabelPlacement::movingRescues;
@@ -723,6 +746,24 @@ private:
         const bool mine = Lined(rect, head);
         const bool their = Lined(theirs, theirHead);
         if (!mine && !their) {
+            return false;
+        }
+        // Each line lies within the bounds of its label and the point of its head: two that do not meet cross nothing
+        // of each other's, in a few comparisons for the many places tried.
+        const auto reach
+            = [](const QRectF& label, bool lined, const QRectF& to, qreal (QRectF::*side)() const, bool low) {
+                  const qreal edge = (label.*side)();
+                  if (!lined) {
+                      return edge;
+                  }
+                  const qreal end
+                      = side == &QRectF::left || side == &QRectF::right ? to.center().x() : to.top() + to.width() / 2;
+                  return low ? std::min(edge, end) : std::max(edge, end);
+              };
+        if (reach(rect, mine, head, &QRectF::right, false) <= reach(theirs, their, theirHead, &QRectF::left, true)
+            || reach(theirs, their, theirHead, &QRectF::right, false) <= reach(rect, mine, head, &QRectF::left, true)
+            || reach(rect, mine, head, &QRectF::bottom, false) <= reach(theirs, their, theirHead, &QRectF::top, true)
+            || reach(theirs, their, theirHead, &QRectF::bottom, false) <= reach(rect, mine, head, &QRectF::top, true)) {
             return false;
         }
         const QLineF line = mine ? LabelLine(rect, head) : QLineF();
@@ -1026,7 +1067,9 @@ private:
             placement.places[i].near = distance <= NearReach(i, placement.step);
             placement.places[i].beside = distance <= besideReach;
             placement.places[i].far = distance > ReadReach(i, placement.step);
-            placement.places[i].misread = !Reads(i, placement.places[i].rect) || LinesMeet(i, placement.places);
+            // A free place's line crosses no other line, unless lines may cross in a crowd.
+            placement.places[i].misread = !Reads(i, placement.places[i].rect)
+                || ((crowded || placement.places[i].forced) && LinesMeet(i, placement.places));
         }
     }
     /// The free place nearest the head of `label` that lies nearer it than `than` and that none of the other labels'

@@ -109,14 +109,16 @@ struct FigureLabelsBefore {
 /// the others staying where they are. The same request gives the same places.
 ///
 /// While the figures move (some head lies elsewhere than in `before`), the labels keep the step of the frame before
-/// and each its place as it lay by its head then, where that is still free and within `readHeights` of the head; the
-/// others take the nearest free place within that reach. Of those that find none, one that finds no free place at all,
-/// and `FigureLabelPlacement::movingRescues` more, take places that others leave them; the rest lie further off until
-/// a later frame. Where a label then finds no free place, all take places anew in the same way, in that step or else
-/// in the first that leaves each a free place; failing that, the labels take places as at rest, where fewer of them
-/// then lie on a place that covers something; else, for this frame, those of the first try that found none lie on the
-/// place that covers least. At rest (every
-/// head where it lay before) every label is placed anew, as without `before`.
+/// and each its place as it lay by its head then, where that is still free and within `readHeights` of the head; one
+/// that its head carries out of the view stays at the view's edge, and claims that place before the others keep
+/// theirs; one that lay further off keeps its place while it stays free and within `reachRows`, and takes the nearest
+/// free place within `readHeights` as soon as one opens. The others take the nearest free place within that reach. Of
+/// those that find none, one that finds no free place at all, and `FigureLabelPlacement::movingRescues` more, take
+/// places that others leave them; the rest lie further off until a later frame. Where a label then finds no free place,
+/// all take places anew in the same way, in that step or else in the first that leaves each a free place; failing that,
+/// the labels take places as at rest, where fewer of them then lie on a place that covers something; else, for this
+/// frame, those of the first try that found none lie on the place that covers least. At rest (every head where it lay
+/// before) every label is placed anew, as without `before`.
 [[nodiscard]] FigureLabelPlacement PlaceFigureLabels(
     const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, const FigureLabelsBefore& before = {});
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace tarnix {
@@ -404,6 +405,41 @@ TEST(FigureLabelPlacement, KeepsEachNameByItsHeadWhileTheFiguresMoveAndBringsOne
         view = next;
     }
     EXPECT_FALSE(placement.places[0].far) << "the keeper's at " << Where(placement.places[0].rect);
+}
+
+// Players running to a corner and back carry names to the view's edges: each stays at the edge that stops it, and one
+// that lies further off stays there while no place within reach opens, so that a name moves only where it must, and
+// no frame places them all anew.
+TEST(FigureLabelPlacement, KeepsNamesThatTheFiguresCarryToTheViewsEdgeOrThatLieFurtherOffWhereTheyAre)
+{
+    SideView view = ElevenFromAbove();
+    // Their heads alone stand for the figures, and two lines take 70 percent of a name's width.
+    for (FigureLabelRequest& label : view.labels) {
+        label.figure = label.head;
+        label.sizes[2].setWidth(label.sizes[0].width() * 0.7);
+    }
+    FigureLabelPlacement placement = PlaceFigureLabels(view.labels, view.room);
+    const QPointF forth(1.5, 0.5);
+    const QRectF within = view.room.view.adjusted(FigureLabelPlacement::margin, FigureLabelPlacement::margin,
+        -FigureLabelPlacement::margin, -FigureLabelPlacement::margin);
+    for (int frame = 0; frame < 32; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        const QPointF run = frame < 16 ? forth : -forth;
+        const SideView next = Moved(view, run);
+        const FigureLabelPlacement before = placement;
+        placement = PlaceFigureLabels(next.labels, next.room, Before(view, placement));
+        ExpectSound(next.labels, next.room, placement);
+        int moved = 0;
+        for (qsizetype i = 0; i < view.labels.size(); ++i) {
+            QRectF carried = before.places[i].rect.translated(run);
+            carried.moveTo(std::clamp(carried.x(), within.left(), within.right() - carried.width()),
+                std::clamp(carried.y(), within.top(), within.bottom() - carried.height()));
+            moved += placement.places[i].rect == carried ? 0 : 1;
+        }
+        // The one that the others squeeze out of its place, not all of them placed anew.
+        EXPECT_LE(moved, 1);
+        view = next;
+    }
 }
 
 /// A figure lying on the pitch as a view from above draws it, its head's top at `x`, `y` and its feet to the left, with
