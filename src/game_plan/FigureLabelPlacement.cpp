@@ -159,6 +159,14 @@ bool Meet(const QRectF& one, const QRectF& other)
 /// Whether two labels lie nearer each other than `FigureLabelPlacement::labelGap`, so that they read as one.
 bool Touch(const QRectF& one, const QRectF& other)
 {
+    constexpr qreal apart = FigureLabelPlacement::labelGap;
+    return Meet(one.adjusted(-apart, -apart, apart, apart), other);
+}
+
+/// `Touch`, but for the rounding of places taken a gap apart and then moved along with their heads, which must not
+/// count as touching.
+bool TouchBeyondRounding(const QRectF& one, const QRectF& other)
+{
     constexpr qreal apart = FigureLabelPlacement::labelGap - 1.0 / 64;
     return Meet(one.adjusted(-apart, -apart, apart, apart), other);
 }
@@ -493,8 +501,9 @@ public:
         const auto keeps = [&](qsizetype i, const QRectF& rect) {
             return rect.size() == Size(i, step) && StaticallyFree(i, rect)
                 && LabelDistance(rect, labels[i].head) <= (further(i) ? FarReach(i, step) : ReadReach(i, step))
-                && LinesClear(i, rect, places)
-                && std::ranges::none_of(places, [&](const FigureLabelPlace& other) { return Touch(rect, other.rect); });
+                && LinesClear(i, rect, places) && std::ranges::none_of(places, [&](const FigureLabelPlace& other) {
+                       return TouchBeyondRounding(rect, other.rect);
+                   });
         };
         // One that its head carries out of the view stays at its edge, where it has the first claim, as the others
         // can move off it.
@@ -629,15 +638,14 @@ private:
         QList<QList<QRectF>> far(labels.size());
         const QList<qsizetype> unplaced = Greedy(order, near, placed, tried);
         for (const qsizetype i : unplaced) {
-            far[i] = ReadingFirst(i, step, StaticallyFree(i, FarPlaces(i, step)));
+            far[i] = FreeFarPlaces(i, step);
         }
         QList<qsizetype> failed = Greedy(unplaced, far, placed, tried);
         if (!failed.isEmpty()) {
             // Placed in turn, some block others: search every place, beside the head first, for all of them.
             QList<QList<QRectF>> any(labels.size());
             for (qsizetype i = 0; i < labels.size(); ++i) {
-                any[i] = near[i]
-                    + (unplaced.contains(i) ? far[i] : ReadingFirst(i, step, StaticallyFree(i, FarPlaces(i, step))));
+                any[i] = near[i] + (unplaced.contains(i) ? far[i] : FreeFarPlaces(i, step));
             }
             QList<qsizetype> byRoom = order;
             std::ranges::stable_sort(byRoom, {}, [&](qsizetype i) { return any[i].size(); });
@@ -684,6 +692,37 @@ private:
     /// The labels' heads, then the figures without a label, from which a label reads as its own figure's.
     QList<QRectF> heads;
     qsizetype steps = 0;
+    /// `FreeFarPlaces` and `FreePlacesWithinReach` of each step and label, found once, as the rounds and rescues ask
+    /// for them again and again.
+    mutable std::vector<std::optional<QList<QRectF>>> freeFar;
+    mutable std::vector<std::optional<QList<QRectF>>> freeAround;
+
+    /// The free places of the `label`-th label in `step` further from its head, `ReadingFirst`.
+    [[nodiscard]] const QList<QRectF>& FreeFarPlaces(qsizetype label, qsizetype step) const
+    {
+        std::optional<QList<QRectF>>& found = Cached(freeFar, label, step);
+        if (!found) {
+            found = ReadingFirst(label, step, StaticallyFree(label, FarPlaces(label, step)));
+        }
+        return *found;
+    }
+    /// The free places of the `label`-th label in `step` beside its head and further off, `ReadingFirst`.
+    [[nodiscard]] const QList<QRectF>& FreePlacesWithinReach(qsizetype label, qsizetype step) const
+    {
+        std::optional<QList<QRectF>>& found = Cached(freeAround, label, step);
+        if (!found) {
+            found = ReadingFirst(label, step, StaticallyFree(label, NearPlaces(label, step) + FarPlaces(label, step)));
+        }
+        return *found;
+    }
+    std::optional<QList<QRectF>>& Cached(
+        std::vector<std::optional<QList<QRectF>>>& cache, qsizetype label, qsizetype step) const
+    {
+        if (cache.empty()) {
+            cache.resize(static_cast<std::size_t>(steps * labels.size()));
+        }
+        return cache[static_cast<std::size_t>(step * labels.size() + label)];
+    }
 
     /// Which places `NearestFree` gives: any, those that read as the figure's own among the places tried for any, or
     /// those that read as its own, sought where they lie apart from the other heads.
@@ -961,8 +1000,7 @@ private:
         const qreal reach = ReadReach(label, step);
         // The labels that such a place would meet, or whose lines would cross it or it theirs, move.
         const QList<FigureLabelPlace> before = places;
-        for (const QRectF& rect :
-            ReadingFirst(label, step, StaticallyFree(label, NearPlaces(label, step) + FarPlaces(label, step)))) {
+        for (const QRectF& rect : FreePlacesWithinReach(label, step)) {
             if (LabelDistance(rect, labels[label].head) > reach) {
                 continue;
             }
@@ -1234,8 +1272,9 @@ private:
     {
         const QRectF& rect = places[label].rect;
         return StaticallyFree(label, rect) && LinesClear(label, rect, places)
-            && std::ranges::none_of(places,
-                [&](const FigureLabelPlace& other) { return &other != &places[label] && Touch(rect, other.rect); });
+            && std::ranges::none_of(places, [&](const FigureLabelPlace& other) {
+                   return &other != &places[label] && TouchBeyondRounding(rect, other.rect);
+               });
     }
 
     [[nodiscard]] QSizeF Size(qsizetype label, qsizetype step) const { return labels[label].sizes[step]; }
