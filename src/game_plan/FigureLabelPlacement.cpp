@@ -595,7 +595,8 @@ private:
                 places[i].rect = LeastBad(i, step, places);
             }
         }
-        Mark(placement);
+        // Those kept and those given the nearest free place lie free of one another.
+        Mark(placement, unplaced.isEmpty());
         return placement.Forced() == 0;
     }
 
@@ -1097,10 +1098,11 @@ private:
         return std::nullopt;
     }
     /// Marks how near its head each label of `placement` lies, and which lies on a place that is not free.
-    void Mark(FigureLabelPlacement& placement) const
+    /// `free`: whether every place is known to be free, as where each was taken free of the others.
+    void Mark(FigureLabelPlacement& placement, bool free = false) const
     {
         for (qsizetype i = 0; i < labels.size(); ++i) {
-            placement.places[i].forced = !Free(i, placement.places);
+            placement.places[i].forced = !free && !Free(i, placement.places);
             const qreal distance = LabelDistance(placement.places[i].rect, labels[i].head);
             placement.places[i].near = distance <= NearReach(i, placement.step);
             placement.places[i].beside = distance <= besideReach;
@@ -1205,8 +1207,8 @@ private:
                         const qreal down = std::max({0.0, at - head.bottom(), head.top() - at - size.height()});
                         const QRectF rect(QPointF(left, at), size);
                         if (const qreal distance = gap * gap + down * down; distance < best && Inside(rect)
-                            && (reading != Reading::kept || Reads(label, rect)) && LineClearOfHeads(label, rect)
-                            && LinesClear(label, rect, places)) {
+                            && LinesClear(label, rect, places) && LineClearOfHeads(label, rect)
+                            && (reading != Reading::kept || Reads(label, rect))) {
                             best = distance;
                             found = rect;
                         }
