@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <limits>
 
 namespace tarnix {
@@ -123,6 +124,37 @@ QString FigureLabelPlacer::TwoLines(const QString& label, const QFont& font)
     const QTextLayout* layout = document.firstBlock().layout();
     const qreal tag = layout->lineAt(layout->lineCount() - 1).naturalTextWidth();
     return whole <= least + tag ? beforeTag : narrowest;
+}
+
+QRectF FigureLabelPlacer::DrawnBox(QObject* view, QObject* node, QVector3D centre, QVector3D size)
+{
+    if (!view || !node) {
+        return {};
+    }
+    qreal left = std::numeric_limits<qreal>::infinity();
+    qreal top = left;
+    qreal right = -left;
+    qreal bottom = -left;
+    for (int corner = 0; corner < 8; ++corner) {
+        const QVector3D offset((corner & 1) ? 0.5F : -0.5F, (corner & 2) ? 0.5F : -0.5F, (corner & 4) ? 0.5F : -0.5F);
+        // The view's and the node's own mappings, which they offer to their scripts.
+        QVector3D inScene;
+        QVector3D at;
+        if (!QMetaObject::invokeMethod(
+                node, "mapPositionToScene", Q_RETURN_ARG(QVector3D, inScene), Q_ARG(QVector3D, centre + offset * size))
+            || !QMetaObject::invokeMethod(
+                view, "mapFrom3DScene", Q_RETURN_ARG(QVector3D, at), Q_ARG(QVector3D, inScene))) {
+            return {};
+        }
+        if (at.z() <= 0) {
+            return {};
+        }
+        left = std::min<qreal>(left, at.x());
+        top = std::min<qreal>(top, at.y());
+        right = std::max<qreal>(right, at.x());
+        bottom = std::max<qreal>(bottom, at.y());
+    }
+    return {left, top, right - left, bottom - top};
 }
 
 } // namespace tarnix

@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QVariantMap>
+#include <QVector3D>
 #include <qqmlintegration.h>
 
 namespace tarnix {
@@ -34,6 +35,9 @@ public:
     /// together, so that a name that fits its line keeps whole; else where the wider line is narrowest. As it is where
     /// its text has no two words.
     Q_INVOKABLE static QString TwoLines(const QString& label, const QFont& font);
+    /// The box of `size` about `centre`, in the frame of `node`, as `view` draws it: the rectangle in the view round
+    /// its eight corners, or an empty one while any of them lies behind the camera.
+    Q_INVOKABLE static QRectF DrawnBox(QObject* view, QObject* node, QVector3D centre, QVector3D size);
 };
 
 } // namespace tarnix

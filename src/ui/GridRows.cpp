@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 namespace tarnix {
 namespace {
@@ -110,7 +111,11 @@ void GridRow::SetFirst(int row)
         return;
     }
     first = row;
-    Refit(0);
+    if (pooled) {
+        behind = true;
+    } else {
+        Refit(0);
+    }
     emit firstChanged();
 }
 
@@ -121,9 +126,25 @@ void GridRow::SetColumns(int count)
         return;
     }
     columns = count;
-    // The entries kept are the same.
-    Refit(size);
+    if (pooled) {
+        behind = true;
+    } else {
+        // The entries kept are the same.
+        Refit(size);
+    }
     emit columnsChanged();
+}
+
+void GridRow::SetPooled(bool waiting)
+{
+    if (waiting == pooled) {
+        return;
+    }
+    pooled = waiting;
+    if (!pooled && std::exchange(behind, false)) {
+        Shifted(0);
+    }
+    emit pooledChanged();
 }
 
 QVariant GridRow::data(const QModelIndex& index, int role) const
@@ -164,13 +185,19 @@ void GridRow::Refit(int changedFrom)
 
 void GridRow::Shifted(int start)
 {
-    if (first < Entries(source)) {
+    if (pooled) {
+        behind = true;
+    } else if (first < Entries(source)) {
         Refit(std::max(0, start - first));
     }
 }
 
 void GridRow::Changed(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
 {
+    if (pooled) {
+        behind = true;
+        return;
+    }
     const int from = std::max(topLeft.row(), first) - first;
     const int to = std::min(bottomRight.row(), first + size - 1) - first;
     if (from <= to) {

@@ -57,6 +57,10 @@ class GridRow : public QAbstractListModel {
     Q_PROPERTY(QAbstractItemModel* source READ Source WRITE SetSource NOTIFY sourceChanged)
     Q_PROPERTY(int first READ First WRITE SetFirst NOTIFY firstChanged)
     Q_PROPERTY(int columns READ Columns WRITE SetColumns NOTIFY columnsChanged)
+    /// The row waits in a view's pool: it keeps its entries as they are through changes of the source, its place and
+    /// its columns, and catches up with all of them at once as it leaves the pool. A view that is emptied and filled
+    /// anew reuses its rows in another order, so a row that followed its old place would change its entries twice.
+    Q_PROPERTY(bool pooled READ Pooled WRITE SetPooled NOTIFY pooledChanged)
 
 public:
     using QAbstractListModel::QAbstractListModel;
@@ -67,6 +71,8 @@ public:
     void SetFirst(int row);
     [[nodiscard]] int Columns() const { return columns; }
     void SetColumns(int count);
+    [[nodiscard]] bool Pooled() const { return pooled; }
+    void SetPooled(bool waiting);
 
     [[nodiscard]] int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : size; }
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
@@ -76,6 +82,7 @@ signals:
     void sourceChanged();
     void firstChanged();
     void columnsChanged();
+    void pooledChanged();
 
 private:
     [[nodiscard]] int Fit() const;
@@ -91,6 +98,9 @@ private:
     int first = 0;
     int columns = 1;
     int size = 0;
+    bool pooled = false;
+    /// Something changed while the row was pooled.
+    bool behind = false;
 };
 
 } // namespace tarnix

@@ -358,7 +358,8 @@ TEST_F(GamePlanTour, TheSquadScreensTacticsButtonTurnsTheStartersIntoFiguresThat
     const QVector3D keeper = tactics.Figures()->At(0).at;
     const QVector3D forward = tactics.Figures()->At(10).at;
     Save("tactics-neutral");
-    ExpectFigureNamesPlaced("tacticsView", {striker.occupant->shownName});
+    ExpectFigureNamesPlaced("tacticsView", {striker.occupant->shownName},
+        {"tacticsView > ownGoal", "tacticsView > opponentGoal", "tacticsView > ballArea"});
     Resize(window->size().transposed());
     EXPECT_FALSE(IsShown("bench"));
     EXPECT_TRUE(IsShown("opposition"));
@@ -452,6 +453,17 @@ TEST_F(GamePlanTour, AReopenedPlanSendsEveryFigureFromWhereHeStoodToTheSquadsNeu
         EXPECT_LT((own(i) - neutral).length(), 0.5) << "figure " << i;
     }
     Save("gameplan-reopened");
+}
+
+TEST_F(GamePlanTour, ASwipeThatPullsTheMenuOutLeavesTheCameraWhereItWas)
+{
+    Launch();
+    HandOverSquad();
+    OpenFromMenu("gamePlan");
+    WaitForTheStartStep();
+    const QVector3D above = Plan().Camera()->Position();
+    OpenMenu();
+    EXPECT_EQ(Plan().Camera()->Position(), above) << "the swipe from the screen's edge panned the view below the menu";
 }
 
 } // namespace

@@ -32,6 +32,22 @@ protected:
         return Listed();
     }
 
+    /// Waits until the cards in view, from the top, show the first cards of the grid's list. The list's rows are
+    /// reused, in another order once the list has been emptied and filled anew.
+    void ShowsTheListFromItsStart()
+    {
+        const CardList& cards = *scene->grid.Adapter().Cards();
+        WaitFor("the list's first cards in view", [&] {
+            const QList<QQuickItem*> names = FindAll("grid > cardName");
+            for (int card = 0; card < names.size(); ++card) {
+                if (names[card]->property("text") != cards.data(cards.index(card), CardList::NameRole)) {
+                    return false;
+                }
+            }
+            return !names.isEmpty();
+        });
+    }
+
     void Choose(int card, const QString& entry)
     {
         LongPress(QString("grid > card#%1").arg(card));
@@ -135,6 +151,7 @@ TEST_F(ListsTour, TheFilterPanelSearchesAtEveryChange)
     EXPECT_THAT(listed,
         testing::UnorderedElementsAreArray(Where(
             QString("RegisteredPosition IN (9, 12) AND SS > 0 AND Age BETWEEN %1 AND %2").arg(bounds[0], bounds[1]))));
+    ShowsTheListFromItsStart();
     Save("grid-filter");
 
     Tap("gridFilters > defaults");
@@ -143,6 +160,7 @@ TEST_F(ListsTour, TheFilterPanelSearchesAtEveryChange)
     Tap("positionsButton");
     Tap("mainPositions > position8");
     EXPECT_THAT(Listed(), testing::UnorderedElementsAreArray(Where("RegisteredPosition = 8 AND SS > 0")));
+    ShowsTheListFromItsStart();
     Back();
     EXPECT_EQ(Text("gridScreen > title"), Tr("tarnix::GridCategories", "Players"));
 }

@@ -221,6 +221,8 @@ TEST_F(SquadTour, AManagerLaysOutHisFormationAndCardsComeFromEveryWayIn)
     EXPECT_EQ(IdAt(10), landmarks::striker);
     EXPECT_FALSE(IsShown("placementHint"));
     EXPECT_NE(Text("strength > value"), "0");
+    EXPECT_EQ(Find("strength").mapToScene({}).y(), Find("costPoints").mapToScene({}).y())
+        << "the figures' captions share a line, the stars under the strength as well";
 
     // From a player's long-press menu.
     OpenFromMenu("players");
@@ -450,7 +452,8 @@ TEST_F(SquadTour, TheBuilderFillsEighteenFromAPresetAndAStrengthAndAtTheCap)
     for (int turn = 0; turn < 2; ++turn) {
         Settle();
         EXPECT_EQ(FindAll("tacticsView > figureName").size(), slotCount) << "a name waits for room";
-        ExpectFigureNamesPlaced("tacticsView", starterNames, {"tacticsButton"});
+        ExpectFigureNamesPlaced("tacticsView", starterNames,
+            {"tacticsButton", "tacticsView > ownGoal", "tacticsView > opponentGoal", "tacticsView > ballArea"});
         Resize(window->size().transposed());
     }
     // The names keep apart while the figures run to their attacking places too, upright and on its side.

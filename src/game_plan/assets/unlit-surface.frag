@@ -23,6 +23,6 @@ void MAIN()
         }
         clear = clamp(clear, 0.0, 1.0);
     }
-    vec4 colour = baseColor * tint;
+    vec4 colour = baseColor * tint * vec4(vec3(lightShare), 1.0);
     FRAGCOLOR = vec4(mix(fogColor.rgb, shownColour(colour.rgb), clear), colour.a * opacity);
 }

@@ -46,7 +46,9 @@ Item {
         // A press that stays a tap belongs to what lies below the strip.
         onPressed: mouse => mouse.accepted = false
 
+        // A swipe from the edge pulls the panel alone, whatever below the strip would take a drag.
         DragHandler {
+            grabPermissions: PointerHandler.CanTakeOverFromAnything
             target: null
             yAxis.enabled: false
 

@@ -42,6 +42,20 @@ QList<std::pair<int, int>> Spans(const QSignalSpy& spy, bool byIndex = false)
     return spans;
 }
 
+/// The second row of three of seven letters, "d" to "f", under a tester of its model.
+struct SecondRowOfSeven {
+    SecondRowOfSeven()
+    {
+        row.SetSource(&source);
+        row.SetColumns(3);
+        row.SetFirst(3);
+    }
+
+    QStringListModel source {Letters(7)};
+    GridRow row;
+    const QAbstractItemModelTester tester {&row, QAbstractItemModelTester::FailureReportingMode::Fatal};
+};
+
 TEST(GridRowsTest, RowsComeAndGoAtTheEndAsEntriesDoAndOtherColumnsLayThemOutAnew)
 {
     QStringListModel source(Letters(7));
@@ -70,12 +84,9 @@ TEST(GridRowsTest, RowsComeAndGoAtTheEndAsEntriesDoAndOtherColumnsLayThemOutAnew
 
 TEST(GridRowsTest, ARowThatMovesChangesItsEntriesInPlaceAndHearsOnlyOfItsOwn)
 {
-    QStringListModel source(Letters(7));
-    GridRow row;
-    const QAbstractItemModelTester tester(&row, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    row.SetSource(&source);
-    row.SetColumns(3);
-    row.SetFirst(3);
+    SecondRowOfSeven fixture;
+    QStringListModel& source = fixture.source;
+    GridRow& row = fixture.row;
     EXPECT_THAT(Column(row, Qt::DisplayRole), ElementsAre("d", "e", "f"));
     EXPECT_EQ(row.roleNames(), source.roleNames());
 
@@ -108,6 +119,36 @@ TEST(GridRowsTest, ARowThatMovesChangesItsEntriesInPlaceAndHearsOnlyOfItsOwn)
     EXPECT_EQ(gone.count(), 0) << "a row whose place goes keeps its entries for its next place";
     source.setStringList(Letters(5));
     EXPECT_THAT(Column(row, Qt::DisplayRole), ElementsAre("d", "e"));
+}
+
+TEST(GridRowsTest, APooledRowHoldsItsEntriesAndCatchesUpOnceAsItLeavesThePool)
+{
+    SecondRowOfSeven fixture;
+    QStringListModel& source = fixture.source;
+    GridRow& row = fixture.row;
+    const QSignalSpy changed(&row, &QAbstractItemModel::dataChanged);
+    const QSignalSpy removed(&row, &QAbstractItemModel::rowsRemoved);
+
+    // Emptied and filled anew, as a search does, and given another place by the view that reuses it.
+    row.SetPooled(true);
+    source.setStringList({});
+    source.setStringList({"p", "q", "r", "s", "t"});
+    source.setData(source.index(4), "T");
+    row.SetFirst(0);
+    row.SetColumns(2);
+    EXPECT_EQ(row.rowCount({}), 3);
+    EXPECT_EQ(changed.count() + removed.count(), 0) << "unheard in the pool";
+
+    row.SetPooled(false);
+    EXPECT_THAT(Column(row, Qt::DisplayRole), ElementsAre("p", "q"));
+    EXPECT_THAT(Spans(removed), ElementsAre(std::pair(2, 2)));
+    EXPECT_THAT(Spans(changed, true), ElementsAre(std::pair(0, 1)));
+
+    row.SetPooled(true);
+    row.SetPooled(false);
+    EXPECT_EQ(changed.count(), 1) << "nothing to catch up with";
+    source.setData(source.index(1), "Q");
+    EXPECT_THAT(Column(row, Qt::DisplayRole), ElementsAre("p", "Q"));
 }
 
 TEST(GridRowsTest, ARepeaterOverARowKeepsItsDelegatesAsTheRowMoves)

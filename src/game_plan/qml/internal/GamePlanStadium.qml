@@ -32,41 +32,6 @@ Item {
         start: scene.gameplan.fog.fogStartDistance + scene.cameraManager.sideViewSetBack
     }
 
-    /// The goal at the `end` (-1 the own goal, 1 the opponent's) as the view draws it: the box round its corners, or an
-    /// empty one while any of them lies behind the camera.
-    function drawnGoal(end) {
-        // Moves with the camera.
-        cameraManager.position;
-        cameraManager.eulerRotation;
-        cameraManager.fieldOfView;
-        view.width;
-        view.height;
-        // Before the first frame the view maps every point to its corner.
-        if (spread.frame === 0 || !dressing.stadium) {
-            return Qt.rect(0, 0, 0, 0);
-        }
-        const size = pitch.goalSize;
-        let left = Infinity;
-        let top = Infinity;
-        let right = -Infinity;
-        let bottom = -Infinity;
-        for (const along of [-0.5, 0.5]) {
-            for (const up of [0, 1]) {
-                for (const across of [-0.5, 0.5]) {
-                    const at = view.mapFrom3DScene(Qt.vector3d(end * pitch.goalX + along * size.x, up * size.y, across * size.z));
-                    if (at.z <= 0) {
-                        return Qt.rect(0, 0, 0, 0);
-                    }
-                    left = Math.min(left, at.x);
-                    top = Math.min(top, at.y);
-                    right = Math.max(right, at.x);
-                    bottom = Math.max(bottom, at.y);
-                }
-            }
-        }
-        return Qt.rect(left, top, right - left, bottom - top);
-    }
-
     // A loader may size the stadium before it hands the game plan over.
     onWidthChanged: cameraManager?.SetViewShape(width, height)
     onHeightChanged: cameraManager?.SetViewShape(width, height)
@@ -178,11 +143,15 @@ Item {
             visible: scene.dressing.packOpenerLights
         }
         DirectionalLight {
+            id: keyLight
+
             brightness: 0.9
             eulerRotation: Qt.vector3d(-55, -30, 0)
             visible: scene.dressing.stadiumLight
         }
         DirectionalLight {
+            id: backLight
+
             brightness: 0.35
             eulerRotation: Qt.vector3d(-40, 150, 0)
             visible: scene.dressing.stadiumLight
@@ -203,6 +172,7 @@ Item {
             crowd: scene.dressing.crowd
             fog: scene.fog
             length: scene.length
+            lights: scene.dressing.stadiumLight && !scene.dressing.packOpenerLights ? [keyLight, backLight] : []
             roofGirder: scene.dressing.stadiumRoofGirder
             visible: scene.dressing.stadium
         }
@@ -334,29 +304,27 @@ Item {
         }
     }
     // The goals, which no name may cover.
-    Item {
+    component Goal: DrawnBox {
+        required property int end
+
+        centre: Qt.vector3d(end * pitch.goalX, pitch.goalSize.y / 2, 0)
+        frame: spread.frame
+        node: pitch
+        shown: scene.dressing.stadium
+        size: pitch.goalSize
+        view3d: view
+    }
+    Goal {
         id: ownGoal
 
-        readonly property rect drawn: scene.drawnGoal(-1)
-
-        height: drawn.height
+        end: -1
         objectName: "ownGoal"
-        visible: drawn.width > 0
-        width: drawn.width
-        x: drawn.x
-        y: drawn.y
     }
-    Item {
+    Goal {
         id: opponentGoal
 
-        readonly property rect drawn: scene.drawnGoal(1)
-
-        height: drawn.height
+        end: 1
         objectName: "opponentGoal"
-        visible: drawn.width > 0
-        width: drawn.width
-        x: drawn.x
-        y: drawn.y
     }
     FigureLabelSpread {
         id: spread

@@ -15,6 +15,9 @@ Node {
     /// The camera that films the stands, which draw only what it may see; none draws all.
     property CameraManager camera: null
     property bool roofGirder: false
+    /// The directional lights, when they alone light the stadium: the shell's flat inner faces then show in the light
+    /// that these give each, drawn unlit. None lights them as any surface is.
+    property list<DirectionalLight> lights
     readonly property int rows: 9
     /// Metres from the touchline to the first step.
     readonly property real apron: 7
@@ -156,6 +159,15 @@ Node {
             readonly property real back: stands.shellSetBack
             readonly property real face: across ? stands.breadth + 2 * back : stands.length + 2 * back
             readonly property real upperCrowdBottom: stands.rows * 0.9 + 3
+            /// Of the lights, what falls on the shell's inner face, towards the pitch.
+            readonly property real lightShare: {
+                let share = 0;
+                for (let i = 0; i < stands.lights.length; ++i) {
+                    const light = stands.lights[i];
+                    share += light.brightness * Math.max(0, wall.modelData.dotProduct(light.forward));
+                }
+                return share;
+            }
             // Built only for a dressing with a crowd, and once for all the tier's parts.
             readonly property RandomInstancing crowdTable: RandomInstancing {
                 colorModel: RandomInstancing.HSV
@@ -198,6 +210,8 @@ Node {
                 materials: StadiumMaterial {
                     baseColor: "#2A3447"
                     fog: stands.fog
+                    lightShare: wall.lightShare
+                    lit: stands.lights.length === 0
                     roughness: 1
                 }
             }

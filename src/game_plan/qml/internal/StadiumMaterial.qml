@@ -12,6 +12,9 @@ CustomMaterial {
     /// Whether the model's copies bring colours of their own, which multiply the base colour; lit, they do so alone,
     /// as do the colours of a mesh's corners.
     property bool tinted: false
+    /// Unlit, the share of light that falls on the surface, in light's linear measure: a flat face that only
+    /// directional lights reach shows as lit when drawn unlit in the share they give it, at a fraction of the cost.
+    property real lightShare: 1
     /// Whether the mesh brings no normals, so that each flat face is lit by its own.
     property bool flatFaces: false
     readonly property real flatShading: flatFaces ? 1 : 0

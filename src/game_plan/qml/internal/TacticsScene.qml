@@ -65,6 +65,8 @@ Item {
                     position: Qt.vector3d(scene3d.tactics.mapWidth / 2, scene3d.tactics.mapHeight, 0)
 
                     GamePlanPitch {
+                        id: grass
+
                         breadth: scene3d.tactics.mapWidth
                         eulerRotation.x: 90
                         length: 2 * scene3d.tactics.mapHeight
@@ -119,6 +121,8 @@ Item {
                     }
                 }
                 Model {
+                    id: ballModel
+
                     objectName: "ball"
                     position: Qt.vector3d(scene3d.tactics.mapWidth / 2, scene3d.tactics.mapHeight, 0.7)
                     scale: Qt.vector3d(0.014, 0.014, 0.014)
@@ -171,11 +175,41 @@ Item {
             compact: scene3d.height < 320
         }
     }
+    // The goals and the ball, which no name may cover.
+    component Drawn: DrawnBox {
+        frame: spread.frame
+        view3d: scene
+    }
+    Drawn {
+        id: ownGoal
+
+        centre: Qt.vector3d(-grass.goalX, grass.goalSize.y / 2, 0)
+        node: grass
+        objectName: "ownGoal"
+        size: grass.goalSize
+    }
+    Drawn {
+        id: opponentGoal
+
+        centre: Qt.vector3d(grass.goalX, grass.goalSize.y / 2, 0)
+        node: grass
+        objectName: "opponentGoal"
+        size: grass.goalSize
+    }
+    Drawn {
+        id: ballArea
+
+        centre: ballModel.position
+        node: pitch
+        objectName: "ballArea"
+        shown: ballModel.visible
+        size: ballModel.scale.times(100)
+    }
     FigureLabelSpread {
         id: spread
 
         objectName: "figureNames"
-        keepClear: scene3d.keepClear
+        keepClear: scene3d.keepClear.concat([ownGoal, opponentGoal, ballArea])
         repeater: names
         running: scene3d.visible
     }

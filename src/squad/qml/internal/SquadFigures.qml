@@ -180,6 +180,8 @@ ColumnLayout {
         property string value
         default property alias extra: more.data
 
+        // A figure with stars under it is taller than its row's others; their captions stay on one line all the same.
+        Layout.alignment: Qt.AlignTop
         Layout.fillWidth: true
         Layout.preferredWidth: 1
         spacing: 0

@@ -87,11 +87,19 @@ Item {
             height: root.single ? implicitHeight : root.cellHeight - Theme.gap
             spacing: Theme.gap
 
-            ListView.onPooled: visible = false
-            ListView.onReused: visible = true
+            ListView.onPooled: {
+                visible = false;
+                entries.pooled = true;
+            }
+            ListView.onReused: {
+                entries.pooled = false;
+                visible = true;
+            }
 
             Repeater {
                 model: GridRow {
+                    id: entries
+
                     columns: rows.columns
                     first: row.first
                     source: root.cards
