@@ -70,7 +70,7 @@ bool LineNear(const QLineF& line, const QRectF& rect, qreal reach)
 
 } // namespace
 
-bool ReadsAsOwn(const QRectF& label, qsizetype own, const QList<QRectF>& heads)
+bool ReadsAsOwn(const QRectF& label, qsizetype own, const QList<QRectF>& heads, LabelRules rules)
 {
     const qreal distance = LabelDistance(label, heads[own]);
     const qreal least = std::min(distance, FigureLabelPlacement::besideReach) + FigureLabelPlacement::ownLead;
@@ -90,7 +90,7 @@ bool ReadsAsOwn(const QRectF& label, qsizetype own, const QList<QRectF>& heads)
         if (other == own) {
             continue;
         }
-        if (lined && LineNear(line, heads[other], FigureLabelPlacement::labelGap)
+        if (lined && rules == LabelRules::strict && LineNear(line, heads[other], FigureLabelPlacement::labelGap)
             && !heads[other].intersects(heads[own])) {
             return false;
         }
@@ -177,13 +177,25 @@ qreal Overlap(const QRectF& one, const QRectF& other)
     return both.isValid() ? both.width() * both.height() : 0;
 }
 
+/// Whether `before` fits the labels, and some head lies elsewhere than in it.
+bool Moving(const QList<FigureLabelRequest>& labels, const FigureLabelsBefore& before)
+{
+    if (before.step < 0 || before.heads.size() != labels.size() || before.rects.size() != labels.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        if (before.heads[i] != labels[i].head) {
+            return true;
+        }
+    }
+    return false;
+}
+
 class Layout {
 public:
-    /// `crowded`: whether a place whose line runs by another head or across another line is free, for a crowd that
-    /// leaves some label no other.
-    Layout(const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, bool crowded = false)
+    Layout(const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, LabelRules rules)
         : labels(labels)
-        , crowded(crowded)
+        , strict(rules == LabelRules::strict)
         , view(room.view.adjusted(FigureLabelPlacement::margin, FigureLabelPlacement::margin,
               -FigureLabelPlacement::margin, -FigureLabelPlacement::margin))
     {
@@ -207,8 +219,36 @@ public:
             : std::ranges::min(labels, {}, [](const auto& l) { return l.sizes.size(); }).sizes.size();
     }
 
+    /// Whether every label of `placement` lies free by these rules, within a reader's reach of its head and reading as
+    /// its figure's, or while the figures move, free alone.
+    [[nodiscard]] bool Holds(const FigureLabelPlacement& placement, bool moving) const
+    {
+        if (placement.places.size() != labels.size() || placement.step >= steps) {
+            return false;
+        }
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            const QRectF& rect = placement.places[i].rect;
+            if (rect.size() != Size(i, placement.step) || !Free(i, placement.places)
+                || (!moving
+                    && (LabelDistance(rect, labels[i].head) > ReadReach(i, placement.step) || !Reads(i, rect)))) {
+                return false;
+            }
+        }
+        return true;
+    }
+    /// Whether the strict rules ran out of `tries`, which leaves their placement unfinished.
+    [[nodiscard]] bool GaveUp() const { return tries < 0; }
+    /// Counts a place tried, or a test of one, under the strict rules.
+    void Spend() const
+    {
+        if (strict) {
+            --tries;
+        }
+    }
+
     [[nodiscard]] FigureLabelPlacement Place() const
     {
+        tries = strictTries;
         FigureLabelPlacement result;
         result.places.resize(labels.size());
         if (steps == 0) {
@@ -220,7 +260,7 @@ public:
         QList<QList<QList<QRectF>>> nearByStep;
         // The best of the steps that leave every label beside its head, settled.
         std::optional<FigureLabelPlacement> beside;
-        for (qsizetype step = 0; step < steps; ++step) {
+        for (qsizetype step = 0; step < steps && !GaveUp(); ++step) {
             if (SameAsBefore(step)) {
                 // Where the search failed in the same sizes, it fails again.
                 nearByStep.append(nearByStep.back());
@@ -262,8 +302,8 @@ public:
                 FigureLabelPlacement found = Settled(step, chosen);
                 if (found.Misread() == 0 && found.Away() == 0) {
                     // A larger type may still leave every label near its head, some not on the places tried
-                    // beside it.
-                    for (qsizetype larger = 0; larger < step; ++larger) {
+                    // beside it, which the gap between labels and lines leaves more often.
+                    for (qsizetype larger = 0; larger < step && strict; ++larger) {
                         if (!SameAsBefore(larger)) {
                             if (FigureLabelPlacement spread
                                 = SpreadInRounds(larger, orders[larger], nearByStep[larger]);
@@ -293,7 +333,7 @@ public:
             best = Score(*beside);
             result = *beside;
         }
-        for (qsizetype step = 0; step < steps; ++step) {
+        for (qsizetype step = 0; step < steps && !GaveUp(); ++step) {
             if (SameAsBefore(step)) {
                 // Its places would be those of the step before, which is the larger type.
                 continue;
@@ -304,7 +344,7 @@ public:
                 result = tried;
             }
         }
-        if (result.Misread() == 0 && result.Far() == 0) {
+        if (GaveUp() || (result.Misread() == 0 && result.Far() == 0)) {
             return result;
         }
         // Some label reads as another's, or lies out of reach: every label on a place within reach that reads as its
@@ -476,17 +516,10 @@ public:
     /// far as `movingRescues` allows; nothing where `before` does not fit the labels or where no head moved.
     [[nodiscard]] std::optional<FigureLabelPlacement> Follow(const FigureLabelsBefore& before) const
     {
-        if (before.step < 0 || before.step >= steps || before.heads.size() != labels.size()
-            || before.rects.size() != labels.size()) {
+        if (before.step >= steps || !Moving(labels, before)) {
             return std::nullopt;
         }
-        bool moving = false;
-        for (qsizetype i = 0; i < labels.size(); ++i) {
-            moving = moving || before.heads[i] != labels[i].head;
-        }
-        if (!moving) {
-            return std::nullopt;
-        }
+        tries = strictTries;
         const qsizetype step = before.step;
         FigureLabelPlacement result;
         result.step = static_cast<int>(step);
@@ -496,22 +529,23 @@ public:
         // Each place moves with its head; one that is no longer free or in reach is left for the others.
         // A label that lay further off in the frame before keeps that place as long as it stays free and within
         // `reachRows`, but takes a free place within a reader's reach as soon as one opens.
-        const auto further
-            = [&](qsizetype i) { return LabelDistance(before.rects[i], before.heads[i]) > ReadReach(i, step); };
+        const auto further = [&](qsizetype i) {
+            return strict && LabelDistance(before.rects[i], before.heads[i]) > ReadReach(i, step);
+        };
         const auto keeps = [&](qsizetype i, const QRectF& rect) {
             return rect.size() == Size(i, step) && StaticallyFree(i, rect)
                 && LabelDistance(rect, labels[i].head) <= (further(i) ? FarReach(i, step) : ReadReach(i, step))
                 && LinesClear(i, rect, places) && std::ranges::none_of(places, [&](const FigureLabelPlace& other) {
-                       return TouchBeyondRounding(rect, other.rect);
+                       return TooNear(rect, other.rect, true);
                    });
         };
-        // One that its head carries out of the view stays at its edge, where it has the first claim, as the others
-        // can move off it.
+        // Under the strict rules, one that its head carries out of the view stays at its edge, where it has the first
+        // claim, as the others can move off it.
         QList<QRectF> carried(labels.size());
         QList<qsizetype> byEdge;
         for (qsizetype i = 0; i < labels.size(); ++i) {
             const QRectF rect = before.rects[i].translated(labels[i].head.topLeft() - before.heads[i].topLeft());
-            carried[i] = Fit(rect);
+            carried[i] = strict ? Fit(rect) : rect;
             (carried[i] == rect ? byEdge.emplaceBack(i) : byEdge.emplaceFront(i));
         }
         QList<qsizetype> loose;
@@ -596,7 +630,7 @@ private:
             }
         }
         // Those kept and those given the nearest free place lie free of one another.
-        Mark(placement, unplaced.isEmpty());
+        Mark(placement, strict && unplaced.isEmpty());
         return placement.Forced() == 0;
     }
 
@@ -618,7 +652,7 @@ private:
             if (!best || Score(tried) < Score(*best)) {
                 best = std::move(tried);
             }
-            if (first.isEmpty() || first.size() == order.size()) {
+            if (first.isEmpty() || first.size() == order.size() || GaveUp()) {
                 break;
             }
             std::ranges::stable_partition(order, [&](qsizetype i) { return first.contains(i); });
@@ -634,6 +668,9 @@ private:
         FigureLabelPlacement tried;
         tried.step = static_cast<int>(step);
         tried.places.resize(labels.size());
+        if (GaveUp()) {
+            return tried;
+        }
         QList<QRectF> placed;
         // All that find room beside their heads first, then the others further off.
         QList<QList<QRectF>> far(labels.size());
@@ -642,6 +679,9 @@ private:
             far[i] = FreeFarPlaces(i, step);
         }
         QList<qsizetype> failed = Greedy(unplaced, far, placed, tried);
+        if (GaveUp()) {
+            return tried;
+        }
         if (!failed.isEmpty()) {
             // Placed in turn, some block others: search every place, beside the head first, for all of them.
             QList<QList<QRectF>> any(labels.size());
@@ -672,6 +712,7 @@ private:
     static constexpr int searchBudget = 2000;
     static constexpr int readingBudget = 500;
     static constexpr int withinReachBudget = 3000;
+    static constexpr int strictTries = FigureLabelPlacement::strictTries;
     static constexpr qsizetype placesWithinReach = 200;
     /// Rounds at most in which the labels move nearer their heads, which bounds the time that a crowd takes.
     static constexpr int settleRounds = 4;
@@ -681,7 +722,12 @@ private:
     static constexpr qreal besideReach = FigureLabelPlacement::besideReach;
 
     const QList<FigureLabelRequest>& labels;
-    bool crowded = false;
+    /// Under the strict rules, labels keep `FigureLabelPlacement::labelGap` apart and a line crosses no other line and
+    /// runs by no other head; under the relaxed, labels may touch and lines cross one another and run through heads.
+    bool strict = true;
+    /// Places that may still be tried or tested under the strict rules (`FigureLabelPlacement::strictTries`), which
+    /// bounds the time that a crowd takes before it is placed under the relaxed rules.
+    mutable int tries = strictTries;
     /// The view within its margin.
     QRectF view;
     /// Controls, then figures with their gap, those without a label first.
@@ -734,7 +780,20 @@ private:
         return Reads(label, rect) ? Reading::kept : Reading::any;
     }
     /// Whether the `label`-th label at `rect` reads as its own figure's.
-    [[nodiscard]] bool Reads(qsizetype label, const QRectF& rect) const { return ReadsAsOwn(rect, label, heads); }
+    [[nodiscard]] bool Reads(qsizetype label, const QRectF& rect) const
+    {
+        Spend();
+        return ReadsAsOwn(rect, label, heads, strict ? LabelRules::strict : LabelRules::relaxed);
+    }
+    /// Whether two labels lie too near each other: touching under the strict rules, or, also for the rounding of places
+    /// moved along with their heads, `aligned`; meeting under the relaxed.
+    [[nodiscard]] bool TooNear(const QRectF& one, const QRectF& other, bool aligned = false) const
+    {
+        if (!strict) {
+            return Meet(one, other);
+        }
+        return aligned ? TouchBeyondRounding(one, other) : Touch(one, other);
+    }
     /// `places` of the `label`-th label in `step`: those within a reader's reach of its head that read as its own
     /// figure's first, then the others within that reach, then those further off, reading first; each part in its
     /// order.
@@ -746,6 +805,9 @@ private:
         std::vector<std::pair<int, QRectF>> ranked;
         ranked.reserve(static_cast<std::size_t>(places.size()));
         for (const QRectF& rect : places) {
+            if (GaveUp()) {
+                return {};
+            }
             ranked.emplace_back((LabelDistance(rect, head) > reach ? 2 : 0) + (Reads(label, rect) ? 0 : 1), rect);
         }
         std::ranges::stable_sort(ranked, {}, &std::pair<int, QRectF>::first);
@@ -767,6 +829,7 @@ private:
     template<typename Places>
     [[nodiscard]] bool LinesClear(qsizetype label, const QRectF& rect, const Places& places) const
     {
+        Spend();
         for (qsizetype other = 0; other < places.size(); ++other) {
             if (other != label && LinesCross(label, rect, other, RectOf(places[other]))) {
                 return false;
@@ -809,7 +872,7 @@ private:
         const QLineF line = mine ? LabelLine(rect, head) : QLineF();
         const QLineF theirLine = their ? LabelLine(theirs, theirHead) : QLineF();
         return (mine && LineCrosses(line, theirs)) || (their && LineCrosses(theirLine, rect))
-            || (!crowded && mine && their && line.intersects(theirLine, nullptr) == QLineF::BoundedIntersection);
+            || (strict && mine && their && line.intersects(theirLine, nullptr) == QLineF::BoundedIntersection);
     }
     /// Whether the line of the `label`-th label of `places` crosses another's line, which leads a reader astray.
     [[nodiscard]] bool LinesMeet(qsizetype label, const QList<FigureLabelPlace>& places) const
@@ -835,7 +898,7 @@ private:
     [[nodiscard]] bool LineClearOfHeads(qsizetype label, const QRectF& rect) const
     {
         const QRectF& head = labels[label].head;
-        if (crowded || !Lined(rect, head)) {
+        if (!strict || !Lined(rect, head)) {
             return true;
         }
         const QLineF line = LabelLine(rect, head);
@@ -866,10 +929,10 @@ private:
         }
         const qsizetype label = order[depth];
         for (const QRectF& rect : near[label]) {
-            if (--budget < 0) {
+            if (--budget < 0 || GaveUp()) {
                 return false;
             }
-            if (std::ranges::any_of(placed, [&](const QRectF& other) { return Touch(rect, other); })
+            if (std::ranges::any_of(placed, [&](const QRectF& other) { return TooNear(rect, other); })
                 || !LinesClear(label, rect, chosen)) {
                 continue;
             }
@@ -888,6 +951,9 @@ private:
     /// how near each lies.
     void Settle(FigureLabelPlacement& placement, bool trading) const
     {
+        if (GaveUp()) {
+            return;
+        }
         QList<FigureLabelPlace>& places = placement.places;
         const auto distance = [&](qsizetype i) { return LabelDistance(places[i].rect, labels[i].head); };
         QList<qsizetype> order(labels.size());
@@ -921,7 +987,7 @@ private:
         };
         unstick(left);
         // Those that found no nearer place, until a label leaves a place within their reach.
-        for (int round = 0; round < settleRounds; ++round) {
+        for (int round = 0; round < settleRounds && !GaveUp(); ++round) {
             std::ranges::stable_sort(order, std::greater {}, distance);
             bool moved = false;
             for (const qsizetype i : order) {
@@ -966,7 +1032,7 @@ private:
         }
         // A label out of a reader's reach or on a place that is not free, until those that others leave are taken.
         const QList<FigureLabelPlace> settled = places;
-        for (int round = 0; round < rescueRounds; ++round) {
+        for (int round = 0; round < rescueRounds && !GaveUp(); ++round) {
             for (qsizetype i = 0; i < labels.size(); ++i) {
                 if (distance(i) > ReadReach(i, placement.step) || !Free(i, places)) {
                     Rescue(i, placement.step, places);
@@ -1107,9 +1173,9 @@ private:
             placement.places[i].near = distance <= NearReach(i, placement.step);
             placement.places[i].beside = distance <= besideReach;
             placement.places[i].far = distance > ReadReach(i, placement.step);
-            // A free place's line crosses no other line, unless lines may cross in a crowd.
+            // A free place's line crosses no other line where the rules keep lines apart.
             placement.places[i].misread = !Reads(i, placement.places[i].rect)
-                || ((crowded || placement.places[i].forced) && LinesMeet(i, placement.places));
+                || (strict && placement.places[i].forced && LinesMeet(i, placement.places));
         }
     }
     /// The free place nearest the head of `label` that lies nearer it than `than` and that none of the other labels'
@@ -1205,6 +1271,9 @@ private:
                             continue;
                         }
                         const qreal down = std::max({0.0, at - head.bottom(), head.top() - at - size.height()});
+                        if (GaveUp()) {
+                            return std::nullopt;
+                        }
                         const QRectF rect(QPointF(left, at), size);
                         if (const qreal distance = gap * gap + down * down; distance < best && Inside(rect)
                             && LinesClear(label, rect, places) && LineClearOfHeads(label, rect)
@@ -1250,6 +1319,7 @@ private:
     /// Whether the `label`-th label at `rect` lies in the view and covers no figure and no control.
     [[nodiscard]] bool StaticallyFree(qsizetype label, const QRectF& rect) const
     {
+        Spend();
         if (!Inside(rect)) {
             return false;
         }
@@ -1264,8 +1334,12 @@ private:
     [[nodiscard]] QList<QRectF> StaticallyFree(qsizetype label, const QList<QRectF>& places) const
     {
         QList<QRectF> free;
-        std::ranges::copy_if(
-            places, std::back_inserter(free), [&](const QRectF& rect) { return StaticallyFree(label, rect); });
+        // Those found before the strict rules gave up, which leaves their placement unfinished anyway.
+        for (qsizetype i = 0; i < places.size() && !GaveUp(); ++i) {
+            if (StaticallyFree(label, places[i])) {
+                free.append(places[i]);
+            }
+        }
         return free;
     }
     /// Whether the `label`-th label lies free among `places`: in the view, covering no figure, no control and no
@@ -1275,7 +1349,7 @@ private:
         const QRectF& rect = places[label].rect;
         return StaticallyFree(label, rect) && LinesClear(label, rect, places)
             && std::ranges::none_of(places, [&](const FigureLabelPlace& other) {
-                   return &other != &places[label] && TouchBeyondRounding(rect, other.rect);
+                   return &other != &places[label] && TooNear(rect, other.rect, true);
                });
     }
 
@@ -1309,7 +1383,7 @@ private:
         QList<qsizetype> failed;
         for (const qsizetype i : order) {
             const auto found = std::ranges::find_if(places[i], [&](const QRectF& rect) {
-                return std::ranges::none_of(placed, [&](const QRectF& other) { return Touch(rect, other); })
+                return std::ranges::none_of(placed, [&](const QRectF& other) { return TooNear(rect, other); })
                     && LinesClear(i, rect, result.places);
             });
             if (found == places[i].end()) {
@@ -1420,32 +1494,52 @@ private:
     }
 };
 
+/// The labels placed under the relaxed rules, for a crowd that leaves some no place under the strict. While the figures
+/// move, the places taken as at rest serve for a frame in which fewer of them then cover something.
+FigureLabelPlacement Relaxed(
+    const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, const FigureLabelsBefore& before)
+{
+    const Layout layout(labels, room, LabelRules::relaxed);
+    std::optional<FigureLabelPlacement> followed = layout.Follow(before);
+    FigureLabelPlacement placement = followed ? *std::move(followed) : layout.Place();
+    if (placement.following && placement.Forced() > 0) {
+        if (FigureLabelPlacement anew = layout.Place(); anew.Forced() < placement.Forced()) {
+            anew.following = true;
+            placement = std::move(anew);
+        }
+    }
+    placement.relaxed = true;
+    return placement;
+}
+
 } // namespace
 
 FigureLabelPlacement PlaceFigureLabels(
     const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, const FigureLabelsBefore& before)
 {
-    const Layout layout(labels, room);
-    std::optional<FigureLabelPlacement> followed = layout.Follow(before);
+    FigureLabelPlacement relaxed = Relaxed(labels, room, before);
+    const bool moving = Moving(labels, before);
+    const Layout strict(labels, room, LabelRules::strict);
+    if (strict.Holds(relaxed, moving)) {
+        relaxed.relaxed = false;
+        return relaxed;
+    }
+    if (moving && before.relaxed) {
+        return relaxed;
+    }
+    std::optional<FigureLabelPlacement> followed = strict.Follow(before);
+    if (strict.GaveUp()) {
+        return relaxed;
+    }
     if (followed && followed->Forced() == 0) {
         return *std::move(followed);
     }
-    FigureLabelPlacement placement = layout.Place();
-    if (placement.Forced() > 0) {
-        // Where a crowd leaves some label no free place whose line keeps off the other heads and lines, one whose line
-        // runs by them reads as another's, but covers nothing.
-        if (FigureLabelPlacement byHeads = Layout(labels, room, true).Place(); byHeads.Forced() < placement.Forced()) {
-            placement = std::move(byHeads);
-        }
+    FigureLabelPlacement placement = strict.Place();
+    if (strict.GaveUp() || placement.Forced() > 0 || placement.Misread() > 0 || placement.Far() > 0) {
+        return relaxed;
     }
-    if (followed) {
-        // While the figures move, the places that they took as at rest serve for this frame where fewer cover
-        // something.
-        if (placement.Forced() >= followed->Forced()) {
-            return *std::move(followed);
-        }
-        placement.following = true;
-    }
+    // While the figures move, the places taken as at rest serve for this frame.
+    placement.following = followed.has_value();
     return placement;
 }
 

@@ -7,6 +7,12 @@
 
 namespace tarnix {
 
+/// The rules by which labels take their places. Under the strict, labels keep `FigureLabelPlacement::labelGap` apart,
+/// and a line crosses no other line and runs by no other head (`ReadsAsOwn`); under the relaxed, which a crowd may
+/// leave as the only way for every label to find a free place that reads as its own, labels may touch, and lines may
+/// cross one another and run through other heads.
+enum class LabelRules { strict, relaxed };
+
 /// A name to place beside its figure: the figure's head as drawn, from which the label's distance counts, the label's
 /// size at each type step, largest first, the last on two lines, and the whole figure as drawn, head to feet, which no
 /// label covers (none for the head alone). A label that does not touch its head has a line from the nearest point of
@@ -65,6 +71,9 @@ struct FigureLabelPlacement {
     /// Pixels, about a line of the usual type, by which a label lies nearer its own head than any other figure, so
     /// that it reads as its figure's and not as a neighbour's (`ReadsAsOwn`).
     static constexpr qreal ownLead = 12;
+    /// Places that the strict rules try or test, at most, for one placement, beyond which a crowd is placed under the
+    /// relaxed rules: about as long as the relaxed placement of a crowded view takes.
+    static constexpr int strictTries = 800;
     /// Labels out of reach that, while the figures move, take a place that others leave them in one frame, besides
     /// those that find no free place at all, which bounds the time of a frame; the others come in the frames after.
     static constexpr int movingRescues = 1;
@@ -73,6 +82,8 @@ struct FigureLabelPlacement {
     QList<FigureLabelPlace> places;
     /// Gone on from the frame before while the figures move: a frame at rest must follow, which places them anew.
     bool following = false;
+    /// Placed under `LabelRules::relaxed`, as the strict rules left some label no place.
+    bool relaxed = false;
 
     [[nodiscard]] int Away() const;
     [[nodiscard]] int Far() const;
@@ -86,39 +97,51 @@ struct FigureLabelsBefore {
     int step = -1;
     QList<QRectF> heads;
     QList<QRectF> rects;
+    /// Placed under `LabelRules::relaxed`, whose places the labels keep under those rules while the figures move.
+    bool relaxed = false;
 };
 
-/// Places every label whole in the view, `FigureLabelPlacement::margin` within its edges,
-/// `FigureLabelPlacement::labelGap` off every other label, covering no figure and nothing kept clear,
-/// `FigureLabelPlacement::figureGap` off every figure but its own, its line crossing no other label and no other
-/// label's line, running through no other head (nor within `labelGap` of one, nor through a figure without a label) and
-/// crossed by no other label's line, as near its head as it can: above it, below it or beside it, then a row or two
-/// further off. The type steps down, down to two lines, before any label moves further from its head. Where no step
-/// leaves every label there, or each there reading as its own figure's, the others lie further off, within `reachRows`
-/// rows, in the step that leaves the fewest without a free place, then the fewest further than `readHeights` of their
-/// heights, then the fewest reading as another figure's (`ReadsAsOwn`), then the most beside their heads, the larger
-/// type among equals; only a label that finds no free place even there lies on the place that covers least, and where
-/// that leaves some label there, the labels are placed again as if a line might run by other heads and across other
-/// lines, a placement taken where fewer lie on a place that covers something. Beside their heads, the labels take
-/// places that read as their figures' own where the others leave them such places, in the largest type that does; a
-/// label that reads as another's takes a free place within `readHeights` that reads as its own, where there is one.
-/// Where some label still reads as another figure's or lies out of reach, the places within reach of every head are
-/// searched for all the labels at once, in the first step in which each finds one that reads as its own; else, where
-/// some lies out of reach or finds no free place, for places within reach, those that read first; such a placement is
-/// taken where it scores better. In the end no label has a free place nearer its head than its own that reads as well,
-/// the others staying where they are. The same request gives the same places.
+/// Places every label whole in the view, `FigureLabelPlacement::margin` within its edges, covering no other label, no
+/// figure and nothing kept clear, `FigureLabelPlacement::figureGap` off every figure but its own, its line crossing no
+/// other label and crossed by no other label's line, as near its head as it can: above it, below it or beside it, then
+/// a row or two further off. The type steps down, down to two lines, before any label moves further from its head.
+/// Where no step leaves every label there, or each there reading as its own figure's, the others lie further off,
+/// within `reachRows` rows, in the step that leaves the fewest without a free place, then the fewest further than
+/// `readHeights` of their heights, then the fewest reading as another figure's (`ReadsAsOwn`), then the most beside
+/// their heads, the larger type among equals; only a label that finds no free place even there lies on the place that
+/// covers least. Beside their heads, the labels take places that read as their figures' own where the others leave them
+/// such places, in the largest type that does; a label that reads as another's takes a free place within `readHeights`
+/// that reads as its own, where there is one. Where some label still reads as another figure's or lies out of reach,
+/// the places within reach of every head are searched for all the labels at once, in the first step in which each
+/// finds one that reads as its own; else, where some lies out of reach or finds no free place, for places within reach,
+/// those that read first; such a placement is taken where it scores better. In the end no label has a free place
+/// nearer its head than its own that reads as well, the others staying where they are. The same request gives the same
+/// places.
+///
+/// The labels are placed so under `LabelRules::relaxed`, and where every one of them then also lies free under
+/// `LabelRules::strict`, within `readHeights` of its head and reading as its own figure's (while the figures move, free
+/// alone), that placement is taken. Else they are placed so under the strict rules: `FigureLabelPlacement::labelGap`
+/// apart, no line crossing another line nor running through another head (nor within `labelGap` of one, nor through a
+/// figure without a label), a larger type taken where it leaves every label near its head on places other than those
+/// tried beside it first. Where that leaves some label on a place that is not free, further than `readHeights` or
+/// reading as another figure's (while the figures move, on a place that is not free), or tries more than
+/// `FigureLabelPlacement::strictTries` places, the relaxed placement is taken (`FigureLabelPlacement::relaxed`), so
+/// that no frame is placed worse than the relaxed rules allow and a crowd costs little more than under them. While the
+/// figures move, labels placed under the relaxed rules in the frame before go on under them, so that no label jumps for
+/// the gap that the strict rules ask for, until the figures rest or the relaxed places hold under the strict rules.
 ///
 /// While the figures move (some head lies elsewhere than in `before`), the labels keep the step of the frame before
-/// and each its place as it lay by its head then, where that is still free and within `readHeights` of the head; one
-/// that its head carries out of the view stays at the view's edge, and claims that place before the others keep
-/// theirs; one that lay further off keeps its place while it stays free and within `reachRows`, and takes the nearest
-/// free place within `readHeights` as soon as one opens. The others take the nearest free place within that reach. Of
-/// those that find none, one that finds no free place at all, and `FigureLabelPlacement::movingRescues` more, take
-/// places that others leave them; the rest lie further off until a later frame. Where a label then finds no free place,
-/// all take places anew in the same way, in that step or else in the first that leaves each a free place; failing that,
-/// the labels take places as at rest, where fewer of them then lie on a place that covers something; else, for this
-/// frame, those of the first try that found none lie on the place that covers least. At rest (every head where it lay
-/// before) every label is placed anew, as without `before`.
+/// and each its place as it lay by its head then, where that is still free and within `readHeights` of the head; under
+/// the strict rules, one that its head carries out of the view stays at the view's edge, and claims that place before
+/// the others keep theirs, and one that lay further off keeps its place while it stays free and within `reachRows`, and
+/// takes the nearest free place within `readHeights` as soon as one opens. The others take the nearest free place
+/// within that reach. Of those that find none, one that finds no free place at all, and
+/// `FigureLabelPlacement::movingRescues` more, take places that others leave them; the rest lie further off until a
+/// later frame. Where a label then finds no free place, all take places anew in the same way, in that step or else in
+/// the first that leaves each a free place; failing that, the labels take places as at rest, where fewer of them
+/// then lie on a place that covers something (under the strict rules, none); else, for this frame, those of the first
+/// try that found none lie on the place that covers least. At rest (every head where it lay before) every label is
+/// placed anew, as without `before`.
 [[nodiscard]] FigureLabelPlacement PlaceFigureLabels(
     const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, const FigureLabelsBefore& before = {});
 
@@ -129,8 +152,9 @@ struct FigureLabelsBefore {
 /// its head, counts its own head as lying that far; or else reads by its line, where no other head, wherever it stands
 /// in `heads`, lies within the lead of the line, its end at the head included. In any case a line that runs within
 /// `FigureLabelPlacement::labelGap` of another head, or through it, leads a reader to that one, unless that head covers
-/// its own, which no line can keep off.
-[[nodiscard]] bool ReadsAsOwn(const QRectF& label, qsizetype own, const QList<QRectF>& heads);
+/// its own, which no line can keep off; not so under `LabelRules::relaxed`.
+[[nodiscard]] bool ReadsAsOwn(
+    const QRectF& label, qsizetype own, const QList<QRectF>& heads, LabelRules rules = LabelRules::strict);
 
 /// The gap between a label and its head: 0 where they touch or meet.
 [[nodiscard]] qreal LabelDistance(const QRectF& label, const QRectF& head);

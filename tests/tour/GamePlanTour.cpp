@@ -265,6 +265,8 @@ TEST_F(GamePlanTour, BothSidesTakeOppositeShapesAndTheLinesFollowTheirDeepestOut
 
     Tap("shape > defend");
     WatchFigureNames("the defence", "gamePlanView", [this] { return !Plan().IsStepping(); });
+    // The names at rest, placed anew after the last frame in motion.
+    Settle();
     ExpectFigureNamesPlaced("gamePlanView", starterNames);
     const GamePlanSimulation& simulation = *Plan().Simulation();
     EXPECT_EQ(simulation.field.Team(Side::Opponent)[0].tree->Variables().Get<int>("modeInt"), 2);
@@ -275,6 +277,7 @@ TEST_F(GamePlanTour, BothSidesTakeOppositeShapesAndTheLinesFollowTheirDeepestOut
 
     Tap("shape > attack");
     WatchFigureNames("the attack", "gamePlanView", [this] { return !Plan().IsStepping(); });
+    Settle();
     ExpectFigureNamesPlaced("gamePlanView", starterNames);
     EXPECT_EQ(simulation.field.Team(Side::Opponent)[0].tree->Variables().Get<int>("modeInt"), 1);
     EXPECT_NEAR(Plan().OpponentOffsideLineX(),

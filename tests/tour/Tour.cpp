@@ -207,9 +207,9 @@ Tour::FigureNames Tour::FigureNamesShown(const QString& view, const QStringList&
         if (label->property("headShown").toBool()) {
             shown.figures.append(figure);
             // A figure without a name stands for a head whole, head to feet, as it does for the labels.
-            shown.heads.append(label->property("present").toBool()
-                    ? parent->mapRectToScene(label->property("head").toRectF())
-                    : figure);
+            const QRectF head = parent->mapRectToScene(label->property("head").toRectF());
+            shown.heads.append(label->property("present").toBool() ? head : figure);
+            shown.drawnHeads.append(head);
         }
         if (label->property("present").toBool()) {
             QTextDocument text;
@@ -223,6 +223,7 @@ Tour::FigureNames Tour::FigureNamesShown(const QString& view, const QStringList&
             shown.cleared.append(item->mapRectToScene(item->boundingRect()));
         }
     }
+    shown.relaxed = Find(view + " > figureNames").property("relaxed").toBool();
     return shown;
 }
 
@@ -233,7 +234,8 @@ QStringList Tour::FigureNameFaults(const FigureNames& shown, bool moving)
     constexpr qreal margin = FigureLabelPlacement::margin;
     // Less a little for the rounding of pixels.
     constexpr qreal apart = FigureLabelPlacement::figureGap - 0.5;
-    constexpr qreal namesApart = FigureLabelPlacement::labelGap - 0.25;
+    // Under the relaxed rules names may touch, but not overlap.
+    const qreal namesApart = shown.relaxed ? 0 : FigureLabelPlacement::labelGap - 0.25;
     const QRectF within = shown.bounds.adjusted(margin, margin, -margin, -margin);
     const auto& named = shown.named;
     for (qsizetype i = 0; i < named.size(); ++i) {
@@ -241,7 +243,8 @@ QStringList Tour::FigureNameFaults(const FigureNames& shown, bool moving)
         const std::string& name = label.name;
         const QRectF& rect = label.rect;
         const QRectF& head = shown.heads[label.head];
-        // A figure that stands over another's head: no name reads as either's alone, and no line keeps off the other.
+        // A figure that stands over another's head: no name reads as either's alone, and no line keeps off the other;
+        // the relaxed rules ask that it read as its own all the same.
         const auto covered = [&](qsizetype at) { return at != label.head && shown.heads[at].intersects(head); };
         bool alone = true;
         for (qsizetype at = 0; at < shown.heads.size(); ++at) {
@@ -277,7 +280,7 @@ QStringList Tour::FigureNameFaults(const FigureNames& shown, bool moving)
                 if (j != i && LineCrosses(line, named[j].rect)) {
                     fault(name + "'s line crosses " + named[j].name);
                 }
-                if (j < i && !named[j].beside
+                if (j < i && !shown.relaxed && !named[j].beside
                     && line.intersects(LabelLine(named[j].rect, shown.heads[named[j].head]), nullptr)
                         == QLineF::BoundedIntersection) {
                     fault(name + "'s line crosses that of " + named[j].name);
@@ -285,7 +288,7 @@ QStringList Tour::FigureNameFaults(const FigureNames& shown, bool moving)
             }
             for (qsizetype at = 0; at < shown.heads.size(); ++at) {
                 constexpr qreal touching = FigureLabelPlacement::labelGap - 0.25;
-                if (at != label.head && !covered(at)
+                if (at != label.head && !shown.relaxed && !covered(at)
                     && LineCrosses(line, shown.heads[at].adjusted(-touching, -touching, touching, touching))) {
                     fault(name + "'s line runs through another figure's head");
                 }
@@ -299,7 +302,8 @@ QStringList Tour::FigureNameFaults(const FigureNames& shown, bool moving)
             }
             continue;
         }
-        if (alone && !ReadsAsOwn(rect, label.head, shown.heads)) {
+        if (shown.relaxed ? !ReadsAsOwn(rect, label.head, shown.drawnHeads, LabelRules::relaxed)
+                          : alone && !ReadsAsOwn(rect, label.head, shown.heads)) {
             fault(name + " reads as another figure's");
         }
         // A reader still takes a name three of its own heights off, with a line leading to it, for its figure's.
@@ -324,17 +328,23 @@ void Tour::ExpectFigureNamesPlaced(const QString& view, const QStringList& names
     int misread = 0;
     qreal furthest = 0;
     for (const FigureNames::Named& label : named) {
-        misread += ReadsAsOwn(label.rect, label.head, shown.heads) ? 0 : 1;
+        misread += (shown.relaxed ? ReadsAsOwn(label.rect, label.head, shown.drawnHeads, LabelRules::relaxed)
+                                  : ReadsAsOwn(label.rect, label.head, shown.heads))
+            ? 0
+            : 1;
         away += label.beside ? 0 : 1;
         furthest = std::max(furthest, LabelDistance(label.rect, shown.heads[label.head]) / label.rect.height());
     }
     const QObject& spread = Find(view + " > figureNames");
     EXPECT_EQ(spread.property("forced").toInt(), 0) << "a name found no free place in " << view.toStdString();
+    ++stillPlacements;
+    relaxedStill += shown.relaxed ? 1 : 0;
     std::cout << view.toStdString() << " at " << window->width() << "x" << window->height() << ": " << named.size()
               << " names, " << away << " off their heads, " << misread << " reading as another's, the furthest "
               << furthest << " of its heights off, " << spread.property("forced").toInt()
               << " without a free place, at step "
-              << (named.isEmpty() ? 0 : named.front().item->property("step").toInt()) << "\n";
+              << (named.isEmpty() ? 0 : named.front().item->property("step").toInt())
+              << (shown.relaxed ? ", relaxed" : "") << "\n";
 }
 
 void Tour::WatchFigureNames(
@@ -345,6 +355,7 @@ void Tour::WatchFigureNames(
     QList<std::pair<QString, int>> seen;
     int frames = 0;
     int moving = 0;
+    int relaxed = 0;
     WaitFor(what, [&] {
         QList<QRectF> placedHeads;
         for (const QVariant& head : spread.property("headsBefore").toList()) {
@@ -360,6 +371,7 @@ void Tour::WatchFigureNames(
         }
         moving += heads != placedHeads ? 1 : 0;
         ++frames;
+        relaxed += shown.relaxed ? 1 : 0;
         QStringList faults = FigureNameFaults(shown, true);
         if (const int forced = spread.property("forced").toInt(); forced > 0) {
             faults.append(QString("%1 names without a free place").arg(forced));
@@ -379,7 +391,10 @@ void Tour::WatchFigureNames(
                       << count << " of " << frames << " frames";
     }
     std::cout << view.toStdString() << " at " << window->width() << "x" << window->height() << " while "
-              << what.toStdString() << ": " << frames << " frames, " << moving << " with heads moved on\n";
+              << what.toStdString() << ": " << frames << " frames, " << moving << " with heads moved on, " << relaxed
+              << " relaxed\n";
+    movingFrames += frames;
+    relaxedMoving += relaxed;
 }
 
 void Tour::ExpectInWindow(const QString& path)
@@ -397,6 +412,10 @@ void Tour::Idle()
 
 void Tour::TearDown()
 {
+    if (stillPlacements + movingFrames > 0) {
+        std::cout << "Figure names: " << relaxedStill << " of " << stillPlacements << " still and " << relaxedMoving
+                  << " of " << movingFrames << " moving frames relaxed\n";
+    }
     if (HasFailure() && window) {
         // A test of a parameter is named "Test/parameter".
         SavePicture(QString("failed-")

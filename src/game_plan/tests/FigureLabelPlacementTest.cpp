@@ -26,17 +26,18 @@ std::string Where(const QRectF& rect)
         + std::to_string(rect.height());
 }
 
-/// Every label lies whole in the view within its margin, in the placement's step, its gap off every other label,
-/// covering no figure and nothing kept clear, its gap off every figure but its own, its line crossing no other label
-/// and, unless it reads as another's, no other line and no other head, beside its head where it is near and within
-/// reach of it in any case; and none was forced.
+/// Every label lies whole in the view within its margin, in the placement's step, its gap off every other label (under
+/// the relaxed rules covering none), covering no figure and nothing kept clear, its gap off every figure but its own,
+/// its line crossing no other label and, unless it reads as another's or the rules are relaxed, no other line and no
+/// other head, beside its head where it is near and within reach of it in any case; and none was forced.
 void ExpectSound(
     const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, const FigureLabelPlacement& placement)
 {
     ASSERT_EQ(placement.places.size(), labels.size());
     constexpr qreal apart = FigureLabelPlacement::figureGap;
     constexpr qreal margin = FigureLabelPlacement::margin;
-    constexpr qreal labelGap = FigureLabelPlacement::labelGap;
+    const bool strict = !placement.relaxed;
+    const qreal labelGap = strict ? FigureLabelPlacement::labelGap : 0;
     QList<QRectF> figures;
     for (const QRectF& figure : room.figures) {
         figures.append(figure.adjusted(-apart, -apart, apart, apart));
@@ -65,13 +66,14 @@ void ExpectSound(
                 << "covers or touches label " << j;
             EXPECT_TRUE(j == i || !line(i) || !LineCrosses(*line(i), placement.places[j].rect))
                 << "its line crosses label " << j;
-            EXPECT_TRUE(j == i || !line(i) || !line(j) || placement.places[i].misread
+            EXPECT_TRUE(j == i || !strict || !line(i) || !line(j) || placement.places[i].misread
                 || line(i)->intersects(*line(j), nullptr) != QLineF::BoundedIntersection)
                 << "its line crosses the line of label " << j;
         }
         // A line that runs through another head or across another line reads as another's, and says so.
         for (qsizetype j = 0; j < heads.size(); ++j) {
-            EXPECT_TRUE(j == i || !line(i) || !LineCrosses(*line(i), heads[j]) || placement.places[i].misread)
+            EXPECT_TRUE(
+                j == i || !strict || !line(i) || !LineCrosses(*line(i), heads[j]) || placement.places[i].misread)
                 << "its line runs through head " << j;
         }
         for (qsizetype at = 0; at < figures.size(); ++at) {
@@ -347,6 +349,7 @@ SideView Moved(SideView view, QPointF by)
 FigureLabelsBefore Before(const SideView& view, const FigureLabelPlacement& placement)
 {
     FigureLabelsBefore before {placement.step};
+    before.relaxed = placement.relaxed;
     for (qsizetype i = 0; i < view.labels.size(); ++i) {
         before.heads.append(view.labels[i].head);
         before.rects.append(placement.places[i].rect);
@@ -553,9 +556,30 @@ TEST(FigureLabelPlacement, KeepsAGapBetweenNamesStackedOverOneAnother)
     const QList<FigureLabelRequest> labels {{Head(150, 56), Sizes(80)}, {Head(150, 104), Sizes(80)}};
     const FigureLabelRoom room {{0, 48, 300, 252}};
     const FigureLabelPlacement placement = PlaceFigureLabels(labels, room);
+    EXPECT_FALSE(placement.relaxed);
     ExpectSound(labels, room, placement);
     EXPECT_EQ(placement.Away(), 0);
     EXPECT_EQ(placement.Misread(), 0);
+}
+
+// Two figures side by side at the foot of a low view, whose names fit only above their heads, side by side: in a
+// view one pixel wider the names keep their gap; in one just wide enough for both they can only touch, which the
+// strict rules forbid, and the relaxed rules place them all the same, each above its own head, reading as its own and
+// covering nothing.
+TEST(FigureLabelPlacement, WhereTheGapCannotHoldPlacesTheNamesUnderTheRelaxedRules)
+{
+    for (const auto& [width, relaxed] : {std::pair(169.0, false), std::pair(168.0, true)}) {
+        SCOPED_TRACE("a view " + std::to_string(width) + " wide");
+        const QList<FigureLabelRequest> labels {{Head(44, 30), {{80, 18}}}, {Head(width - 44, 30), {{80, 18}}}};
+        const FigureLabelRoom room {{0, 0, width, 38}};
+        const FigureLabelPlacement placement = PlaceFigureLabels(labels, room);
+        EXPECT_EQ(placement.relaxed, relaxed);
+        ExpectSound(labels, room, placement);
+        EXPECT_EQ(placement.Forced(), 0);
+        EXPECT_EQ(placement.Misread(), 0);
+        EXPECT_EQ(placement.Away(), 0);
+        EXPECT_EQ(placement.places[1].rect.left() - placement.places[0].rect.right(), relaxed ? 0 : 1);
+    }
 }
 
 // A name whose place beside its head came a pixel or two off the keeper's head, or a name by the keeper with the head
@@ -597,7 +621,8 @@ TEST(FigureLabelPlacement, EveryNameReadsAsItsOwnFiguresAndNotAsANeighboursOne)
         heads.append(scene.room.figures);
         for (qsizetype i = 0; i < scene.labels.size(); ++i) {
             const QRectF& rect = placement.places[i].rect;
-            EXPECT_TRUE(ReadsAsOwn(rect, i, heads)) << "label " << i << " at " << Where(rect);
+            EXPECT_TRUE(ReadsAsOwn(rect, i, heads, placement.relaxed ? LabelRules::relaxed : LabelRules::strict))
+                << "label " << i << " at " << Where(rect);
             EXPECT_FALSE(placement.places[i].misread) << "label " << i;
         }
     }
@@ -609,6 +634,7 @@ TEST(FigureLabelPlacement, KeepsOffTheHeadsOfFiguresWithoutALabel)
     const FigureLabelRoom room {{0, 0, 300, 300}, {}, {Head(150, 128), Head(150, 172), Head(100, 150)}};
     const QList<FigureLabelRequest> labels {{Head(150, 150), Sizes(80)}};
     const FigureLabelPlacement placement = PlaceFigureLabels(labels, room);
+    EXPECT_FALSE(placement.relaxed);
     ExpectSound(labels, room, placement);
     EXPECT_TRUE(placement.places[0].near);
 }
