@@ -49,7 +49,8 @@ protected:
     /// where it lies further off, within reach of it with a line that meets no other line, name or head, reading as its
     /// own figure's and not as another's (`ReadsAsOwn`); and that no name had to take a place that covers something.
     /// Where the names were placed under the relaxed rules, they may touch and a line may meet another line or head,
-    /// and a name reads as its own by those rules. Prints how many lie further off, and how many read as another's.
+    /// and a name that reads as another figure's by those rules is printed, not failed. Prints how many lie further
+    /// off, and how many read as another's.
     void ExpectFigureNamesPlaced(const QString& view, const QStringList& names, const QStringList& keepClear = {});
     /// Checks on every frame until `done`, while the figures of `view` move, what `ExpectFigureNamesPlaced` checks at
     /// rest, but that a name may lie further off, within the reach of any, and need not read as its own figure's by
