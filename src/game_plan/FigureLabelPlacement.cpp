@@ -1517,30 +1517,29 @@ FigureLabelPlacement Relaxed(
 FigureLabelPlacement PlaceFigureLabels(
     const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, const FigureLabelsBefore& before)
 {
-    FigureLabelPlacement relaxed = Relaxed(labels, room, before);
     const bool moving = Moving(labels, before);
-    const Layout strict(labels, room, LabelRules::strict);
-    if (strict.Holds(relaxed, moving)) {
-        relaxed.relaxed = false;
-        return relaxed;
+    // Names placed under the relaxed rules go on under them while the figures move.
+    if (!moving || !before.relaxed) {
+        const Layout strict(labels, room, LabelRules::strict);
+        if (moving) {
+            if (std::optional<FigureLabelPlacement> followed = strict.Follow(before);
+                followed && followed->Forced() == 0 && !strict.GaveUp()) {
+                return *std::move(followed);
+            }
+        }
+        if (!strict.GaveUp()) {
+            if (FigureLabelPlacement placement = strict.Place();
+                !strict.GaveUp() && placement.Forced() == 0 && placement.Misread() == 0 && placement.Far() == 0) {
+                // While the figures move, the places taken as at rest serve for this frame.
+                placement.following = moving;
+                return placement;
+            }
+        }
     }
-    if (moving && before.relaxed) {
-        return relaxed;
-    }
-    std::optional<FigureLabelPlacement> followed = strict.Follow(before);
-    if (strict.GaveUp()) {
-        return relaxed;
-    }
-    if (followed && followed->Forced() == 0) {
-        return *std::move(followed);
-    }
-    FigureLabelPlacement placement = strict.Place();
-    if (strict.GaveUp() || placement.Forced() > 0 || placement.Misread() > 0 || placement.Far() > 0) {
-        return relaxed;
-    }
-    // While the figures move, the places taken as at rest serve for this frame.
-    placement.following = followed.has_value();
-    return placement;
+    FigureLabelPlacement relaxed = Relaxed(labels, room, before);
+    // Where the relaxed places happen to keep the strict rules, the names go on under those.
+    relaxed.relaxed = !Layout(labels, room, LabelRules::strict).Holds(relaxed, moving);
+    return relaxed;
 }
 
 } // namespace tarnix

@@ -118,17 +118,16 @@ struct FigureLabelsBefore {
 /// nearer its head than its own that reads as well, the others staying where they are. The same request gives the same
 /// places.
 ///
-/// The labels are placed so under `LabelRules::relaxed`, and where every one of them then also lies free under
-/// `LabelRules::strict`, within `readHeights` of its head and reading as its own figure's (while the figures move, free
-/// alone), that placement is taken. Else they are placed so under the strict rules: `FigureLabelPlacement::labelGap`
-/// apart, no line crossing another line nor running through another head (nor within `labelGap` of one, nor through a
-/// figure without a label), a larger type taken where it leaves every label near its head on places other than those
-/// tried beside it first. Where that leaves some label on a place that is not free, further than `readHeights` or
-/// reading as another figure's (while the figures move, on a place that is not free), or tries more than
-/// `FigureLabelPlacement::strictTries` places, the relaxed placement is taken (`FigureLabelPlacement::relaxed`), so
-/// that no frame is placed worse than the relaxed rules allow and a crowd costs little more than under them. While the
-/// figures move, labels placed under the relaxed rules in the frame before go on under them, so that no label jumps for
-/// the gap that the strict rules ask for, until the figures rest or the relaxed places hold under the strict rules.
+/// The labels are placed so under `LabelRules::strict` first: `FigureLabelPlacement::labelGap` apart, no line crossing
+/// another line nor running through another head (nor within `labelGap` of one, nor through a figure without a label),
+/// a larger type taken where it leaves every label near its head on places other than those tried beside it first.
+/// Where that leaves some label on a place that is not free, further than `readHeights` or reading as another figure's
+/// (while the figures move, on a place that is not free), or tries more than `FigureLabelPlacement::strictTries`
+/// places, which bounds the time that a crowd takes, they are placed so under `LabelRules::relaxed`
+/// (`FigureLabelPlacement::relaxed`, unless those places happen to keep the strict rules too), so that no frame is
+/// placed worse than the relaxed rules allow. While the figures move, labels placed under the relaxed rules in the
+/// frame before go on under them, so that no label jumps for the gap that the strict rules ask for, until the figures
+/// rest or the relaxed places keep the strict rules.
 ///
 /// While the figures move (some head lies elsewhere than in `before`), the labels keep the step of the frame before
 /// and each its place as it lay by its head then, where that is still free and within `readHeights` of the head; under
