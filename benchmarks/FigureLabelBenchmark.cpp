@@ -12,8 +12,9 @@ QRectF Head(QPointF centre)
 }
 
 /// Eleven long names in a 360 x 640 phone's side view: the heads and the opponents' heads as the view draws them in
-/// attack, bunched in the middle of the view; or the same names from above, spread over the pitch. `away` counts the
-/// names that lie further off.
+/// attack, bunched in the middle of the view; or the same names from above, spread over the pitch. `away`, `misread`
+/// and `forced` count the names that lie further off, that read as another figure's and that found no free place;
+/// `relaxed` is 1 where the strict rules left some name no place.
 void FigureLabelPlacing(benchmark::State& state)
 {
     const bool crowded = state.range(0) != 0;
@@ -35,20 +36,23 @@ void FigureLabelPlacing(benchmark::State& state)
             room.figures.append(Head(head));
         }
     }
-    int away = 0;
+    FigureLabelPlacement placement;
     for ([[maybe_unused]] auto round : state) {
-        const FigureLabelPlacement placement = PlaceFigureLabels(labels, room);
-        away = placement.Away();
+        placement = PlaceFigureLabels(labels, room);
         benchmark::DoNotOptimize(placement);
     }
-    state.counters["away"] = away;
+    state.counters["away"] = placement.Away();
+    state.counters["misread"] = placement.Misread();
+    state.counters["forced"] = placement.Forced();
+    state.counters["relaxed"] = placement.relaxed ? 1 : 0;
 }
 BENCHMARK(FigureLabelPlacing)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 /// The eleven with long names seen from above on a phone lying on its side (640 x 360), the opponents at the right, as
 /// they run: each frame every figure lies 1.5 pixels right of the frame before and half a pixel down, back again
 /// after 16 frames, and the labels go on from the places of the frame before, or are placed anew each frame for the
-/// argument 0. `away` and `far` count the names that lie further off and out of a reader's reach in the last frame.
+/// argument 0. `away` and `far` count the names that lie further off and out of a reader's reach in the last frame;
+/// `relaxed` is the share of frames placed under the relaxed rules.
 void FigureLabelFollowing(benchmark::State& state)
 {
     const bool following = state.range(0) != 0;
@@ -64,6 +68,7 @@ void FigureLabelFollowing(benchmark::State& state)
     FigureLabelsBefore before;
     FigureLabelPlacement placement;
     int frame = 0;
+    int relaxed = 0;
     for ([[maybe_unused]] auto round : state) {
         const QPointF by = run * (frame < frames ? frame : 2 * frames - frame);
         frame = (frame + 1) % (2 * frames);
@@ -77,15 +82,17 @@ void FigureLabelFollowing(benchmark::State& state)
             room.figures.append(opponent.translated(by));
         }
         placement = PlaceFigureLabels(labels, room, following ? before : FigureLabelsBefore {});
-        before = {placement.step, {}, {}};
+        before = {placement.step, {}, {}, placement.relaxed};
         for (qsizetype i = 0; i < labels.size(); ++i) {
             before.heads.append(labels[i].head);
             before.rects.append(placement.places[i].rect);
         }
+        relaxed += placement.relaxed ? 1 : 0;
         benchmark::DoNotOptimize(placement);
     }
     state.counters["away"] = placement.Away();
     state.counters["far"] = placement.Far();
+    state.counters["relaxed"] = benchmark::Counter(relaxed, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(FigureLabelFollowing)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

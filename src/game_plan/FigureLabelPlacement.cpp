@@ -70,7 +70,7 @@ bool LineNear(const QLineF& line, const QRectF& rect, qreal reach)
 
 } // namespace
 
-bool ReadsAsOwn(const QRectF& label, qsizetype own, const QList<QRectF>& heads)
+bool ReadsAsOwn(const QRectF& label, qsizetype own, const QList<QRectF>& heads, LabelRules rules)
 {
     const qreal distance = LabelDistance(label, heads[own]);
     const qreal least = std::min(distance, FigureLabelPlacement::besideReach) + FigureLabelPlacement::ownLead;
@@ -81,20 +81,30 @@ bool ReadsAsOwn(const QRectF& label, qsizetype own, const QList<QRectF>& heads)
         const qreal down = std::max({0.0, label.top() - head.bottom(), head.top() - label.bottom()});
         return across < least && down < least && across * across + down * down < least * least;
     };
-    qsizetype other = 0;
-    while (other < heads.size() && (other == own || !nearer(other))) {
-        ++other;
+    const bool lined = distance > FigureLabelPlacement::besideReach;
+    // A line that runs through another head, or touches it, leads a reader to that one, whatever lies near the name;
+    // but a line cannot help ending at a head that another covers.
+    const QLineF line = lined ? LabelLine(label, heads[own]) : QLineF();
+    bool alone = true;
+    for (qsizetype other = 0; other < heads.size(); ++other) {
+        if (other == own) {
+            continue;
+        }
+        if (lined && rules == LabelRules::strict && LineNear(line, heads[other], FigureLabelPlacement::labelGap)
+            && !heads[other].intersects(heads[own])) {
+            return false;
+        }
+        alone = alone && !nearer(other);
     }
-    if (other == heads.size()) {
+    if (alone) {
         return true;
     }
-    if (distance <= FigureLabelPlacement::besideReach) {
+    if (!lined) {
         return false;
     }
     // A name with a line reads by its line where no other head, wherever it lies in the list, comes within the lead
     // of it.
-    const QLineF line = LabelLine(label, heads[own]);
-    for (other = 0; other < heads.size(); ++other) {
+    for (qsizetype other = 0; other < heads.size(); ++other) {
         if (other != own && LineNear(line, heads[other], FigureLabelPlacement::ownLead)) {
             return false;
         }
@@ -146,16 +156,46 @@ bool Meet(const QRectF& one, const QRectF& other)
         && one.top() < other.bottom() && other.top() < one.bottom();
 }
 
+/// Whether two labels lie nearer each other than `FigureLabelPlacement::labelGap`, so that they read as one.
+bool Touch(const QRectF& one, const QRectF& other)
+{
+    constexpr qreal apart = FigureLabelPlacement::labelGap;
+    return Meet(one.adjusted(-apart, -apart, apart, apart), other);
+}
+
+/// `Touch`, but for the rounding of places taken a gap apart and then moved along with their heads, which must not
+/// count as touching.
+bool TouchBeyondRounding(const QRectF& one, const QRectF& other)
+{
+    constexpr qreal apart = FigureLabelPlacement::labelGap - 1.0 / 64;
+    return Meet(one.adjusted(-apart, -apart, apart, apart), other);
+}
+
 qreal Overlap(const QRectF& one, const QRectF& other)
 {
     const QRectF both = one.intersected(other);
     return both.isValid() ? both.width() * both.height() : 0;
 }
 
+/// Whether `before` fits the labels, and some head lies elsewhere than in it.
+bool Moving(const QList<FigureLabelRequest>& labels, const FigureLabelsBefore& before)
+{
+    if (before.step < 0 || before.heads.size() != labels.size() || before.rects.size() != labels.size()) {
+        return false;
+    }
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        if (before.heads[i] != labels[i].head) {
+            return true;
+        }
+    }
+    return false;
+}
+
 class Layout {
 public:
-    Layout(const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room)
+    Layout(const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, LabelRules rules)
         : labels(labels)
+        , strict(rules == LabelRules::strict)
         , view(room.view.adjusted(FigureLabelPlacement::margin, FigureLabelPlacement::margin,
               -FigureLabelPlacement::margin, -FigureLabelPlacement::margin))
     {
@@ -179,8 +219,36 @@ public:
             : std::ranges::min(labels, {}, [](const auto& l) { return l.sizes.size(); }).sizes.size();
     }
 
+    /// Whether every label of `placement` lies free by these rules, within a reader's reach of its head and reading as
+    /// its figure's, or while the figures move, free alone.
+    [[nodiscard]] bool Holds(const FigureLabelPlacement& placement, bool moving) const
+    {
+        if (placement.places.size() != labels.size() || placement.step >= steps) {
+            return false;
+        }
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            const QRectF& rect = placement.places[i].rect;
+            if (rect.size() != Size(i, placement.step) || !Free(i, placement.places)
+                || (!moving
+                    && (LabelDistance(rect, labels[i].head) > ReadReach(i, placement.step) || !Reads(i, rect)))) {
+                return false;
+            }
+        }
+        return true;
+    }
+    /// Whether the strict rules ran out of `tries`, which leaves their placement unfinished.
+    [[nodiscard]] bool GaveUp() const { return tries < 0; }
+    /// Counts a place tried, or a test of one, under the strict rules.
+    void Spend() const
+    {
+        if (strict) {
+            --tries;
+        }
+    }
+
     [[nodiscard]] FigureLabelPlacement Place() const
     {
+        tries = strictTries;
         FigureLabelPlacement result;
         result.places.resize(labels.size());
         if (steps == 0) {
@@ -192,7 +260,7 @@ public:
         QList<QList<QList<QRectF>>> nearByStep;
         // The best of the steps that leave every label beside its head, settled.
         std::optional<FigureLabelPlacement> beside;
-        for (qsizetype step = 0; step < steps; ++step) {
+        for (qsizetype step = 0; step < steps && !GaveUp(); ++step) {
             if (SameAsBefore(step)) {
                 // Where the search failed in the same sizes, it fails again.
                 nearByStep.append(nearByStep.back());
@@ -233,6 +301,17 @@ public:
                 }
                 FigureLabelPlacement found = Settled(step, chosen);
                 if (found.Misread() == 0 && found.Away() == 0) {
+                    // A larger type may still leave every label near its head, some not on the places tried
+                    // beside it, which the gap between labels and lines leaves more often.
+                    for (qsizetype larger = 0; larger < step && strict; ++larger) {
+                        if (!SameAsBefore(larger)) {
+                            if (FigureLabelPlacement spread
+                                = SpreadInRounds(larger, orders[larger], nearByStep[larger]);
+                                Score(spread) == std::tuple(0, 0, 0, 0, static_cast<int>(larger))) {
+                                return spread;
+                            }
+                        }
+                    }
                     return found;
                 }
                 if (!beside || Score(found) < Score(*beside)) {
@@ -254,31 +333,18 @@ public:
             best = Score(*beside);
             result = *beside;
         }
-        for (qsizetype step = 0; step < steps; ++step) {
+        for (qsizetype step = 0; step < steps && !GaveUp(); ++step) {
             if (SameAsBefore(step)) {
                 // Its places would be those of the step before, which is the larger type.
                 continue;
             }
-            // Those that lie out of reach, on a place that is not free or that reads as another's go first in the
-            // next round.
-            QList<qsizetype> order = orders[step];
-            for (int round = 0; round < orderRounds; ++round) {
-                const FigureLabelPlacement tried = Spread(step, order, nearByStep[step]);
-                if (!best || Score(tried) < *best) {
-                    best = Score(tried);
-                    result = tried;
-                }
-                QList<qsizetype> first;
-                std::ranges::copy_if(order, std::back_inserter(first), [&](qsizetype i) {
-                    return tried.places[i].forced || tried.places[i].far || tried.places[i].misread;
-                });
-                if (first.isEmpty() || first.size() == order.size()) {
-                    break;
-                }
-                std::ranges::stable_partition(order, [&](qsizetype i) { return first.contains(i); });
+            if (const FigureLabelPlacement tried = SpreadInRounds(step, orders[step], nearByStep[step]);
+                !best || Score(tried) < *best) {
+                best = Score(tried);
+                result = tried;
             }
         }
-        if (result.Misread() == 0 && result.Far() == 0) {
+        if (GaveUp() || (result.Misread() == 0 && result.Far() == 0)) {
             return result;
         }
         // Some label reads as another's, or lies out of reach: every label on a place within reach that reads as its
@@ -349,7 +415,7 @@ public:
     /// crossing neither.
     [[nodiscard]] bool Apart(qsizetype label, const QRectF& rect, qsizetype other, const QRectF& theirs) const
     {
-        return !Meet(rect.adjusted(-1, -1, 1, 1), theirs) && !LinesCross(label, rect, other, theirs);
+        return !Touch(rect, theirs) && !LinesCross(label, rect, other, theirs);
     }
     /// The places within a reader's reach of the head of `label` in `step` that lie in the view and cover no figure and
     /// no control, those that read as its figure's, nearest first, then where not `reading` the others, nearest first;
@@ -450,17 +516,10 @@ public:
     /// far as `movingRescues` allows; nothing where `before` does not fit the labels or where no head moved.
     [[nodiscard]] std::optional<FigureLabelPlacement> Follow(const FigureLabelsBefore& before) const
     {
-        if (before.step < 0 || before.step >= steps || before.heads.size() != labels.size()
-            || before.rects.size() != labels.size()) {
+        if (before.step >= steps || !Moving(labels, before)) {
             return std::nullopt;
         }
-        bool moving = false;
-        for (qsizetype i = 0; i < labels.size(); ++i) {
-            moving = moving || before.heads[i] != labels[i].head;
-        }
-        if (!moving) {
-            return std::nullopt;
-        }
+        tries = strictTries;
         const qsizetype step = before.step;
         FigureLabelPlacement result;
         result.step = static_cast<int>(step);
@@ -468,16 +527,41 @@ public:
         result.following = true;
         QList<FigureLabelPlace>& places = result.places;
         // Each place moves with its head; one that is no longer free or in reach is left for the others.
-        QList<qsizetype> loose;
+        // A label that lay further off in the frame before keeps that place as long as it stays free and within
+        // `reachRows`, but takes a free place within a reader's reach as soon as one opens.
+        const auto further = [&](qsizetype i) {
+            return strict && LabelDistance(before.rects[i], before.heads[i]) > ReadReach(i, step);
+        };
+        const auto keeps = [&](qsizetype i, const QRectF& rect) {
+            return rect.size() == Size(i, step) && StaticallyFree(i, rect)
+                && LabelDistance(rect, labels[i].head) <= (further(i) ? FarReach(i, step) : ReadReach(i, step))
+                && LinesClear(i, rect, places) && std::ranges::none_of(places, [&](const FigureLabelPlace& other) {
+                       return TooNear(rect, other.rect, true);
+                   });
+        };
+        // Under the strict rules, one that its head carries out of the view stays at its edge, where it has the first
+        // claim, as the others can move off it.
+        QList<QRectF> carried(labels.size());
+        QList<qsizetype> byEdge;
         for (qsizetype i = 0; i < labels.size(); ++i) {
             const QRectF rect = before.rects[i].translated(labels[i].head.topLeft() - before.heads[i].topLeft());
-            const bool kept = rect.size() == Size(i, step) && StaticallyFree(i, rect)
-                && LabelDistance(rect, labels[i].head) <= ReadReach(i, step) && LinesClear(i, rect, places)
-                && std::ranges::none_of(places, [&](const FigureLabelPlace& other) { return Meet(rect, other.rect); });
-            if (kept) {
-                places[i].rect = rect;
+            carried[i] = strict ? Fit(rect) : rect;
+            (carried[i] == rect ? byEdge.emplaceBack(i) : byEdge.emplaceFront(i));
+        }
+        QList<qsizetype> loose;
+        for (const qsizetype i : byEdge) {
+            if (keeps(i, carried[i])) {
+                places[i].rect = carried[i];
             } else {
                 loose.append(i);
+            }
+        }
+        for (qsizetype i = 0; i < labels.size(); ++i) {
+            if (!places[i].rect.isEmpty() && further(i)) {
+                if (const std::optional<QRectF> within
+                    = NearestFree(i, step, ReadReach(i, step), places, Reading::any)) {
+                    places[i].rect = *within;
+                }
             }
         }
         int rescues = FigureLabelPlacement::movingRescues;
@@ -545,13 +629,36 @@ private:
                 places[i].rect = LeastBad(i, step, places);
             }
         }
-        Mark(placement);
+        // Those kept and those given the nearest free place lie free of one another.
+        Mark(placement, strict && unplaced.isEmpty());
         return placement.Forced() == 0;
     }
 
     /// Rounds at most in which the labels of a step that leaves some without room beside their heads take their
     /// places, those that found none nearby going first in the next, which bounds the time that a crowd takes.
     static constexpr int orderRounds = 2;
+
+    /// The best of the placements that `Spread` gives in `step` in `orderRounds` rounds, from `order`: those that lie
+    /// out of reach, on a place that is not free or that reads as another's go first in the next round.
+    [[nodiscard]] FigureLabelPlacement SpreadInRounds(
+        qsizetype step, QList<qsizetype> order, const QList<QList<QRectF>>& near) const
+    {
+        std::optional<FigureLabelPlacement> best;
+        for (int round = 0; round < orderRounds; ++round) {
+            FigureLabelPlacement tried = Spread(step, order, near);
+            QList<qsizetype> first;
+            std::ranges::copy_if(order, std::back_inserter(first),
+                [&](qsizetype i) { return tried.places[i].forced || tried.places[i].far || tried.places[i].misread; });
+            if (!best || Score(tried) < Score(*best)) {
+                best = std::move(tried);
+            }
+            if (first.isEmpty() || first.size() == order.size() || GaveUp()) {
+                break;
+            }
+            std::ranges::stable_partition(order, [&](qsizetype i) { return first.contains(i); });
+        }
+        return *std::move(best);
+    }
 
     /// The labels placed in `step`, those of `order` beside their heads in turn where the `near` places leave them
     /// room, then the others further off, each as near its head as the others leave it.
@@ -561,20 +668,25 @@ private:
         FigureLabelPlacement tried;
         tried.step = static_cast<int>(step);
         tried.places.resize(labels.size());
+        if (GaveUp()) {
+            return tried;
+        }
         QList<QRectF> placed;
         // All that find room beside their heads first, then the others further off.
         QList<QList<QRectF>> far(labels.size());
         const QList<qsizetype> unplaced = Greedy(order, near, placed, tried);
         for (const qsizetype i : unplaced) {
-            far[i] = ReadingFirst(i, step, StaticallyFree(i, FarPlaces(i, step)));
+            far[i] = FreeFarPlaces(i, step);
         }
         QList<qsizetype> failed = Greedy(unplaced, far, placed, tried);
+        if (GaveUp()) {
+            return tried;
+        }
         if (!failed.isEmpty()) {
             // Placed in turn, some block others: search every place, beside the head first, for all of them.
             QList<QList<QRectF>> any(labels.size());
             for (qsizetype i = 0; i < labels.size(); ++i) {
-                any[i] = near[i]
-                    + (unplaced.contains(i) ? far[i] : ReadingFirst(i, step, StaticallyFree(i, FarPlaces(i, step))));
+                any[i] = near[i] + (unplaced.contains(i) ? far[i] : FreeFarPlaces(i, step));
             }
             QList<qsizetype> byRoom = order;
             std::ranges::stable_sort(byRoom, {}, [&](qsizetype i) { return any[i].size(); });
@@ -599,7 +711,8 @@ private:
     /// and one for places that read as the figures' own, which a crowd leaves more often.
     static constexpr int searchBudget = 2000;
     static constexpr int readingBudget = 500;
-    static constexpr int withinReachBudget = 600;
+    static constexpr int withinReachBudget = 3000;
+    static constexpr int strictTries = FigureLabelPlacement::strictTries;
     static constexpr qsizetype placesWithinReach = 200;
     /// Rounds at most in which the labels move nearer their heads, which bounds the time that a crowd takes.
     static constexpr int settleRounds = 4;
@@ -609,6 +722,12 @@ private:
     static constexpr qreal besideReach = FigureLabelPlacement::besideReach;
 
     const QList<FigureLabelRequest>& labels;
+    /// Under the strict rules, labels keep `FigureLabelPlacement::labelGap` apart and a line crosses no other line and
+    /// runs by no other head; under the relaxed, labels may touch and lines cross one another and run through heads.
+    bool strict = true;
+    /// Places that may still be tried or tested under the strict rules (`FigureLabelPlacement::strictTries`), which
+    /// bounds the time that a crowd takes before it is placed under the relaxed rules.
+    mutable int tries = strictTries;
     /// The view within its margin.
     QRectF view;
     /// Controls, then figures with their gap, those without a label first.
@@ -620,6 +739,37 @@ private:
     /// The labels' heads, then the figures without a label, from which a label reads as its own figure's.
     QList<QRectF> heads;
     qsizetype steps = 0;
+    /// `FreeFarPlaces` and `FreePlacesWithinReach` of each step and label, found once, as the rounds and rescues ask
+    /// for them again and again.
+    mutable std::vector<std::optional<QList<QRectF>>> freeFar;
+    mutable std::vector<std::optional<QList<QRectF>>> freeAround;
+
+    /// The free places of the `label`-th label in `step` further from its head, `ReadingFirst`.
+    [[nodiscard]] const QList<QRectF>& FreeFarPlaces(qsizetype label, qsizetype step) const
+    {
+        std::optional<QList<QRectF>>& found = Cached(freeFar, label, step);
+        if (!found) {
+            found = ReadingFirst(label, step, StaticallyFree(label, FarPlaces(label, step)));
+        }
+        return *found;
+    }
+    /// The free places of the `label`-th label in `step` beside its head and further off, `ReadingFirst`.
+    [[nodiscard]] const QList<QRectF>& FreePlacesWithinReach(qsizetype label, qsizetype step) const
+    {
+        std::optional<QList<QRectF>>& found = Cached(freeAround, label, step);
+        if (!found) {
+            found = ReadingFirst(label, step, StaticallyFree(label, NearPlaces(label, step) + FarPlaces(label, step)));
+        }
+        return *found;
+    }
+    std::optional<QList<QRectF>>& Cached(
+        std::vector<std::optional<QList<QRectF>>>& cache, qsizetype label, qsizetype step) const
+    {
+        if (cache.empty()) {
+            cache.resize(static_cast<std::size_t>(steps * labels.size()));
+        }
+        return cache[static_cast<std::size_t>(step * labels.size() + label)];
+    }
 
     /// Which places `NearestFree` gives: any, those that read as the figure's own among the places tried for any, or
     /// those that read as its own, sought where they lie apart from the other heads.
@@ -630,7 +780,20 @@ private:
         return Reads(label, rect) ? Reading::kept : Reading::any;
     }
     /// Whether the `label`-th label at `rect` reads as its own figure's.
-    [[nodiscard]] bool Reads(qsizetype label, const QRectF& rect) const { return ReadsAsOwn(rect, label, heads); }
+    [[nodiscard]] bool Reads(qsizetype label, const QRectF& rect) const
+    {
+        Spend();
+        return ReadsAsOwn(rect, label, heads, strict ? LabelRules::strict : LabelRules::relaxed);
+    }
+    /// Whether two labels lie too near each other: touching under the strict rules, or, also for the rounding of places
+    /// moved along with their heads, `aligned`; meeting under the relaxed.
+    [[nodiscard]] bool TooNear(const QRectF& one, const QRectF& other, bool aligned = false) const
+    {
+        if (!strict) {
+            return Meet(one, other);
+        }
+        return aligned ? TouchBeyondRounding(one, other) : Touch(one, other);
+    }
     /// `places` of the `label`-th label in `step`: those within a reader's reach of its head that read as its own
     /// figure's first, then the others within that reach, then those further off, reading first; each part in its
     /// order.
@@ -638,10 +801,19 @@ private:
     {
         const QRectF& head = labels[label].head;
         const qreal reach = ReadReach(label, step);
-        const auto rank = [&](const QRectF& rect) {
-            return (LabelDistance(rect, head) > reach ? 2 : 0) + (Reads(label, rect) ? 0 : 1);
-        };
-        std::ranges::stable_sort(places, {}, rank);
+        // Each ranked once, not at every comparison of the sort.
+        std::vector<std::pair<int, QRectF>> ranked;
+        ranked.reserve(static_cast<std::size_t>(places.size()));
+        for (const QRectF& rect : places) {
+            if (GaveUp()) {
+                return {};
+            }
+            ranked.emplace_back((LabelDistance(rect, head) > reach ? 2 : 0) + (Reads(label, rect) ? 0 : 1), rect);
+        }
+        std::ranges::stable_sort(ranked, {}, &std::pair<int, QRectF>::first);
+        for (std::size_t i = 0; i < ranked.size(); ++i) {
+            places[static_cast<qsizetype>(i)] = ranked[i].second;
+        }
         return places;
     }
 
@@ -657,6 +829,7 @@ private:
     template<typename Places>
     [[nodiscard]] bool LinesClear(qsizetype label, const QRectF& rect, const Places& places) const
     {
+        Spend();
         for (qsizetype other = 0; other < places.size(); ++other) {
             if (other != label && LinesCross(label, rect, other, RectOf(places[other]))) {
                 return false;
@@ -664,12 +837,78 @@ private:
         }
         return true;
     }
-    /// Whether the line of the `label`-th label at `rect` crosses the `other`-th at `theirs`, or theirs crosses it.
+    /// Whether the line of the `label`-th label at `rect` crosses the `other`-th at `theirs` or its line, or theirs
+    /// crosses it.
     [[nodiscard]] bool LinesCross(qsizetype label, const QRectF& rect, qsizetype other, const QRectF& theirs) const
     {
-        return !theirs.isEmpty()
-            && ((Lined(rect, labels[label].head) && LineCrosses(LabelLine(rect, labels[label].head), theirs))
-                || (Lined(theirs, labels[other].head) && LineCrosses(LabelLine(theirs, labels[other].head), rect)));
+        if (theirs.isEmpty()) {
+            return false;
+        }
+        const QRectF& head = labels[label].head;
+        const QRectF& theirHead = labels[other].head;
+        const bool mine = Lined(rect, head);
+        const bool their = Lined(theirs, theirHead);
+        if (!mine && !their) {
+            return false;
+        }
+        // Each line lies within the bounds of its label and the point of its head: two that do not meet cross nothing
+        // of each other's, in a few comparisons for the many places tried.
+        const auto reach
+            = [](const QRectF& label, bool lined, const QRectF& to, qreal (QRectF::*side)() const, bool low) {
+                  const qreal edge = (label.*side)();
+                  if (!lined) {
+                      return edge;
+                  }
+                  const qreal end
+                      = side == &QRectF::left || side == &QRectF::right ? to.center().x() : to.top() + to.width() / 2;
+                  return low ? std::min(edge, end) : std::max(edge, end);
+              };
+        if (reach(rect, mine, head, &QRectF::right, false) <= reach(theirs, their, theirHead, &QRectF::left, true)
+            || reach(theirs, their, theirHead, &QRectF::right, false) <= reach(rect, mine, head, &QRectF::left, true)
+            || reach(rect, mine, head, &QRectF::bottom, false) <= reach(theirs, their, theirHead, &QRectF::top, true)
+            || reach(theirs, their, theirHead, &QRectF::bottom, false) <= reach(rect, mine, head, &QRectF::top, true)) {
+            return false;
+        }
+        const QLineF line = mine ? LabelLine(rect, head) : QLineF();
+        const QLineF theirLine = their ? LabelLine(theirs, theirHead) : QLineF();
+        return (mine && LineCrosses(line, theirs)) || (their && LineCrosses(theirLine, rect))
+            || (strict && mine && their && line.intersects(theirLine, nullptr) == QLineF::BoundedIntersection);
+    }
+    /// Whether the line of the `label`-th label of `places` crosses another's line, which leads a reader astray.
+    [[nodiscard]] bool LinesMeet(qsizetype label, const QList<FigureLabelPlace>& places) const
+    {
+        const QRectF& rect = places[label].rect;
+        const QRectF& head = labels[label].head;
+        if (!Lined(rect, head)) {
+            return false;
+        }
+        const QLineF line = LabelLine(rect, head);
+        for (qsizetype other = 0; other < places.size(); ++other) {
+            const QRectF& theirs = places[other].rect;
+            if (other != label && !theirs.isEmpty() && Lined(theirs, labels[other].head)
+                && line.intersects(LabelLine(theirs, labels[other].head), nullptr) == QLineF::BoundedIntersection) {
+                return true;
+            }
+        }
+        return false;
+    }
+    /// Whether the line of the `label`-th label at `rect`, where it has one, runs through no other head, nor any figure
+    /// without a label, nor within `FigureLabelPlacement::labelGap` of one, so that it leads a reader past none of them
+    /// (as `ReadsAsOwn` reads it); one that covers its own head it cannot keep off.
+    [[nodiscard]] bool LineClearOfHeads(qsizetype label, const QRectF& rect) const
+    {
+        const QRectF& head = labels[label].head;
+        if (!strict || !Lined(rect, head)) {
+            return true;
+        }
+        const QLineF line = LabelLine(rect, head);
+        for (qsizetype other = 0; other < heads.size(); ++other) {
+            if (other != label && LineNear(line, heads[other], FigureLabelPlacement::labelGap)
+                && !Meet(heads[other], head)) {
+                return false;
+            }
+        }
+        return true;
     }
     /// Whether a label at `rect` lies off `head`, so that a line leads to it: `LabelDistance` beyond `besideReach`,
     /// in squares, for the many places tried.
@@ -690,10 +929,10 @@ private:
         }
         const qsizetype label = order[depth];
         for (const QRectF& rect : near[label]) {
-            if (--budget < 0) {
+            if (--budget < 0 || GaveUp()) {
                 return false;
             }
-            if (std::ranges::any_of(placed, [&](const QRectF& other) { return Meet(rect, other); })
+            if (std::ranges::any_of(placed, [&](const QRectF& other) { return TooNear(rect, other); })
                 || !LinesClear(label, rect, chosen)) {
                 continue;
             }
@@ -712,6 +951,9 @@ private:
     /// how near each lies.
     void Settle(FigureLabelPlacement& placement, bool trading) const
     {
+        if (GaveUp()) {
+            return;
+        }
         QList<FigureLabelPlace>& places = placement.places;
         const auto distance = [&](qsizetype i) { return LabelDistance(places[i].rect, labels[i].head); };
         QList<qsizetype> order(labels.size());
@@ -745,7 +987,7 @@ private:
         };
         unstick(left);
         // Those that found no nearer place, until a label leaves a place within their reach.
-        for (int round = 0; round < settleRounds; ++round) {
+        for (int round = 0; round < settleRounds && !GaveUp(); ++round) {
             std::ranges::stable_sort(order, std::greater {}, distance);
             bool moved = false;
             for (const qsizetype i : order) {
@@ -790,7 +1032,7 @@ private:
         }
         // A label out of a reader's reach or on a place that is not free, until those that others leave are taken.
         const QList<FigureLabelPlace> settled = places;
-        for (int round = 0; round < rescueRounds; ++round) {
+        for (int round = 0; round < rescueRounds && !GaveUp(); ++round) {
             for (qsizetype i = 0; i < labels.size(); ++i) {
                 if (distance(i) > ReadReach(i, placement.step) || !Free(i, places)) {
                     Rescue(i, placement.step, places);
@@ -825,8 +1067,7 @@ private:
         const qreal reach = ReadReach(label, step);
         // The labels that such a place would meet, or whose lines would cross it or it theirs, move.
         const QList<FigureLabelPlace> before = places;
-        for (const QRectF& rect :
-            ReadingFirst(label, step, StaticallyFree(label, NearPlaces(label, step) + FarPlaces(label, step)))) {
+        for (const QRectF& rect : FreePlacesWithinReach(label, step)) {
             if (LabelDistance(rect, labels[label].head) > reach) {
                 continue;
             }
@@ -836,8 +1077,7 @@ private:
             QList<qsizetype> moved;
             for (qsizetype other = 0; other < places.size() && moved.size() <= rescueMoves; ++other) {
                 if (other != label
-                    && (Meet(rect.adjusted(-1, -1, 1, 1), places[other].rect)
-                        || LinesCross(label, rect, other, places[other].rect))) {
+                    && (Touch(rect, places[other].rect) || LinesCross(label, rect, other, places[other].rect))) {
                     moved.append(other);
                 }
             }
@@ -924,15 +1164,18 @@ private:
         return std::nullopt;
     }
     /// Marks how near its head each label of `placement` lies, and which lies on a place that is not free.
-    void Mark(FigureLabelPlacement& placement) const
+    /// `free`: whether every place is known to be free, as where each was taken free of the others.
+    void Mark(FigureLabelPlacement& placement, bool free = false) const
     {
         for (qsizetype i = 0; i < labels.size(); ++i) {
-            placement.places[i].forced = !Free(i, placement.places);
+            placement.places[i].forced = !free && !Free(i, placement.places);
             const qreal distance = LabelDistance(placement.places[i].rect, labels[i].head);
             placement.places[i].near = distance <= NearReach(i, placement.step);
             placement.places[i].beside = distance <= besideReach;
             placement.places[i].far = distance > ReadReach(i, placement.step);
-            placement.places[i].misread = !Reads(i, placement.places[i].rect);
+            // A free place's line crosses no other line where the rules keep lines apart.
+            placement.places[i].misread = !Reads(i, placement.places[i].rect)
+                || (strict && placement.places[i].forced && LinesMeet(i, placement.places));
         }
     }
     /// The free place nearest the head of `label` that lies nearer it than `than` and that none of the other labels'
@@ -955,10 +1198,10 @@ private:
         for (qsizetype at = 0; at < blocked.size(); ++at) {
             gather(Blocked(label, at));
         }
-        // A pixel between two labels, which would read as one where they touch.
+        constexpr qreal apart = FigureLabelPlacement::labelGap;
         for (qsizetype other = 0; other < places.size(); ++other) {
             if (other != label && !places[other].rect.isEmpty()) {
-                gather(places[other].rect.adjusted(-1, -1, 1, 1));
+                gather(places[other].rect.adjusted(-apart, -apart, apart, apart));
             }
         }
         if (reading == Reading::sought) {
@@ -1028,9 +1271,13 @@ private:
                             continue;
                         }
                         const qreal down = std::max({0.0, at - head.bottom(), head.top() - at - size.height()});
+                        if (GaveUp()) {
+                            return std::nullopt;
+                        }
                         const QRectF rect(QPointF(left, at), size);
                         if (const qreal distance = gap * gap + down * down; distance < best && Inside(rect)
-                            && (reading != Reading::kept || Reads(label, rect)) && LinesClear(label, rect, places)) {
+                            && LinesClear(label, rect, places) && LineClearOfHeads(label, rect)
+                            && (reading != Reading::kept || Reads(label, rect))) {
                             best = distance;
                             found = rect;
                         }
@@ -1072,6 +1319,7 @@ private:
     /// Whether the `label`-th label at `rect` lies in the view and covers no figure and no control.
     [[nodiscard]] bool StaticallyFree(qsizetype label, const QRectF& rect) const
     {
+        Spend();
         if (!Inside(rect)) {
             return false;
         }
@@ -1080,14 +1328,18 @@ private:
                 return false;
             }
         }
-        return true;
+        return LineClearOfHeads(label, rect);
     }
     /// Those of `places` of the `label`-th label that lie in the view and cover no figure and no control.
     [[nodiscard]] QList<QRectF> StaticallyFree(qsizetype label, const QList<QRectF>& places) const
     {
         QList<QRectF> free;
-        std::ranges::copy_if(
-            places, std::back_inserter(free), [&](const QRectF& rect) { return StaticallyFree(label, rect); });
+        // Those found before the strict rules gave up, which leaves their placement unfinished anyway.
+        for (qsizetype i = 0; i < places.size() && !GaveUp(); ++i) {
+            if (StaticallyFree(label, places[i])) {
+                free.append(places[i]);
+            }
+        }
         return free;
     }
     /// Whether the `label`-th label lies free among `places`: in the view, covering no figure, no control and no
@@ -1096,8 +1348,9 @@ private:
     {
         const QRectF& rect = places[label].rect;
         return StaticallyFree(label, rect) && LinesClear(label, rect, places)
-            && std::ranges::none_of(places,
-                [&](const FigureLabelPlace& other) { return &other != &places[label] && Meet(rect, other.rect); });
+            && std::ranges::none_of(places, [&](const FigureLabelPlace& other) {
+                   return &other != &places[label] && TooNear(rect, other.rect, true);
+               });
     }
 
     [[nodiscard]] QSizeF Size(qsizetype label, qsizetype step) const { return labels[label].sizes[step]; }
@@ -1130,7 +1383,7 @@ private:
         QList<qsizetype> failed;
         for (const qsizetype i : order) {
             const auto found = std::ranges::find_if(places[i], [&](const QRectF& rect) {
-                return std::ranges::none_of(placed, [&](const QRectF& other) { return Meet(rect, other); })
+                return std::ranges::none_of(placed, [&](const QRectF& other) { return TooNear(rect, other); })
                     && LinesClear(i, rect, result.places);
             });
             if (found == places[i].end()) {
@@ -1217,7 +1470,7 @@ private:
         return rects;
     }
     /// Of every place within reach, the one that covers the least of the other labels' `places`, the figures and the
-    /// controls.
+    /// controls, one whose line runs by another head counting as covering a quarter of its own area more.
     [[nodiscard]] QRectF LeastBad(qsizetype label, qsizetype step, const QList<FigureLabelPlace>& places) const
     {
         const auto cost = [&](const QRectF& rect) {
@@ -1228,7 +1481,9 @@ private:
             for (qsizetype at = 0; at < blocked.size(); ++at) {
                 covered += 2 * Overlap(rect, Blocked(label, at));
             }
-            return covered + (Inside(rect) ? 0 : rect.width() * rect.height() / 4);
+            // A line that leads a reader to another head misleads as much as a label that covers a quarter of another.
+            const qreal misleading = LineClearOfHeads(label, rect) ? 0 : rect.width() * rect.height() / 4;
+            return covered + misleading + (Inside(rect) ? 0 : rect.width() * rect.height() / 4);
         };
         const QList<QRectF> tried = NearPlaces(label, step) + FarPlaces(label, step);
         if (tried.isEmpty()) {
@@ -1239,16 +1494,52 @@ private:
     }
 };
 
+/// The labels placed under the relaxed rules, for a crowd that leaves some no place under the strict. While the figures
+/// move, the places taken as at rest serve for a frame in which fewer of them then cover something.
+FigureLabelPlacement Relaxed(
+    const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, const FigureLabelsBefore& before)
+{
+    const Layout layout(labels, room, LabelRules::relaxed);
+    std::optional<FigureLabelPlacement> followed = layout.Follow(before);
+    FigureLabelPlacement placement = followed ? *std::move(followed) : layout.Place();
+    if (placement.following && placement.Forced() > 0) {
+        if (FigureLabelPlacement anew = layout.Place(); anew.Forced() < placement.Forced()) {
+            anew.following = true;
+            placement = std::move(anew);
+        }
+    }
+    placement.relaxed = true;
+    return placement;
+}
+
 } // namespace
 
 FigureLabelPlacement PlaceFigureLabels(
     const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, const FigureLabelsBefore& before)
 {
-    const Layout layout(labels, room);
-    if (std::optional<FigureLabelPlacement> followed = layout.Follow(before)) {
-        return *std::move(followed);
+    const bool moving = Moving(labels, before);
+    // Names placed under the relaxed rules go on under them while the figures move.
+    if (!moving || !before.relaxed) {
+        const Layout strict(labels, room, LabelRules::strict);
+        if (moving) {
+            if (std::optional<FigureLabelPlacement> followed = strict.Follow(before);
+                followed && followed->Forced() == 0 && !strict.GaveUp()) {
+                return *std::move(followed);
+            }
+        }
+        if (!strict.GaveUp()) {
+            if (FigureLabelPlacement placement = strict.Place();
+                !strict.GaveUp() && placement.Forced() == 0 && placement.Misread() == 0 && placement.Far() == 0) {
+                // While the figures move, the places taken as at rest serve for this frame.
+                placement.following = moving;
+                return placement;
+            }
+        }
     }
-    return layout.Place();
+    FigureLabelPlacement relaxed = Relaxed(labels, room, before);
+    // Where the relaxed places happen to keep the strict rules, the names go on under those.
+    relaxed.relaxed = !Layout(labels, room, LabelRules::strict).Holds(relaxed, moving);
+    return relaxed;
 }
 
 } // namespace tarnix

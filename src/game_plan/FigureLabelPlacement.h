@@ -7,6 +7,12 @@
 
 namespace tarnix {
 
+/// The rules by which labels take their places. Under the strict, labels keep `FigureLabelPlacement::labelGap` apart,
+/// and a line crosses no other line and runs by no other head (`ReadsAsOwn`); under the relaxed, which a crowd may
+/// leave as the only way for every label to find a free place that reads as its own, labels may touch, and lines may
+/// cross one another and run through other heads.
+enum class LabelRules { strict, relaxed };
+
 /// A name to place beside its figure: the figure's head as drawn, from which the label's distance counts, the label's
 /// size at each type step, largest first, the last on two lines, and the whole figure as drawn, head to feet, which no
 /// label covers (none for the head alone). A label that does not touch its head has a line from the nearest point of
@@ -38,7 +44,8 @@ struct FigureLabelPlace {
     bool beside = true;
     /// More than `FigureLabelPlacement::readHeights` of its own heights from its head.
     bool far = false;
-    /// Not reading as its own figure's (`ReadsAsOwn`): another head lies as near it, or nearly, or by its line.
+    /// Not reading as its own figure's (`ReadsAsOwn`): another head lies as near it, or nearly, or by its line; or its
+    /// line crosses another's.
     bool misread = false;
 
     bool operator==(const FigureLabelPlace&) const = default;
@@ -57,11 +64,16 @@ struct FigureLabelPlacement {
     static constexpr qreal margin = 4;
     /// Pixels at least between a label and every figure but its own, so that one beside its head stands nearer it.
     static constexpr qreal figureGap = 4;
+    /// Pixels at least between two labels, which would read as one where they touch.
+    static constexpr qreal labelGap = 1;
     /// Pixels at most between a label and the head that it touches, beyond which a line leads to it.
     static constexpr qreal besideReach = 4;
     /// Pixels, about a line of the usual type, by which a label lies nearer its own head than any other figure, so
     /// that it reads as its figure's and not as a neighbour's (`ReadsAsOwn`).
     static constexpr qreal ownLead = 12;
+    /// Places that the strict rules try or test, at most, for one placement, beyond which a crowd is placed under the
+    /// relaxed rules: about as long as the relaxed placement of a crowded view takes.
+    static constexpr int strictTries = 800;
     /// Labels out of reach that, while the figures move, take a place that others leave them in one frame, besides
     /// those that find no free place at all, which bounds the time of a frame; the others come in the frames after.
     static constexpr int movingRescues = 1;
@@ -70,6 +82,8 @@ struct FigureLabelPlacement {
     QList<FigureLabelPlace> places;
     /// Gone on from the frame before while the figures move: a frame at rest must follow, which places them anew.
     bool following = false;
+    /// Placed under `LabelRules::relaxed`, as the strict rules left some label no place.
+    bool relaxed = false;
 
     [[nodiscard]] int Away() const;
     [[nodiscard]] int Far() const;
@@ -83,6 +97,8 @@ struct FigureLabelsBefore {
     int step = -1;
     QList<QRectF> heads;
     QList<QRectF> rects;
+    /// Placed under `LabelRules::relaxed`, whose places the labels keep under those rules while the figures move.
+    bool relaxed = false;
 };
 
 /// Places every label whole in the view, `FigureLabelPlacement::margin` within its edges, covering no other label, no
@@ -102,14 +118,29 @@ struct FigureLabelsBefore {
 /// nearer its head than its own that reads as well, the others staying where they are. The same request gives the same
 /// places.
 ///
+/// The labels are placed so under `LabelRules::strict` first: `FigureLabelPlacement::labelGap` apart, no line crossing
+/// another line nor running through another head (nor within `labelGap` of one, nor through a figure without a label),
+/// a larger type taken where it leaves every label near its head on places other than those tried beside it first.
+/// Where that leaves some label on a place that is not free, further than `readHeights` or reading as another figure's
+/// (while the figures move, on a place that is not free), or tries more than `FigureLabelPlacement::strictTries`
+/// places, which bounds the time that a crowd takes, they are placed so under `LabelRules::relaxed`
+/// (`FigureLabelPlacement::relaxed`, unless those places happen to keep the strict rules too), so that no frame is
+/// placed worse than the relaxed rules allow. While the figures move, labels placed under the relaxed rules in the
+/// frame before go on under them, so that no label jumps for the gap that the strict rules ask for, until the figures
+/// rest or the relaxed places keep the strict rules.
+///
 /// While the figures move (some head lies elsewhere than in `before`), the labels keep the step of the frame before
-/// and each its place as it lay by its head then, where that is still free and within `readHeights` of the head; the
-/// others take the nearest free place within that reach. Of those that find none, one that finds no free place at all,
-/// and `FigureLabelPlacement::movingRescues` more, take places that others leave them; the rest lie further off until
-/// a later frame. Where a label then finds no free place, all take places anew in the same way, in that step or else
-/// in the first that leaves each a free place; failing that, for this frame, those of the first try that found none lie
-/// on the place that covers least. At rest (every head where it lay before) every label is placed anew, as without
-/// `before`.
+/// and each its place as it lay by its head then, where that is still free and within `readHeights` of the head; under
+/// the strict rules, one that its head carries out of the view stays at the view's edge, and claims that place before
+/// the others keep theirs, and one that lay further off keeps its place while it stays free and within `reachRows`, and
+/// takes the nearest free place within `readHeights` as soon as one opens. The others take the nearest free place
+/// within that reach. Of those that find none, one that finds no free place at all, and
+/// `FigureLabelPlacement::movingRescues` more, take places that others leave them; the rest lie further off until a
+/// later frame. Where a label then finds no free place, all take places anew in the same way, in that step or else in
+/// the first that leaves each a free place; failing that, the labels take places as at rest, where fewer of them
+/// then lie on a place that covers something (under the strict rules, none); else, for this frame, those of the first
+/// try that found none lie on the place that covers least. At rest (every head where it lay before) every label is
+/// placed anew, as without `before`.
 [[nodiscard]] FigureLabelPlacement PlaceFigureLabels(
     const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, const FigureLabelsBefore& before = {});
 
@@ -118,8 +149,11 @@ struct FigureLabelsBefore {
 /// so that a label between two heads stands by its own, and one over two heads lies nearer its own by
 /// more than a reader can mistake. A label further off than `FigureLabelPlacement::besideReach`, whose line leads to
 /// its head, counts its own head as lying that far; or else reads by its line, where no other head, wherever it stands
-/// in `heads`, lies within the lead of the line, its end at the head included.
-[[nodiscard]] bool ReadsAsOwn(const QRectF& label, qsizetype own, const QList<QRectF>& heads);
+/// in `heads`, lies within the lead of the line, its end at the head included. In any case a line that runs within
+/// `FigureLabelPlacement::labelGap` of another head, or through it, leads a reader to that one, unless that head covers
+/// its own, which no line can keep off; not so under `LabelRules::relaxed`.
+[[nodiscard]] bool ReadsAsOwn(
+    const QRectF& label, qsizetype own, const QList<QRectF>& heads, LabelRules rules = LabelRules::strict);
 
 /// The gap between a label and its head: 0 where they touch or meet.
 [[nodiscard]] qreal LabelDistance(const QRectF& label, const QRectF& head);

@@ -15,7 +15,7 @@ namespace tarnix {
 QVariantMap FigureLabelPlacer::Place(const QList<QRectF>& heads, const QList<QRectF>& figures,
     const QList<QSizeF>& sizes, int steps, QRectF view, const QList<QRectF>& keepClear,
     const QList<QRectF>& bareFigures, int stepBefore, const QList<QRectF>& headsBefore,
-    const QList<QRectF>& rectsBefore)
+    const QList<QRectF>& rectsBefore, bool relaxedBefore)
 {
     QList<FigureLabelRequest> labels;
     if (steps > 0 && sizes.size() >= heads.size() * steps) {
@@ -24,8 +24,8 @@ QVariantMap FigureLabelPlacer::Place(const QList<QRectF>& heads, const QList<QRe
             labels.append({heads[i], sizes.mid(i * steps, steps), figures.value(i)});
         }
     }
-    const FigureLabelPlacement placement
-        = PlaceFigureLabels(labels, {view, keepClear, bareFigures}, {stepBefore, headsBefore, rectsBefore});
+    const FigureLabelPlacement placement = PlaceFigureLabels(
+        labels, {view, keepClear, bareFigures}, {stepBefore, headsBefore, rectsBefore, relaxedBefore});
     QVariantList placedHeads;
     for (const FigureLabelRequest& label : labels) {
         placedHeads.append(label.head);
@@ -39,7 +39,8 @@ QVariantMap FigureLabelPlacer::Place(const QList<QRectF>& heads, const QList<QRe
         beside.append(place.beside);
     }
     return {{"step", placement.step}, {"rects", rects}, {"near", near}, {"beside", beside}, {"heads", placedHeads},
-        {"following", placement.following}, {"away", placement.Away()}, {"forced", placement.Forced()}};
+        {"following", placement.following}, {"relaxed", placement.relaxed}, {"away", placement.Away()},
+        {"forced", placement.Forced()}};
 }
 
 namespace {

@@ -386,7 +386,10 @@ TEST_F(GamePlanTour, BothSidesTakeOppositeShapesAndTheLinesFollowTheirDeepestOut
     }
 
     Tap("shape > defend");
-    WaitFor("the shapes", [this] { return !Plan().IsStepping(); });
+    WatchFigureNames("the defence", "gamePlanView", [this] { return !Plan().IsStepping(); });
+    // The names at rest, placed anew after the last frame in motion.
+    Settle();
+    ExpectFigureNamesPlaced("gamePlanView", starterNames);
     const GamePlanSimulation& simulation = *Plan().Simulation();
     EXPECT_EQ(simulation.field.Team(Side::Opponent)[0].tree->Variables().Get<int>("modeInt"), 2);
     EXPECT_EQ(simulation.lines.offsideLine, Deepest(Side::Own));
@@ -395,7 +398,9 @@ TEST_F(GamePlanTour, BothSidesTakeOppositeShapesAndTheLinesFollowTheirDeepestOut
     Save("gameplan-defend");
 
     Tap("shape > attack");
-    WaitFor("the shapes", [this] { return !Plan().IsStepping(); });
+    WatchFigureNames("the attack", "gamePlanView", [this] { return !Plan().IsStepping(); });
+    Settle();
+    ExpectFigureNamesPlaced("gamePlanView", starterNames);
     EXPECT_EQ(simulation.field.Team(Side::Opponent)[0].tree->Variables().Get<int>("modeInt"), 1);
     EXPECT_NEAR(Plan().OpponentOffsideLineX(),
         simulation.field.Pitch().SetOpponentCoordinates(Deepest(Side::Opponent), 50).x(), 0.01);
@@ -404,7 +409,8 @@ TEST_F(GamePlanTour, BothSidesTakeOppositeShapesAndTheLinesFollowTheirDeepestOut
     for (const int taps : {1, 3}) {
         const QVector3D above = Plan().Camera()->Position();
         TapBeforeAFrame(CameraSwitch(true), taps);
-        WaitFor("the side view", [this] { return !Plan().Camera()->IsMoving(); });
+        WatchFigureNames(
+            "the camera's turn to the side", "gamePlanView", [this] { return !Plan().Camera()->IsMoving(); });
         EXPECT_TRUE(Plan().Camera()->SideViewCamSelected()) << taps << " taps";
         EXPECT_GT((Plan().Camera()->Position() - above).length(), 10) << taps << " taps";
         EXPECT_FALSE(Plan().Camera()->TouchControls());
@@ -488,7 +494,7 @@ TEST_F(GamePlanTour, TheSquadScreensTacticsButtonTurnsTheStartersIntoFiguresThat
 
     Tap("mentality > 5");
     Tap("tacticsShape > attack");
-    WaitFor("the figures", [&] { return !tactics.IsMoving(); });
+    WatchFigureNames("the attack", "tacticsView", [&] { return !tactics.IsMoving(); });
     EXPECT_EQ(tactics.Figures()->At(0).at, keeper);
     EXPECT_GT(tactics.Figures()->At(10).at.y(), forward.y());
     const QVector3D attacking = tactics.Figures()->At(3).at;
@@ -496,7 +502,7 @@ TEST_F(GamePlanTour, TheSquadScreensTacticsButtonTurnsTheStartersIntoFiguresThat
     EXPECT_EQ(tactics.Figures()->At(3).at, attacking) << "a mentality waits for the next attack";
     Save("tactics-attack");
     Tap("tacticsShape > defend");
-    WaitFor("the figures", [&] { return !tactics.IsMoving(); });
+    WatchFigureNames("the defence", "tacticsView", [&] { return !tactics.IsMoving(); });
     EXPECT_EQ(tactics.Figures()->At(0).at, keeper);
     EXPECT_LT(tactics.Figures()->At(10).at.y(), forward.y());
 

@@ -456,14 +456,39 @@ TEST_F(SquadTour, TheBuilderFillsEighteenFromAPresetAndAStrengthAndAtTheCap)
             {"tacticsButton", "tacticsView > ownGoal", "tacticsView > opponentGoal", "tacticsView > ballArea"});
         Resize(window->size().transposed());
     }
+    // The names keep apart while the figures run to their attacking places too, upright and on its side.
+    for (int turn = 0; turn < 2; ++turn) {
+        Tap(turn == 0 ? "tacticsShape > attack" : "tacticsShape > defend");
+        WatchFigureNames(turn == 0 ? "the attack" : "the defence", "tacticsView",
+            [this] { return !scene->gamePlan.Tactics().IsMoving(); }, {"tacticsButton"});
+        Settle();
+        ExpectFigureNamesPlaced("tacticsView", starterNames, {"tacticsButton"});
+        Resize(window->size().transposed());
+    }
     Tap("tacticsButton");
 
-    // The squad's own menu leads to the game plan, which has the squad.
+    // The squad's own menu leads to the game plan, which has the squad, whose names keep apart while it attacks.
     Tap("squadMenu");
     ChooseInMenu("GAME PLAN");
     Find("gamePlanView");
-    EXPECT_TRUE(scene->gamePlan.Gameplan().IsShown());
+    GameplanManager& plan = scene->gamePlan.Gameplan();
+    EXPECT_TRUE(plan.IsShown());
     EXPECT_FALSE(IsShown("buildSquadMessage"));
+    WaitFor("the start step", [&] { return !plan.IsStepping(); });
+    Settle();
+    ExpectFigureNamesPlaced("gamePlanView", starterNames);
+    Tap("shape > attack");
+    WatchFigureNames("the attack", "gamePlanView", [&] { return !plan.IsStepping(); });
+    Settle();
+    Save("gameplan-squad-attack");
+    ExpectFigureNamesPlaced("gamePlanView", starterNames);
+    Tap(IsShown("cameraToggle") ? "cameraToggle" : "cameraChoice > side");
+    WatchFigureNames("the camera's turn to the side", "gamePlanView", [&] { return !plan.Camera()->IsMoving(); });
+    Settle();
+    Save("gameplan-squad-side");
+    ExpectFigureNamesPlaced("gamePlanView", starterNames);
+    Tap(IsShown("cameraToggle") ? "cameraToggle" : "cameraChoice > above");
+    WaitFor("the view from above", [&] { return !plan.Camera()->IsMoving(); });
     Back();
     Find("squadScreen");
 

@@ -187,10 +187,11 @@ void Tour::ExpectFigureNamesWhole(const QString& path, const QStringList& names)
     }
 }
 
-void Tour::ExpectFigureNamesPlaced(const QString& view, const QStringList& names, const QStringList& keepClear)
+Tour::FigureNames Tour::FigureNamesShown(const QString& view, const QStringList& keepClear)
 {
     const QQuickItem& area = Find(view);
-    const QRectF bounds = area.mapRectToScene(area.boundingRect());
+    FigureNames shown;
+    shown.bounds = area.mapRectToScene(area.boundingRect());
     // Every label, shown or not: those without a name still have a figure to keep clear of.
     QList<QQuickItem*> labels;
     for (QList<QQuickItem*> items {&Find(view)}; !items.isEmpty();) {
@@ -200,82 +201,202 @@ void Tour::ExpectFigureNamesPlaced(const QString& view, const QStringList& names
         }
         items.append(item->childItems());
     }
-    QList<QRectF> figures;
-    // The heads of `figures`, from which a name must read as its own figure's.
-    QList<QRectF> heads;
-    QList<std::pair<QQuickItem*, QRectF>> named;
-    // The figure of each of `named`, and where its head lies in `heads`.
-    QList<QRectF> own;
-    QList<qsizetype> ownHead;
     for (QQuickItem* label : labels) {
         const auto* parent = label->parentItem();
         const QRectF figure = parent->mapRectToScene(label->property("figure").toRectF());
         if (label->property("headShown").toBool()) {
-            figures.append(figure);
-            heads.append(parent->mapRectToScene(label->property("head").toRectF()));
+            shown.figures.append(figure);
+            // A figure without a name stands for a head whole, head to feet, as it does for the labels.
+            const QRectF head = parent->mapRectToScene(label->property("head").toRectF());
+            shown.heads.append(label->property("present").toBool() ? head : figure);
+            shown.drawnHeads.append(head);
         }
         if (label->property("present").toBool()) {
-            named.append({label, label->mapRectToScene(label->boundingRect())});
-            own.append(figure);
-            ownHead.append(heads.size() - 1);
+            QTextDocument text;
+            text.setHtml(label->property("label").toString());
+            shown.named.append({label, text.toPlainText().toStdString(), label->mapRectToScene(label->boundingRect()),
+                shown.heads.size() - 1, label->property("beside").toBool()});
         }
     }
-    EXPECT_FALSE(named.isEmpty()) << view.toStdString();
-    EXPECT_EQ(FindAll(view + " > figureName").size(), named.size()) << "a name is hidden in " << view.toStdString();
-    ExpectFigureNamesWhole(view + " > figureName", names);
-    QList<QRectF> cleared;
     for (const QString& path : keepClear) {
         for (const QQuickItem* item : FindAll(path)) {
-            cleared.append(item->mapRectToScene(item->boundingRect()));
+            shown.cleared.append(item->mapRectToScene(item->boundingRect()));
         }
     }
+    shown.relaxed = Find(view + " > figureNames").property("relaxed").toBool();
+    return shown;
+}
+
+QStringList Tour::FigureNameFaults(const FigureNames& shown, bool moving)
+{
+    QStringList faults;
+    const auto fault = [&faults](const std::string& text) { faults.append(QString::fromStdString(text)); };
     constexpr qreal margin = FigureLabelPlacement::margin;
     // Less a little for the rounding of pixels.
     constexpr qreal apart = FigureLabelPlacement::figureGap - 0.5;
-    const QRectF within = bounds.adjusted(margin, margin, -margin, -margin);
-    const auto head = [](const QQuickItem* label) {
-        return label->parentItem()->mapRectToScene(label->property("head").toRectF());
-    };
+    // Under the relaxed rules names may touch, but not overlap.
+    const qreal namesApart = shown.relaxed ? 0 : FigureLabelPlacement::labelGap - 0.25;
+    const QRectF within = shown.bounds.adjusted(margin, margin, -margin, -margin);
+    const auto& named = shown.named;
+    for (qsizetype i = 0; i < named.size(); ++i) {
+        const FigureNames::Named& label = named[i];
+        const std::string& name = label.name;
+        const QRectF& rect = label.rect;
+        const QRectF& head = shown.heads[label.head];
+        // A figure that stands over another's head: no name reads as either's alone, and no line keeps off the other.
+        const auto covered = [&](qsizetype at) { return at != label.head && shown.heads[at].intersects(head); };
+        bool alone = true;
+        for (qsizetype at = 0; at < shown.heads.size(); ++at) {
+            alone = alone && !covered(at);
+        }
+        if (!label.item->isVisible()) {
+            fault(name + " is hidden");
+        }
+        if (!within.contains(rect)) {
+            fault(name + " leaves the view or touches its edge");
+        }
+        for (qsizetype j = 0; j < i; ++j) {
+            if (rect.adjusted(-namesApart, -namesApart, namesApart, namesApart).intersects(named[j].rect)) {
+                fault(name + " covers or touches " + named[j].name);
+            }
+        }
+        for (qsizetype at = 0; at < shown.figures.size(); ++at) {
+            const QRectF& figure = shown.figures[at];
+            if (rect.intersects(at == label.head ? figure : figure.adjusted(-apart, -apart, apart, apart))) {
+                fault(name + " covers a figure or stands as near another as its own");
+            }
+        }
+        for (const QRectF& control : shown.cleared) {
+            if (rect.intersects(control)) {
+                fault(name + " covers what it must leave clear");
+            }
+        }
+        // A reader follows a line to the head at its end: one that meets another line, or runs through another name
+        // or another figure's head, may lead him to the wrong figure.
+        if (!label.beside) {
+            const QLineF line = LabelLine(rect, head);
+            for (qsizetype j = 0; j < named.size(); ++j) {
+                if (j != i && LineCrosses(line, named[j].rect)) {
+                    fault(name + "'s line crosses " + named[j].name);
+                }
+                if (j < i && !shown.relaxed && !named[j].beside
+                    && line.intersects(LabelLine(named[j].rect, shown.heads[named[j].head]), nullptr)
+                        == QLineF::BoundedIntersection) {
+                    fault(name + "'s line crosses that of " + named[j].name);
+                }
+            }
+            for (qsizetype at = 0; at < shown.heads.size(); ++at) {
+                constexpr qreal touching = FigureLabelPlacement::labelGap - 0.25;
+                if (at != label.head && !shown.relaxed && !covered(at)
+                    && LineCrosses(line, shown.heads[at].adjusted(-touching, -touching, touching, touching))) {
+                    fault(name + "'s line runs through another figure's head");
+                }
+            }
+        }
+        const qreal distance = LabelDistance(rect, head);
+        if (moving) {
+            // While the figures move a name may lie further off for a frame or two, within the reach of any.
+            if (distance > FigureLabelPlacement::reachRows * (rect.height() + 1) + 2) {
+                fault(name + " lies out of reach of its head while the figures move");
+            }
+            continue;
+        }
+        // A crowd that leaves some name no place that reads as its own is placed under the relaxed rules, which
+        // give every name the place that reads best: such a name is told, not failed.
+        if (shown.relaxed && !ReadsAsOwn(rect, label.head, shown.drawnHeads, LabelRules::relaxed)) {
+            std::cout << name << " reads as another figure's, relaxed\n";
+        } else if (!shown.relaxed && alone && !ReadsAsOwn(rect, label.head, shown.heads)) {
+            fault(name + " reads as another figure's");
+        }
+        // A reader still takes a name three of its own heights off, with a line leading to it, for its figure's.
+        if (distance > FigureLabelPlacement::readHeights * rect.height()) {
+            fault(name + " lies far from its head");
+        }
+    }
+    return faults;
+}
+
+void Tour::ExpectFigureNamesPlaced(const QString& view, const QStringList& names, const QStringList& keepClear)
+{
+    const FigureNames shown = FigureNamesShown(view, keepClear);
+    const auto& named = shown.named;
+    EXPECT_FALSE(named.isEmpty()) << view.toStdString();
+    EXPECT_EQ(FindAll(view + " > figureName").size(), named.size()) << "a name is hidden in " << view.toStdString();
+    ExpectFigureNamesWhole(view + " > figureName", names);
+    for (const QString& fault : FigureNameFaults(shown, false)) {
+        ADD_FAILURE() << fault.toStdString() << " in " << view.toStdString();
+    }
     int away = 0;
     int misread = 0;
     qreal furthest = 0;
-    for (qsizetype i = 0; i < named.size(); ++i) {
-        const auto& [label, rect] = named[i];
-        QTextDocument shown;
-        shown.setHtml(label->property("label").toString());
-        const std::string name = shown.toPlainText().toStdString();
-        EXPECT_TRUE(label->isVisible()) << name << " is hidden";
-        EXPECT_TRUE(within.contains(rect)) << name << " leaves " << view.toStdString() << " or touches its edge";
-        for (qsizetype j = 0; j < i; ++j) {
-            EXPECT_FALSE(rect.intersects(named[j].second)) << name << " covers another name";
-        }
-        for (const QRectF& figure : figures) {
-            EXPECT_FALSE(rect.intersects(figure == own[i] ? figure : figure.adjusted(-apart, -apart, apart, apart)))
-                << name << " covers a figure or stands as near another as its own";
-        }
-        const QLineF line = LabelLine(rect, head(label));
-        for (qsizetype j = 0; j < named.size() && !label->property("beside").toBool(); ++j) {
-            EXPECT_TRUE(j == i || !LineCrosses(line, named[j].second)) << name << "'s line crosses another name";
-        }
-        for (const QRectF& control : cleared) {
-            EXPECT_FALSE(rect.intersects(control)) << name << " covers what it must leave clear";
-        }
-        const bool reads = ReadsAsOwn(rect, ownHead[i], heads);
-        EXPECT_TRUE(reads) << name << " reads as another figure's";
-        misread += reads ? 0 : 1;
-        away += label->property("beside").toBool() ? 0 : 1;
-        // A reader still takes a name three of its own heights off, with a line leading to it, for its figure's.
-        const qreal distance = LabelDistance(rect, head(label));
-        EXPECT_LE(distance, FigureLabelPlacement::readHeights * rect.height()) << name << " lies far from its head";
-        furthest = std::max(furthest, distance / rect.height());
+    for (const FigureNames::Named& label : named) {
+        misread += (shown.relaxed ? ReadsAsOwn(label.rect, label.head, shown.drawnHeads, LabelRules::relaxed)
+                                  : ReadsAsOwn(label.rect, label.head, shown.heads))
+            ? 0
+            : 1;
+        away += label.beside ? 0 : 1;
+        furthest = std::max(furthest, LabelDistance(label.rect, shown.heads[label.head]) / label.rect.height());
     }
     const QObject& spread = Find(view + " > figureNames");
     EXPECT_EQ(spread.property("forced").toInt(), 0) << "a name found no free place in " << view.toStdString();
+    ++stillPlacements;
+    relaxedStill += shown.relaxed ? 1 : 0;
     std::cout << view.toStdString() << " at " << window->width() << "x" << window->height() << ": " << named.size()
               << " names, " << away << " off their heads, " << misread << " reading as another's, the furthest "
               << furthest << " of its heights off, " << spread.property("forced").toInt()
               << " without a free place, at step "
-              << (named.isEmpty() ? 0 : named.front().first->property("step").toInt()) << "\n";
+              << (named.isEmpty() ? 0 : named.front().item->property("step").toInt())
+              << (shown.relaxed ? ", relaxed" : "") << "\n";
+}
+
+void Tour::WatchFigureNames(
+    const QString& what, const QString& view, const std::function<bool()>& done, const QStringList& keepClear)
+{
+    QObject& spread = Find(view + " > figureNames");
+    // Each fault once, with the frames that showed it.
+    QList<std::pair<QString, int>> seen;
+    int frames = 0;
+    int moving = 0;
+    int relaxed = 0;
+    WaitFor(what, [&] {
+        QList<QRectF> placedHeads;
+        for (const QVariant& head : spread.property("headsBefore").toList()) {
+            placedHeads.append(head.toRectF());
+        }
+        // The labels lie where the last frame's figures put them, and the figures may have gone on since: they take
+        // their places now, as they do after the next frame, so that places and figures are those of one frame.
+        QMetaObject::invokeMethod(&spread, "layOut");
+        const FigureNames shown = FigureNamesShown(view, keepClear);
+        QList<QRectF> heads;
+        for (const FigureNames::Named& label : shown.named) {
+            heads.append(label.item->property("head").toRectF());
+        }
+        moving += heads != placedHeads ? 1 : 0;
+        ++frames;
+        relaxed += shown.relaxed ? 1 : 0;
+        QStringList faults = FigureNameFaults(shown, true);
+        if (const int forced = spread.property("forced").toInt(); forced > 0) {
+            faults.append(QString("%1 names without a free place").arg(forced));
+        }
+        for (const QString& fault : faults) {
+            const auto at = std::ranges::find(seen, fault, &std::pair<QString, int>::first);
+            if (at == seen.end()) {
+                seen.append({fault, 1});
+            } else {
+                ++at->second;
+            }
+        }
+        return done();
+    });
+    for (const auto& [fault, count] : seen) {
+        ADD_FAILURE() << fault.toStdString() << " in " << view.toStdString() << " while " << what.toStdString() << ", "
+                      << count << " of " << frames << " frames";
+    }
+    std::cout << view.toStdString() << " at " << window->width() << "x" << window->height() << " while "
+              << what.toStdString() << ": " << frames << " frames, " << moving << " with heads moved on, " << relaxed
+              << " relaxed\n";
+    movingFrames += frames;
+    relaxedMoving += relaxed;
 }
 
 void Tour::ExpectInWindow(const QString& path)
@@ -293,6 +414,10 @@ void Tour::Idle()
 
 void Tour::TearDown()
 {
+    if (stillPlacements + movingFrames > 0) {
+        std::cout << "Figure names: " << relaxedStill << " of " << stillPlacements << " still and " << relaxedMoving
+                  << " of " << movingFrames << " moving frames relaxed\n";
+    }
     if (HasFailure() && window) {
         // A test of a parameter is named "Test/parameter".
         SavePicture(QString("failed-")

@@ -45,10 +45,19 @@ protected:
     /// broken between words.
     void ExpectFigureNamesWhole(const QString& path, const QStringList& names);
     /// Checks that every figure of `view` that has a name to show shows it: whole (one of `names` in full), inside the
-    /// view, covering no other name, no head and none of `keepClear`, beside its own head or, where it lies further
-    /// off, within reach of it, reading as its own figure's and not as another's (`ReadsAsOwn`); and that no name had
-    /// to take a place that covers something. Prints how many lie further off, and how many read as another's.
+    /// view, covering and touching no other name, covering no head and none of `keepClear`, beside its own head or,
+    /// where it lies further off, within reach of it with a line that meets no other line, name or head, reading as its
+    /// own figure's and not as another's (`ReadsAsOwn`); and that no name had to take a place that covers something.
+    /// Where the names were placed under the relaxed rules, they may touch and a line may meet another line or head,
+    /// and a name that reads as another figure's by those rules is printed, not failed. Prints how many lie further
+    /// off, and how many read as another's.
     void ExpectFigureNamesPlaced(const QString& view, const QStringList& names, const QStringList& keepClear = {});
+    /// Checks on every frame until `done`, while the figures of `view` move, what `ExpectFigureNamesPlaced` checks at
+    /// rest, but that a name may lie further off, within the reach of any, and need not read as its own figure's by
+    /// nearness alone: no name covers or touches another, a figure or one of `keepClear`, and no line meets another
+    /// line, another name or another figure's head, or as the relaxed rules allow on a frame placed by them.
+    void WatchFigureNames(
+        const QString& what, const QString& view, const std::function<bool()>& done, const QStringList& keepClear = {});
     /// Checks that the item lies wholly inside the window.
     void ExpectInWindow(const QString& path);
     /// Accepts the logged errors that contain this text.
@@ -81,7 +90,42 @@ protected:
     void SavePicture(const QString& name);
 
 private:
+    /// The name labels of a view as shown, in the window's pixels.
+    struct FigureNames {
+        struct Named {
+            QQuickItem* item;
+            std::string name;
+            QRectF rect;
+            /// Where its head lies in `heads`.
+            qsizetype head;
+            /// Touching its head, without a line.
+            bool beside;
+        };
+        QRectF bounds;
+        /// Every figure whose head is drawn, head to feet, and its head, those without a name among them.
+        QList<QRectF> figures;
+        QList<QRectF> heads;
+        /// `heads`, but a figure without a name by its head alone, from which a name reads as its own under the relaxed
+        /// rules.
+        QList<QRectF> drawnHeads;
+        QList<Named> named;
+        QList<QRectF> cleared;
+        /// Placed under the relaxed rules (`FigureLabelPlacement::relaxed`), by which names may touch and lines may
+        /// cross one another and run through other heads.
+        bool relaxed = false;
+    };
+    FigureNames FigureNamesShown(const QString& view, const QStringList& keepClear);
+    /// What is wrong with the names as shown, one text for each fault, by the rules that placed them; `moving` as
+    /// `WatchFigureNames` allows.
+    static QStringList FigureNameFaults(const FigureNames& shown, bool moving);
+
     QStringList expectedErrors;
+    /// The placements of names that this test checked at rest and in motion, and of them those placed under the
+    /// relaxed rules.
+    int stillPlacements = 0;
+    int relaxedStill = 0;
+    int movingFrames = 0;
+    int relaxedMoving = 0;
 };
 
 } // namespace tarnix

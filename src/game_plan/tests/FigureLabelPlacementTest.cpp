@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace tarnix {
@@ -25,15 +26,18 @@ std::string Where(const QRectF& rect)
         + std::to_string(rect.height());
 }
 
-/// Every label lies whole in the view within its margin, in the placement's step, covering no other label, no figure
-/// and nothing kept clear, its gap off every figure but its own, its line crossing no other label, beside its head
-/// where it is near and within reach of it in any case; and none was forced.
+/// Every label lies whole in the view within its margin, in the placement's step, its gap off every other label (under
+/// the relaxed rules covering none), covering no figure and nothing kept clear, its gap off every figure but its own,
+/// its line crossing no other label and, unless it reads as another's or the rules are relaxed, no other line and no
+/// other head, beside its head where it is near and within reach of it in any case; and none was forced.
 void ExpectSound(
     const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, const FigureLabelPlacement& placement)
 {
     ASSERT_EQ(placement.places.size(), labels.size());
     constexpr qreal apart = FigureLabelPlacement::figureGap;
     constexpr qreal margin = FigureLabelPlacement::margin;
+    const bool strict = !placement.relaxed;
+    const qreal labelGap = strict ? FigureLabelPlacement::labelGap : 0;
     QList<QRectF> figures;
     for (const QRectF& figure : room.figures) {
         figures.append(figure.adjusted(-apart, -apart, apart, apart));
@@ -41,6 +45,15 @@ void ExpectSound(
     for (const FigureLabelRequest& label : labels) {
         figures.append(label.head.united(label.figure));
     }
+    QList<QRectF> heads;
+    for (const FigureLabelRequest& label : labels) {
+        heads.append(label.head);
+    }
+    heads.append(room.figures);
+    const auto line = [&](qsizetype i) {
+        return placement.places[i].beside ? std::optional<QLineF>()
+                                          : std::optional(LabelLine(placement.places[i].rect, labels[i].head));
+    };
     for (qsizetype i = 0; i < labels.size(); ++i) {
         const QRectF rect = placement.places[i].rect;
         const QSizeF size = labels[i].sizes[placement.step];
@@ -48,10 +61,20 @@ void ExpectSound(
         EXPECT_EQ(rect.size(), size);
         EXPECT_TRUE(room.view.adjusted(margin, margin, -margin, -margin).contains(rect));
         for (qsizetype j = 0; j < labels.size(); ++j) {
-            EXPECT_TRUE(j == i || !rect.intersects(placement.places[j].rect)) << "covers label " << j;
-            EXPECT_TRUE(j == i || placement.places[i].beside
-                || !LineCrosses(LabelLine(rect, labels[i].head), placement.places[j].rect))
+            EXPECT_TRUE(
+                j == i || !rect.adjusted(-labelGap, -labelGap, labelGap, labelGap).intersects(placement.places[j].rect))
+                << "covers or touches label " << j;
+            EXPECT_TRUE(j == i || !line(i) || !LineCrosses(*line(i), placement.places[j].rect))
                 << "its line crosses label " << j;
+            EXPECT_TRUE(j == i || !strict || !line(i) || !line(j) || placement.places[i].misread
+                || line(i)->intersects(*line(j), nullptr) != QLineF::BoundedIntersection)
+                << "its line crosses the line of label " << j;
+        }
+        // A line that runs through another head or across another line reads as another's, and says so.
+        for (qsizetype j = 0; j < heads.size(); ++j) {
+            EXPECT_TRUE(
+                j == i || !strict || !line(i) || !LineCrosses(*line(i), heads[j]) || placement.places[i].misread)
+                << "its line runs through head " << j;
         }
         for (qsizetype at = 0; at < figures.size(); ++at) {
             const bool others = at != room.figures.size() + i && at >= room.figures.size();
@@ -326,6 +349,7 @@ SideView Moved(SideView view, QPointF by)
 FigureLabelsBefore Before(const SideView& view, const FigureLabelPlacement& placement)
 {
     FigureLabelsBefore before {placement.step};
+    before.relaxed = placement.relaxed;
     for (qsizetype i = 0; i < view.labels.size(); ++i) {
         before.heads.append(view.labels[i].head);
         before.rects.append(placement.places[i].rect);
@@ -384,6 +408,41 @@ TEST(FigureLabelPlacement, KeepsEachNameByItsHeadWhileTheFiguresMoveAndBringsOne
         view = next;
     }
     EXPECT_FALSE(placement.places[0].far) << "the keeper's at " << Where(placement.places[0].rect);
+}
+
+// Players running to a corner and back carry names to the view's edges: each stays at the edge that stops it, and one
+// that lies further off stays there while no place within reach opens, so that a name moves only where it must, and
+// no frame places them all anew.
+TEST(FigureLabelPlacement, KeepsNamesThatTheFiguresCarryToTheViewsEdgeOrThatLieFurtherOffWhereTheyAre)
+{
+    SideView view = ElevenFromAbove();
+    // Their heads alone stand for the figures, and two lines take 70 percent of a name's width.
+    for (FigureLabelRequest& label : view.labels) {
+        label.figure = label.head;
+        label.sizes[2].setWidth(label.sizes[0].width() * 0.7);
+    }
+    FigureLabelPlacement placement = PlaceFigureLabels(view.labels, view.room);
+    const QPointF forth(1.5, 0.5);
+    const QRectF within = view.room.view.adjusted(FigureLabelPlacement::margin, FigureLabelPlacement::margin,
+        -FigureLabelPlacement::margin, -FigureLabelPlacement::margin);
+    for (int frame = 0; frame < 32; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        const QPointF run = frame < 16 ? forth : -forth;
+        const SideView next = Moved(view, run);
+        const FigureLabelPlacement before = placement;
+        placement = PlaceFigureLabels(next.labels, next.room, Before(view, placement));
+        ExpectSound(next.labels, next.room, placement);
+        int moved = 0;
+        for (qsizetype i = 0; i < view.labels.size(); ++i) {
+            QRectF carried = before.places[i].rect.translated(run);
+            carried.moveTo(std::clamp(carried.x(), within.left(), within.right() - carried.width()),
+                std::clamp(carried.y(), within.top(), within.bottom() - carried.height()));
+            moved += placement.places[i].rect == carried ? 0 : 1;
+        }
+        // The one that the others squeeze out of its place, not all of them placed anew.
+        EXPECT_LE(moved, 1);
+        view = next;
+    }
 }
 
 /// A figure lying on the pitch as a view from above draws it, its head's top at `x`, `y` and its feet to the left, with
@@ -472,6 +531,55 @@ TEST(FigureLabelPlacement, ReadsAsItsOwnWhereEveryOtherHeadLiesAClearLeadFurther
         SCOPED_TRACE(name);
         EXPECT_EQ(ReadsAsOwn(higher, at, heads), reads);
     }
+    // No other head lies near the name, yet one stands by its line, far down it: the line leads a reader there.
+    const struct {
+        std::string name;
+        QRectF other;
+        bool reads;
+    } farDownTheLine[] = {
+        {"a head on the line", {across - 4, higher.bottom() + 25, 8, 12}, false},
+        {"a head touching the line", {across + 0.5, higher.bottom() + 25, 8, 12}, false},
+        {"a head a little off the line", {across + 6, higher.bottom() + 25, 8, 12}, true},
+    };
+    for (const auto& [name, other, reads] : farDownTheLine) {
+        SCOPED_TRACE(name);
+        ASSERT_GT(LabelDistance(higher, other), beside + lead)
+            << "the other head lies off the name by more than the lead";
+        EXPECT_EQ(ReadsAsOwn(higher, 0, {own, other}), reads);
+    }
+}
+
+// Two figures one above the other under the view's top, where the upper one's name finds no room above its head: it
+// took the place below its head that touched the lower one's name above his, and the two read as one.
+TEST(FigureLabelPlacement, KeepsAGapBetweenNamesStackedOverOneAnother)
+{
+    const QList<FigureLabelRequest> labels {{Head(150, 56), Sizes(80)}, {Head(150, 104), Sizes(80)}};
+    const FigureLabelRoom room {{0, 48, 300, 252}};
+    const FigureLabelPlacement placement = PlaceFigureLabels(labels, room);
+    EXPECT_FALSE(placement.relaxed);
+    ExpectSound(labels, room, placement);
+    EXPECT_EQ(placement.Away(), 0);
+    EXPECT_EQ(placement.Misread(), 0);
+}
+
+// Two figures side by side at the foot of a low view, whose names fit only above their heads, side by side: in a
+// view one pixel wider the names keep their gap; in one just wide enough for both they can only touch, which the
+// strict rules forbid, and the relaxed rules place them all the same, each above its own head, reading as its own and
+// covering nothing.
+TEST(FigureLabelPlacement, WhereTheGapCannotHoldPlacesTheNamesUnderTheRelaxedRules)
+{
+    for (const auto& [width, relaxed] : {std::pair(169.0, false), std::pair(168.0, true)}) {
+        SCOPED_TRACE("a view " + std::to_string(width) + " wide");
+        const QList<FigureLabelRequest> labels {{Head(44, 30), {{80, 18}}}, {Head(width - 44, 30), {{80, 18}}}};
+        const FigureLabelRoom room {{0, 0, width, 38}};
+        const FigureLabelPlacement placement = PlaceFigureLabels(labels, room);
+        EXPECT_EQ(placement.relaxed, relaxed);
+        ExpectSound(labels, room, placement);
+        EXPECT_EQ(placement.Forced(), 0);
+        EXPECT_EQ(placement.Misread(), 0);
+        EXPECT_EQ(placement.Away(), 0);
+        EXPECT_EQ(placement.places[1].rect.left() - placement.places[0].rect.right(), relaxed ? 0 : 1);
+    }
 }
 
 // A name whose place beside its head came a pixel or two off the keeper's head, or a name by the keeper with the head
@@ -513,7 +621,8 @@ TEST(FigureLabelPlacement, EveryNameReadsAsItsOwnFiguresAndNotAsANeighboursOne)
         heads.append(scene.room.figures);
         for (qsizetype i = 0; i < scene.labels.size(); ++i) {
             const QRectF& rect = placement.places[i].rect;
-            EXPECT_TRUE(ReadsAsOwn(rect, i, heads)) << "label " << i << " at " << Where(rect);
+            EXPECT_TRUE(ReadsAsOwn(rect, i, heads, placement.relaxed ? LabelRules::relaxed : LabelRules::strict))
+                << "label " << i << " at " << Where(rect);
             EXPECT_FALSE(placement.places[i].misread) << "label " << i;
         }
     }
@@ -525,6 +634,7 @@ TEST(FigureLabelPlacement, KeepsOffTheHeadsOfFiguresWithoutALabel)
     const FigureLabelRoom room {{0, 0, 300, 300}, {}, {Head(150, 128), Head(150, 172), Head(100, 150)}};
     const QList<FigureLabelRequest> labels {{Head(150, 150), Sizes(80)}};
     const FigureLabelPlacement placement = PlaceFigureLabels(labels, room);
+    EXPECT_FALSE(placement.relaxed);
     ExpectSound(labels, room, placement);
     EXPECT_TRUE(placement.places[0].near);
 }

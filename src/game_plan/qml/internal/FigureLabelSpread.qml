@@ -18,6 +18,8 @@ Item {
     /// something, for want of a free one.
     property int away: 0
     property int forced: 0
+    /// Whether the last placement relaxed its rules, some labels touching or lines crossing, for want of room.
+    property bool relaxed: false
     // The step, the heads and the places of the last placement, from which the labels go on while the figures move.
     property int stepBefore: -1
     property var headsBefore: []
@@ -54,7 +56,7 @@ Item {
                 cleared.push(item.mapToItem(parent, 0, 0, item.width, item.height));
             }
         }
-        const placement = FigureLabelPlacer.Place(heads, figures, sizes, labels[0].sizes.length, Qt.rect(0, 0, parent.width, parent.height), cleared, bareFigures, stepBefore, headsBefore, rectsBefore);
+        const placement = FigureLabelPlacer.Place(heads, figures, sizes, labels[0].sizes.length, Qt.rect(0, 0, parent.width, parent.height), cleared, bareFigures, stepBefore, headsBefore, rectsBefore, relaxed);
         stepBefore = placement.step;
         // Not `heads`, whose rectangles read their labels' heads as they are.
         headsBefore = placement.heads;
@@ -82,6 +84,9 @@ Item {
         }
         if (forced !== placement.forced) {
             forced = placement.forced;
+        }
+        if (relaxed !== placement.relaxed) {
+            relaxed = placement.relaxed;
         }
     }
 
