@@ -1522,8 +1522,9 @@ FigureLabelPlacement PlaceFigureLabels(
     if (!moving || !before.relaxed) {
         const Layout strict(labels, room, LabelRules::strict);
         if (moving) {
-            if (std::optional<FigureLabelPlacement> followed = strict.Follow(before);
-                followed && followed->Forced() == 0 && !strict.GaveUp()) {
+            // Kept places that the moving heads leave reading as another's, or out of reach, are placed anew.
+            if (std::optional<FigureLabelPlacement> followed = strict.Follow(before); followed
+                && followed->Forced() == 0 && followed->Misread() == 0 && followed->Far() == 0 && !strict.GaveUp()) {
                 return *std::move(followed);
             }
         }
