@@ -238,8 +238,8 @@ QList<qreal> PitchFit::RowShifts(const QList<QPointF>& places, QSizeF field, qre
     return shifts;
 }
 
-qreal PitchFit::LeastHeight(const QList<QPointF>& spots, qreal width, qreal narrowest, qreal below, qreal lineHeight,
-    qreal figures, const QList<qreal>& nameRooms)
+qreal PitchFit::LeastHeight(const QList<QPointF>& spots, qreal width, qreal highest, qreal narrowest, qreal below,
+    qreal lineHeight, qreal figures, const QList<qreal>& nameRooms)
 {
     // The last way on two lines.
     const NameWay& last
@@ -248,7 +248,7 @@ qreal PitchFit::LeastHeight(const QList<QPointF>& spots, qreal width, qreal narr
     for (const qreal room : nameRooms) {
         label = std::max(label, room);
     }
-    return FieldHeight(spots, width, 0, {narrowest, narrowest}, 0, 4 * width, {label, below + lineHeight});
+    return FieldHeight(spots, width, 0, {narrowest, narrowest}, 0, highest, {label, below + lineHeight});
 }
 
 PitchDrawing PitchFit::Drawing(QSizeF field, qreal tile, qreal below, qreal lineHeight, const QList<qreal>& nameWidths,

@@ -115,9 +115,11 @@ public:
     [[nodiscard]] static QList<qreal> RowShifts(const QList<QPointF>& places, QSizeF field, qreal tile,
         const QList<QSizeF>& labels, QRectF figures, qreal row, qreal gap);
     /// The least height of an upright pitch `width` wide at which the narrowest tiles on the formation's `spots`, their
-    /// names written the last way on two lines, each label as wide as the longest needs, stand apart.
-    Q_INVOKABLE static qreal LeastHeight(const QList<QPointF>& spots, qreal width, qreal narrowest, qreal below,
-        qreal lineHeight, qreal figures, const QList<qreal>& nameRooms);
+    /// names written the last way on two lines, each label as wide as the longest needs, stand apart; but never more
+    /// than `highest`, the room that the screen gives the pitch, so that all eleven are seen at once: there the tiles
+    /// shrink or the names take fewer lines, as `Starters` finds.
+    Q_INVOKABLE static qreal LeastHeight(const QList<QPointF>& spots, qreal width, qreal highest, qreal narrowest,
+        qreal below, qreal lineHeight, qreal figures, const QList<qreal>& nameRooms);
     /// Each player's label room, in the order of `places`, once the tiles are `tile` wide: at least `least`, the room
     /// that the tile width was found for, and as much more, up to his whole name on one line, as leaves every player
     /// apart, his label `gap` across from each of them, so that two names never read as one; never less than his

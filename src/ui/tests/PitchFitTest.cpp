@@ -675,5 +675,37 @@ TEST(PitchFitTest, RowsOfFiguresThatEvenTheLeastTilesLeaveMeetingMoveAsideAndNoO
     EXPECT_GT(moved, 0) << "the keeper and the centre back beside him on a short phone on its side";
 }
 
+TEST(PitchFitTest, AnUprightPitchGrowsNoHigherThanTheScreenWhereACrowdedFormationStillStandsApartAndWhole)
+{
+    // Three centre backs, the middle one just in front of the keeper: (across, up) in percent.
+    QList<QPointF> spots;
+    for (const auto& [across, up] : {std::pair {52, 6}, {28, 22}, {52, 20}, {75, 22}, {40, 42}, {65, 46}, {12, 54},
+             {90, 54}, {52, 66}, {34, 82}, {64, 88}}) {
+        spots.append({across / 100.0, 1 - up / 100.0});
+    }
+    // The field that a small phone's screen leaves, under the bar and over the hint.
+    const QSizeF field(312, 540);
+    const qreal widest = std::min({112.0, field.width() / 5.6, field.height() / 8.5});
+    for (const qsizetype fixture : {0, 1}) {
+        const Starters& c = Drawn()[static_cast<std::size_t>(fixture)];
+        SCOPED_TRACE(c.what.toStdString());
+        const auto least = [&](qreal highest) {
+            return PitchFit::LeastHeight(spots, field.width(), highest, narrowest, below, lineHeight, figures, c.rooms);
+        };
+        ASSERT_GT(least(4 * field.width()), field.height()) << "the formation would take more than the screen";
+        EXPECT_EQ(least(field.height()), field.height());
+        // There the names are whole and every player stands apart, the tiles smaller or the names on fewer lines.
+        const PitchDrawing drawing = PitchFit::Starters(spots, spots, field, widest, narrowest, smallest, below,
+            lineHeight, row, gap, c.names, c.rooms, c.lineRooms);
+        EXPECT_GE(drawing.tile, smallest);
+        const QList<qreal>& whole = drawing.lines > 1 ? c.rooms : c.lineRooms;
+        for (qsizetype i = 0; i < spots.size(); ++i) {
+            EXPECT_GE(drawing.rooms[i], whole[i]) << "the name of " << i << " is elided";
+        }
+        EXPECT_TRUE(PitchFit::Apart(
+            spots, field, 0, {drawing.tile, drawing.tile}, {drawing.tile / 2, drawing.tile / 2}, drawing.labels));
+    }
+}
+
 } // namespace
 } // namespace tarnix
