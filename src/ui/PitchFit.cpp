@@ -470,33 +470,36 @@ RowDrawing PitchFit::Rows(const QStringList& names, QFont font, qreal width, qre
             continue;
         }
         const qreal across = perRow > 1 ? std::max(spacing, (span - perRow * tile) / (perRow - 1)) : spacing;
-        drawing = {.perRow = perRow, .tile = tile, .spacing = across, .nameSize = largestSize};
         const qreal room = tile + across - spacing - pad;
-        for (const QString& name : names) {
-            drawing.nameSize = std::min(drawing.nameSize, FittingSize(name, font, 2, room, largestSize, leastSize));
-        }
-        font.setPixelSize(drawing.nameSize);
         QList<qreal> middles;
         for (int i = 0; i < count; ++i) {
-            drawing.names.append(
-                std::min(LineWidth(names[i], font), std::max(room, NameRoom(names[i], font, 2))) + pad);
             middles.append((i % perRow) * (tile + across) + tile / 2);
         }
-        // Each row's names, spread apart where they must; each still reaches under the middle of its own tile.
-        bool apart = true;
-        for (int first = 0; first < count; first += perRow) {
-            const int last = std::min(count, first + perRow);
-            const QList<qreal> row = middles.mid(first, last - first);
-            const QList<qreal> lefts = Spread(row, drawing.names.mid(first, last - first), width, spacing);
-            for (int i = first; i < last; ++i) {
-                const qreal left = lefts[i - first];
-                const qreal name = drawing.names[i];
-                apart = apart && left <= middles[i] && middles[i] <= left + name && left + name <= width;
-                drawing.shifts.append(left + name / 2 - middles[i]);
+        // The type steps down only where a word too wide for its tile finds no room that its neighbours leave, and
+        // before the names take another row.
+        for (int size = largestSize; size >= std::min(leastSize, largestSize); --size) {
+            drawing = {.perRow = perRow, .tile = tile, .spacing = across, .nameSize = size};
+            font.setPixelSize(size);
+            for (int i = 0; i < count; ++i) {
+                drawing.names.append(
+                    std::min(LineWidth(names[i], font), std::max(room, NameRoom(names[i], font, 2))) + pad);
             }
-        }
-        if (apart) {
-            break;
+            // Each row's names, spread apart where they must; each still reaches under the middle of its own tile.
+            bool apart = true;
+            for (int first = 0; first < count; first += perRow) {
+                const int last = std::min(count, first + perRow);
+                const QList<qreal> row = middles.mid(first, last - first);
+                const QList<qreal> lefts = Spread(row, drawing.names.mid(first, last - first), width, spacing);
+                for (int i = first; i < last; ++i) {
+                    const qreal left = lefts[i - first];
+                    const qreal name = drawing.names[i];
+                    apart = apart && left <= middles[i] && middles[i] <= left + name && left + name <= width;
+                    drawing.shifts.append(left + name / 2 - middles[i]);
+                }
+            }
+            if (apart) {
+                return drawing;
+            }
         }
     }
     return drawing;

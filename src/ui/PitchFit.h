@@ -158,12 +158,13 @@ public:
     /// on at most `lines` lines; `least` where none is enough.
     Q_INVOKABLE static int FittingSize(const QString& name, QFont font, int lines, qreal room, int largest, int least);
     /// How `names`, in this order, stand in rows `width` wide and at least `spacing` apart: at most `most` to a row,
-    /// tiles as wide as a full row allows and at most `largest`. All names take one size of type, the largest from
-    /// `largestSize` down to `leastSize` in which each keeps on two lines within its tile's room, less `pad`. A word
-    /// wider even in the least type widens its name, which then takes room that its neighbours leave: names that
-    /// would come nearer than `spacing` move aside, yet each stays under the middle of its own tile and within the
-    /// width. Where they cannot, the names take one more row, as evenly filled as they may be, whose tiles keep their
-    /// size and spread over the full row's width.
+    /// tiles as wide as a full row allows and at most `largest`. Each name keeps on two lines within its tile's room,
+    /// less `pad`; a word wider than that widens its name, which then takes room that its neighbours leave: names
+    /// that would come nearer than `spacing` move aside, yet each stays under the middle of its own tile and within
+    /// the width. All names take one size of type, the largest from `largestSize` down to `leastSize` at which they
+    /// stand so, so that one long word makes no other name smaller where its neighbours leave it room. Where even the
+    /// least type leaves them no way, the names take one more row, as evenly filled as they may be, whose tiles keep
+    /// their size and spread over the full row's width.
     Q_INVOKABLE static tarnix::RowDrawing Rows(const QStringList& names, QFont font, qreal width, qreal spacing,
         qreal largest, int most, int largestSize, int leastSize, qreal pad);
     /// The lowest field height, from `lowest` up to `highest`, at which tiles of `tile` size, standing on their

@@ -1,6 +1,7 @@
 #include "squad/SlotHandOver.h"
 #include "tools/sample_content/Season.h"
 #include "tour/Tour.h"
+#include "ui/PitchFit.h"
 
 #include <QTest>
 
@@ -751,6 +752,53 @@ TEST_F(SquadTour, EveryFormationShowsAllElevenAtOnceAtEverySize)
         }
         Resize(start);
     }
+}
+
+TEST_F(SquadTour, BenchNamesKeepTheirSizeWhenASwapBringsALongWordOnASmallPhoneOnItsSide)
+{
+    options.size = {892, 412};
+    Launch();
+    AddManager();
+    BuildGold();
+    // A bench of the shortest names, in the column that the language shows.
+    const std::vector<PlayerId> shortest = scene->data.Databases().player.QueryColumn<PlayerId>(
+        QString("SELECT PlayerID FROM `player export` WHERE PlayerType = 1 ORDER BY length(%1), PlayerID LIMIT 7")
+            .arg(Shown("Name", "JapName")));
+    ASSERT_EQ(shortest.size(), 7U);
+    for (int i = 0; i < 7; ++i) {
+        Squad().SelectSlot(slotCount + i);
+        Squad().RemovePlayerFromSquad();
+        Squad().SelectSlot(slotCount + i);
+        const Player card = scene->data.Players().SearchPlayerId(shortest[i]).value();
+        Squad().AddPlayerToSquad(HandOver(card, 1, false, GameMode::Console));
+    }
+    // The starter whose name has the widest word, which a bench's tile has no room for in its type.
+    const QFont font = Find("benchSlot11 > name").property("font").value<QFont>();
+    int longest = 0;
+    for (int i = 1; i < slotCount; ++i) {
+        if (PitchFit::NameRoom(Slot(i).occupant->shownName, font, 2)
+            > PitchFit::NameRoom(Slot(longest).occupant->shownName, font, 2)) {
+            longest = i;
+        }
+    }
+    ASSERT_GT(PitchFit::NameRoom(Slot(longest).occupant->shownName, font, 2),
+        Find("benchSlot11").property("labelRoom").toReal())
+        << Slot(longest).occupant->shownName.toStdString();
+    const auto sizes = [this] {
+        QList<int> all;
+        for (int i = slotCount; i < static_cast<int>(Squad().AllSlots().size()); ++i) {
+            all.append(Find(QString("benchSlot%1 > name").arg(i)).property("font").value<QFont>().pixelSize());
+        }
+        return all;
+    };
+    const QList<int> before = sizes();
+    EXPECT_TRUE(IsShown("swapHint"));
+    Tap(QString("pitchSlot%1").arg(longest));
+    Tap("benchSlot11");
+    EXPECT_FALSE(IsShown("swapHint"));
+    EXPECT_EQ(sizes(), before);
+    ExpectStartersApart();
+    SavePicture("squad-bench-after-swap");
 }
 
 TEST_F(SquadTour, AKeepersLongNameOnTwoLinesCoversNoPictureBesideHim)

@@ -428,6 +428,8 @@ TEST(PitchFitTest, ABenchKeepsEveryNameWholeAndApartInAsFewRowsAsThatTakes)
     longNeighbours[5] = "B. Cifuentesmarquez";
     QStringList oneLong = shortNames;
     oneLong[1] = "J. Tambalewo";
+    const QStringList everyLong {
+        "N. Kinsella", "J. Marchall", "P. Ultimoro", "D. Brandaos", "T. Okonjoro", "R. Penalver", "E. Cifuente"};
     struct Case {
         const char* what;
         QStringList names;
@@ -439,6 +441,7 @@ TEST(PitchFitTest, ABenchKeepsEveryNameWholeAndApartInAsFewRowsAsThatTakes)
     for (const Case& c : {
              Case {"short names on a phone", shortNames, 380, 112, 7, 7},
              Case {"a long word beside short names", oneLong, 328, 112, 7, 7},
+             Case {"every word a little long", everyLong, 328, 112, 7, 7},
              Case {"two long words side by side", longNeighbours, 328, 112, 7, 4},
              Case {"a column that holds three", shortNames, 320, 96, 3, 3},
          }) {
@@ -472,9 +475,12 @@ TEST(PitchFitTest, ABenchKeepsEveryNameWholeAndApartInAsFewRowsAsThatTakes)
     EXPECT_GT(
         (PitchFit::NameRoom(longNeighbours[4], font, 2) + PitchFit::NameRoom(longNeighbours[5], font, 2)) / 2 + spacing,
         oneRowTile + spacing);
-    // The type steps down before the row splits: the long word beside short names takes the least, in one row.
-    EXPECT_EQ(PitchFit::Rows(oneLong, font, 328, spacing, 112, 7, 10, 8, pad).nameSize, 8);
+    // A long word beside short names takes the room that they leave, and no name gets smaller for it.
+    EXPECT_EQ(PitchFit::Rows(oneLong, font, 328, spacing, 112, 7, 10, 8, pad).nameSize, 10);
     EXPECT_EQ(PitchFit::Rows(shortNames, font, 380, spacing, 112, 7, 10, 8, pad).nameSize, 10);
+    // Where every word is a little too long for its tile, none has room to take: the type steps down, before the
+    // row splits.
+    EXPECT_LT(PitchFit::Rows(everyLong, font, 328, spacing, 112, 7, 10, 8, pad).nameSize, 10);
 }
 
 TEST(PitchFitTest, AFieldGrowsOnlyAsFarAsItsPlayersNeed)
