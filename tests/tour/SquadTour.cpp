@@ -801,6 +801,27 @@ TEST_F(SquadTour, BenchNamesKeepTheirSizeWhenASwapBringsALongWordOnASmallPhoneOn
     SavePicture("squad-bench-after-swap");
 }
 
+TEST_F(SquadTour, TheAutoBuildWindowShowsEverySettingOnATabletAndThatItScrollsOnASmallPhone)
+{
+    Launch();
+    AddManager();
+    const QSize start = window->size();
+    Tap("autoBuildButton");
+    Find("autoBuild");
+    Resize({1280, 800});
+    Settle();
+    ExpectInWindow("autoBuild > myPlayersSwitch");
+    EXPECT_FALSE(IsShown("autoBuild > scrollBar")) << "nothing to scroll to";
+    SavePicture("squad-auto-1280");
+    // Where it must scroll, its bar shows that it does, before it is ever moved.
+    Resize({360, 640});
+    Settle();
+    EXPECT_TRUE(IsShown("autoBuild > scrollBar"));
+    EXPECT_GT(Find("autoBuild > scrollBar").property("contentItem").value<QQuickItem*>()->opacity(), 0);
+    SavePicture("squad-auto-360");
+    Resize(start);
+}
+
 TEST_F(SquadTour, AKeepersLongNameOnTwoLinesCoversNoPictureBesideHim)
 {
     Launch();

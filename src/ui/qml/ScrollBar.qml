@@ -8,12 +8,13 @@ T.ScrollBar {
     implicitHeight: Theme.small
     implicitWidth: Theme.small
     minimumSize: 0.06
+    objectName: "scrollBar"
     padding: Theme.stroke
     visible: size < 1
 
     contentItem: Rectangle {
         color: Theme.secondary
-        opacity: bar.active ? 2 * Theme.dimmed : 0
+        opacity: bar.active || bar.policy === T.ScrollBar.AlwaysOn ? 2 * Theme.dimmed : 0
         radius: Theme.stroke
 
         Behavior on opacity {

@@ -10,6 +10,8 @@ Flickable {
     property real widest: Theme.readingWidth
     property real padding: Theme.margin
     property alias spacing: column.spacing
+    // Whether its bar shows only while it moves, or wherever there is more to scroll to.
+    property int barPolicy: T.ScrollBar.AsNeeded
     readonly property real columnWidth: Math.min(width - 2 * padding, widest)
     default property alias content: column.data
 
@@ -26,6 +28,7 @@ Flickable {
     implicitHeight: contentHeight
 
     T.ScrollBar.vertical: ScrollBar {
+        policy: view.barPolicy
     }
 
     ColumnLayout {
