@@ -106,7 +106,9 @@ public:
     /// of its tile and its top from the tile's bottom, of which the width counts as a label's least. Names keep `gap`
     /// apart where they may (`LabelRooms`). Where even the least tiles leave a row of figures meeting another player's
     /// tile, row or name, it moves aside as little as keeps it clear, `gap` clear where it may be, no further than
-    /// keeps the whole tile under it nor than the field or the row in its middle reaches (`RowShifts`).
+    /// keeps the whole tile under it nor than the field or the row in its middle reaches (`RowShifts`). Where even then
+    /// a picture covers another player's name, as for players dropped close together at another size, the tiles shrink
+    /// on, a point at a time down to half the `narrowest`, until none does.
     Q_INVOKABLE static tarnix::PitchDrawing Starters(const QList<QPointF>& places, const QList<QPointF>& spots,
         QSizeF field, qreal widest, qreal narrowest, qreal smallest, qreal below, qreal lineHeight, QRectF figures,
         qreal gap, const QList<qreal>& nameWidths, const QList<qreal>& nameRooms, const QList<qreal>& lineRooms);
