@@ -139,6 +139,32 @@ constexpr std::array nameWays {NameWay {2, 2, false}, NameWay {1.6F, 2, false}, 
     NameWay {1.3F, 2, true}, NameWay {2, 1, false}, NameWay {1.6F, 1, false}, NameWay {1.3F, 1, false},
     NameWay {1.3F, 1, true}};
 
+/// Whether no player's picture in `drawing` covers another player's name as a token writes it: in his room at most,
+/// as wide as `nameWidths` has it on one line, centred under his picture and kept on the field, `nameTop` under the
+/// top of his label.
+bool NamesUncovered(const QList<QPointF>& places, QSizeF field, const PitchDrawing& drawing,
+    const QList<qreal>& nameWidths, qreal nameTop)
+{
+    const qreal tile = drawing.tile;
+    const Drawn players = Draw(places, field, 0, {tile, tile}, {tile / 2, tile / 2}, drawing.labels);
+    QList<QRectF> names;
+    for (qsizetype i = 0; i < players.size(); ++i) {
+        // As a token writes it: in its room at most, centred under its picture, moved aside at a touchline.
+        const auto& [square, label] = players[i];
+        const qreal width = std::min(nameWidths.value(i), drawing.rooms.value(i));
+        const qreal left = std::clamp(square.center().x() - width / 2, 0.0, std::max(0.0, field.width() - width));
+        names.append({left, label.top() + nameTop, width, label.height() - nameTop});
+    }
+    for (qsizetype i = 0; i < players.size(); ++i) {
+        for (qsizetype j = 0; j < players.size(); ++j) {
+            if (i != j && Meet(players[i].first, names[j])) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 PitchDrawing PitchFit::Starters(const QList<QPointF>& places, const QList<QPointF>& spots, QSizeF field, qreal widest,
@@ -171,14 +197,26 @@ PitchDrawing PitchFit::Starters(const QList<QPointF>& places, const QList<QPoint
     const qreal span = chosen->span;
     const qreal secondLine = chosen->lines > 1 ? lineHeight : 0;
     const QList<qreal>& leastRooms = chosen->lines > 1 ? nameRooms : lineRooms;
-    const QList<qreal> rooms
-        = LabelRooms(places, field, tile, below, secondLine, nameWidths, span * tile, figures, leastRooms, gap);
-    PitchDrawing drawing
-        = Drawing(field, tile, below, secondLine, nameWidths, leastRooms, figures, rooms, span * tile, gap);
+    const auto drawn = [&](qreal width) {
+        const QList<qreal> rooms
+            = LabelRooms(places, field, width, below, secondLine, nameWidths, span * width, figures, leastRooms, gap);
+        PitchDrawing drawing
+            = Drawing(field, width, below, secondLine, nameWidths, leastRooms, figures, rooms, span * width, gap);
+        drawing.rooms = rooms;
+        return drawing;
+    };
+    PitchDrawing drawing = drawn(tile);
+    // Players dropped close together at another size may leave even the smallest tiles with a name under another
+    // player's picture, as one diagonally beside another on a short pitch on its side: there, and only there, the
+    // tiles shrink on, down to half the narrowest, until every picture is off every other player's name.
+    const qreal lowest = std::floor(narrowest / 2);
+    for (qreal width = std::ceil(tile) - 1;
+         width >= lowest && !NamesUncovered(places, field, drawing, nameWidths, below - lineHeight); width -= 1) {
+        drawing = drawn(width);
+    }
     drawing.span = span;
     drawing.lines = chosen->lines;
-    drawing.rooms = rooms;
-    drawing.rowShifts = RowShifts(places, field, tile, drawing.labels, row, below - lineHeight, gap);
+    drawing.rowShifts = RowShifts(places, field, drawing.tile, drawing.labels, row, below - lineHeight, gap);
     return drawing;
 }
 
@@ -238,8 +276,8 @@ QList<qreal> PitchFit::RowShifts(const QList<QPointF>& places, QSizeF field, qre
     return shifts;
 }
 
-qreal PitchFit::LeastHeight(const QList<QPointF>& spots, qreal width, qreal narrowest, qreal below, qreal lineHeight,
-    qreal figures, const QList<qreal>& nameRooms)
+qreal PitchFit::LeastHeight(const QList<QPointF>& spots, qreal width, qreal highest, qreal narrowest, qreal below,
+    qreal lineHeight, qreal figures, const QList<qreal>& nameRooms)
 {
     // The last way on two lines.
     const NameWay& last
@@ -248,7 +286,7 @@ qreal PitchFit::LeastHeight(const QList<QPointF>& spots, qreal width, qreal narr
     for (const qreal room : nameRooms) {
         label = std::max(label, room);
     }
-    return FieldHeight(spots, width, 0, {narrowest, narrowest}, 0, 4 * width, {label, below + lineHeight});
+    return FieldHeight(spots, width, 0, {narrowest, narrowest}, 0, highest, {label, below + lineHeight});
 }
 
 PitchDrawing PitchFit::Drawing(QSizeF field, qreal tile, qreal below, qreal lineHeight, const QList<qreal>& nameWidths,

@@ -106,7 +106,9 @@ public:
     /// of its tile and its top from the tile's bottom, of which the width counts as a label's least. Names keep `gap`
     /// apart where they may (`LabelRooms`). Where even the least tiles leave a row of figures meeting another player's
     /// tile, row or name, it moves aside as little as keeps it clear, `gap` clear where it may be, no further than
-    /// keeps the whole tile under it nor than the field or the row in its middle reaches (`RowShifts`).
+    /// keeps the whole tile under it nor than the field or the row in its middle reaches (`RowShifts`). Where even then
+    /// a picture covers another player's name, as for players dropped close together at another size, the tiles shrink
+    /// on, a point at a time down to half the `narrowest`, until none does.
     Q_INVOKABLE static tarnix::PitchDrawing Starters(const QList<QPointF>& places, const QList<QPointF>& spots,
         QSizeF field, qreal widest, qreal narrowest, qreal smallest, qreal below, qreal lineHeight, QRectF figures,
         qreal gap, const QList<qreal>& nameWidths, const QList<qreal>& nameRooms, const QList<qreal>& lineRooms);
@@ -115,9 +117,11 @@ public:
     [[nodiscard]] static QList<qreal> RowShifts(const QList<QPointF>& places, QSizeF field, qreal tile,
         const QList<QSizeF>& labels, QRectF figures, qreal row, qreal gap);
     /// The least height of an upright pitch `width` wide at which the narrowest tiles on the formation's `spots`, their
-    /// names written the last way on two lines, each label as wide as the longest needs, stand apart.
-    Q_INVOKABLE static qreal LeastHeight(const QList<QPointF>& spots, qreal width, qreal narrowest, qreal below,
-        qreal lineHeight, qreal figures, const QList<qreal>& nameRooms);
+    /// names written the last way on two lines, each label as wide as the longest needs, stand apart; but never more
+    /// than `highest`, the room that the screen gives the pitch, so that all eleven are seen at once: there the tiles
+    /// shrink or the names take fewer lines, as `Starters` finds.
+    Q_INVOKABLE static qreal LeastHeight(const QList<QPointF>& spots, qreal width, qreal highest, qreal narrowest,
+        qreal below, qreal lineHeight, qreal figures, const QList<qreal>& nameRooms);
     /// Each player's label room, in the order of `places`, once the tiles are `tile` wide: at least `least`, the room
     /// that the tile width was found for, and as much more, up to his whole name on one line, as leaves every player
     /// apart, his label `gap` across from each of them, so that two names never read as one; never less than his

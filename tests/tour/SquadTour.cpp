@@ -733,6 +733,52 @@ TEST_F(SquadTour, CrowdedFormationsShowEveryFaceAndKeepTheNamesApart)
     EXPECT_EQ(Find("squadContent").property("contentY").toReal(), scrolled);
 }
 
+TEST_F(SquadTour, EveryFormationShowsAllElevenAtOnceAtEverySize)
+{
+    Launch();
+    const QSize start = window->size();
+    OpenFromMenu("squad");
+    // Each formation that the sample's managers lay out, once.
+    const auto same = [](const FormationSlots& one, const FormationSlots& other) {
+        return std::ranges::equal(one, other, [](const FormationSlot& a, const FormationSlot& b) {
+            return a.position == b.position && a.x == b.x && a.y == b.y;
+        });
+    };
+    std::vector<Manager> shapes;
+    for (int id = landmarks::firstManager; id < landmarks::firstManager + 60; ++id) {
+        const std::optional<Manager> manager = scene->managers.Query().Find(id, ManagerSource::Main);
+        if (manager
+            && std::ranges::none_of(shapes, [&](const Manager& m) { return same(m.attacking, manager->attacking); })) {
+            shapes.push_back(*manager);
+        }
+    }
+    ASSERT_GE(shapes.size(), 6U);
+    for (const Manager& manager : shapes) {
+        Squad().AddManagerToSquad(manager, false);
+        Find("squadScreen");
+        BuildGold();
+        for (const QSize size : {QSize(360, 640), QSize(412, 892), QSize(892, 412), QSize(1280, 800)}) {
+            const QString shown = QString("%1-%2x%3").arg(manager.Id).arg(size.width()).arg(size.height());
+            SCOPED_TRACE(shown.toStdString());
+            Resize(size);
+            Find("squadContent").setProperty("contentY", 0);
+            Settle();
+            // The pitch, every starter's picture and name on it, and upright the hint under it, with no scrolling.
+            ExpectInWindow("pitch");
+            for (int i = 0; i < slotCount; ++i) {
+                ExpectInWindow(QString("pitchSlot%1 > art").arg(i));
+                ExpectInWindow(QString("pitchSlot%1 > name").arg(i));
+            }
+            if (size.height() > size.width()) {
+                ExpectInWindow("hint");
+            }
+            ExpectStartersApart();
+            SavePicture("squad-formation-" + shown);
+        }
+        Resize(start);
+    }
+}
+
 TEST_F(SquadTour, BenchNamesKeepTheirSizeWhenASwapBringsALongWordOnASmallPhoneOnItsSide)
 {
     options.size = {892, 412};

@@ -106,7 +106,8 @@ Item {
                 Layout.alignment: Qt.AlignTop
                 Layout.fillHeight: true
                 Layout.maximumHeight: page.landscape ? content.height - Theme.margin : Infinity
-                // Upright, the height at which the formation's tokens stand apart; the tactics view takes what is left.
+                // Upright, the height at which the formation's tokens stand apart, within the screen; the tactics view
+                // takes what is left.
                 Layout.minimumHeight: page.tactics.tacticsMode ? 0 : pitch.leastHeight
                 Layout.preferredHeight: Layout.minimumHeight
                 // On a screen on its side the pitch lies on its side too, and leaves a column for the rest.
@@ -119,6 +120,8 @@ Item {
 
                     anchors.fill: parent
                     objectName: "pitch"
+                    // Upright, the screen less the hint under the pitch, which keeps its room.
+                    room: content.height - grid.rowSpacing - hintRow.height
                     squad: page.squad
                     visible: !page.tactics.tacticsMode
                 }
@@ -151,6 +154,8 @@ Item {
                 // One line on what a tap does now: place the waiting player, finish a swap, or, until the first swap, how
                 // to make one.
                 RowLayout {
+                    id: hintRow
+
                     Layout.fillWidth: true
                     Layout.row: page.landscape ? 2 : 0
                     objectName: page.squad.placementMode ? "placementHint" : page.squad.swapHint ? "swapHint" : "hintRoom"

@@ -681,5 +681,78 @@ TEST(PitchFitTest, RowsOfFiguresThatEvenTheLeastTilesLeaveMeetingMoveAsideAndNoO
     EXPECT_GT(moved, 0) << "the keeper and the centre back beside him on a short phone on its side";
 }
 
+TEST(PitchFitTest, AnUprightPitchGrowsNoHigherThanTheScreenWhereACrowdedFormationStillStandsApartAndWhole)
+{
+    // Three centre backs, the middle one just in front of the keeper: (across, up) in percent.
+    QList<QPointF> spots;
+    for (const auto& [across, up] : {std::pair {52, 6}, {28, 22}, {52, 20}, {75, 22}, {40, 42}, {65, 46}, {12, 54},
+             {90, 54}, {52, 66}, {34, 82}, {64, 88}}) {
+        spots.append({across / 100.0, 1 - up / 100.0});
+    }
+    // The field that a small phone's screen leaves, under the bar and over the hint.
+    const QSizeF field(312, 540);
+    const qreal widest = std::min({112.0, field.width() / 5.6, field.height() / 8.5});
+    for (const qsizetype fixture : {0, 1}) {
+        const Starters& c = Drawn()[static_cast<std::size_t>(fixture)];
+        SCOPED_TRACE(c.what.toStdString());
+        const auto least = [&](qreal highest) {
+            return PitchFit::LeastHeight(spots, field.width(), highest, narrowest, below, lineHeight, figures, c.rooms);
+        };
+        ASSERT_GT(least(4 * field.width()), field.height()) << "the formation would take more than the screen";
+        EXPECT_EQ(least(field.height()), field.height());
+        // There the names are whole and every player stands apart, the tiles smaller or the names on fewer lines.
+        const PitchDrawing drawing = PitchFit::Starters(spots, spots, field, widest, narrowest, smallest, below,
+            lineHeight, row, gap, c.names, c.rooms, c.lineRooms);
+        EXPECT_GE(drawing.tile, smallest);
+        const QList<qreal>& whole = drawing.lines > 1 ? c.rooms : c.lineRooms;
+        for (qsizetype i = 0; i < spots.size(); ++i) {
+            EXPECT_GE(drawing.rooms[i], whole[i]) << "the name of " << i << " is elided";
+        }
+        EXPECT_TRUE(PitchFit::Apart(
+            spots, field, 0, {drawing.tile, drawing.tile}, {drawing.tile / 2, drawing.tile / 2}, drawing.labels));
+    }
+}
+
+TEST(PitchFitTest, PlayersDroppedCloseOnAPitchOnItsSideKeepEveryPictureOffTheOtherPlayersNames)
+{
+    // Three centre backs, a holding midfielder and a playmaker, a midfielder dropped between them and the second
+    // striker dropped diagonally beside the playmaker on a small upright phone, seen turned on its side in Japanese:
+    // (across, down) of the pitch lying on its side. Even the smallest tiles leave the striker's name under the
+    // playmaker's picture.
+    const QList<QPointF> places {{0.06, 0.52}, {0.22, 0.28}, {0.2, 0.52}, {0.22, 0.75}, {0.42, 0.4}, {0.5, 0.599230769},
+        {0.54, 0.12}, {0.54, 0.9}, {0.66, 0.52}, {0.610447761, 0.364230769}, {0.88, 0.64}};
+    QList<QPointF> spots = places;
+    spots[5] = {0.46, 0.65};
+    spots[9] = {0.82, 0.34};
+    const QSizeF field(273.6, 272);
+    const QList<qreal> names {48.17, 56.61, 57.22, 46.63, 78.7, 67.38, 78.36, 77.36, 67.03, 77.48, 68.36};
+    const QList<qreal> rooms {30.95, 40.94, 39.64, 30.95, 60.91, 50.92, 60.91, 60.81, 50.92, 60.91, 50.92};
+    const QList<qreal> lineRooms {38.72, 45.47, 45.95, 38.48, 63.14, 54.08, 62.86, 62.06, 53.8, 62.17, 54.88};
+    const PitchDrawing drawing = PitchFit::Starters(
+        places, spots, field, 32.188, narrowest, smallest, below, lineHeight, row, gap, names, rooms, lineRooms);
+    EXPECT_LT(drawing.tile, smallest) << "the tiles shrink past the smallest only for this";
+    EXPECT_GE(drawing.tile, std::floor(narrowest / 2));
+    // Each picture, kept on the field with its label under it, and each name as a token writes it: under the row of
+    // figures, in its room at most, centred under its picture and kept on the field.
+    const qreal tile = drawing.tile;
+    QList<QRectF> pictures;
+    QList<QRectF> written;
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        const qreal height = drawing.labels[i].height();
+        const QRectF picture(std::clamp(places[i].x() * field.width() - tile / 2, 0.0, field.width() - tile),
+            std::clamp(places[i].y() * field.height() - tile / 2, 0.0, field.height() - tile - height), tile, tile);
+        const qreal width = std::min(names[i], drawing.rooms[i]);
+        const qreal left = std::clamp(picture.center().x() - width / 2, 0.0, field.width() - width);
+        pictures.append(picture);
+        written.append({left, picture.bottom() + below - lineHeight, width, height - (below - lineHeight)});
+    }
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        for (qsizetype j = 0; j < places.size(); ++j) {
+            EXPECT_TRUE(i == j || !pictures[i].intersects(written[j]))
+                << "the picture of " << i << " covers the name of " << j;
+        }
+    }
+}
+
 } // namespace
 } // namespace tarnix

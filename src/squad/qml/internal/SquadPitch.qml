@@ -45,9 +45,12 @@ Rectangle {
     readonly property real labelSpan: drawing.span
     readonly property real tileWidth: drawing.tile
     readonly property var labelRooms: drawing.rooms
-    // The least height of an upright pitch at which the formation's tokens stand apart: a screen too short for it
-    // scrolls. On its side the pitch takes the window's height.
-    readonly property real leastHeight: lying || field.width <= 0 ? 0 : PitchFit.LeastHeight(spotPlaces, field.width, narrowest, below, nameProbe.implicitHeight, figuresWidth, nameRooms) + 2 * field.anchors.margins
+    // The most height that the screen gives an upright pitch, so that the eleven are seen at once.
+    required property real room
+    // The least height of an upright pitch at which the formation's tokens stand apart, up to the screen's room, in
+    // which a crowded formation's tokens shrink or their names take fewer lines. On its side the pitch takes the
+    // window's height.
+    readonly property real leastHeight: lying || field.width <= 0 ? 0 : PitchFit.LeastHeight(spotPlaces, field.width, Math.min(room, 4 * field.width) - 2 * field.anchors.margins, narrowest, below, nameProbe.implicitHeight, figuresWidth, nameRooms) + 2 * field.anchors.margins
     color: Theme.pitch
 
     onDragsChanged: refit()
