@@ -344,6 +344,33 @@ TEST_F(SquadTour, AManagersFaceShowsBesideALongJapaneseNameOnceChosenAndOnceLoad
     }
 }
 
+TEST_F(SquadTour, AManagersNameWithoutHisFaceKeepsOffTheChipsEdges)
+{
+    options.size = {360, 640};
+    Launch();
+    scene->settings.Localization().SetLanguage(true);
+    OpenFromMenu("squad");
+    int faceless = 0;
+    for (int id = landmarks::firstManager; id < landmarks::firstManager + 40; ++id) {
+        const std::optional<Manager> manager = scene->managers.Query().Find(id, ManagerSource::Main);
+        if (!manager) {
+            continue;
+        }
+        Squad().AddManagerToSquad(*manager, false);
+        Settle();
+        if (IsShown("manager > managerFace")) {
+            continue;
+        }
+        ++faceless;
+        const QQuickItem& chip = Find("manager");
+        const QQuickItem& name = Find("managerName");
+        const QRectF drawn = name.mapRectToItem(&chip, QRectF(0, 0, name.property("contentWidth").toReal(), 1));
+        EXPECT_GT(drawn.left(), 0) << ShownName(*manager).toStdString();
+        EXPECT_LT(drawn.right(), chip.width()) << ShownName(*manager).toStdString();
+    }
+    EXPECT_GT(faceless, 0) << "no manager's name leaves his face no room";
+}
+
 TEST_F(SquadTour, ASavedRenamedSquadReturnsAfterARestartAndTheListManagesSquads)
 {
     Launch();
