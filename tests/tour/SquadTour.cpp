@@ -361,7 +361,9 @@ TEST_F(SquadTour, AManagersNameWithoutHisFaceKeepsOffTheChipsEdges)
         if (IsShown("manager > managerFace")) {
             continue;
         }
-        ++faceless;
+        if (++faceless == 1) {
+            Save("squad-manager-faceless");
+        }
         const QQuickItem& chip = Find("manager");
         const QQuickItem& name = Find("managerName");
         const QRectF drawn = name.mapRectToItem(&chip, QRectF(0, 0, name.property("contentWidth").toReal(), 1));
