@@ -24,14 +24,12 @@ ColumnLayout {
             // The face gives way only where it would leave the name too little room to be whole on its two lines. The
             // chip asks the row for the face and the whole name on one line, whether the face is shown or not, so that
             // a face once hidden comes back as soon as the row has room for it.
-            readonly property bool faceShown: PitchFit.FitsBeside(managerName.whole, managerName.font, width, Theme.chip + Theme.small, 2)
+            readonly property bool faceShown: PitchFit.FitsBeside(managerName.whole, managerName.font, availableWidth, Theme.chip + Theme.small, 2)
 
             Layout.fillWidth: true
             Layout.minimumWidth: Theme.tile
             Layout.preferredWidth: Theme.chip + Theme.small + wholeName.implicitWidth + leftPadding + rightPadding
             fill: Theme.raised
-            // The round face stands against the chip's rounded edge; a name alone keeps off it.
-            horizontalPadding: faceShown ? 0 : Theme.small
             objectName: "manager"
             radius: Theme.cardRadius
 
@@ -70,7 +68,10 @@ ColumnLayout {
                     readonly property string whole: figures.squad.hasManager ? figures.squad.managerName : qsTr("Select Manager...")
 
                     Layout.fillWidth: true
+                    // The round face stands against the chip's rounded edge; a name alone keeps off its edges.
+                    Layout.leftMargin: managerButton.faceShown ? 0 : Theme.small
                     Layout.preferredWidth: wholeName.implicitWidth
+                    Layout.rightMargin: Layout.leftMargin
                     maximumLineCount: 2
                     objectName: "managerName"
                     strong: figures.squad.hasManager
