@@ -1,6 +1,7 @@
 #include "support/WindowDriver.h"
 
 #include <QDeadlineTimer>
+#include <QRegularExpression>
 #include <QStyleHints>
 #include <QTest>
 
@@ -156,8 +157,13 @@ QQuickItem& WindowDriver::Reveal(const QString& path)
     QPointer<QQuickItem> item;
     QRectF place;
     int still = 0;
+    // The item first found is followed while the path still matches it: once a list has moved, "card#2" counts from
+    // another row and names another card.
+    const QString anyIndex = QString(path).remove(QRegularExpression("#\\d+"));
     WaitFor(path + " to stand still in view", [&] {
-        item = FindAll(path).value(0);
+        if (!item || !FindAll(anyIndex).contains(item.data())) {
+            item = FindAll(path).value(0);
+        }
         if (!item) {
             return false;
         }

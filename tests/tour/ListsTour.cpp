@@ -48,9 +48,32 @@ protected:
         });
     }
 
+    /// The path of the card that shows the list's `entry`, scrolling the grid until it has that card. The grid's rows
+    /// are reused, so "card#N" counts from the first card in view, wherever the list stands.
+    QString Card(int entry)
+    {
+        int shown = -1;
+        WaitFor(QString("card %1 of the list").arg(entry), [&] {
+            const QList<QQuickItem*> cards = FindAll("grid > card");
+            shown = static_cast<int>(std::ranges::find(cards, entry, [](const QQuickItem* card) {
+                return card->property("entry").toInt();
+            }) - cards.begin());
+            if (shown < cards.size()) {
+                return true;
+            }
+            QQuickItem& grid = Find("grid");
+            const bool above = !cards.isEmpty() && cards.first()->property("entry").toInt() > entry;
+            const qreal start = grid.property("originY").toReal();
+            grid.setProperty(
+                "contentY", std::max(start, grid.property("contentY").toReal() + (above ? -0.5 : 0.5) * grid.height()));
+            return false;
+        });
+        return QString("grid > card#%1").arg(shown);
+    }
+
     void Choose(int card, const QString& entry)
     {
-        LongPress(QString("grid > card#%1").arg(card));
+        LongPress(Card(card));
         Tap(entry);
         WaitUntilGone(entry);
     }
@@ -215,7 +238,7 @@ TEST_F(ListsTour, TheShortlistKeepsItsOrderAndItsLimit)
     for (const int card : {2, 0, 2}) {
         Choose(card, "Add player to shortlist");
     }
-    Tap("grid > card#1 > addToShortList");
+    Tap(Card(1) + " > addToShortList");
     // The tab is drawn within the screens' margin of 16, so that it covers no figure at their right.
     const QQuickItem& tab = Find("shortListTab");
     EXPECT_LE(tab.width() - tab.property("leftInset").toReal(), 16);
