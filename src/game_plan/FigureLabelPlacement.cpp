@@ -219,8 +219,8 @@ public:
             : std::ranges::min(labels, {}, [](const auto& l) { return l.sizes.size(); }).sizes.size();
     }
 
-    /// Whether every label of `placement` lies free by these rules, within a reader's reach of its head and reading as
-    /// its figure's, or while the figures move, free alone.
+    /// Whether every label of `placement` lies free by these rules and reads as its figure's, and at rest within a
+    /// reader's reach of its head.
     [[nodiscard]] bool Holds(const FigureLabelPlacement& placement, bool moving) const
     {
         if (placement.places.size() != labels.size() || placement.step >= steps) {
@@ -228,9 +228,9 @@ public:
         }
         for (qsizetype i = 0; i < labels.size(); ++i) {
             const QRectF& rect = placement.places[i].rect;
-            if (rect.size() != Size(i, placement.step) || !Free(i, placement.places)
-                || (!moving
-                    && (LabelDistance(rect, labels[i].head) > ReadReach(i, placement.step) || !Reads(i, rect)))) {
+            // While the figures move a name may lie further off for a while, but it reads as its own figure's.
+            if (rect.size() != Size(i, placement.step) || !Free(i, placement.places) || !Reads(i, rect)
+                || (!moving && LabelDistance(rect, labels[i].head) > ReadReach(i, placement.step))) {
                 return false;
             }
         }
