@@ -36,7 +36,7 @@ function(_tarnix_glob result)
     set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
-function(_tarnix_add_qml target uri sources uses imports)
+function(_tarnix_add_qml target uri sources uses imports typed)
     _tarnix_glob(qmlFiles qml/*.qml)
     foreach(file IN LISTS qmlFiles)
         cmake_path(GET file FILENAME alias)
@@ -68,6 +68,9 @@ function(_tarnix_add_qml target uri sources uses imports)
         set(options NO_CACHEGEN)
     endif()
     string(REPLACE . / path ${uri})
+    if(typed)
+        list(APPEND options IMPORT_PATH ${PROJECT_BINARY_DIR}/qml)
+    endif()
     qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_LINT ${options}
         OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${path} DEPENDENCIES ${dependencies} QML_FILES ${qmlFiles})
     target_link_libraries(${target} PUBLIC Qt6::Quick)
@@ -76,9 +79,11 @@ endfunction()
 # Makes the current folder the library tarnix_<name>: its C++ sources, qml/ as the module URI, assets/ as
 # :/<name>/assets, translations/ as :/translations, and tests/ as the program <name>_tests, which TEST_VIRTUAL_DISPLAY
 # runs on a virtual display for what only draws with GL. IMPORTS names the Qt QML modules whose C++ types the module's
-# own types build on, such as QtQuick3D.
+# own types build on, such as QtQuick3D. With TYPED_QML the compiler of the module's QML reads the other modules' types
+# where the build puts them, and so turns into C++ the bindings that use them, which the script engine would otherwise
+# run and which leave it garbage; a module takes it once its QML runs clean compiled so.
 function(tarnix_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "TEST_VIRTUAL_DISPLAY" "URI" "USES;LIBRARIES;IMPORTS;TEST_USES;TEST_LIBRARIES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "TEST_VIRTUAL_DISPLAY;TYPED_QML" "URI" "USES;LIBRARIES;IMPORTS;TEST_USES;TEST_LIBRARIES")
     set(target tarnix_${name})
     _tarnix_glob(sources *.h *.cpp)
     list(FILTER sources EXCLUDE REGEX "^tests/|^main\\.cpp$")
@@ -88,7 +93,7 @@ function(tarnix_library name)
     _tarnix_link(${target} PUBLIC "${arg_USES}" "${arg_LIBRARIES}")
 
     if(arg_URI)
-        _tarnix_add_qml(${target} ${arg_URI} "${sources}" "${arg_USES}" "${arg_IMPORTS}")
+        _tarnix_add_qml(${target} ${arg_URI} "${sources}" "${arg_USES}" "${arg_IMPORTS}" ${arg_TYPED_QML})
     endif()
     _tarnix_glob(assets assets/*)
     if(assets)
