@@ -1,7 +1,7 @@
 import QtQuick
 
 // Collects the script engine's garbage a moment after a list has stopped, once its scroll bar has faded, and a moment
-// after what a screen shows has settled (a list filled anew, a slider let go), rather than letting the collection fall
+// after what a screen shows has settled (made, filled anew, a slider let go), rather than letting the collection fall
 // by chance within the next gesture, during which the rows that go by leave the most of it.
 Item {
     id: rest
@@ -14,6 +14,9 @@ Item {
         if (!list || !list.moving)
             wait.restart();
     }
+
+    // What it watches is first shown as it is made.
+    Component.onCompleted: settled()
 
     Timer {
         id: wait
