@@ -36,7 +36,7 @@ function(_tarnix_glob result)
     set(${result} ${files} PARENT_SCOPE)
 endfunction()
 
-function(_tarnix_add_qml target uri sources uses imports)
+function(_tarnix_add_qml target uri sources uses imports typed)
     _tarnix_glob(qmlFiles qml/*.qml)
     foreach(file IN LISTS qmlFiles)
         cmake_path(GET file FILENAME alias)
@@ -68,17 +68,55 @@ function(_tarnix_add_qml target uri sources uses imports)
         set(options NO_CACHEGEN)
     endif()
     string(REPLACE . / path ${uri})
+    set(outputDirectory ${PROJECT_BINARY_DIR}/qml/${path})
+    if(typed)
+        list(APPEND options IMPORT_PATH ${PROJECT_BINARY_DIR}/qml)
+    endif()
     qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_LINT ${options}
-        OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml/${path} DEPENDENCIES ${dependencies} QML_FILES ${qmlFiles})
+        OUTPUT_DIRECTORY ${outputDirectory} DEPENDENCIES ${dependencies} QML_FILES ${qmlFiles})
     target_link_libraries(${target} PUBLIC Qt6::Quick)
+
+    # Qt makes a compiled file depend on its own module's type files alone; typed, it also reads those of the modules
+    # below, so a change to one of their types must compile it again.
+    if(typed AND TARNIX_COMPILE_QML)
+        _tarnix_used_qml_types(usedTypes "${uses}")
+        get_target_property(compiled ${target} SOURCES)
+        list(FILTER compiled INCLUDE REGEX "/\\.rcc/qmlcache/.*_(qml|js|mjs)\\.cpp$")
+        foreach(file IN LISTS compiled)
+            add_custom_command(OUTPUT ${file} APPEND DEPENDS ${usedTypes})
+        endforeach()
+    endif()
+    get_target_property(typeInfo ${target} QT_QML_MODULE_TYPEINFO)
+    set(ownTypes ${outputDirectory}/qmldir ${outputDirectory}/${typeInfo})
+    foreach(file IN LISTS qmlFiles)
+        cmake_path(GET file FILENAME alias)
+        list(APPEND ownTypes ${outputDirectory}/${alias})
+    endforeach()
+    set_property(TARGET ${target} APPEND PROPERTY TARNIX_QML_TYPES ${ownTypes})
+endfunction()
+
+# The type files (qmldir, qmltypes and the QML copied beside them) of the QML modules that the folders in `uses` are or
+# build on.
+function(_tarnix_used_qml_types result uses)
+    set(types)
+    foreach(used IN LISTS uses)
+        get_target_property(usedTypes tarnix_${used} TARNIX_QML_TYPES)
+        if(usedTypes)
+            list(APPEND types ${usedTypes})
+        endif()
+    endforeach()
+    list(REMOVE_DUPLICATES types)
+    set(${result} ${types} PARENT_SCOPE)
 endfunction()
 
 # Makes the current folder the library tarnix_<name>: its C++ sources, qml/ as the module URI, assets/ as
 # :/<name>/assets, translations/ as :/translations, and tests/ as the program <name>_tests, which TEST_VIRTUAL_DISPLAY
 # runs on a virtual display for what only draws with GL. IMPORTS names the Qt QML modules whose C++ types the module's
-# own types build on, such as QtQuick3D.
+# own types build on, such as QtQuick3D. With TYPED_QML the compiler of the module's QML reads the other modules' types
+# where the build puts them, and so turns into C++ the bindings that use them, which the script engine would otherwise
+# run and which leave it garbage; a module takes it once its QML runs clean compiled so.
 function(tarnix_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "TEST_VIRTUAL_DISPLAY" "URI" "USES;LIBRARIES;IMPORTS;TEST_USES;TEST_LIBRARIES")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "TEST_VIRTUAL_DISPLAY;TYPED_QML" "URI" "USES;LIBRARIES;IMPORTS;TEST_USES;TEST_LIBRARIES")
     set(target tarnix_${name})
     _tarnix_glob(sources *.h *.cpp)
     list(FILTER sources EXCLUDE REGEX "^tests/|^main\\.cpp$")
@@ -86,9 +124,11 @@ function(tarnix_library name)
     _tarnix_automoc(${target})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     _tarnix_link(${target} PUBLIC "${arg_USES}" "${arg_LIBRARIES}")
+    _tarnix_used_qml_types(usedTypes "${arg_USES}")
+    set_target_properties(${target} PROPERTIES TARNIX_QML_TYPES "${usedTypes}")
 
     if(arg_URI)
-        _tarnix_add_qml(${target} ${arg_URI} "${sources}" "${arg_USES}" "${arg_IMPORTS}")
+        _tarnix_add_qml(${target} ${arg_URI} "${sources}" "${arg_USES}" "${arg_IMPORTS}" ${arg_TYPED_QML})
     endif()
     _tarnix_glob(assets assets/*)
     if(assets)

@@ -43,7 +43,7 @@ class CardList : public tarnix::RowList {
     QML_UNCREATABLE("The scene owns it")
     Q_PROPERTY(int count READ Count NOTIFY countChanged)
     /// By position code, for the proficiencies of every card.
-    Q_PROPERTY(QStringList positionNames READ PositionNames NOTIFY namesChanged)
+    Q_PROPERTY(QStringList positionNames READ PositionNames NOTIFY namesChanged FINAL)
 
 public:
     enum Role {

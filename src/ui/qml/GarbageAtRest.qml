@@ -1,18 +1,22 @@
 import QtQuick
 
 // Collects the script engine's garbage a moment after a list has stopped, once its scroll bar has faded, and a moment
-// after it has been filled anew, rather than letting the collection fall by chance within a fling, during which the
-// rows that went by leave the most of it.
+// after what a screen shows has settled (made, filled anew, a slider let go), rather than letting the collection fall
+// by chance within the next gesture, during which the rows that go by leave the most of it.
 Item {
     id: rest
 
-    required property Flickable list
+    // The list whose stops are waited for, if any.
+    property Flickable list: null
 
-    // The list has been filled anew.
-    function filled() {
-        if (!list.moving)
+    // What the screen shows has settled.
+    function settled() {
+        if (!list || !list.moving)
             wait.restart();
     }
+
+    // What it watches is first shown as it is made.
+    Component.onCompleted: settled()
 
     Timer {
         id: wait

@@ -39,6 +39,14 @@ Panel {
             to: panel.card.figures.highestLevel
 
             onAsked: value => panel.card.SetLevel(Math.round(value))
+            onPressedChanged: {
+                if (!pressed)
+                    garbage.settled();
+            }
+
+            GarbageAtRest {
+                id: garbage
+            }
         }
         MaxLevelButton {
             Layout.preferredWidth: Theme.tile + Theme.touch

@@ -42,9 +42,15 @@ Item {
         spacing: Theme.gap
         visible: !page.failed
 
+        GarbageAtRest {
+            id: garbage
+
+            list: list
+        }
         Connections {
             function onRowsReplaced() {
                 list.positionViewAtBeginning();
+                garbage.settled();
             }
 
             target: page.grid

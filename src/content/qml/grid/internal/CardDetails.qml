@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Tarnix.Content
 import Tarnix.Platform
 import Tarnix.Ui
 
@@ -7,33 +8,12 @@ import Tarnix.Ui
 Item {
     id: root
 
+    // The card whose details these are.
+    required property CardFields card
     required property rect picture
-    required property string playingStyle
-    required property string levelCap
-    required property string foot
-    required property int potential
-    required property string details
-    required property string price
     required property var positionNames
-    required property var proficiencies
-    // The six highest abilities, highest first.
-    required property int keyStat0
-    required property int keyStat1
-    required property int keyStat2
-    required property int keyStat3
-    required property int keyStat4
-    required property int keyStat5
-    required property string keyStatName0
-    required property string keyStatName1
-    required property string keyStatName2
-    required property string keyStatName3
-    required property string keyStatName4
-    required property string keyStatName5
     // A featured group's card also has a radar, emblems and its progression.
     required property bool charted
-    required property var radar
-    required property var emblems
-    required property string progression
     readonly property real start: picture.x + picture.width + Theme.gap
     readonly property real end: width - Theme.gap
     readonly property real base: picture.y + picture.height
@@ -44,7 +24,7 @@ Item {
         id: stat
 
         required property int value
-        required property string name
+        property alias name: caption.text
 
         height: map.height / 6
 
@@ -58,11 +38,12 @@ Item {
             width: Theme.large
         }
         Caption {
+            id: caption
+
             color: figure.color
             fontSizeMode: Text.HorizontalFit
             height: stat.height
             minimumPixelSize: Theme.tinySize
-            text: stat.name
             width: stats.width - figure.width
         }
     }
@@ -74,11 +55,11 @@ Item {
 
         Label {
             strong: true
-            text: root.playingStyle
+            text: root.card.playingStyle
             width: parent.width
         }
         Caption {
-            text: root.foot ? root.levelCap + " · " + root.foot : root.levelCap
+            text: root.card.foot ? root.card.levelCap + " · " + root.card.foot : root.card.levelCap
             width: parent.width
         }
     }
@@ -94,7 +75,7 @@ Item {
             horizontalAlignment: Text.AlignRight
             objectName: "potential"
             size: Theme.titleSize
-            value: root.potential
+            value: root.card.potential
             width: Theme.touch
         }
         Caption {
@@ -112,28 +93,28 @@ Item {
         y: map.y
 
         KeyStat {
-            name: root.keyStatName0
-            value: root.keyStat0
+            name: root.card.keyStatName0
+            value: root.card.keyStat0
         }
         KeyStat {
-            name: root.keyStatName1
-            value: root.keyStat1
+            name: root.card.keyStatName1
+            value: root.card.keyStat1
         }
         KeyStat {
-            name: root.keyStatName2
-            value: root.keyStat2
+            name: root.card.keyStatName2
+            value: root.card.keyStat2
         }
         KeyStat {
-            name: root.keyStatName3
-            value: root.keyStat3
+            name: root.card.keyStatName3
+            value: root.card.keyStat3
         }
         KeyStat {
-            name: root.keyStatName4
-            value: root.keyStat4
+            name: root.card.keyStatName4
+            value: root.card.keyStat4
         }
         KeyStat {
-            name: root.keyStatName5
-            value: root.keyStat5
+            name: root.card.keyStatName5
+            value: root.card.keyStat5
         }
     }
     PositionMap {
@@ -141,14 +122,14 @@ Item {
 
         names: root.positionNames
         pitch: Theme.margin
-        proficiencies: root.proficiencies
+        proficiencies: root.card.proficiencies
         width: Theme.tile + Theme.margin
         x: root.end - width
         y: root.base - height
     }
     Caption {
         height: Theme.touch
-        text: root.details
+        text: root.card.details
         width: price.x - x - Theme.tiny
         x: root.picture.x
         y: root.base
@@ -160,7 +141,7 @@ Item {
         height: Theme.touch
         size: Theme.smallSize
         strong: true
-        text: root.price ? qsTr("GP %1").arg(root.price) : ""
+        text: root.card.price ? qsTr("GP %1").arg(root.card.price) : ""
         y: root.base
     }
     IconButton {
@@ -178,12 +159,13 @@ Item {
     Repeater {
         model: root.charted ? 1 : 0
 
+        // Its card is cleared before the row goes as the card is destroyed.
         Row {
             x: root.picture.x
             y: root.base + Theme.touch - Theme.gap
 
             RadarChart {
-                values: root.radar
+                values: root.card ? root.card.radar : []
                 width: root.width / 2
             }
             Column {
@@ -195,7 +177,7 @@ Item {
                     spacing: Theme.small
 
                     Repeater {
-                        model: root.emblems
+                        model: root.card ? root.card.emblems : []
 
                         WebPicture {
                             required property string modelData
@@ -208,7 +190,7 @@ Item {
                 }
                 Caption {
                     objectName: "progression"
-                    text: root.progression
+                    text: root.card ? root.card.progression : ""
                 }
             }
         }

@@ -116,7 +116,7 @@ Item {
     Connections {
         function onRowsReplaced() {
             list.positionViewAtBeginning();
-            garbage.filled();
+            garbage.settled();
         }
 
         target: root.cards

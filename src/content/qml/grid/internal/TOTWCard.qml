@@ -4,53 +4,57 @@ import Tarnix.Content
 import Tarnix.Ui
 
 // One card of a `CardList`, as the delegate of any view: give it a width. A press opens it, a long press its menu.
-Rectangle {
+CardFields {
     id: root
 
     required property CardList cards
-    // Its place in `cards`.
-    required property int entry
-    required property string name
-    required property int overall
-    required property string position
-    required property int condition
-    required property int stars
-    required property int theme
-    required property string face
-    required property string background
-    required property string foreground
-    required property string playingStyle
-    required property string levelCap
-    required property int potential
-    required property string foot
-    required property string details
-    required property string price
-    required property var proficiencies
-    required property var emblems
-    required property string progression
-    required property var radar
-    required property int keyStat0
-    required property int keyStat1
-    required property int keyStat2
-    required property int keyStat3
-    required property int keyStat4
-    required property int keyStat5
-    required property string keyStatName0
-    required property string keyStatName1
-    required property string keyStatName2
-    required property string keyStatName3
-    required property string keyStatName4
-    required property string keyStatName5
+    required entry
+    required name
+    required overall
+    required position
+    required condition
+    required stars
+    required theme
+    required face
+    required background
+    required foreground
+    required playingStyle
+    required levelCap
+    required potential
+    required foot
+    required details
+    required price
+    required proficiencies
+    required emblems
+    required progression
+    required radar
+    required keyStat0
+    required keyStat1
+    required keyStat2
+    required keyStat3
+    required keyStat4
+    required keyStat5
+    required keyStatName0
+    required keyStatName1
+    required keyStatName2
+    required keyStatName3
+    required keyStatName4
+    required keyStatName5
     // With the card's figures beside it, which need about `Theme.column` of width.
     property bool detailed: false
     readonly property real inset: detailed ? Theme.gap : 0
     readonly property bool charted: radar.length > 0
 
-    color: detailed ? Theme.panel : Theme.none
     implicitHeight: detailed ? art.height + inset + Theme.touch + (charted ? Theme.column / 2 : 0) : art.height
     objectName: "card"
-    radius: detailed ? Theme.panelRadius : Theme.cardRadius
 
+    Rectangle {
+        id: panel
+
+        anchors.fill: parent
+        color: root.detailed ? Theme.panel : Theme.none
+        radius: root.detailed ? Theme.panelRadius : Theme.cardRadius
+    }
     PlayerCard {
         id: art
 
@@ -70,7 +74,7 @@ Rectangle {
     LongPressArea {
         Accessible.name: root.name
         Accessible.role: Accessible.Button
-        radius: root.radius
+        radius: panel.radius
 
         onLongPress: root.cards.ShowContextMenu(root.entry)
         onShortPress: root.cards.ShortPress(root.entry)
@@ -79,31 +83,10 @@ Rectangle {
         model: root.detailed ? 1 : 0
 
         CardDetails {
+            card: root
             charted: root.charted
-            details: root.details
-            emblems: root.emblems
-            foot: root.foot
-            keyStat0: root.keyStat0
-            keyStat1: root.keyStat1
-            keyStat2: root.keyStat2
-            keyStat3: root.keyStat3
-            keyStat4: root.keyStat4
-            keyStat5: root.keyStat5
-            keyStatName0: root.keyStatName0
-            keyStatName1: root.keyStatName1
-            keyStatName2: root.keyStatName2
-            keyStatName3: root.keyStatName3
-            keyStatName4: root.keyStatName4
-            keyStatName5: root.keyStatName5
-            levelCap: root.levelCap
             picture: Qt.rect(art.x, art.y, art.width, art.height)
-            playingStyle: root.playingStyle
             positionNames: root.cards.positionNames
-            potential: root.potential
-            price: root.price
-            proficiencies: root.proficiencies
-            progression: root.progression
-            radar: root.radar
             width: root.width
 
             onShortListed: root.cards.AddPlayerToShortList(root.entry)

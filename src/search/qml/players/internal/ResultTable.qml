@@ -101,6 +101,19 @@ Flickable {
         width: table.contentWidth
         y: header.height
 
+        GarbageAtRest {
+            id: garbage
+
+            list: rows
+        }
+        Connections {
+            function onPageChanged() {
+                garbage.settled();
+            }
+
+            target: table.results
+        }
+
         delegate: ResultRow {
             cellWidth: table.cellWidth
             named: !table.small && !resizing.running
