@@ -148,8 +148,9 @@ struct FigureLabelsBefore {
 /// other figures, or a figure head to feet) lies further from it than its own head by `FigureLabelPlacement::ownLead`,
 /// so that a label between two heads stands by its own, and one over two heads lies nearer its own by
 /// more than a reader can mistake. A label further off than `FigureLabelPlacement::besideReach`, whose line leads to
-/// its head, counts its own head as lying that far; or else reads by its line, where no other head, wherever it stands
-/// in `heads`, lies within the lead of the line, its end at the head included. In any case a line that runs within
+/// its head, counts its own head as lying that far; or else, where its line is longer than the lead, reads by its line,
+/// where no other head, wherever it stands in `heads`, lies within the lead of the line, its end at the head included.
+/// A shorter line draws no reader's eye past a head that comes nearer the label. In any case a line that runs within
 /// `FigureLabelPlacement::labelGap` of another head, or through it, leads a reader to that one, unless that head covers
 /// its own, which no line can keep off; not so under `LabelRules::relaxed`.
 [[nodiscard]] bool ReadsAsOwn(
