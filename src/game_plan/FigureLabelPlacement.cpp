@@ -102,7 +102,9 @@ bool ReadsAsOwn(const QRectF& label, qsizetype own, const QList<QRectF>& heads, 
     }
     // A line no longer than the lead draws no reader's eye from another head that comes as near the name: such a name
     // reads as its own only where it stands apart, as one beside its head does.
-    if (!lined || distance <= FigureLabelPlacement::besideReach + FigureLabelPlacement::ownLead) {
+    if (!lined
+        || (rules != LabelRules::lenient
+            && distance <= FigureLabelPlacement::besideReach + FigureLabelPlacement::ownLead)) {
         return false;
     }
     // A name with a longer line reads by its line where no other head, wherever it lies in the list, comes within the
@@ -198,6 +200,7 @@ class Layout {
 public:
     Layout(const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, LabelRules rules)
         : labels(labels)
+        , rules(rules)
         , strict(rules == LabelRules::strict)
         , view(room.view.adjusted(FigureLabelPlacement::margin, FigureLabelPlacement::margin,
               -FigureLabelPlacement::margin, -FigureLabelPlacement::margin))
@@ -238,6 +241,22 @@ public:
             }
         }
         return true;
+    }
+    /// At rest, moves each label of `placement` that does not read as its figure's to the nearest free place within a
+    /// reader's reach of its head that does, where the others leave one; and marks how near each lies, and which reads
+    /// as another's.
+    void Reread(FigureLabelPlacement& placement) const
+    {
+        QList<FigureLabelPlace>& places = placement.places;
+        for (qsizetype i = 0; i < labels.size() && placement.step < steps && !placement.following; ++i) {
+            if (!Reads(i, places[i].rect)) {
+                if (const std::optional<QRectF> reading
+                    = NearestReading(i, placement.step, ReadReach(i, placement.step), places)) {
+                    places[i].rect = *reading;
+                }
+            }
+        }
+        Mark(placement);
     }
     /// Whether the strict rules ran out of `tries`, which leaves their placement unfinished.
     [[nodiscard]] bool GaveUp() const { return tries < 0; }
@@ -728,6 +747,7 @@ private:
     static constexpr qreal besideReach = FigureLabelPlacement::besideReach;
 
     const QList<FigureLabelRequest>& labels;
+    LabelRules rules = LabelRules::strict;
     /// Under the strict rules, labels keep `FigureLabelPlacement::labelGap` apart and a line crosses no other line and
     /// runs by no other head; under the relaxed, labels may touch and lines cross one another and run through heads.
     bool strict = true;
@@ -789,7 +809,7 @@ private:
     [[nodiscard]] bool Reads(qsizetype label, const QRectF& rect) const
     {
         Spend();
-        return ReadsAsOwn(rect, label, heads, strict ? LabelRules::strict : LabelRules::relaxed);
+        return ReadsAsOwn(rect, label, heads, rules);
     }
     /// Whether two labels lie too near each other: touching under the strict rules, or, also for the rounding of places
     /// moved along with their heads, `aligned`; meeting under the relaxed.
@@ -1550,18 +1570,39 @@ private:
     }
 };
 
-/// The labels placed under the relaxed rules, for a crowd that leaves some no place under the strict. While the figures
+/// The labels placed under `rules`, going on from `before` while the figures move, else as at rest. While the figures
 /// move, the places taken as at rest serve for a frame in which fewer of them then cover something.
-FigureLabelPlacement Relaxed(
-    const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, const FigureLabelsBefore& before)
+FigureLabelPlacement PlacedUnder(LabelRules rules, const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room,
+    const FigureLabelsBefore& before)
 {
-    const Layout layout(labels, room, LabelRules::relaxed);
+    const Layout layout(labels, room, rules);
     std::optional<FigureLabelPlacement> followed = layout.Follow(before);
     FigureLabelPlacement placement = followed ? *std::move(followed) : layout.Place();
     if (placement.following && placement.Forced() > 0) {
         if (FigureLabelPlacement anew = layout.Place(); anew.Forced() < placement.Forced()) {
             anew.following = true;
             placement = std::move(anew);
+        }
+    }
+    return placement;
+}
+
+/// The labels placed under the relaxed rules, for a crowd that leaves some no place under the strict. Where those
+/// leave fewer labels without a free place, or at rest out of a reader's reach, the lenient serve, whose short lines
+/// find a crowd more places; at rest each label that then reads as another figure's takes the nearest free place within
+/// reach that reads as its own, where the others leave one.
+FigureLabelPlacement Relaxed(
+    const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, const FigureLabelsBefore& before)
+{
+    FigureLabelPlacement placement = PlacedUnder(LabelRules::relaxed, labels, room, before);
+    const auto lost = [](const FigureLabelPlacement& placed) {
+        return std::pair(placed.Forced(), placed.following ? 0 : placed.Far());
+    };
+    if (lost(placement) > std::pair(0, 0)) {
+        if (FigureLabelPlacement lenient = PlacedUnder(LabelRules::lenient, labels, room, before);
+            lost(lenient) < lost(placement)) {
+            Layout(labels, room, LabelRules::relaxed).Reread(lenient);
+            placement = std::move(lenient);
         }
     }
     placement.relaxed = true;

@@ -10,8 +10,10 @@ namespace tarnix {
 /// The rules by which labels take their places. Under the strict, labels keep `FigureLabelPlacement::labelGap` apart,
 /// and a line crosses no other line and runs by no other head (`ReadsAsOwn`); under the relaxed, which a crowd may
 /// leave as the only way for every label to find a free place that reads as its own, labels may touch, and lines may
-/// cross one another and run through other heads.
-enum class LabelRules { strict, relaxed };
+/// cross one another and run through other heads; under the lenient, on which the relaxed fall back where a crowd
+/// leaves them fewer free places, a line shorter than `FigureLabelPlacement::ownLead` past
+/// `FigureLabelPlacement::besideReach` also leads a reader to its head (`ReadsAsOwn`).
+enum class LabelRules { strict, relaxed, lenient };
 
 /// A name to place beside its figure: the figure's head as drawn, from which the label's distance counts, the label's
 /// size at each type step, largest first, the last on two lines, and the whole figure as drawn, head to feet, which no
@@ -148,11 +150,12 @@ struct FigureLabelsBefore {
 /// other figures, or a figure head to feet) lies further from it than its own head by `FigureLabelPlacement::ownLead`,
 /// so that a label between two heads stands by its own, and one over two heads lies nearer its own by
 /// more than a reader can mistake. A label further off than `FigureLabelPlacement::besideReach`, whose line leads to
-/// its head, counts its own head as lying that far; or else, where its line is longer than the lead, reads by its line,
-/// where no other head, wherever it stands in `heads`, lies within the lead of the line, its end at the head included.
-/// A shorter line draws no reader's eye past a head that comes nearer the label. In any case a line that runs within
+/// its head, counts its own head as lying that far; or else, where its line is longer than the lead (under
+/// `LabelRules::lenient` any line), reads by its line, where no other head, wherever it stands in `heads`, lies within
+/// the lead of the line, its end at the head included. A shorter line draws no reader's eye past a head that comes
+/// nearer the label. In any case a line that runs within
 /// `FigureLabelPlacement::labelGap` of another head, or through it, leads a reader to that one, unless that head covers
-/// its own, which no line can keep off; not so under `LabelRules::relaxed`.
+/// its own, which no line can keep off; not so under `LabelRules::relaxed` or `LabelRules::lenient`.
 [[nodiscard]] bool ReadsAsOwn(
     const QRectF& label, qsizetype own, const QList<QRectF>& heads, LabelRules rules = LabelRules::strict);
 
