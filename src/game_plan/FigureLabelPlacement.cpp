@@ -71,7 +71,7 @@ bool LineNear(const QLineF& line, const QRectF& rect, qreal reach)
 
 } // namespace
 
-bool ReadsAsOwn(const QRectF& label, qsizetype own, const QList<QRectF>& heads, LabelRules rules)
+bool ReadsAsOwn(const QRectF& label, qsizetype own, const QList<QRectF>& heads, LabelRules rules, ShortLines shortLines)
 {
     const qreal distance = LabelDistance(label, heads[own]);
     const qreal least = std::min(distance, FigureLabelPlacement::besideReach) + FigureLabelPlacement::ownLead;
@@ -103,7 +103,7 @@ bool ReadsAsOwn(const QRectF& label, qsizetype own, const QList<QRectF>& heads, 
     // A line no longer than the lead draws no reader's eye from another head that comes as near the name: such a name
     // reads as its own only where it stands apart, as one beside its head does.
     if (!lined
-        || (rules != LabelRules::lenient
+        || (shortLines == ShortLines::mislead
             && distance <= FigureLabelPlacement::besideReach + FigureLabelPlacement::ownLead)) {
         return false;
     }
@@ -198,9 +198,11 @@ bool Moving(const QList<FigureLabelRequest>& labels, const FigureLabelsBefore& b
 
 class Layout {
 public:
-    Layout(const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, LabelRules rules)
+    Layout(const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, LabelRules rules,
+        ShortLines shortLines = ShortLines::mislead)
         : labels(labels)
         , rules(rules)
+        , shortLines(shortLines)
         , strict(rules == LabelRules::strict)
         , view(room.view.adjusted(FigureLabelPlacement::margin, FigureLabelPlacement::margin,
               -FigureLabelPlacement::margin, -FigureLabelPlacement::margin))
@@ -748,6 +750,7 @@ private:
 
     const QList<FigureLabelRequest>& labels;
     LabelRules rules = LabelRules::strict;
+    ShortLines shortLines = ShortLines::mislead;
     /// Under the strict rules, labels keep `FigureLabelPlacement::labelGap` apart and a line crosses no other line and
     /// runs by no other head; under the relaxed, labels may touch and lines cross one another and run through heads.
     bool strict = true;
@@ -809,7 +812,7 @@ private:
     [[nodiscard]] bool Reads(qsizetype label, const QRectF& rect) const
     {
         Spend();
-        return ReadsAsOwn(rect, label, heads, rules);
+        return ReadsAsOwn(rect, label, heads, rules, shortLines);
     }
     /// Whether two labels lie too near each other: touching under the strict rules, or, also for the rounding of places
     /// moved along with their heads, `aligned`; meeting under the relaxed.
@@ -1570,12 +1573,12 @@ private:
     }
 };
 
-/// The labels placed under `rules`, going on from `before` while the figures move, else as at rest. While the figures
+/// The labels placed under the relaxed rules, for a crowd that leaves some no place under the strict. While the figures
 /// move, the places taken as at rest serve for a frame in which fewer of them then cover something.
-FigureLabelPlacement PlacedUnder(LabelRules rules, const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room,
-    const FigureLabelsBefore& before)
+FigureLabelPlacement Relaxed(const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room,
+    const FigureLabelsBefore& before, ShortLines shortLines)
 {
-    const Layout layout(labels, room, rules);
+    const Layout layout(labels, room, LabelRules::relaxed, shortLines);
     std::optional<FigureLabelPlacement> followed = layout.Follow(before);
     FigureLabelPlacement placement = followed ? *std::move(followed) : layout.Place();
     if (placement.following && placement.Forced() > 0) {
@@ -1584,40 +1587,19 @@ FigureLabelPlacement PlacedUnder(LabelRules rules, const QList<FigureLabelReques
             placement = std::move(anew);
         }
     }
-    return placement;
-}
-
-/// The labels placed under the relaxed rules, for a crowd that leaves some no place under the strict. Where those
-/// leave fewer labels without a free place, or at rest out of a reader's reach, the lenient serve, whose short lines
-/// find a crowd more places; at rest each label that then reads as another figure's takes the nearest free place within
-/// reach that reads as its own, where the others leave one.
-FigureLabelPlacement Relaxed(
-    const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, const FigureLabelsBefore& before)
-{
-    FigureLabelPlacement placement = PlacedUnder(LabelRules::relaxed, labels, room, before);
-    const auto lost = [](const FigureLabelPlacement& placed) {
-        return std::pair(placed.Forced(), placed.following ? 0 : placed.Far());
-    };
-    if (lost(placement) > std::pair(0, 0)) {
-        if (FigureLabelPlacement lenient = PlacedUnder(LabelRules::lenient, labels, room, before);
-            lost(lenient) < lost(placement)) {
-            Layout(labels, room, LabelRules::relaxed).Reread(lenient);
-            placement = std::move(lenient);
-        }
-    }
     placement.relaxed = true;
     return placement;
 }
 
-} // namespace
-
-FigureLabelPlacement PlaceFigureLabels(
-    const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, const FigureLabelsBefore& before)
+/// The labels placed under the strict rules where they hold, else under the relaxed, reading short lines by
+/// `shortLines`.
+FigureLabelPlacement Placed(const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room,
+    const FigureLabelsBefore& before, ShortLines shortLines)
 {
     const bool moving = Moving(labels, before);
     // Names placed under the relaxed rules go on under them while the figures move.
     if (!moving || !before.relaxed) {
-        const Layout strict(labels, room, LabelRules::strict);
+        const Layout strict(labels, room, LabelRules::strict, shortLines);
         if (moving) {
             // Kept places that the moving heads leave reading as another's, or out of reach, are placed anew.
             if (std::optional<FigureLabelPlacement> followed = strict.Follow(before); followed
@@ -1634,10 +1616,33 @@ FigureLabelPlacement PlaceFigureLabels(
             }
         }
     }
-    FigureLabelPlacement relaxed = Relaxed(labels, room, before);
+    FigureLabelPlacement relaxed = Relaxed(labels, room, before, shortLines);
     // Where the relaxed places happen to keep the strict rules, the names go on under those.
-    relaxed.relaxed = !Layout(labels, room, LabelRules::strict).Holds(relaxed, moving);
+    relaxed.relaxed = !Layout(labels, room, LabelRules::strict, shortLines).Holds(relaxed, moving);
     return relaxed;
+}
+
+} // namespace
+
+FigureLabelPlacement PlaceFigureLabels(
+    const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, const FigureLabelsBefore& before)
+{
+    FigureLabelPlacement placement = Placed(labels, room, before, ShortLines::mislead);
+    // A crowd that leaves some name no free place, or at rest out of a reader's reach, is placed again with short
+    // lines leading to their heads, which gives it more places; at rest each name that then reads as a neighbour's
+    // takes the nearest free place within reach that reads as its own, where the others leave one.
+    const auto lost = [](const FigureLabelPlacement& placed) {
+        return std::pair(placed.Forced(), placed.following ? 0 : placed.Far());
+    };
+    if (lost(placement) > std::pair(0, 0)) {
+        if (FigureLabelPlacement leading = Placed(labels, room, before, ShortLines::lead);
+            lost(leading) < lost(placement)) {
+            Layout(labels, room, leading.relaxed ? LabelRules::relaxed : LabelRules::strict).Reread(leading);
+            leading.relaxed = !Layout(labels, room, LabelRules::strict).Holds(leading, Moving(labels, before));
+            return leading;
+        }
+    }
+    return placement;
 }
 
 } // namespace tarnix
