@@ -1,6 +1,7 @@
 #include "game_plan/FigureLabelPlacement.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -70,7 +71,7 @@ bool LineNear(const QLineF& line, const QRectF& rect, qreal reach)
 
 } // namespace
 
-bool ReadsAsOwn(const QRectF& label, qsizetype own, const QList<QRectF>& heads, LabelRules rules)
+bool ReadsAsOwn(const QRectF& label, qsizetype own, const QList<QRectF>& heads, LabelRules rules, ShortLines shortLines)
 {
     const qreal distance = LabelDistance(label, heads[own]);
     const qreal least = std::min(distance, FigureLabelPlacement::besideReach) + FigureLabelPlacement::ownLead;
@@ -99,11 +100,15 @@ bool ReadsAsOwn(const QRectF& label, qsizetype own, const QList<QRectF>& heads, 
     if (alone) {
         return true;
     }
-    if (!lined) {
+    // A line no longer than the lead draws no reader's eye from another head that comes as near the name: such a name
+    // reads as its own only where it stands apart, as one beside its head does.
+    if (!lined
+        || (shortLines == ShortLines::mislead
+            && distance <= FigureLabelPlacement::besideReach + FigureLabelPlacement::ownLead)) {
         return false;
     }
-    // A name with a line reads by its line where no other head, wherever it lies in the list, comes within the lead
-    // of it.
+    // A name with a longer line reads by its line where no other head, wherever it lies in the list, comes within the
+    // lead of it.
     for (qsizetype other = 0; other < heads.size(); ++other) {
         if (other != own && LineNear(line, heads[other], FigureLabelPlacement::ownLead)) {
             return false;
@@ -193,8 +198,11 @@ bool Moving(const QList<FigureLabelRequest>& labels, const FigureLabelsBefore& b
 
 class Layout {
 public:
-    Layout(const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, LabelRules rules)
+    Layout(const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, LabelRules rules,
+        ShortLines shortLines = ShortLines::mislead)
         : labels(labels)
+        , rules(rules)
+        , shortLines(shortLines)
         , strict(rules == LabelRules::strict)
         , view(room.view.adjusted(FigureLabelPlacement::margin, FigureLabelPlacement::margin,
               -FigureLabelPlacement::margin, -FigureLabelPlacement::margin))
@@ -235,6 +243,22 @@ public:
             }
         }
         return true;
+    }
+    /// At rest, moves each label of `placement` that does not read as its figure's to the nearest free place within a
+    /// reader's reach of its head that does, where the others leave one; and marks how near each lies, and which reads
+    /// as another's.
+    void Reread(FigureLabelPlacement& placement) const
+    {
+        QList<FigureLabelPlace>& places = placement.places;
+        for (qsizetype i = 0; i < labels.size() && placement.step < steps && !placement.following; ++i) {
+            if (!Reads(i, places[i].rect)) {
+                if (const std::optional<QRectF> reading
+                    = NearestReading(i, placement.step, ReadReach(i, placement.step), places)) {
+                    places[i].rect = *reading;
+                }
+            }
+        }
+        Mark(placement);
     }
     /// Whether the strict rules ran out of `tries`, which leaves their placement unfinished.
     [[nodiscard]] bool GaveUp() const { return tries < 0; }
@@ -535,9 +559,9 @@ public:
         const auto keeps = [&](qsizetype i, const QRectF& rect) {
             return rect.size() == Size(i, step) && StaticallyFree(i, rect)
                 && LabelDistance(rect, labels[i].head) <= (further(i) ? FarReach(i, step) : ReadReach(i, step))
-                && LinesClear(i, rect, places) && std::ranges::none_of(places, [&](const FigureLabelPlace& other) {
-                       return TooNear(rect, other.rect, true);
-                   });
+                && (!strict || Reads(i, rect)) && LinesClear(i, rect, places)
+                && std::ranges::none_of(
+                    places, [&](const FigureLabelPlace& other) { return TooNear(rect, other.rect, true); });
         };
         // Under the strict rules, one that its head carries out of the view stays at its edge, where it has the first
         // claim, as the others can move off it.
@@ -714,6 +738,9 @@ private:
     static constexpr int withinReachBudget = 3000;
     static constexpr int strictTries = FigureLabelPlacement::strictTries;
     static constexpr qsizetype placesWithinReach = 200;
+    /// Pixels between the places probed round a head, and places probed at most for one label.
+    static constexpr qreal probeStep = 4;
+    static constexpr std::size_t probesAtMost = 20000;
     /// Rounds at most in which the labels move nearer their heads, which bounds the time that a crowd takes.
     static constexpr int settleRounds = 4;
     /// Rounds in which labels out of reach take places that others leave them, and how many labels may move for one.
@@ -722,6 +749,8 @@ private:
     static constexpr qreal besideReach = FigureLabelPlacement::besideReach;
 
     const QList<FigureLabelRequest>& labels;
+    LabelRules rules = LabelRules::strict;
+    ShortLines shortLines = ShortLines::mislead;
     /// Under the strict rules, labels keep `FigureLabelPlacement::labelGap` apart and a line crosses no other line and
     /// runs by no other head; under the relaxed, labels may touch and lines cross one another and run through heads.
     bool strict = true;
@@ -783,7 +812,7 @@ private:
     [[nodiscard]] bool Reads(qsizetype label, const QRectF& rect) const
     {
         Spend();
-        return ReadsAsOwn(rect, label, heads, strict ? LabelRules::strict : LabelRules::relaxed);
+        return ReadsAsOwn(rect, label, heads, rules, shortLines);
     }
     /// Whether two labels lie too near each other: touching under the strict rules, or, also for the rounding of places
     /// moved along with their heads, `aligned`; meeting under the relaxed.
@@ -853,20 +882,18 @@ private:
         }
         // Each line lies within the bounds of its label and the point of its head: two that do not meet cross nothing
         // of each other's, in a few comparisons for the many places tried.
-        const auto reach
-            = [](const QRectF& label, bool lined, const QRectF& to, qreal (QRectF::*side)() const, bool low) {
-                  const qreal edge = (label.*side)();
-                  if (!lined) {
-                      return edge;
-                  }
-                  const qreal end
-                      = side == &QRectF::left || side == &QRectF::right ? to.center().x() : to.top() + to.width() / 2;
-                  return low ? std::min(edge, end) : std::max(edge, end);
-              };
-        if (reach(rect, mine, head, &QRectF::right, false) <= reach(theirs, their, theirHead, &QRectF::left, true)
-            || reach(theirs, their, theirHead, &QRectF::right, false) <= reach(rect, mine, head, &QRectF::left, true)
-            || reach(rect, mine, head, &QRectF::bottom, false) <= reach(theirs, their, theirHead, &QRectF::top, true)
-            || reach(theirs, their, theirHead, &QRectF::bottom, false) <= reach(rect, mine, head, &QRectF::top, true)) {
+        const auto bounds = [](const QRectF& label, bool lined, const QRectF& to) {
+            if (!lined) {
+                return std::array {label.left(), label.top(), label.right(), label.bottom()};
+            }
+            const qreal x = to.center().x();
+            const qreal y = to.top() + to.width() / 2;
+            return std::array {std::min(label.left(), x), std::min(label.top(), y), std::max(label.right(), x),
+                std::max(label.bottom(), y)};
+        };
+        const auto [left, top, right, bottom] = bounds(rect, mine, head);
+        const auto [theirLeft, theirTop, theirRight, theirBottom] = bounds(theirs, their, theirHead);
+        if (right <= theirLeft || theirRight <= left || bottom <= theirTop || theirBottom <= top) {
             return false;
         }
         const QLineF line = mine ? LabelLine(rect, head) : QLineF();
@@ -1050,7 +1077,52 @@ private:
                 }
             }
         }
+        // A label with a line that reads may find a nearer place that reads as well between what keeps it off, where
+        // its line passes clear of another head or label, which the places tried against those miss.
+        for (const qsizetype i : order) {
+            if (const qreal now = distance(i);
+                now > NearReach(i, placement.step) && Free(i, places) && Reads(i, places[i].rect)) {
+                if (const std::optional<QRectF> nearer = NearestProbed(i, placement.step, now - 1, places)) {
+                    places[i].rect = *nearer;
+                }
+            }
+        }
         Mark(placement);
+    }
+    /// The free place nearest the head of `label` that lies nearer it than `than`, that none of the other labels'
+    /// `places` covers and that reads as its figure's, probed every `probeStep` pixels round the head. The probes have
+    /// a bound of their own (`probesAtMost`), and spend none of the strict rules' tries.
+    [[nodiscard]] std::optional<QRectF> NearestProbed(
+        qsizetype label, qsizetype step, qreal than, QList<FigureLabelPlace>& places) const
+    {
+        const QRectF& head = labels[label].head;
+        const QSizeF size = Size(label, step);
+        std::vector<std::pair<qreal, QPointF>> probes;
+        for (qreal top = head.top() - size.height() - than; top <= head.bottom() + than; top += probeStep) {
+            for (qreal left = head.left() - size.width() - than; left <= head.right() + than; left += probeStep) {
+                if (const qreal distance = LabelDistance(QRectF(QPointF(left, top), size), head);
+                    distance > besideReach && distance < than) {
+                    probes.emplace_back(distance, QPointF(left, top));
+                }
+            }
+        }
+        if (probes.size() > probesAtMost) {
+            return std::nullopt;
+        }
+        std::ranges::sort(probes, {}, [](const auto& probe) { return std::pair(probe.first, probe.second.y()); });
+        const int spent = tries;
+        const QRectF kept = places[label].rect;
+        std::optional<QRectF> found;
+        for (const auto& [distance, at] : probes) {
+            places[label].rect = QRectF(at, size);
+            if (Free(label, places) && Reads(label, places[label].rect)) {
+                found = places[label].rect;
+                break;
+            }
+        }
+        places[label].rect = kept;
+        tries = spent;
+        return found;
     }
     /// Where `label` lies out of a reader's reach of its head or on a place that is not free, a free place within reach
     /// that other labels take may serve, where each of them finds a free place within reach of its own head, that
@@ -1214,6 +1286,8 @@ private:
                 }
             }
         }
+        // Just past the lead from the head, where a line reads by itself.
+        constexpr qreal pastLead = besideReach + FigureLabelPlacement::ownLead + 1.0 / 8;
         // Each side with its gap from the head's, nearest first; those out of reach left out.
         std::vector<std::pair<qreal, qreal>> lefts;
         const auto rank
@@ -1222,8 +1296,9 @@ private:
                       gaps.emplace_back(gap, side);
                   }
               };
-        for (const qreal left : {head.center().x() - size.width() / 2, head.left() - gap - size.width(),
-                 head.right() + gap, view.left(), view.right() - size.width()}) {
+        for (const qreal left :
+            {head.center().x() - size.width() / 2, head.left() - gap - size.width(), head.right() + gap, view.left(),
+                view.right() - size.width(), head.left() - pastLead - size.width(), head.right() + pastLead}) {
             rank(lefts, left, size.width(), head.left(), head.right());
         }
         for (const QRectF& other : near) {
@@ -1266,10 +1341,14 @@ private:
                 if (const qreal last = std::min(top, view.bottom()) - size.height(); last >= from && last > highest) {
                     // Where a line from there crosses a label, one from an end of the gap may not.
                     const qreal middle = std::clamp(head.center().y() - size.height() / 2, from, last);
-                    for (const qreal at : {middle, from, last}) {
-                        if (at != middle && (at == from ? from : last) == middle) {
+                    // Also where the line is just longer than the lead, above and below the head.
+                    const std::array tops {middle, from, last, std::clamp(head.bottom() + pastLead, from, last),
+                        std::clamp(head.top() - pastLead - size.height(), from, last)};
+                    for (auto tried = tops.begin(); tried != tops.end(); ++tried) {
+                        if (std::find(tops.begin(), tried, *tried) != tried) {
                             continue;
                         }
+                        const qreal at = *tried;
                         const qreal down = std::max({0.0, at - head.bottom(), head.top() - at - size.height()});
                         if (GaveUp()) {
                             return std::nullopt;
@@ -1496,10 +1575,10 @@ private:
 
 /// The labels placed under the relaxed rules, for a crowd that leaves some no place under the strict. While the figures
 /// move, the places taken as at rest serve for a frame in which fewer of them then cover something.
-FigureLabelPlacement Relaxed(
-    const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, const FigureLabelsBefore& before)
+FigureLabelPlacement Relaxed(const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room,
+    const FigureLabelsBefore& before, ShortLines shortLines)
 {
-    const Layout layout(labels, room, LabelRules::relaxed);
+    const Layout layout(labels, room, LabelRules::relaxed, shortLines);
     std::optional<FigureLabelPlacement> followed = layout.Follow(before);
     FigureLabelPlacement placement = followed ? *std::move(followed) : layout.Place();
     if (placement.following && placement.Forced() > 0) {
@@ -1512,15 +1591,15 @@ FigureLabelPlacement Relaxed(
     return placement;
 }
 
-} // namespace
-
-FigureLabelPlacement PlaceFigureLabels(
-    const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, const FigureLabelsBefore& before)
+/// The labels placed under the strict rules where they hold, else under the relaxed, reading short lines by
+/// `shortLines`.
+FigureLabelPlacement Placed(const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room,
+    const FigureLabelsBefore& before, ShortLines shortLines)
 {
     const bool moving = Moving(labels, before);
     // Names placed under the relaxed rules go on under them while the figures move.
     if (!moving || !before.relaxed) {
-        const Layout strict(labels, room, LabelRules::strict);
+        const Layout strict(labels, room, LabelRules::strict, shortLines);
         if (moving) {
             // Kept places that the moving heads leave reading as another's, or out of reach, are placed anew.
             if (std::optional<FigureLabelPlacement> followed = strict.Follow(before); followed
@@ -1537,10 +1616,33 @@ FigureLabelPlacement PlaceFigureLabels(
             }
         }
     }
-    FigureLabelPlacement relaxed = Relaxed(labels, room, before);
+    FigureLabelPlacement relaxed = Relaxed(labels, room, before, shortLines);
     // Where the relaxed places happen to keep the strict rules, the names go on under those.
-    relaxed.relaxed = !Layout(labels, room, LabelRules::strict).Holds(relaxed, moving);
+    relaxed.relaxed = !Layout(labels, room, LabelRules::strict, shortLines).Holds(relaxed, moving);
     return relaxed;
+}
+
+} // namespace
+
+FigureLabelPlacement PlaceFigureLabels(
+    const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, const FigureLabelsBefore& before)
+{
+    FigureLabelPlacement placement = Placed(labels, room, before, ShortLines::mislead);
+    // A crowd that leaves some name no free place, or at rest out of a reader's reach, is placed again with short
+    // lines leading to their heads, which gives it more places; at rest each name that then reads as a neighbour's
+    // takes the nearest free place within reach that reads as its own, where the others leave one.
+    const auto lost = [](const FigureLabelPlacement& placed) {
+        return std::pair(placed.Forced(), placed.following ? 0 : placed.Far());
+    };
+    if (lost(placement) > std::pair(0, 0)) {
+        if (FigureLabelPlacement leading = Placed(labels, room, before, ShortLines::lead);
+            lost(leading) < lost(placement)) {
+            Layout(labels, room, leading.relaxed ? LabelRules::relaxed : LabelRules::strict).Reread(leading);
+            leading.relaxed = !Layout(labels, room, LabelRules::strict).Holds(leading, Moving(labels, before));
+            return leading;
+        }
+    }
+    return placement;
 }
 
 } // namespace tarnix

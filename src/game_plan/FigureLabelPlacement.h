@@ -13,6 +13,11 @@ namespace tarnix {
 /// cross one another and run through other heads.
 enum class LabelRules { strict, relaxed };
 
+/// Whether a line no longer than `FigureLabelPlacement::ownLead` past `FigureLabelPlacement::besideReach` leads a
+/// reader to its head past a head that comes as near the label (`ReadsAsOwn`): it misleads, unless a crowd leaves its
+/// labels no free place or no place within a reader's reach otherwise.
+enum class ShortLines { mislead, lead };
+
 /// A name to place beside its figure: the figure's head as drawn, from which the label's distance counts, the label's
 /// size at each type step, largest first, the last on two lines, and the whole figure as drawn, head to feet, which no
 /// label covers (none for the head alone). A label that does not touch its head has a line from the nearest point of
@@ -127,7 +132,10 @@ struct FigureLabelsBefore {
 /// (`FigureLabelPlacement::relaxed`, unless those places happen to keep the strict rules too), so that no frame is
 /// placed worse than the relaxed rules allow. While the figures move, labels placed under the relaxed rules in the
 /// frame before go on under them, so that no label jumps for the gap that the strict rules ask for, until the figures
-/// rest or the relaxed places keep the strict rules.
+/// rest or the relaxed places keep the strict rules. Where the placement leaves some label no free place, or at rest
+/// out of a reader's reach, the labels are placed so again with short lines leading to their heads
+/// (`ShortLines::lead`), which is taken where it leaves fewer so; at rest each label that then reads as another's takes
+/// the nearest free place within reach that reads as its own, where the others leave one.
 ///
 /// While the figures move (some head lies elsewhere than in `before`), the labels keep the step of the frame before
 /// and each its place as it lay by its head then, where that is still free and within `readHeights` of the head; under
@@ -148,12 +156,14 @@ struct FigureLabelsBefore {
 /// other figures, or a figure head to feet) lies further from it than its own head by `FigureLabelPlacement::ownLead`,
 /// so that a label between two heads stands by its own, and one over two heads lies nearer its own by
 /// more than a reader can mistake. A label further off than `FigureLabelPlacement::besideReach`, whose line leads to
-/// its head, counts its own head as lying that far; or else reads by its line, where no other head, wherever it stands
-/// in `heads`, lies within the lead of the line, its end at the head included. In any case a line that runs within
+/// its head, counts its own head as lying that far; or else, where its line is longer than the lead (any line where
+/// `shortLines` lead), reads by its line, where no other head, wherever it stands in `heads`, lies within
+/// the lead of the line, its end at the head included. A shorter line draws no reader's eye past a head that comes
+/// nearer the label. In any case a line that runs within
 /// `FigureLabelPlacement::labelGap` of another head, or through it, leads a reader to that one, unless that head covers
 /// its own, which no line can keep off; not so under `LabelRules::relaxed`.
-[[nodiscard]] bool ReadsAsOwn(
-    const QRectF& label, qsizetype own, const QList<QRectF>& heads, LabelRules rules = LabelRules::strict);
+[[nodiscard]] bool ReadsAsOwn(const QRectF& label, qsizetype own, const QList<QRectF>& heads,
+    LabelRules rules = LabelRules::strict, ShortLines shortLines = ShortLines::mislead);
 
 /// The gap between a label and its head: 0 where they touch or meet.
 [[nodiscard]] qreal LabelDistance(const QRectF& label, const QRectF& head);

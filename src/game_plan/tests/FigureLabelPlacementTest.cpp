@@ -226,6 +226,25 @@ QList<FigureLabelRequest> TacticsLabels(
 
 const FigureLabelRoom tacticsRoom {{0, 0, 289.6, 288}};
 
+/// A landscape phone's tactics pitch with a back three close to the keeper, where the keeper's name took the place over
+/// his head and the next centre back's, touching the centre back's head, with a line a few pixels long.
+Scene KeeperBesideACentreBack()
+{
+    return {"the keeper's name over a centre back's head on a landscape phone's tactics pitch",
+        {{{15.03, 172.17, 8, 12}, TwoLineSizes(77.89, 66.23, 50.23), {15.03, 172.17, 17.84, 12}},
+            {{53.15, 98.11, 8, 12}, TwoLineSizes(83.66, 71.05, 54.77), {53.15, 98.11, 16.16, 12}},
+            {{48.39, 172.17, 8, 12}, TwoLineSizes(70.92, 60.42, 44.42), {48.39, 172.17, 16.37, 12}},
+            {{53.15, 243.15, 8, 12}, TwoLineSizes(87.47, 74.25, 58.25), {53.15, 243.15, 16.16, 12}},
+            {{81.64, 180.5, 8, 12}, TwoLineSizes(89.05, 75.55, 59.55), {81.64, 180.5, 14.91, 12}},
+            {{110.34, 212.29, 8, 12}, TwoLineSizes(79.58, 67.66, 51.38), {110.34, 212.29, 13.65, 12}},
+            {{129.4, 48.73, 8, 12}, TwoLineSizes(77.31, 65.77, 49.77), {129.4, 48.73, 12.81, 12}},
+            {{129.4, 289.44, 8, 12}, TwoLineSizes(79.78, 67.8, 52.45), {129.4, 288.02, 12.81, 13.42}},
+            {{157.99, 172.17, 8, 12}, TwoLineSizes(80.19, 68.17, 51.89), {157.99, 172.17, 11.56, 12}},
+            {{196.11, 116.62, 8, 12}, TwoLineSizes(96.05, 81.33, 65.33), {196.11, 116.62, 9.88, 12}},
+            {{210.41, 209.21, 8, 12}, TwoLineSizes(83.58, 70.97, 54.97), {210.41, 209.21, 9.26, 12}}},
+        {{0, 0, 486, 340}, {{1.3, 153.53, 13.9, 32.95}, {470.8, 153.53, 13.9, 32.95}, {239.9, 166.9, 6.2, 6.2}}}};
+}
+
 // Scenes as the views drew them, where a label stood rows off its head, or on a figure, beside free room.
 TEST(FigureLabelPlacement, GivesEachLabelTheNearestFreePlaceToItsHeadThatTheOthersLeave)
 {
@@ -264,6 +283,7 @@ TEST(FigureLabelPlacement, GivesEachLabelTheNearestFreePlaceToItsHeadThatTheOthe
                               {100.1, 55}, {91.3, 65}, {69.5, 45}, {92.1, 65}}},
                 17, 32),
             tacticsRoom},
+        KeeperBesideACentreBack(),
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.name);
@@ -480,6 +500,12 @@ TEST(FigureLabelPlacement, ReadsAsItsOwnWhereEveryOtherHeadLiesAClearLeadFurther
         {"with a line, the other nearer than its own but past the lead", 30, beside + lead + 1, true},
         {"with a line, the other within the lead of the name but off its line", 20, beside + lead - 1, true},
         {"with a line, the other nearer the name than its own, off its line", 30, 2, true},
+        // A line no longer than the lead leads no reader past a head as near the name: it stands apart or misreads.
+        {"with a short line, the other beside the name", beside + 0.5, beside, false},
+        {"with a short line, the other as near as its own", beside + 0.5, beside + 0.5, false},
+        {"with a short line as long as the lead, the other nearer", beside + lead, 1, false},
+        {"with a short line, the other a lead past its reach", beside + 0.5, beside + lead, true},
+        {"with a line longer than the lead, the other beside the name", beside + lead + 1, beside, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -609,6 +635,7 @@ TEST(FigureLabelPlacement, EveryNameReadsAsItsOwnFiguresAndNotAsANeighboursOne)
                               {91.1, 74.3}, {100.1, 83.2}, {91.3, 74.4}, {69.5, 53.4}, {92.1, 75.3}}},
                 17, 30),
             tacticsRoom},
+        KeeperBesideACentreBack(),
     };
     for (const Scene& scene : scenes) {
         SCOPED_TRACE(scene.name);
