@@ -57,13 +57,8 @@ function(_tarnix_add_qml target uri sources uses imports typed)
         target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/${directory})
     endforeach()
 
-    set(dependencies QtQuick ${imports})
-    foreach(used IN LISTS uses)
-        get_target_property(usedUri tarnix_${used} QT_QML_MODULE_URI)
-        if(usedUri)
-            list(APPEND dependencies ${usedUri})
-        endif()
-    endforeach()
+    _tarnix_of_used(usedUris "${uses}" QT_QML_MODULE_URI)
+    set(dependencies QtQuick ${imports} ${usedUris})
     if(NOT TARNIX_COMPILE_QML)
         set(options NO_CACHEGEN)
     endif()
@@ -79,7 +74,7 @@ function(_tarnix_add_qml target uri sources uses imports typed)
     # Qt makes a compiled file depend on its own module's type files alone; typed, it also reads those of the modules
     # below, so a change to one of their types must compile it again.
     if(typed AND TARNIX_COMPILE_QML)
-        _tarnix_used_qml_types(usedTypes "${uses}")
+        _tarnix_of_used(usedTypes "${uses}" TARNIX_QML_TYPES)
         get_target_property(compiled ${target} SOURCES)
         list(FILTER compiled INCLUDE REGEX "/\\.rcc/qmlcache/.*_(qml|js|mjs)\\.cpp$")
         foreach(file IN LISTS compiled)
@@ -95,18 +90,19 @@ function(_tarnix_add_qml target uri sources uses imports typed)
     set_property(TARGET ${target} APPEND PROPERTY TARNIX_QML_TYPES ${ownTypes})
 endfunction()
 
-# The type files (qmldir, qmltypes and the QML copied beside them) of the QML modules that the folders in `uses` are or
-# build on.
-function(_tarnix_used_qml_types result uses)
-    set(types)
+# The values of `property` of the libraries of the folders in `uses`, once each, where they have it: their QML modules'
+# URIs (QT_QML_MODULE_URI), or the type files (qmldir, qmltypes and the QML copied beside them) of the QML modules that
+# they are or build on (TARNIX_QML_TYPES).
+function(_tarnix_of_used result uses property)
+    set(values)
     foreach(used IN LISTS uses)
-        get_target_property(usedTypes tarnix_${used} TARNIX_QML_TYPES)
-        if(usedTypes)
-            list(APPEND types ${usedTypes})
+        get_target_property(value tarnix_${used} ${property})
+        if(value)
+            list(APPEND values ${value})
         endif()
     endforeach()
-    list(REMOVE_DUPLICATES types)
-    set(${result} ${types} PARENT_SCOPE)
+    list(REMOVE_DUPLICATES values)
+    set(${result} ${values} PARENT_SCOPE)
 endfunction()
 
 # Makes the current folder the library tarnix_<name>: its C++ sources, qml/ as the module URI, assets/ as
@@ -124,7 +120,7 @@ function(tarnix_library name)
     _tarnix_automoc(${target})
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     _tarnix_link(${target} PUBLIC "${arg_USES}" "${arg_LIBRARIES}")
-    _tarnix_used_qml_types(usedTypes "${arg_USES}")
+    _tarnix_of_used(usedTypes "${arg_USES}" TARNIX_QML_TYPES)
     set_target_properties(${target} PROPERTIES TARNIX_QML_TYPES "${usedTypes}")
 
     if(arg_URI)
