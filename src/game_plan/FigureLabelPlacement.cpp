@@ -155,7 +155,7 @@ qreal Row(QSizeF size)
 }
 
 /// Whether two rectangles share some area, as `QRectF::intersects` tells, inline for the many places tried.
-bool Meet(const QRectF& one, const QRectF& other)
+[[gnu::always_inline]] inline bool Meet(const QRectF& one, const QRectF& other)
 {
     return !one.isEmpty() && !other.isEmpty() && one.left() < other.right() && other.left() < one.right()
         && one.top() < other.bottom() && other.top() < one.bottom();
@@ -195,6 +195,14 @@ bool Moving(const QList<FigureLabelRequest>& labels, const FigureLabelsBefore& b
     }
     return false;
 }
+
+/// A label's place, whether a line leads from it to its head, and the bounds of both: the place with the point of
+/// the head that the line leads to, left, top, right and bottom; found once for the many tests against others.
+struct Lining {
+    QRectF rect;
+    bool lined = false;
+    std::array<qreal, 4> bounds {};
+};
 
 class Layout {
 public:
@@ -401,7 +409,7 @@ public:
     /// Chooses for every label one of its `places` that none of the others chosen meets or touches, no line crossing
     /// another label, the label with the fewest places left first, the nearer places first, until `budget` places are
     /// tried; gives whether it did, the places in `chosen`.
-    bool SearchApart(const QList<QList<QRectF>>& places, QList<QRectF>& chosen, int& budget) const
+    bool SearchApart(const QList<QList<Lining>>& places, QList<QRectF>& chosen, int& budget) const
     {
         qsizetype label = -1;
         for (qsizetype i = 0; i < places.size(); ++i) {
@@ -412,19 +420,20 @@ public:
         if (label < 0) {
             return true;
         }
-        QList<QList<QRectF>> left(places.size());
-        for (const QRectF& rect : places[label]) {
+        QList<QList<Lining>> left(places.size());
+        for (const Lining& mine : places[label]) {
             if (--budget < 0) {
                 return false;
             }
-            chosen[label] = rect;
+            chosen[label] = mine.rect;
             // What the others may still take beside it.
             bool room = true;
             for (qsizetype other = 0; other < places.size() && room; ++other) {
                 left[other].clear();
                 if (chosen[other].isEmpty()) {
-                    std::ranges::copy_if(places[other], std::back_inserter(left[other]),
-                        [&](const QRectF& theirs) { return Apart(label, rect, other, theirs); });
+                    std::ranges::copy_if(places[other], std::back_inserter(left[other]), [&](const Lining& theirs) {
+                        return !Touch(mine.rect, theirs.rect) && !LinesCross(label, mine, other, theirs);
+                    });
                     room = !left[other].isEmpty();
                 }
             }
@@ -434,12 +443,6 @@ public:
         }
         chosen[label] = QRectF();
         return false;
-    }
-    /// Whether the `label`-th label at `rect` and the `other`-th at `theirs` lie a pixel apart, the line of each
-    /// crossing neither.
-    [[nodiscard]] bool Apart(qsizetype label, const QRectF& rect, qsizetype other, const QRectF& theirs) const
-    {
-        return !Touch(rect, theirs) && !LinesCross(label, rect, other, theirs);
     }
     /// The places within a reader's reach of the head of `label` in `step` that lie in the view and cover no figure and
     /// no control, those that read as its figure's, nearest first, then where not `reading` the others, nearest first;
@@ -501,9 +504,11 @@ public:
     /// others leave it; none where the search finds no such places.
     [[nodiscard]] std::optional<FigureLabelPlacement> AllWithinReach(qsizetype step, bool reading) const
     {
-        QList<QList<QRectF>> within(labels.size());
+        QList<QList<Lining>> within(labels.size());
         for (qsizetype i = 0; i < labels.size(); ++i) {
-            within[i] = PlacesWithinReach(i, step, reading);
+            for (const QRectF& rect : PlacesWithinReach(i, step, reading)) {
+                within[i].append(LiningOf(i, rect));
+            }
             if (within[i].isEmpty()) {
                 return std::nullopt;
             }
@@ -859,47 +864,49 @@ private:
     [[nodiscard]] bool LinesClear(qsizetype label, const QRectF& rect, const Places& places) const
     {
         Spend();
+        const Lining mine = LiningOf(label, rect);
         for (qsizetype other = 0; other < places.size(); ++other) {
-            if (other != label && LinesCross(label, rect, other, RectOf(places[other]))) {
+            if (const QRectF& theirs = RectOf(places[other]);
+                other != label && !theirs.isEmpty() && LinesCross(label, mine, other, LiningOf(other, theirs))) {
                 return false;
             }
         }
         return true;
     }
+    [[nodiscard]] Lining LiningOf(qsizetype label, const QRectF& rect) const
+    {
+        const QRectF& head = labels[label].head;
+        if (!Lined(rect, head)) {
+            return {rect, false, {rect.left(), rect.top(), rect.right(), rect.bottom()}};
+        }
+        const qreal x = head.center().x();
+        const qreal y = head.top() + head.width() / 2;
+        return {rect, true,
+            {std::min(rect.left(), x), std::min(rect.top(), y), std::max(rect.right(), x), std::max(rect.bottom(), y)}};
+    }
     /// Whether the line of the `label`-th label at `rect` crosses the `other`-th at `theirs` or its line, or theirs
     /// crosses it.
     [[nodiscard]] bool LinesCross(qsizetype label, const QRectF& rect, qsizetype other, const QRectF& theirs) const
     {
-        if (theirs.isEmpty()) {
-            return false;
-        }
-        const QRectF& head = labels[label].head;
-        const QRectF& theirHead = labels[other].head;
-        const bool mine = Lined(rect, head);
-        const bool their = Lined(theirs, theirHead);
-        if (!mine && !their) {
+        return !theirs.isEmpty() && LinesCross(label, LiningOf(label, rect), other, LiningOf(other, theirs));
+    }
+    [[nodiscard]] bool LinesCross(qsizetype label, const Lining& mine, qsizetype other, const Lining& theirs) const
+    {
+        if (!mine.lined && !theirs.lined) {
             return false;
         }
         // Each line lies within the bounds of its label and the point of its head: two that do not meet cross nothing
         // of each other's, in a few comparisons for the many places tried.
-        const auto bounds = [](const QRectF& label, bool lined, const QRectF& to) {
-            if (!lined) {
-                return std::array {label.left(), label.top(), label.right(), label.bottom()};
-            }
-            const qreal x = to.center().x();
-            const qreal y = to.top() + to.width() / 2;
-            return std::array {std::min(label.left(), x), std::min(label.top(), y), std::max(label.right(), x),
-                std::max(label.bottom(), y)};
-        };
-        const auto [left, top, right, bottom] = bounds(rect, mine, head);
-        const auto [theirLeft, theirTop, theirRight, theirBottom] = bounds(theirs, their, theirHead);
+        const auto [left, top, right, bottom] = mine.bounds;
+        const auto [theirLeft, theirTop, theirRight, theirBottom] = theirs.bounds;
         if (right <= theirLeft || theirRight <= left || bottom <= theirTop || theirBottom <= top) {
             return false;
         }
-        const QLineF line = mine ? LabelLine(rect, head) : QLineF();
-        const QLineF theirLine = their ? LabelLine(theirs, theirHead) : QLineF();
-        return (mine && LineCrosses(line, theirs)) || (their && LineCrosses(theirLine, rect))
-            || (strict && mine && their && line.intersects(theirLine, nullptr) == QLineF::BoundedIntersection);
+        const QLineF line = mine.lined ? LabelLine(mine.rect, labels[label].head) : QLineF();
+        const QLineF theirLine = theirs.lined ? LabelLine(theirs.rect, labels[other].head) : QLineF();
+        return (mine.lined && LineCrosses(line, theirs.rect)) || (theirs.lined && LineCrosses(theirLine, mine.rect))
+            || (strict && mine.lined && theirs.lined
+                && line.intersects(theirLine, nullptr) == QLineF::BoundedIntersection);
     }
     /// Whether the line of the `label`-th label of `places` crosses another's line, which leads a reader astray.
     [[nodiscard]] bool LinesMeet(qsizetype label, const QList<FigureLabelPlace>& places) const
