@@ -70,10 +70,6 @@ void Scene::OpenWindow(QSize size)
     }
     QObject::connect(
         window, &QQuickWindow::frameSwapped, window, [this] { services.loop.RunFrame(); }, Qt::QueuedConnection);
-    // Opening My Team (4-5 ms) waits for the first frame too, and comes before the update goes on.
-    QObject::connect(
-        window, &QQuickWindow::frameSwapped, window, [this] { lists.OpenMyTeam(); },
-        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     QObject::connect(window, &QQuickWindow::frameSwapped, &update.Live(), &LiveUpdate::WindowShown,
         static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
 }

@@ -4,13 +4,13 @@ namespace tarnix {
 
 ListsWiring::ListsWiring(
     Services& services, DataWiring& data, ShellWiring& shell, UpdateWiring& update, PlayerScreensWiring& playerScreens)
-    : folder(services.folder)
-    , myTeam(data.Databases(), shell.Toast())
+    : myTeam(data.Databases(), shell.Toast())
     , myClubController(shell.Navigation())
     , transferTargets(shell.Toast())
     , shortList(playerScreens.Context(), shortListStore, shell.Navigation(), shell.Toast())
 {
     // A file that cannot be opened is left as it is, and the application runs without that list.
+    Attempt("Opening My Team", [&] { myTeam.Open(services.folder.File(stores::myTeam)); });
     Attempt(
         "Opening the transfer targets", [&] { transferTargets.Open(services.folder.File(stores::transferTargets)); });
     Attempt("Opening the shortlist", [&] { shortListStore.Open(services.folder.File(stores::shortlist)); });
@@ -39,11 +39,6 @@ ListsWiring::ListsWiring(
         &ShortListController::InstantiatePlayerShortListItem);
     QObject::connect(&shortList, &ShortListController::playerWanted, &shell.Controller(), &Controller::OpenPlayer);
     QObject::connect(&services.terms, &Terms::languageChanged, &myClubController, &MyClubController::namesChanged);
-}
-
-void ListsWiring::OpenMyTeam()
-{
-    Attempt("Opening My Team", [this] { myTeam.Open(folder.File(stores::myTeam)); });
 }
 
 } // namespace tarnix

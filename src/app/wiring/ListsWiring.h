@@ -13,10 +13,6 @@ public:
     ListsWiring(Services& services, DataWiring& data, ShellWiring& shell, UpdateWiring& update,
         PlayerScreensWiring& playerScreens);
 
-    /// Opens My Team and completes its tables, which no screen shows before home: the scene calls it once the
-    /// window has drawn its first frame, ahead of the content update that refreshes the cards' conditions.
-    void OpenMyTeam();
-
     [[nodiscard]] SimpleMyClubQuery& MyTeam() { return myTeam; }
     [[nodiscard]] tarnix::MyClubController& MyClubController() { return myClubController; }
     [[nodiscard]] SimpleTransferTargetQuery& TransferTargets() { return transferTargets; }
@@ -24,7 +20,6 @@ public:
     [[nodiscard]] ShortListController& ShortList() { return shortList; }
 
 private:
-    const DataFolder& folder;
     SimpleMyClubQuery myTeam;
     Guarded<tarnix::MyClubController> myClubController;
     SimpleTransferTargetQuery transferTargets;
