@@ -564,7 +564,7 @@ public:
         const auto keeps = [&](qsizetype i, const QRectF& rect) {
             return rect.size() == Size(i, step) && StaticallyFree(i, rect)
                 && LabelDistance(rect, labels[i].head) <= (further(i) ? FarReach(i, step) : ReadReach(i, step))
-                && (!strict || Reads(i, rect)) && LinesClear(i, rect, places)
+                && (!strict || shortLines == ShortLines::lead || Reads(i, rect)) && LinesClear(i, rect, places)
                 && std::ranges::none_of(
                     places, [&](const FigureLabelPlace& other) { return TooNear(rect, other.rect, true); });
         };
@@ -1085,8 +1085,9 @@ private:
             }
         }
         // A label with a line that reads may find a nearer place that reads as well between what keeps it off, where
-        // its line passes clear of another head or label, which the places tried against those miss.
-        for (const qsizetype i : order) {
+        // its line passes clear of another head or label, which the places tried against those miss; so more where
+        // short lines mislead, which leaves a crowd's labels further off.
+        for (const qsizetype i : shortLines == ShortLines::mislead ? order : QList<qsizetype>()) {
             if (const qreal now = distance(i);
                 now > NearReach(i, placement.step) && Free(i, places) && Reads(i, places[i].rect)) {
                 if (const std::optional<QRectF> nearer = NearestProbed(i, placement.step, now - 1, places)) {
@@ -1293,8 +1294,9 @@ private:
                 }
             }
         }
-        // Just past the lead from the head, where a line reads by itself.
+        // Just past the lead from the head, where a line reads by itself where short lines mislead.
         constexpr qreal pastLead = besideReach + FigureLabelPlacement::ownLead + 1.0 / 8;
+        const bool pastTheLead = shortLines == ShortLines::mislead;
         // Each side with its gap from the head's, nearest first; those out of reach left out.
         std::vector<std::pair<qreal, qreal>> lefts;
         const auto rank
@@ -1303,10 +1305,13 @@ private:
                       gaps.emplace_back(gap, side);
                   }
               };
-        for (const qreal left :
-            {head.center().x() - size.width() / 2, head.left() - gap - size.width(), head.right() + gap, view.left(),
-                view.right() - size.width(), head.left() - pastLead - size.width(), head.right() + pastLead}) {
+        for (const qreal left : {head.center().x() - size.width() / 2, head.left() - gap - size.width(),
+                 head.right() + gap, view.left(), view.right() - size.width()}) {
             rank(lefts, left, size.width(), head.left(), head.right());
+        }
+        if (pastTheLead) {
+            rank(lefts, head.left() - pastLead - size.width(), size.width(), head.left(), head.right());
+            rank(lefts, head.right() + pastLead, size.width(), head.left(), head.right());
         }
         for (const QRectF& other : near) {
             rank(lefts, other.right(), size.width(), head.left(), head.right());
@@ -1351,11 +1356,16 @@ private:
                     // Also where the line is just longer than the lead, above and below the head.
                     const std::array tops {middle, from, last, std::clamp(head.bottom() + pastLead, from, last),
                         std::clamp(head.top() - pastLead - size.height(), from, last)};
-                    for (auto tried = tops.begin(); tried != tops.end(); ++tried) {
-                        if (std::find(tops.begin(), tried, *tried) != tried) {
+                    constexpr std::ptrdiff_t gapTops = 3;
+                    for (std::ptrdiff_t tried = 0; tried < (pastTheLead ? std::ssize(tops) : gapTops); ++tried) {
+                        const qreal at = tops[static_cast<std::size_t>(tried)];
+                        // The ends of the gap where they are not its middle, the others where no top before was
+                        // the same.
+                        const auto earlier
+                            = tops.begin() + (tried < gapTops ? std::min<std::ptrdiff_t>(tried, 1) : tried);
+                        if (std::find(tops.begin(), earlier, at) != earlier) {
                             continue;
                         }
-                        const qreal at = *tried;
                         const qreal down = std::max({0.0, at - head.bottom(), head.top() - at - size.height()});
                         if (GaveUp()) {
                             return std::nullopt;
