@@ -64,6 +64,10 @@ Rectangle {
                 Caption {
                     Layout.fillWidth: true
                     color: Theme.text
+                    // A long playstyle ("ショートカウンター") beside the formation on a narrow phone takes smaller type
+                    // before it is cut.
+                    fontSizeMode: Text.HorizontalFit
+                    minimumPixelSize: Theme.tinySize
                     objectName: "tactic"
                     text: row.manager.formation.tactic
                 }
