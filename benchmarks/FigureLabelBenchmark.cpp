@@ -11,10 +11,38 @@ QRectF Head(QPointF centre)
     return {centre - QPointF(4, 4), QSizeF(8, 8)};
 }
 
+/// The names of `placement` whose lines lead a reader astray: a line that crosses another's, or that runs through
+/// another head (`ReadsAsOwn` by the strict rules, which the relaxed let pass).
+int Astray(const QList<FigureLabelRequest>& labels, const FigureLabelRoom& room, const FigureLabelPlacement& placement)
+{
+    QList<QRectF> heads;
+    for (const FigureLabelRequest& label : labels) {
+        heads.append(label.head);
+    }
+    heads.append(room.figures);
+    const auto lined = [&](qsizetype i) {
+        return !placement.places[i].rect.isEmpty()
+            && LabelDistance(placement.places[i].rect, labels[i].head) > FigureLabelPlacement::besideReach;
+    };
+    int astray = 0;
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        bool crosses = false;
+        for (qsizetype other = 0; other < labels.size() && lined(i); ++other) {
+            crosses = crosses
+                || (other != i && lined(other)
+                    && LabelLine(placement.places[i].rect, labels[i].head)
+                            .intersects(LabelLine(placement.places[other].rect, labels[other].head), nullptr)
+                        == QLineF::BoundedIntersection);
+        }
+        astray += crosses || !ReadsAsOwn(placement.places[i].rect, i, heads) ? 1 : 0;
+    }
+    return astray;
+}
+
 /// Eleven long names in a 360 x 640 phone's side view: the heads and the opponents' heads as the view draws them in
 /// attack, bunched in the middle of the view; or the same names from above, spread over the pitch. `away`, `misread`
-/// and `forced` count the names that lie further off, that read as another figure's and that found no free place;
-/// `relaxed` is 1 where the strict rules left some name no place.
+/// and `forced` count the names that lie further off, that read as another figure's and that found no free place,
+/// `astray` those whose lines lead a reader astray; `relaxed` is 1 where the strict rules left some name no place.
 void FigureLabelPlacing(benchmark::State& state)
 {
     const bool crowded = state.range(0) != 0;
@@ -44,6 +72,7 @@ void FigureLabelPlacing(benchmark::State& state)
     state.counters["away"] = placement.Away();
     state.counters["misread"] = placement.Misread();
     state.counters["forced"] = placement.Forced();
+    state.counters["astray"] = Astray(labels, room, placement);
     state.counters["relaxed"] = placement.relaxed ? 1 : 0;
 }
 BENCHMARK(FigureLabelPlacing)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
@@ -51,8 +80,9 @@ BENCHMARK(FigureLabelPlacing)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 /// The eleven with long names seen from above on a phone lying on its side (640 x 360), the opponents at the right, as
 /// they run: each frame every figure lies 1.5 pixels right of the frame before and half a pixel down, back again
 /// after 16 frames, and the labels go on from the places of the frame before, or are placed anew each frame for the
-/// argument 0. `away` and `far` count the names that lie further off and out of a reader's reach in the last frame;
-/// `relaxed` is the share of frames placed under the relaxed rules.
+/// argument 0. `away` and `far` count the names that lie further off and out of a reader's reach in the last frame,
+/// `astray` the names a frame whose lines lead a reader astray; `relaxed` is the share of frames placed under the
+/// relaxed rules.
 void FigureLabelFollowing(benchmark::State& state)
 {
     const bool following = state.range(0) != 0;
@@ -69,6 +99,7 @@ void FigureLabelFollowing(benchmark::State& state)
     FigureLabelPlacement placement;
     int frame = 0;
     int relaxed = 0;
+    int astray = 0;
     for ([[maybe_unused]] auto round : state) {
         const QPointF by = run * (frame < frames ? frame : 2 * frames - frame);
         frame = (frame + 1) % (2 * frames);
@@ -88,10 +119,14 @@ void FigureLabelFollowing(benchmark::State& state)
             before.rects.append(placement.places[i].rect);
         }
         relaxed += placement.relaxed ? 1 : 0;
+        state.PauseTiming();
+        astray += Astray(labels, room, placement);
+        state.ResumeTiming();
         benchmark::DoNotOptimize(placement);
     }
     state.counters["away"] = placement.Away();
     state.counters["far"] = placement.Far();
+    state.counters["astray"] = benchmark::Counter(astray, benchmark::Counter::kAvgIterations);
     state.counters["relaxed"] = benchmark::Counter(relaxed, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(FigureLabelFollowing)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
