@@ -4,6 +4,9 @@
 #include <QVector3D>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace tarnix {
 namespace {
 
