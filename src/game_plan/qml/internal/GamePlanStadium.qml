@@ -182,9 +182,10 @@ Item {
         // colours, and the dots on the grass under them.
         Model {
             objectName: "figureTorsos"
-            source: "#Cylinder"
             visible: scene.dressing.teams
 
+            geometry: FigureCylinderGeometry {
+            }
             instancing: FigureParts {
                 figures: scene.gameplan.figures
                 opponentColour: Theme.secondSide
@@ -214,9 +215,10 @@ Item {
             }
         }
         Model {
-            source: "#Cylinder"
             visible: scene.dressing.teams
 
+            geometry: FigureCylinderGeometry {
+            }
             instancing: FigureParts {
                 figures: scene.gameplan.figures
                 opponentColour: "#1B2333"
@@ -230,9 +232,10 @@ Item {
             }
         }
         Model {
-            source: "#Cylinder"
             visible: scene.dressing.teams && scene.gameplan.hud
 
+            geometry: FigureCylinderGeometry {
+            }
             instancing: FigureParts {
                 figures: scene.gameplan.figures
                 opponentColour: Theme.secondSide

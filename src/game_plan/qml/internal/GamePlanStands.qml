@@ -18,6 +18,9 @@ Node {
     /// The directional lights, when they alone light the stadium: the shell's flat inner faces then show in the light
     /// that these give each, drawn unlit. None lights them as any surface is.
     property list<DirectionalLight> lights
+    /// Of the first two lights, the direction in which each shines times its brightness.
+    readonly property vector3d firstLight: lights.length > 0 ? lights[0].forward.times(lights[0].brightness) : Qt.vector3d(0, 0, 0)
+    readonly property vector3d secondLight: lights.length > 1 ? lights[1].forward.times(lights[1].brightness) : Qt.vector3d(0, 0, 0)
     readonly property int rows: 9
     /// Metres from the touchline to the first step.
     readonly property real apron: 7
@@ -103,9 +106,13 @@ Node {
                     low: Qt.vector3d(standCrowd.index === 0 ? -Infinity : standCrowd.left, -Infinity, -Infinity)
                 }
                 materials: StadiumMaterial {
+                    facesLit: true
+                    firstLight: stands.firstLight
                     flatFaces: true
                     fog: stands.fog
+                    lit: stands.lights.length === 0
                     roughness: 1
+                    secondLight: stands.secondLight
                 }
             }
         }
@@ -250,9 +257,13 @@ Node {
                     }
                     materials: StadiumMaterial {
                         baseColor: "white"
+                        facesLit: true
+                        firstLight: stands.firstLight
                         flatFaces: true
                         fog: stands.fog
+                        lit: stands.lights.length === 0
                         roughness: 1
+                        secondLight: stands.secondLight
                     }
                 }
             }

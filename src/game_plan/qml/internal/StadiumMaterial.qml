@@ -18,6 +18,13 @@ CustomMaterial {
     /// Whether the mesh brings no normals, so that each flat face is lit by its own.
     property bool flatFaces: false
     readonly property real flatShading: flatFaces ? 1 : 0
+    /// Unlit, whether the directional lights below light each flat face by its own, as they light it lit: a mesh of flat
+    /// faces whose corners bring their colours (CubeCopies), which only directional lights reach, shows as lit at a
+    /// fraction of the cost.
+    property bool facesLit: false
+    /// The two lights, each the direction in which it shines times its brightness.
+    property vector3d firstLight
+    property vector3d secondLight
     property StadiumFog fog: null
     readonly property color fogColor: fog ? fog.colour : "black"
     readonly property int fogMode: fog ? fog.mode : 0
@@ -26,8 +33,8 @@ CustomMaterial {
     readonly property real fogShown: fog && fog.shown ? 1 : 0
 
     destinationBlend: opacity < 1 ? CustomMaterial.OneMinusSrcAlpha : CustomMaterial.NoBlend
-    fragmentShader: lit ? "qrc:/game_plan/assets/lit-surface.frag" : "qrc:/game_plan/assets/unlit-surface.frag"
+    fragmentShader: lit ? "qrc:/game_plan/assets/lit-surface.frag" : facesLit ? "qrc:/game_plan/assets/face-lit-surface.frag" : "qrc:/game_plan/assets/unlit-surface.frag"
     shadingMode: lit ? CustomMaterial.Shaded : CustomMaterial.Unshaded
     sourceBlend: opacity < 1 ? CustomMaterial.SrcAlpha : CustomMaterial.NoBlend
-    vertexShader: lit ? "" : tinted ? "qrc:/game_plan/assets/tinted-surface.vert" : "qrc:/game_plan/assets/surface.vert"
+    vertexShader: lit ? "" : facesLit ? "qrc:/game_plan/assets/coloured-face-surface.vert" : tinted ? "qrc:/game_plan/assets/tinted-surface.vert" : "qrc:/game_plan/assets/surface.vert"
 }
