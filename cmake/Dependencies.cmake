@@ -11,5 +11,7 @@ find_package(benchmark REQUIRED)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(Httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(Gumbo REQUIRED IMPORTED_TARGET gumbo)
+# Where Qt reads the system's fonts through it.
+pkg_check_modules(Fontconfig IMPORTED_TARGET fontconfig)
 # The card creator's GIF recordings.
 find_package(GIF REQUIRED)
