@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QQuick3DGeometry>
+#include <QVector3D>
 
+#include <cstddef>
 #include <initializer_list>
 #include <vector>
 
@@ -21,6 +23,12 @@ void SetTriangles(QQuick3DGeometry& geometry, const QByteArray& vertices, int st
 void SetTriangles(QQuick3DGeometry& geometry, const QByteArray& vertices, int stride,
     const std::vector<quint16>& corners, std::initializer_list<MeshAttribute> attributes);
 
+/// A corner of a lit mesh: its position, then the normal by which it is lit.
+struct LitVertex {
+    QVector3D position;
+    QVector3D normal;
+};
+
 template<class Vertex, class Corner>
 void SetTriangles(QQuick3DGeometry& geometry, const std::vector<Vertex>& vertices, const std::vector<Corner>& corners,
     std::initializer_list<MeshAttribute> attributes)
@@ -29,6 +37,15 @@ void SetTriangles(QQuick3DGeometry& geometry, const std::vector<Vertex>& vertice
         QByteArray(
             reinterpret_cast<const char*>(vertices.data()), static_cast<qsizetype>(vertices.size() * sizeof(Vertex))),
         sizeof(Vertex), corners, attributes);
+}
+
+/// Gives a geometry the lit triangles of `vertices`, three `corners` a triangle.
+template<class Corner>
+void SetLitTriangles(
+    QQuick3DGeometry& geometry, const std::vector<LitVertex>& vertices, const std::vector<Corner>& corners)
+{
+    SetTriangles(geometry, vertices, corners,
+        {{QQuick3DGeometry::Attribute::NormalSemantic, static_cast<int>(offsetof(LitVertex, normal))}});
 }
 
 } // namespace tarnix

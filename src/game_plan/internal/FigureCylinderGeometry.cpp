@@ -7,19 +7,11 @@
 #include <numbers>
 
 namespace tarnix {
-namespace {
-
-struct Vertex {
-    QVector3D position;
-    QVector3D normal;
-};
-
-} // namespace
 
 FigureCylinderGeometry::FigureCylinderGeometry(QQuick3DObject* parent)
     : QQuick3DGeometry(parent)
 {
-    std::vector<Vertex> vertices;
+    std::vector<LitVertex> vertices;
     std::vector<quint32> indexes;
     const auto around = [](int segment) {
         const float azimuth = 2 * std::numbers::pi_v<float> * static_cast<float>(segment) / segments;
@@ -51,7 +43,7 @@ FigureCylinderGeometry::FigureCylinderGeometry(QQuick3DObject* parent)
             indexes.insert(indexes.end(), {centre, side > 0 ? here : next, side > 0 ? next : here});
         }
     }
-    SetTriangles(*this, vertices, indexes, {{QQuick3DGeometry::Attribute::NormalSemantic, offsetof(Vertex, normal)}});
+    SetLitTriangles(*this, vertices, indexes);
     setBounds({-radius, -halfHeight, -radius}, {radius, halfHeight, radius});
 }
 

@@ -7,19 +7,11 @@
 #include <numbers>
 
 namespace tarnix {
-namespace {
-
-struct Vertex {
-    QVector3D position;
-    QVector3D normal;
-};
-
-} // namespace
 
 FigureHeadGeometry::FigureHeadGeometry(QQuick3DObject* parent)
     : QQuick3DGeometry(parent)
 {
-    std::vector<Vertex> vertices;
+    std::vector<LitVertex> vertices;
     for (int ring = 0; ring <= rings; ++ring) {
         const float polar = std::numbers::pi_v<float> * static_cast<float>(ring) / rings;
         for (int segment = 0; segment <= segments; ++segment) {
@@ -38,7 +30,7 @@ FigureHeadGeometry::FigureHeadGeometry(QQuick3DObject* parent)
             indexes.insert(indexes.end(), {at(ring, segment), at(ring + 1, segment + 1), at(ring, segment + 1)});
         }
     }
-    SetTriangles(*this, vertices, indexes, {{QQuick3DGeometry::Attribute::NormalSemantic, offsetof(Vertex, normal)}});
+    SetLitTriangles(*this, vertices, indexes);
     setBounds({-radius, -radius, -radius}, {radius, radius, radius});
 }
 

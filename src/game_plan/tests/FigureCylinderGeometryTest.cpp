@@ -1,4 +1,5 @@
 #include "game_plan/internal/FigureCylinderGeometry.h"
+#include "ui/TriangleMesh.h"
 
 #include <QVector2D>
 #include <QVector3D>
@@ -10,10 +11,7 @@
 namespace tarnix {
 namespace {
 
-struct Vertex {
-    QVector3D position;
-    QVector3D normal;
-};
+using Vertex = LitVertex;
 
 // The torsos, legs and dots stand where the built-in cylinder stood: as large, each face turned outwards, since the
 // back faces are culled, and lit from outside, smooth round the side and flat on the caps.

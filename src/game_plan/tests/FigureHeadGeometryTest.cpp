@@ -1,4 +1,5 @@
 #include "game_plan/internal/FigureHeadGeometry.h"
+#include "ui/TriangleMesh.h"
 
 #include <QVector3D>
 #include <gmock/gmock.h>
@@ -6,10 +7,7 @@
 namespace tarnix {
 namespace {
 
-struct Vertex {
-    QVector3D position;
-    QVector3D normal;
-};
+using Vertex = LitVertex;
 
 // The head stands where the built-in sphere stood: as large, lit from outside, and with its faces turned outwards,
 // since the inside of a sphere is culled and a wound-in head would vanish.
