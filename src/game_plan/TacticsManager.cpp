@@ -40,7 +40,7 @@ void TacticsManager::SetSquad(const SquadStarters& squad)
         spots.positionInt = starter.positionInt;
         spots.playingStyle = starter.playingStyle;
         moves[i]->StopAll();
-        figures.Set(i, {spots.neutralPos, starter.label, starter.positionInt});
+        figures.Set(i, {ShapeSpot(spots), starter.label, starter.positionInt});
     }
 }
 
@@ -84,29 +84,52 @@ void TacticsManager::ResetPitchRotation()
 
 void TacticsManager::ShowAttackTactics()
 {
+    attackPositions = tacticsPositions;
+    SetShape(Shape::attack);
     for (int i = 0; i < 11; ++i) {
-        Spots& spots = squadPlayerTacticsScriptList[i];
-        spots.attackPos = tacticsPositions.SetAttackPos(
-            spots.neutralPos, spots.positionInt, spots.playingStyle, testWidthPos, testHeightPos);
-        MovePlayer(i, spots.attackPos);
+        MovePlayer(i, ShapeSpot(squadPlayerTacticsScriptList[i]));
     }
 }
 
 void TacticsManager::ShowDefendingTactics()
 {
+    SetShape(Shape::defend);
     for (int i = 0; i < 11; ++i) {
-        Spots& spots = squadPlayerTacticsScriptList[i];
-        spots.defendPos
-            = tacticsPositions.SetDefendPos(spots.neutralPos, spots.positionInt, testWidthPos, testHeightPos);
-        MovePlayer(i, spots.defendPos);
+        MovePlayer(i, ShapeSpot(squadPlayerTacticsScriptList[i]));
     }
 }
 
 void TacticsManager::ReturnPlayersToNeutralPositions()
 {
+    SetShape(Shape::neutral);
     for (int i = 0; i < 11; ++i) {
-        MovePlayer(i, squadPlayerTacticsScriptList[i].neutralPos);
+        MovePlayer(i, ShapeSpot(squadPlayerTacticsScriptList[i]));
     }
+}
+
+void TacticsManager::SetShape(Shape shown)
+{
+    if (shape != shown) {
+        shape = shown;
+        emit shapeChanged();
+    }
+}
+
+QVector3D TacticsManager::ShapeSpot(Spots& spots) const
+{
+    switch (shape) {
+    case Shape::attack:
+        spots.attackPos = attackPositions.SetAttackPos(
+            spots.neutralPos, spots.positionInt, spots.playingStyle, testWidthPos, testHeightPos);
+        return spots.attackPos;
+    case Shape::defend:
+        spots.defendPos
+            = tacticsPositions.SetDefendPos(spots.neutralPos, spots.positionInt, testWidthPos, testHeightPos);
+        return spots.defendPos;
+    case Shape::neutral:
+        break;
+    }
+    return spots.neutralPos;
 }
 
 void TacticsManager::teamMentalityToggleChange(int value)

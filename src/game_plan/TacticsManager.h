@@ -21,16 +21,22 @@ class TacticsManager : public QObject {
     Q_PROPERTY(tarnix::TacticsFigures* figures READ Figures CONSTANT)
     Q_PROPERTY(bool oppositionShown READ OppositionShown NOTIFY oppositionShownChanged)
     Q_PROPERTY(int teamMentality READ TeamMentality NOTIFY teamMentalityChanged)
+    /// The spots that the figures stand in or run to: those of the last of the three buttons pressed.
+    Q_PROPERTY(tarnix::TacticsManager::Shape shape READ CurrentShape NOTIFY shapeChanged)
     /// Degrees about x, y and z.
     Q_PROPERTY(QVector3D pitchRotation READ PitchRotation NOTIFY pitchRotationChanged)
     Q_PROPERTY(float mapWidth READ MapWidth CONSTANT)
     Q_PROPERTY(float mapHeight READ MapHeight CONSTANT)
 
 public:
+    enum class Shape { neutral, defend, attack };
+    Q_ENUM(Shape)
+
     /// `hasOpponent` tells whether an opposition manager is chosen, whose figures then show too.
     TacticsManager(FrameLoop& loop, std::function<bool()> hasOpponent);
 
-    /// The squad's starters at their places on the squad pitch.
+    /// The squad's starters at their places on the squad pitch. A figure with a new place or position stands at once
+    /// on its spot of the shape shown, an attacking one at the mentality of the last attack.
     void SetSquad(const SquadStarters& squad);
 
     Q_INVOKABLE void EnableTacticsMode();
@@ -49,6 +55,7 @@ public:
     [[nodiscard]] TacticsFigures* Figures() { return &figures; }
     [[nodiscard]] bool OppositionShown() const { return oppositionShown; }
     [[nodiscard]] int TeamMentality() const { return tacticsPositions.teamMentality; }
+    [[nodiscard]] Shape CurrentShape() const { return shape; }
     [[nodiscard]] QVector3D PitchRotation() const { return pitchRotation; }
     [[nodiscard]] float MapWidth() const { return tacticsPositions.mapWidth; }
     [[nodiscard]] float MapHeight() const { return tacticsPositions.mapHeight; }
@@ -67,6 +74,7 @@ signals:
     void tacticsModeChanged();
     void oppositionShownChanged();
     void teamMentalityChanged();
+    void shapeChanged();
     void pitchRotationChanged();
     /// For the squad screen, which shows its landscape bench only outside the tactics view.
     void benchPanelWanted(bool shown);
@@ -81,6 +89,9 @@ private:
     };
 
     void ResetPitchRotation();
+    void SetShape(Shape shown);
+    /// The figure's spot in the shape shown.
+    [[nodiscard]] QVector3D ShapeSpot(Spots& spots) const;
     void ShowOpposition(bool shown);
     void MovePlayer(int player, QVector3D destination);
     Task<> Moving(int player, QVector3D destination);
@@ -88,6 +99,9 @@ private:
     FrameLoop& loop;
     std::function<bool()> hasOpponent;
     TacticsPositions tacticsPositions;
+    /// As they were at the last attack, whose spots use its mentality.
+    TacticsPositions attackPositions;
+    Shape shape = Shape::neutral;
     TacticsFigures figures;
     std::array<Spots, 11> squadPlayerTacticsScriptList {};
     bool tacticsMode = false;

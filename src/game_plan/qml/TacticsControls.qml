@@ -8,7 +8,6 @@ ColumnLayout {
     id: controls
 
     required property TacticsManager tactics
-    property int shape: 0
 
     spacing: Theme.small
 
@@ -29,13 +28,12 @@ ColumnLayout {
     }
     Segmented {
         Layout.fillWidth: true
-        current: controls.shape
+        current: controls.tactics.shape
         names: ["neutral", "defend", "attack"]
         objectName: "tacticsShape"
         options: [qsTr("Neutral"), qsTr("Defend"), qsTr("Attack")]
 
         onChosen: index => {
-            controls.shape = index;
             if (index === 0) {
                 controls.tactics.ReturnPlayersToNeutralPositions();
             } else if (index === 1) {

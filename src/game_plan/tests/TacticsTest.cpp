@@ -130,10 +130,37 @@ TEST_F(TacticsTest, ANewLabelLeavesARunningFigureOnItsWayAndANewPlaceSendsItBack
     RunUntilStill();
     EXPECT_GT(At(9).y(), neutral.y());
 
-    squad.starters[9].location = QPointF(20, 50);
+    // A new place: the figure stands at once on its spot of the shape shown, at the mentality of that attack, though
+    // the mentality has changed since.
+    // The extra frontman, a centre back, steps forward by 10 at mentality 2 and not at all at 0.
+    squad.starters[1].location = QPointF(20, 50);
+    tactics.teamMentalityToggleChange(0);
     tactics.SetSquad(squad);
-    EXPECT_NE(At(9), neutral);
-    EXPECT_EQ(At(9), QVector3D(50 * tactics.MapWidth() / 100, 20 * tactics.MapHeight() / 50, 0));
+    const QVector3D placed(50 * tactics.MapWidth() / 100, 20 * tactics.MapHeight() / 50, 0);
+    EXPECT_EQ(At(1), placed + QVector3D(tactics.MapHeight() / 100, 10 * tactics.MapWidth() / 100, 0));
+    EXPECT_FALSE(tactics.IsMoving());
+
+    tactics.ReturnPlayersToNeutralPositions();
+    RunUntilStill();
+    squad.starters[1].location = QPointF(30, 40);
+    tactics.SetSquad(squad);
+    EXPECT_EQ(At(1), QVector3D(40 * tactics.MapWidth() / 100, 30 * tactics.MapHeight() / 50, 0));
+}
+
+TEST_F(TacticsTest, TheShapeIsThatOfTheLastButtonPressed)
+{
+    using Shape = TacticsManager::Shape;
+    EXPECT_EQ(tactics.CurrentShape(), Shape::neutral);
+    int changes = 0;
+    QObject::connect(&tactics, &TacticsManager::shapeChanged, [&] { ++changes; });
+    tactics.ShowDefendingTactics();
+    EXPECT_EQ(tactics.CurrentShape(), Shape::defend);
+    tactics.ShowDefendingTactics();
+    tactics.ShowAttackTactics();
+    EXPECT_EQ(tactics.CurrentShape(), Shape::attack);
+    tactics.ReturnPlayersToNeutralPositions();
+    EXPECT_EQ(tactics.CurrentShape(), Shape::neutral);
+    EXPECT_EQ(changes, 3);
 }
 
 TEST_F(TacticsTest, OneFingerTiltsWithinZeroTo100AndTheAnglesCarryOver)
