@@ -2,6 +2,8 @@
 
 #include "platform/FrameLoop.h"
 
+#include <algorithm>
+
 namespace tarnix {
 namespace {
 
@@ -9,7 +11,35 @@ namespace {
 constexpr float mapWidth = 68;
 constexpr float mapHeight = 52.5F;
 
+/// Map units about the pitch's lines that the view shows: beside the touchlines, and behind a goal line, which the
+/// goal's depth takes.
+constexpr float besideRoom = 2.95F;
+constexpr float behindRoom = 3.5F;
+/// Map units beyond the furthest figure that a team in its own half leaves for his name.
+constexpr float nameRoom = 8;
+
 } // namespace
+
+QRectF Framing(const TacticsFigures& figures, bool opponentShown, float mapWidth, float mapHeight)
+{
+    float far = 2 * mapHeight + behindRoom;
+    if (!opponentShown) {
+        float furthest = mapHeight;
+        for (int i = 0; i < figures.rowCount(); ++i) {
+            furthest = std::max(furthest, figures.At(i).at.y());
+        }
+        far = std::min(far, furthest + nameRoom);
+    }
+    return {-besideRoom, -behindRoom, mapWidth + 2 * besideRoom, far + behindRoom};
+}
+
+QRectF ShownPart(QRectF framed, qreal lengthPerBreadth, float mapHeight)
+{
+    const qreal breadth = std::max(framed.width(), framed.height() / std::max(lengthPerBreadth, 0.01));
+    const qreal length = breadth * lengthPerBreadth;
+    const qreal centre = std::min(framed.top() + length / 2, std::max<qreal>(mapHeight, framed.center().y()));
+    return {framed.center().x() - breadth / 2, centre - length / 2, breadth, length};
+}
 
 TacticsManager::TacticsManager(FrameLoop& loop, std::function<bool()> hasOpponent)
     : loop(loop)
@@ -20,6 +50,8 @@ TacticsManager::TacticsManager(FrameLoop& loop, std::function<bool()> hasOpponen
     for (std::size_t i = 0; i < squadPlayerTacticsScriptList.size(); ++i) {
         moves.push_back(std::make_unique<TaskScope>(loop));
     }
+    connect(&figures, &QAbstractItemModel::dataChanged, this, &TacticsManager::UpdateFramed);
+    UpdateFramed();
 }
 
 void TacticsManager::SetSquad(const SquadStarters& squad)
@@ -73,6 +105,15 @@ void TacticsManager::ShowOpposition(bool shown)
     if (oppositionShown != shown) {
         oppositionShown = shown;
         emit oppositionShownChanged();
+        UpdateFramed();
+    }
+}
+
+void TacticsManager::UpdateFramed()
+{
+    if (const QRectF now = Framing(figures, oppositionShown, mapWidth, mapHeight); now != framed) {
+        framed = now;
+        emit framedChanged();
     }
 }
 
@@ -161,6 +202,11 @@ Task<> TacticsManager::Moving(int player, QVector3D destination)
 bool TacticsManager::IsMoving() const
 {
     return std::ranges::any_of(moves, [](const auto& move) { return move->IsBusy(); });
+}
+
+QRectF TacticsManager::ShownPart(QRectF framed, qreal lengthPerBreadth) const
+{
+    return tarnix::ShownPart(framed, lengthPerBreadth, mapHeight);
 }
 
 void TacticsManager::RotatePitch(float dX, float dY)

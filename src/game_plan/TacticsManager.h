@@ -6,10 +6,22 @@
 #include "platform/TaskScope.h"
 
 #include <QObject>
+#include <QRectF>
 
 #include <functional>
 
 namespace tarnix {
+
+/// The part of a pitch map of `mapWidth` × twice `mapHeight` that the tactics view frames, with room about it for
+/// the goals and the names: the whole pitch while the opponent's figures show; else its whole breadth from behind the
+/// own goal to beyond the furthest of `figures` and of the centre spot, where the ball lies, so that a team that keeps
+/// to its own half stands larger.
+[[nodiscard]] QRectF Framing(const TacticsFigures& figures, bool opponentShown, float mapWidth, float mapHeight);
+
+/// The part of the pitch map that a view shows of `framed`, whose extent along the pitch's length is
+/// `lengthPerBreadth` times that across: all of `framed`, and where the view has room to spare along the length, more
+/// of the pitch beyond its far end, up to a view centred on the pitch's centre, `mapHeight` up the map.
+[[nodiscard]] QRectF ShownPart(QRectF framed, qreal lengthPerBreadth, float mapHeight);
 
 /// The squad pitch's tactics view: the starters as 3D figures that step into their attacking, defending or neutral
 /// spots, on a pitch that one finger tilts and turns.
@@ -27,6 +39,8 @@ class TacticsManager : public QObject {
     Q_PROPERTY(QVector3D pitchRotation READ PitchRotation NOTIFY pitchRotationChanged)
     Q_PROPERTY(float mapWidth READ MapWidth CONSTANT)
     Q_PROPERTY(float mapHeight READ MapHeight CONSTANT)
+    /// The part of the pitch map that the view frames, room about it included (`Framing`).
+    Q_PROPERTY(QRectF framed READ Framed NOTIFY framedChanged)
 
 public:
     enum class Shape { neutral, defend, attack };
@@ -48,6 +62,8 @@ public:
     Q_INVOKABLE void ReturnPlayersToNeutralPositions();
     /// 0 most defensive to 4 most attacking; the figures keep their places until the next attack.
     Q_INVOKABLE void teamMentalityToggleChange(int value);
+    /// `ShownPart` of this pitch.
+    Q_INVOKABLE QRectF ShownPart(QRectF framed, qreal lengthPerBreadth) const;
     /// A one-finger drag by this many pixels; `RotatePitch`'s step while the view is on.
     Q_INVOKABLE void RotatePitch(float dX, float dY);
 
@@ -59,6 +75,7 @@ public:
     [[nodiscard]] QVector3D PitchRotation() const { return pitchRotation; }
     [[nodiscard]] float MapWidth() const { return tacticsPositions.mapWidth; }
     [[nodiscard]] float MapHeight() const { return tacticsPositions.mapHeight; }
+    [[nodiscard]] QRectF Framed() const { return framed; }
     /// A figure is still on its way.
     [[nodiscard]] bool IsMoving() const;
 
@@ -76,6 +93,7 @@ signals:
     void teamMentalityChanged();
     void shapeChanged();
     void pitchRotationChanged();
+    void framedChanged();
     /// For the squad screen, which shows its landscape bench only outside the tactics view.
     void benchPanelWanted(bool shown);
 
@@ -93,6 +111,7 @@ private:
     /// The figure's spot in the shape shown.
     [[nodiscard]] QVector3D ShapeSpot(Spots& spots) const;
     void ShowOpposition(bool shown);
+    void UpdateFramed();
     void MovePlayer(int player, QVector3D destination);
     Task<> Moving(int player, QVector3D destination);
 
@@ -109,6 +128,7 @@ private:
     bool rotateBool = false;
     QVector3D rot;
     QVector3D pitchRotation;
+    QRectF framed;
     std::vector<std::unique_ptr<TaskScope>> moves;
 };
 

@@ -73,7 +73,8 @@ protected:
     }
 
     FrameLoop loop {FrameLoop::FrozenClock()};
-    TacticsManager tactics {loop, [] { return true; }};
+    bool opponent = true;
+    TacticsManager tactics {loop, [this] { return opponent; }};
 };
 
 TEST_F(TacticsTest, FiguresRunToTheirSpotsAndAMentalityWaitsForTheNextAttack)
@@ -161,6 +162,60 @@ TEST_F(TacticsTest, TheShapeIsThatOfTheLastButtonPressed)
     tactics.ReturnPlayersToNeutralPositions();
     EXPECT_EQ(tactics.CurrentShape(), Shape::neutral);
     EXPECT_EQ(changes, 3);
+}
+
+TEST_F(TacticsTest, WithoutAnOpponentTheViewFramesTheOwnTeamAndFollowsItForward)
+{
+    const QRectF whole = tactics.Framed();
+    EXPECT_NEAR(whole.center().x(), tactics.MapWidth() / 2, 1e-4);
+    EXPECT_NEAR(whole.center().y(), tactics.MapHeight(), 1e-4);
+    EXPECT_GT(whole.height(), 2 * tactics.MapHeight());
+
+    tactics.DisableTacticsMode();
+    opponent = false;
+    tactics.EnableTacticsMode();
+    // From behind the own goal to past the centre spot, which the furthest figure has not reached.
+    const QRectF own = tactics.Framed();
+    EXPECT_EQ(own.top(), whole.top());
+    EXPECT_EQ(own.left(), whole.left());
+    EXPECT_EQ(own.width(), whole.width());
+    const float nameRoom = float(own.bottom()) - tactics.MapHeight();
+    EXPECT_GT(nameRoom, 0);
+    EXPECT_LT(own.bottom(), whole.bottom());
+
+    int changes = 0;
+    QObject::connect(&tactics, &TacticsManager::framedChanged, [&] { ++changes; });
+    tactics.teamMentalityToggleChange(4);
+    tactics.ShowAttackTactics();
+    RunUntilStill();
+    // The extra frontman runs past the centre spot, and the frame goes on with him.
+    ASSERT_GT(At(1).y(), tactics.MapHeight());
+    EXPECT_FLOAT_EQ(float(tactics.Framed().bottom()), At(1).y() + nameRoom);
+    EXPECT_GT(changes, 1);
+
+    tactics.OppositionFormation1();
+    EXPECT_EQ(tactics.Framed(), whole);
+}
+
+TEST(TacticsView, ShowsTheFramedPartAndSparesItsRoomBeyondTheFarEnd)
+{
+    const QRectF framed(0, 0, 10, 20);
+    struct Case {
+        qreal lengthPerBreadth;
+        float mapHeight;
+        QRectF shown;
+    };
+    const Case cases[] = {
+        {2, 30, framed},
+        // Breadth to spare: the frame stands in its middle.
+        {1, 30, {-5, 0, 20, 20}},
+        // Length to spare: beyond the far end, up to a view centred on the pitch.
+        {4, 30, {0, 0, 10, 40}},
+        {4, 15, {0, -5, 10, 40}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShownPart(framed, c.lengthPerBreadth, c.mapHeight), c.shown) << c.lengthPerBreadth << " " << c.mapHeight;
+    }
 }
 
 TEST_F(TacticsTest, OneFingerTiltsWithinZeroTo100AndTheAnglesCarryOver)

@@ -14,6 +14,11 @@ Item {
     property var keepClear: []
     // On a view wider than tall the pitch lies on its side, its own goal at the left, as the squad pitch does.
     readonly property bool lying: width > height
+    /// The part of the pitch map in view: the framed part, its length up the view or, on its side, across it.
+    readonly property rect shown: {
+        const aspect = Math.max(0.1, width / Math.max(1, height));
+        return tactics.ShownPart(tactics.framed, lying ? aspect : 1 / aspect);
+    }
 
     View3D {
         id: scene
@@ -34,12 +39,8 @@ Item {
             clipFar: 1000
             clipNear: 1
             fieldOfView: 60
-            // The whole pitch with a margin: its length up the view's 60°, its breadth across, or the other way round
-            // on its side.
-            z: {
-                const aspect = Math.max(0.1, scene3d.width / Math.max(1, scene3d.height));
-                return scene3d.lying ? Math.max(64, 97 / aspect) : Math.max(97, 64 / aspect);
-            }
+            // The part of the pitch shown, up the view's 60°.
+            z: (scene3d.lying ? scene3d.shown.width : scene3d.shown.height) / (2 * Math.tan(fieldOfView * Math.PI / 360))
         }
         DirectionalLight {
             brightness: 1
@@ -54,9 +55,9 @@ Item {
             Node {
                 id: pitch
 
-                // Its centre stands at the scene's, about which it lies on its side.
+                // The shown part's centre stands at the scene's, about which it lies on its side and turns.
                 eulerRotation.z: scene3d.lying ? -90 : 0
-                pivot: Qt.vector3d(scene3d.tactics.mapWidth / 2, scene3d.tactics.mapHeight, 0)
+                pivot: Qt.vector3d(scene3d.shown.x + scene3d.shown.width / 2, scene3d.shown.y + scene3d.shown.height / 2, 0)
 
                 Node {
                     // The game plan's pitch, turned so that its length runs up the map and its grass faces the
@@ -162,6 +163,7 @@ Item {
             /// The figure's point `height` up from the pitch, as the view draws it.
             function drawn(height) {
                 scene3d.tactics.pitchRotation;
+                scene3d.shown;
                 scene3d.lying;
                 scene.width;
                 scene.height;
