@@ -214,7 +214,8 @@ TEST(TacticsView, ShowsTheFramedPartAndSparesItsRoomBeyondTheFarEnd)
         {4, 15, {0, -5, 10, 40}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(ShownPart(framed, c.lengthPerBreadth, c.mapHeight), c.shown) << c.lengthPerBreadth << " " << c.mapHeight;
+        EXPECT_EQ(ShownPart(framed, c.lengthPerBreadth, c.mapHeight), c.shown)
+            << c.lengthPerBreadth << " " << c.mapHeight;
     }
 }
 
