@@ -2,7 +2,12 @@
 
 #include "platform/FrameLoop.h"
 
+#include <QQuaternion>
+#include <QtMath>
+
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace tarnix {
 namespace {
@@ -39,6 +44,38 @@ QRectF ShownPart(QRectF framed, qreal lengthPerBreadth, float mapHeight)
     const qreal length = breadth * lengthPerBreadth;
     const qreal centre = std::min(framed.top() + length / 2, std::max<qreal>(mapHeight, framed.center().y()));
     return {framed.center().x() - breadth / 2, centre - length / 2, breadth, length};
+}
+
+QVector3D TacticsCamera(QRectF shown, QVector3D pitchRotation, bool lying, qreal aspect, qreal fieldOfView)
+{
+    // As the view turns the pitch: on its side about the centre of `shown`, then by the finger's angles, the
+    // scene's frame turning the other way about x.
+    const QQuaternion turn = QQuaternion::fromEulerAngles(-pitchRotation.x(), pitchRotation.y(), pitchRotation.z())
+        * QQuaternion::fromEulerAngles(0, 0, lying ? -90 : 0);
+    const QPointF centre = shown.center();
+    QList<QVector3D> corners;
+    for (const QPointF corner : {shown.topLeft(), shown.topRight(), shown.bottomLeft(), shown.bottomRight()}) {
+        corners.append(turn.rotatedVector(QVector3D(QPointF(corner - centre))));
+    }
+    qreal left = std::numeric_limits<qreal>::infinity();
+    qreal right = -left;
+    qreal bottom = left;
+    qreal top = -left;
+    for (const QVector3D& corner : corners) {
+        left = std::min<qreal>(left, corner.x());
+        right = std::max<qreal>(right, corner.x());
+        bottom = std::min<qreal>(bottom, corner.y());
+        top = std::max<qreal>(top, corner.y());
+    }
+    const qreal x = (left + right) / 2;
+    const qreal y = (bottom + top) / 2;
+    const qreal up = std::tan(qDegreesToRadians(fieldOfView) / 2);
+    const qreal across = up * std::max(aspect, 0.01);
+    qreal z = 0;
+    for (const QVector3D& corner : corners) {
+        z = std::max(z, corner.z() + std::max(std::abs(corner.x() - x) / across, std::abs(corner.y() - y) / up));
+    }
+    return QVector3D(float(x), float(y), float(z));
 }
 
 TacticsManager::TacticsManager(FrameLoop& loop, std::function<bool()> hasOpponent)
@@ -207,6 +244,12 @@ bool TacticsManager::IsMoving() const
 QRectF TacticsManager::ShownPart(QRectF framed, qreal lengthPerBreadth) const
 {
     return tarnix::ShownPart(framed, lengthPerBreadth, mapHeight);
+}
+
+QVector3D TacticsManager::CameraPosition(
+    QRectF shown, QVector3D pitchRotation, bool lying, qreal aspect, qreal fieldOfView)
+{
+    return TacticsCamera(shown, pitchRotation, lying, aspect, fieldOfView);
 }
 
 void TacticsManager::RotatePitch(float dX, float dY)

@@ -23,6 +23,14 @@ namespace tarnix {
 /// of the pitch beyond its far end, up to a view centred on the pitch's centre, `mapHeight` up the map.
 [[nodiscard]] QRectF ShownPart(QRectF framed, qreal lengthPerBreadth, float mapHeight);
 
+/// Where the tactics view's camera stands, looking straight down on the scene, so that the view shows all of `shown`
+/// as the pitch lies: turned by `pitchRotation` (degrees about x, y and z, as the view turns it) about the centre of
+/// `shown`, on its side where `lying`. `aspect` is the view's width over its height, `fieldOfView` its degrees up the
+/// view. Unturned, the camera stands over the centre of `shown`, as far as its length (on its side, its breadth)
+/// takes.
+[[nodiscard]] QVector3D TacticsCamera(
+    QRectF shown, QVector3D pitchRotation, bool lying, qreal aspect, qreal fieldOfView);
+
 /// The squad pitch's tactics view: the starters as 3D figures that step into their attacking, defending or neutral
 /// spots, on a pitch that one finger tilts and turns.
 class TacticsManager : public QObject {
@@ -64,6 +72,9 @@ public:
     Q_INVOKABLE void teamMentalityToggleChange(int value);
     /// `ShownPart` of this pitch.
     Q_INVOKABLE QRectF ShownPart(QRectF framed, qreal lengthPerBreadth) const;
+    /// `TacticsCamera`.
+    Q_INVOKABLE static QVector3D CameraPosition(
+        QRectF shown, QVector3D pitchRotation, bool lying, qreal aspect, qreal fieldOfView);
     /// A one-finger drag by this many pixels; `RotatePitch`'s step while the view is on.
     Q_INVOKABLE void RotatePitch(float dX, float dY);
 
@@ -85,7 +96,7 @@ public:
     float testWidthPos = 0;
     float testHeightPos = 0;
     /// Degrees a pixel.
-    float speed = 0.5F;
+    float speed = 1;
 
 signals:
     void tacticsModeChanged();

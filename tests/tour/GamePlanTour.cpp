@@ -510,7 +510,7 @@ TEST_F(GamePlanTour, TheSquadScreensTacticsButtonTurnsTheStartersIntoFiguresThat
     const QPoint centre = view.mapToScene({view.width() / 2, view.height() / 2}).toPoint();
     Drag(centre, centre - QPoint(0, 600));
     EXPECT_EQ(tactics.PitchRotation().x(), 100);
-    Drag(centre, centre + QPoint(0, 100));
+    Drag(centre, centre + QPoint(0, 50));
     EXPECT_GT(tactics.PitchRotation().x(), 0);
     EXPECT_LT(tactics.PitchRotation().x(), 100);
     Save("tactics-tilted");

@@ -219,13 +219,41 @@ TEST(TacticsView, ShowsTheFramedPartAndSparesItsRoomBeyondTheFarEnd)
     }
 }
 
+TEST(TacticsView, TheCameraKeepsTheShownPartInViewHoweverThePitchTurns)
+{
+    // Seen through 90 degrees up the view, a part 10 across and 20 long.
+    const QRectF shown(30, 40, 10, 20);
+    struct Case {
+        QVector3D rotation;
+        bool lying;
+        qreal aspect;
+        QVector3D camera;
+    };
+    const Case cases[] = {
+        {{}, false, 0.5, {0, 0, 10}},
+        {{}, true, 2, {0, 0, 5}},
+        // Tilted upright, the near end 10 towards the camera, which stands back till its breadth fits.
+        {{90, 0, 0}, false, 0.5, {0, 0, 20}},
+        // Turned a quarter, its length across the view.
+        {{0, 0, 90}, false, 2, {0, 0, 5}},
+        // Turned an eighth on a square view, its corners at 15 from its centre.
+        {{0, 0, 45}, false, 1, {0, 0, float(15 / std::sqrt(2.0))}},
+    };
+    for (const Case& c : cases) {
+        const QVector3D camera = TacticsCamera(shown, c.rotation, c.lying, c.aspect, 90);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(camera[i], c.camera[i], 1e-4) << c.rotation.x() << " " << c.rotation.z() << " " << c.lying;
+        }
+    }
+}
+
 TEST_F(TacticsTest, OneFingerTiltsWithinZeroTo100AndTheAnglesCarryOver)
 {
-    tactics.RotatePitch(0, 150);
+    tactics.RotatePitch(0, 75);
     EXPECT_EQ(tactics.PitchRotation().x(), 75);
-    tactics.RotatePitch(0, 100);
+    tactics.RotatePitch(0, 50);
     EXPECT_EQ(tactics.PitchRotation().x(), 100);
-    tactics.RotatePitch(20, -400);
+    tactics.RotatePitch(10, -400);
     EXPECT_EQ(tactics.PitchRotation(), QVector3D(0, 0, 10));
 
     tactics.DisableTacticsMode();
@@ -234,7 +262,7 @@ TEST_F(TacticsTest, OneFingerTiltsWithinZeroTo100AndTheAnglesCarryOver)
     EXPECT_EQ(tactics.PitchRotation(), QVector3D());
     tactics.EnableTacticsMode();
     EXPECT_EQ(tactics.PitchRotation(), QVector3D());
-    tactics.RotatePitch(0, 40);
+    tactics.RotatePitch(0, 20);
     EXPECT_EQ(tactics.PitchRotation(), QVector3D(20, 0, 10));
 }
 

@@ -90,6 +90,23 @@ Item {
         }
     }
 
+    // Labels shown again take their places anew, and none shows where it lay before until it has one.
+    onRunningChanged: {
+        if (running) {
+            return;
+        }
+        stepBefore = -1;
+        headsBefore = [];
+        rectsBefore = [];
+        relaxed = false;
+        for (let i = 0; i < repeater.count; ++i) {
+            const label = repeater.itemAt(i);
+            if (label) {
+                label.placed = false;
+            }
+        }
+    }
+
     FrameWatch {
         enabled: spread.running
         window: spread.Window.window

@@ -39,8 +39,8 @@ Item {
             clipFar: 1000
             clipNear: 1
             fieldOfView: 60
-            // The part of the pitch shown, up the view's 60°.
-            z: (scene3d.lying ? scene3d.shown.width : scene3d.shown.height) / (2 * Math.tan(fieldOfView * Math.PI / 360))
+            // The part of the pitch shown, and the figures standing on it, however the finger turns the pitch.
+            position: scene3d.tactics.CameraPosition(scene3d.shown, scene3d.tactics.pitchRotation, scene3d.lying, scene3d.width / Math.max(1, scene3d.height), fieldOfView)
         }
         DirectionalLight {
             brightness: 1
