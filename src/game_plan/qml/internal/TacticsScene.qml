@@ -223,7 +223,8 @@ Item {
         maximumPointCount: 1
         target: null
 
-        onActiveChanged: last = centroid.position
+        // From where the finger came down: the way to the drag threshold turns the pitch too.
+        onActiveChanged: last = centroid.pressPosition
         onCentroidChanged: {
             if (active) {
                 // Upward is positive, as the angles count it.
