@@ -39,7 +39,7 @@ Item {
             clipFar: 1000
             clipNear: 1
             fieldOfView: 60
-            // The part of the pitch shown, and the figures standing on it, however the finger turns the pitch.
+            // All of the part of the pitch shown, however the finger turns it.
             position: scene3d.tactics.CameraPosition(scene3d.shown, scene3d.tactics.pitchRotation, scene3d.lying, scene3d.width / Math.max(1, scene3d.height), fieldOfView)
         }
         DirectionalLight {
