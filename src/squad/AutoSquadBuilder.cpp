@@ -182,7 +182,7 @@ Task<> AutoSquadBuilder::AutoSquadBuilderSearchPlayers(int slot, AutoSearch want
             squadPlayersSelectedList.push_back(chosen->PlayerID);
             // The slot of this build, whatever was tapped meanwhile.
             squadBuilder.SelectSlot(slot);
-            squadBuilder.AddPlayerToSquad(AutoHandOver(std::move(*chosen), wanted.levelCap));
+            squadBuilder.AddChosenCardToSquad(std::move(*chosen), wanted.levelCap);
             co_return;
         }
         wanted.minOverall -= wanted.minOverall >= 42 ? 2 : 0;

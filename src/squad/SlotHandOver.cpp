@@ -54,7 +54,7 @@ SlotPlayer HandOver(Player card, int level, bool myClubPlayer, GameMode mode)
     return placed;
 }
 
-SlotPlayer AutoHandOver(Player row, bool levelCapMode)
+SlotPlayer AutoHandOver(Player row, bool levelCapMode, GameMode mode)
 {
     const int level = levelCapMode ? std::max(row.LevelCap, 1) : 1;
     if (levelCapMode) {
@@ -71,7 +71,9 @@ SlotPlayer AutoHandOver(Player row, bool levelCapMode)
         .currentLvl = level,
         .overalls = levelCapMode ? row.maxOveralls : row.overalls,
         .condition = row.Condition,
-        .contractCost = levelCapMode ? row.MaxContractCost : row.BaseContractCost,
+        .contractCost = mode == GameMode::Mobile ? CalculateContractCost(row.Overall, level, mode)
+            : levelCapMode                       ? row.MaxContractCost
+                                                 : row.BaseContractCost,
         .experience = ExperienceAt(row, level),
         .playstyles = row.playstyles,
         .groups = row.allocation,

@@ -16,8 +16,9 @@ namespace tarnix {
 [[nodiscard]] SlotPlayer HandOver(Player card, int level, bool myClubPlayer, GameMode mode);
 
 /// A card that the automatic builder chose, from its whole row. At the level cap it carries the abilities and the
-/// training of the cap.
-[[nodiscard]] SlotPlayer AutoHandOver(Player row, bool levelCapMode);
+/// training of the cap. The row's contract costs are the console edition's, so the mobile edition's cost comes from its
+/// own table, at the level the card takes, as for a card placed by hand.
+[[nodiscard]] SlotPlayer AutoHandOver(Player row, bool levelCapMode, GameMode mode);
 
 /// A card from the squad store at its stored level. `current` is its row in the player database, which gives what the
 /// store does not keep; without one he is in condition C.

@@ -86,6 +86,11 @@ public:
     {
         AddPlayerToSquad(HandOver(card, level, myClubPlayer, context.game.Mode()));
     }
+    /// A card that the automatic builder chose, from its whole row.
+    void AddChosenCardToSquad(Player row, bool levelCapMode)
+    {
+        AddPlayerToSquad(AutoHandOver(std::move(row), levelCapMode, context.game.Mode()));
+    }
     /// Places the eleven pitch slots; the occupants stay in their slots and take the new roles. A saved squad's
     /// `formation` is where its starters stood, and `spotsOf`, its manager as the card database has him, gives their
     /// formation spots back: his formation's, or without a manager (`Id` 0) the builder's own shape. Without him, or

@@ -62,6 +62,29 @@ TEST_F(AutoSquadBuilderTest, ALevelCapSlotCarriesTheAbilitiesAndTrainingOfTheCap
     EXPECT_FALSE(Slot(11).IsFilled()) << "the bench is left alone";
 }
 
+TEST_F(AutoSquadBuilderTest, AChosenCardCostsWhatItCostsOnceTheSquadIsReloaded)
+{
+    // The rows' costs are the console edition's; the mobile edition has a table of its own, from which a reload
+    // takes the cost.
+    builder.setProperty("bench", false);
+    builder.GoldBallFormSquad();
+    for (const GameMode mode : {GameMode::Console, GameMode::Mobile}) {
+        for (const bool levelCap : {false, true}) {
+            mode == GameMode::Mobile ? game.SwitchToPesMobileVersion() : game.SwitchToConsoleVersion();
+            maxStats.SetOn(levelCap);
+            Build([this] { builder.TestAutoSquad(); });
+            const SlotPlayer& keeper = *Slot(0).occupant;
+            if (mode == GameMode::Console) {
+                EXPECT_EQ(keeper.contractCost, levelCap ? 300 : 100) << "the row's own";
+            } else {
+                EXPECT_EQ(keeper.contractCost, StoredHandOver(keeper.player, keeper.player, mode).contractCost)
+                    << levelCap;
+                EXPECT_NE(keeper.contractCost, levelCap ? 300 : 100);
+            }
+        }
+    }
+}
+
 TEST_F(AutoSquadBuilderTest, ABudgetThatIsNoWholeNumberClearsNothing)
 {
     squad.SelectSlot(3);
