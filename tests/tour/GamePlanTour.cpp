@@ -526,6 +526,9 @@ TEST_F(GamePlanTour, TheSquadScreensTacticsButtonTurnsTheStartersIntoFiguresThat
     EXPECT_TRUE(tactics.OppositionShown());
     EXPECT_EQ(Text("opposition > opponentName"), opponent);
     Save("tactics-opponent");
+    // No name covers an opponent's figure either.
+    ExpectFigureNamesPlaced("tacticsView", {striker.occupant->shownName},
+        {"tacticsView > ownGoal", "tacticsView > opponentGoal", "tacticsView > ballArea"});
 
     Tap("tacticsButton");
     EXPECT_FALSE(tactics.TacticsMode());

@@ -10,6 +10,8 @@ Item {
     id: spread
 
     required property Repeater repeater
+    /// Figures without a name, whose items tell where they are drawn as `repeater`'s do; no label covers them.
+    property Repeater unnamed: null
     /// Controls over the labels' area that no label may cover.
     property var keepClear: []
     property bool running: true
@@ -43,6 +45,12 @@ Item {
                 sizes.push(...label.sizes);
             } else if (label.headShown) {
                 bareFigures.push(label.figure);
+            }
+        }
+        for (let i = 0; unnamed && i < unnamed.count; ++i) {
+            const figure = unnamed.itemAt(i);
+            if (figure && figure.headShown) {
+                bareFigures.push(figure.figure);
             }
         }
         if (labels.length === 0) {

@@ -20,6 +20,18 @@ Item {
         return tactics.ShownPart(tactics.framed, lying ? aspect : 1 / aspect);
     }
 
+    /// The point of the pitch map `height` up from the pitch, as the view draws it after `frame` frames: a view maps
+    /// its points with the camera of the frame it last drew, and every point to its corner before the first.
+    function drawn(mapX: real, mapY: real, height: real, frame: int): vector3d {
+        // Read, so that a binding that calls this runs again whenever the view turns or changes shape.
+        tactics.pitchRotation;
+        shown;
+        lying;
+        scene.width;
+        scene.height;
+        return frame > 0 ? scene.mapFrom3DScene(pitch.mapPositionToScene(Qt.vector3d(mapX, mapY, height))) : Qt.vector3d(0, 0, -1);
+    }
+
     View3D {
         id: scene
 
@@ -160,23 +172,29 @@ Item {
             required property real mapY
             required property int position
 
-            /// The figure's point `height` up from the pitch, as the view draws it.
-            function drawn(height) {
-                scene3d.tactics.pitchRotation;
-                scene3d.shown;
-                scene3d.lying;
-                scene.width;
-                scene.height;
-                // Before the first frame the view maps every point to its corner.
-                return spread.frame > 0 ? scene.mapFrom3DScene(pitch.mapPositionToScene(Qt.vector3d(mapX, mapY, height))) : Qt.vector3d(0, 0, -1);
-            }
-
             // The top of GamePlanFigure's head, which stands up from the pitch.
-            anchorPoint: drawn(2.98)
-            footPoint: drawn(0)
+            anchorPoint: scene3d.drawn(mapX, mapY, 2.98, spread.frame)
+            footPoint: scene3d.drawn(mapX, mapY, 0, spread.frame)
             fieldOfView: camera.fieldOfView
             // Eleven names fit a pitch of a small phone in the smaller type.
             compact: scene3d.height < 320
+        }
+    }
+    // The opposition's figures, unnamed, which no name may cover: where the opposition's node above places them.
+    Repeater {
+        id: opponents
+
+        model: scene3d.tactics.oppositionShown ? scene3d.opposition.formation : []
+
+        FigureNameLabel {
+            required property var modelData
+            readonly property real mapX: scene3d.tactics.mapWidth * (1 - modelData.y / 100)
+            readonly property real mapY: scene3d.tactics.mapHeight * (2 - modelData.x / 50)
+
+            anchorPoint: scene3d.drawn(mapX, mapY, 2.98, spread.frame)
+            fieldOfView: camera.fieldOfView
+            footPoint: scene3d.drawn(mapX, mapY, 0, spread.frame)
+            label: ""
         }
     }
     // The goals and the ball, which no name may cover.
@@ -215,6 +233,7 @@ Item {
         objectName: "figureNames"
         keepClear: scene3d.keepClear.concat([ownGoal, opponentGoal, ballArea])
         repeater: names
+        unnamed: opponents
         running: scene3d.visible
     }
     DragHandler {
