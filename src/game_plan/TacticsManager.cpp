@@ -241,6 +241,11 @@ bool TacticsManager::IsMoving() const
     return std::ranges::any_of(moves, [](const auto& move) { return move->IsBusy(); });
 }
 
+QPointF TacticsManager::OpponentAt(QPointF spot) const
+{
+    return {mapWidth * (1 - spot.y() / 100), mapHeight * (2 - spot.x() / 50)};
+}
+
 QRectF TacticsManager::ShownPart(QRectF framed, qreal lengthPerBreadth) const
 {
     return tarnix::ShownPart(framed, lengthPerBreadth, mapHeight);

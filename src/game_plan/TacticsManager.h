@@ -72,6 +72,9 @@ public:
     Q_INVOKABLE void teamMentalityToggleChange(int value);
     /// `ShownPart` of this pitch.
     Q_INVOKABLE QRectF ShownPart(QRectF framed, qreal lengthPerBreadth) const;
+    /// Where an opponent stands on the pitch map, from his formation spot (`x` up his own half, `y` across it, in
+    /// hundredths of the map's breadth and fiftieths of its half): from the far corner, facing the other way.
+    Q_INVOKABLE QPointF OpponentAt(QPointF spot) const;
     /// `TacticsCamera`.
     Q_INVOKABLE static QVector3D CameraPosition(
         QRectF shown, QVector3D pitchRotation, bool lying, qreal aspect, qreal fieldOfView);

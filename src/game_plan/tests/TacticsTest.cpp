@@ -247,6 +247,16 @@ TEST(TacticsView, TheCameraKeepsTheShownPartInViewHoweverThePitchTurns)
     }
 }
 
+TEST_F(TacticsTest, AnOpponentStandsInTheOtherHalfAsTheOwnTeamWouldTurnedRound)
+{
+    // His keeper by the far goal, his left back on the own right, his striker at the centre spot.
+    const float width = tactics.MapWidth();
+    const float half = tactics.MapHeight();
+    EXPECT_EQ(tactics.OpponentAt({4, 50}), QPointF(width / 2, half * (2 - 4.0 / 50)));
+    EXPECT_EQ(tactics.OpponentAt({20, 0}), QPointF(width, half * (2 - 20.0 / 50)));
+    EXPECT_EQ(tactics.OpponentAt({50, 50}), QPointF(width / 2, half));
+}
+
 TEST_F(TacticsTest, OneFingerTiltsWithinZeroTo100AndTheAnglesCarryOver)
 {
     tactics.RotatePitch(0, 75);

@@ -110,8 +110,6 @@ Item {
                 }
                 Node {
                     // The opposition stands from the far corner, turned round, by the own rule.
-                    eulerRotation.z: 180
-                    position: Qt.vector3d(scene3d.tactics.mapWidth, 2 * scene3d.tactics.mapHeight, 0)
                     visible: scene3d.tactics.oppositionShown
 
                     Repeater3D {
@@ -120,8 +118,10 @@ Item {
                         Node {
                             required property var modelData
                             required property int index
+                            readonly property point at: scene3d.tactics.OpponentAt(Qt.point(modelData.x, modelData.y))
 
-                            position: Qt.vector3d(modelData.y * scene3d.tactics.mapWidth / 100, modelData.x * scene3d.tactics.mapHeight / 50, 0)
+                            eulerRotation.z: 180
+                            position: Qt.vector3d(at.x, at.y, 0)
 
                             GamePlanFigure {
                                 eulerRotation.x: 90
@@ -180,7 +180,7 @@ Item {
             compact: scene3d.height < 320
         }
     }
-    // The opposition's figures, unnamed, which no name may cover: where the opposition's node above places them.
+    // The opposition's figures, unnamed, which no name may cover.
     Repeater {
         id: opponents
 
@@ -188,12 +188,11 @@ Item {
 
         FigureNameLabel {
             required property var modelData
-            readonly property real mapX: scene3d.tactics.mapWidth * (1 - modelData.y / 100)
-            readonly property real mapY: scene3d.tactics.mapHeight * (2 - modelData.x / 50)
+            readonly property point at: scene3d.tactics.OpponentAt(Qt.point(modelData.x, modelData.y))
 
-            anchorPoint: scene3d.drawn(mapX, mapY, 2.98, spread.frame)
+            anchorPoint: scene3d.drawn(at.x, at.y, 2.98, spread.frame)
             fieldOfView: camera.fieldOfView
-            footPoint: scene3d.drawn(mapX, mapY, 0, spread.frame)
+            footPoint: scene3d.drawn(at.x, at.y, 0, spread.frame)
             label: ""
         }
     }
